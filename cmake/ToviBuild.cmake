@@ -1,0 +1,55 @@
+# Compiler, linker and cache settings shared by every target of the project.
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+option(TOVI_BUILD_TESTS "Build the tests" ON)
+option(TOVI_WERROR "Treat warnings as errors" OFF)
+option(TOVI_SANITIZE "Build with address, undefined-behaviour and leak sanitizers" OFF)
+
+find_program(TOVI_CCACHE ccache)
+if(TOVI_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TOVI_CCACHE})
+endif()
+
+foreach(linker mold lld)
+    find_program(TOVI_LINKER_${linker} ${linker} ld.${linker})
+    if(TOVI_LINKER_${linker})
+        add_link_options(-fuse-ld=${linker})
+        break()
+    endif()
+endforeach()
+
+add_compile_definitions(
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_USE_QSTRINGBUILDER)
+add_compile_options(-Wall -Wextra)
+if(TOVI_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(TOVI_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds the sources of the calling folder to TARGET and descends into every
+# sub-folder that has a CMakeLists.txt of its own.
+function(tovi_add_folder target)
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    target_sources(${target} PRIVATE ${sources})
+    file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <plix/Export.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTranslator;
+
+namespace plix {
+
+/// The shown texts of the process. Works before `main` and before the application object; a text
+/// that no loaded table knows comes back unchanged. Backed by Qt's translator files.
+class PLIX_EXPORT TranslatorManager {
+public:
+    static TranslatorManager* Get();
+
+    /// Loads a compiled translation table (.qm); answers false when it cannot be read.
+    bool Load(const QString& fileName);
+    /// Adds a table that the caller has loaded; the manager does not own it.
+    void Add(const QTranslator* translator);
+    void Remove(const QTranslator* translator);
+
+    QString Translate(const char* context, const QString& text) const;
+    std::wstring Translate(const char* context, const std::wstring& text) const;
+
+private:
+    TranslatorManager();
+    ~TranslatorManager();
+
+    std::vector<std::unique_ptr<QTranslator>> m_owned;
+    std::vector<const QTranslator*> m_tables;
+};
+
+}  // namespace plix

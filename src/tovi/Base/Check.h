@@ -1,0 +1,54 @@
+#pragma once
+
+#include <tovi/Export.h>
+
+#include <QString>
+
+#include <string>
+
+/// Checks that warn and recover. Each reports through the platform with file, line and function,
+/// then runs the recovery given as its last arguments (often `return`), and never aborts a host:
+///
+///     TOVI_CHECK(control, "buttonCtrl is nullptr", return);
+///     TOVI_ASSERT(m_children.empty());
+///     TOVI_FAIL(return false);        // a branch that must not be reached: assertion "false"
+
+#define TOVI_WARN(message) ::tovi::diagnostics::warn(__FILE__, __LINE__, __func__, (message))
+
+#define TOVI_CHECK(condition, message, ...)                                                                            \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            TOVI_WARN(message);                                                                                        \
+            __VA_ARGS__;                                                                                               \
+        }                                                                                                              \
+    } while (false)
+
+#define TOVI_ASSERT(condition, ...)                                                                                    \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            ::tovi::diagnostics::assertion(#condition, __FILE__, __LINE__, __func__);                                  \
+            __VA_ARGS__;                                                                                               \
+        }                                                                                                              \
+    } while (false)
+
+#define TOVI_FAIL(...)                                                                                                 \
+    do {                                                                                                               \
+        ::tovi::diagnostics::assertion("false", __FILE__, __LINE__, __func__);                                         \
+        __VA_ARGS__;                                                                                                   \
+    } while (false)
+
+namespace tovi::diagnostics {
+
+/// A debug warning through the platform's debug-message service.
+TOVI_EXPORT void warn(const char* file, int line, const char* function, const std::string& message);
+TOVI_EXPORT void warn(const char* file, int line, const char* function, const std::wstring& message);
+TOVI_EXPORT void warn(const char* file, int line, const char* function, const QString& message);
+inline void warn(const char* file, int line, const char* function, const char* message)
+{
+    warn(file, line, function, std::string(message ? message : ""));
+}
+
+/// A broken invariant: to the assertion service when assertions are on, else to its log.
+TOVI_EXPORT void assertion(const char* condition, const char* file, int line, const char* function);
+
+}  // namespace tovi::diagnostics
