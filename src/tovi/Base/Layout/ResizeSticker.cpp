@@ -1,0 +1,11 @@
+#include <tovi/Base/Layout/ResizeSticker.h>
+
+namespace tovi {
+
+ResizeSticker* ResizeSticker::get()
+{
+    static ResizeSticker sticker;
+    return &sticker;
+}
+
+}  // namespace tovi
