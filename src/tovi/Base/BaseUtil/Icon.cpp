@@ -1,0 +1,166 @@
+#include "Icon.h"
+
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/Check.h>
+
+#include <QHash>
+#include <QImageReader>
+
+namespace plix {
+DebugMode DEBUG_MODE_WantToShowWarningIfIconNotExisted(
+    "WantToShowWarningIfIconNotExisted", "图标完整性检测", 3, "tovi", "2026-12-28", "检测Qt的图标资源完整性");
+}  // namespace plix
+
+namespace tovi {
+
+namespace {
+
+bool endsWithSeparator(const std::wstring& text)
+{
+    return !text.empty() && (text.back() == L'/' || text.back() == L'\\');
+}
+
+// Pictures do not change while the library runs, so each path is decoded once.
+bool loads(const std::wstring& path)
+{
+    static QHash<QString, bool> known;
+    const QString file = QString::fromStdWString(path);
+    const auto found = known.constFind(file);
+    if (found != known.cend())
+        return *found;
+    QImageReader reader(file);
+    const bool loaded = !reader.read().isNull();
+    known.insert(file, loaded);
+    return loaded;
+}
+
+const wchar_t* statusWord(EIconStatus status)
+{
+    switch (status) {
+    case EIconStatus::Normal:
+        return L"";
+    case EIconStatus::Disabled:
+        return L"disabled";
+    case EIconStatus::Hovered:
+        return L"hovered";
+    case EIconStatus::Selected:
+        return L"selected";
+    }
+    TOVI_WARN("this is not a valid status");
+    return L"";
+}
+
+}  // namespace
+
+Icon::Icon(const std::wstring& dir)
+{
+    setDir(dir);
+}
+
+Icon::Icon(const Icon& other)
+{
+    setDir(other.m_dir);
+}
+
+void Icon::setDir(const std::wstring& dir)
+{
+    if (dir.empty())
+        return;
+    m_dir = dir;
+    if (!endsWithSeparator(m_dir))
+        m_dir += L'/';
+}
+
+const std::wstring& Icon::get(const std::wstring& name, EIconStatus status, bool check) const
+{
+    m_path.clear();
+    if (m_dir.empty())
+        return m_path;
+    TOVI_CHECK(!name.empty(), "Only support to get the icon by name or size(width & height)!", return m_path);
+    return inTheme(check, [&](const std::wstring& dir, bool verifyLast, bool warnLast) -> const std::wstring& {
+        return getByName(dir, name, status, verifyLast, warnLast);
+    });
+}
+
+const std::wstring& Icon::get(unsigned short width, unsigned short height, EIconStatus status, bool check) const
+{
+    m_path.clear();
+    if (m_dir.empty())
+        return m_path;
+    TOVI_CHECK(width > 0 && height > 0, "Only support to get the icon by name or size(width & height)!", return m_path);
+    return inTheme(check, [&](const std::wstring& dir, bool verifyLast, bool warnLast) -> const std::wstring& {
+        return getBySize(dir, width, height, status, verifyLast, warnLast);
+    });
+}
+
+const std::wstring& Icon::get(EIconSize size, EIconStatus status, bool check) const
+{
+    const auto edge = static_cast<unsigned short>(size);
+    return get(edge, edge, status, check);
+}
+
+// The dark folder is taken only for a picture that is really there; otherwise the plain folder
+// answers, so a dark set that lacks a picture never leaves an item without one.
+template<class Lookup> const std::wstring& Icon::inTheme(bool check, const Lookup& lookup) const
+{
+    if (BaseUtil::currentTheme() == ETheme::Dark) {
+        const std::wstring darkDir = m_dir + L"Dark";
+        if (!lookup(darkDir, true, check).empty())
+            return m_path;
+    }
+    return lookup(m_dir, check, check);
+}
+
+const std::wstring& Icon::getByName(
+    const std::wstring& dir, const std::wstring& name, EIconStatus status, bool verifyLast, bool warnLast) const
+{
+    if (status != EIconStatus::Normal && !compose(dir, name, 0, 0, status, verifyLast, false).empty())
+        return m_path;
+    return compose(dir, name, 0, 0, EIconStatus::Normal, verifyLast, warnLast);
+}
+
+// A 16 by 16 request prefers its own size; every other prefers the double, drawn for dense screens.
+const std::wstring& Icon::getBySize(const std::wstring& dir, unsigned short width, unsigned short height,
+    EIconStatus status, bool verifyLast, bool warnLast) const
+{
+    const auto doubleWidth = static_cast<unsigned short>(width * 2);
+    const auto doubleHeight = static_cast<unsigned short>(height * 2);
+    const bool askedFirst = width == 16 && height == 16;
+    const unsigned short firstWidth = askedFirst ? width : doubleWidth;
+    const unsigned short firstHeight = askedFirst ? height : doubleHeight;
+    const unsigned short secondWidth = askedFirst ? doubleWidth : width;
+    const unsigned short secondHeight = askedFirst ? doubleHeight : height;
+    const std::wstring noName;
+
+    if (status != EIconStatus::Normal) {
+        if (!compose(dir, noName, firstWidth, firstHeight, status, true, false).empty())
+            return m_path;
+        if (!compose(dir, noName, secondWidth, secondHeight, status, true, false).empty())
+            return m_path;
+    }
+    if (!compose(dir, noName, firstWidth, firstHeight, EIconStatus::Normal, true, false).empty())
+        return m_path;
+    return compose(dir, noName, secondWidth, secondHeight, EIconStatus::Normal, verifyLast, warnLast);
+}
+
+const std::wstring& Icon::compose(const std::wstring& dir, const std::wstring& name, unsigned short width,
+    unsigned short height, EIconStatus status, bool checkExists, bool warnIfMissing) const
+{
+    m_path = dir;
+    if (!endsWithSeparator(m_path))
+        m_path += L'/';
+    if (!name.empty())
+        m_path += name;
+    else
+        m_path += std::to_wstring(width) + L'x' + std::to_wstring(height);
+    m_path += statusWord(status);
+
+    if (!checkExists || loads(m_path))
+        return m_path;
+    if (warnIfMissing && plix::DEBUG_MODE_WantToShowWarningIfIconNotExisted.IsOn())
+        TOVI_WARN(L"The icon does not exist! Icon path: " + m_path);
+    m_path.clear();
+    return m_path;
+}
+
+}  // namespace tovi
