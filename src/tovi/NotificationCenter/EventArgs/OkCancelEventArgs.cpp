@@ -1,0 +1,7 @@
+#include "OkCancelEventArgs.h"
+
+namespace tovi {
+
+TOVI_CLASS_TYPE_DEFINE(OkCancelEventArgs, INotificationCenterEventArgs)
+
+}  // namespace tovi

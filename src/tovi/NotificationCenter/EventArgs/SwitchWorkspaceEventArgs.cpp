@@ -1,0 +1,7 @@
+#include "SwitchWorkspaceEventArgs.h"
+
+namespace tovi {
+
+TOVI_CLASS_TYPE_DEFINE(SwitchWorkspaceEventArgs, INotificationCenterEventArgs)
+
+}  // namespace tovi

@@ -1,0 +1,7 @@
+#include "WelcomePanelEventArgs.h"
+
+namespace tovi {
+
+TOVI_CLASS_TYPE_DEFINE(WelcomePanelEventArgs, INotificationCenterEventArgs)
+
+}  // namespace tovi
