@@ -28,6 +28,7 @@ public:
     }
 
     void expect(const std::string& fragment, int count) { m_expectations.push_back({fragment, count, 0}); }
+    void tolerate(const std::string& fragment) { m_tolerated.push_back(fragment); }
 
     int count(const std::string& fragment) const
     {
@@ -46,6 +47,10 @@ public:
                 return;
             }
         }
+        for (const std::string& fragment : m_tolerated) {
+            if (text.find(fragment) != std::string::npos)
+                return;
+        }
         m_unexpected.push_back(text);
     }
 
@@ -61,6 +66,7 @@ public:
     void begin()
     {
         m_expectations.clear();
+        m_tolerated.clear();
         m_unexpected.clear();
         m_all.clear();
     }
@@ -78,6 +84,7 @@ public:
 
 private:
     std::vector<Expectation> m_expectations;
+    std::vector<std::string> m_tolerated;
     std::vector<std::string> m_unexpected;
     std::vector<std::string> m_all;
 };
@@ -101,6 +108,11 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 void expectDiagnostic(const std::string& fragment, int count)
 {
     DiagnosticGuard::get().expect(fragment, count);
+}
+
+void tolerateDiagnostic(const std::string& fragment)
+{
+    DiagnosticGuard::get().tolerate(fragment);
 }
 
 int diagnosticCount(const std::string& fragment)

@@ -9,6 +9,10 @@ namespace tovi::test {
 /// test, and so does an announced one that never came.
 void expectDiagnostic(const std::string& fragment, int count = 1);
 
+/// Lets the running test produce any number of diagnostics containing `fragment`, for
+/// platform messages whose count the test cannot know (an offscreen window refusing to raise).
+void tolerateDiagnostic(const std::string& fragment);
+
 /// How many diagnostics containing `fragment` the running test has seen so far.
 int diagnosticCount(const std::string& fragment);
 

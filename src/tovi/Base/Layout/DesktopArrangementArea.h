@@ -1,0 +1,77 @@
+#pragma once
+
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Export.h>
+
+#include <functional>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tovi {
+
+class Adjoinment;
+class FloatingArrangementArea;
+
+/// The root of one desktop's layout tree. Besides the tree it keeps the draggable boundaries
+/// (rebuilt around every layout pass), the floating areas undocked from the tree and the
+/// desktop's operative state. Floating areas are not children: they hang in the desktop's own
+/// list, with the desktop as their parent.
+class TOVI_EXPORT DesktopArrangementArea : public StandaloneArrangementArea {
+public:
+    DesktopArrangementArea();
+    ~DesktopArrangementArea() override;
+
+    /// Adds the boundary between two siblings unless it is there already; (A, B) and (B, A) differ.
+    void addAdjoinment(ArrangementArea* first, ArrangementArea* second, bool vertical);
+    /// The first boundary whose grab rectangle holds the desktop point, or null.
+    Adjoinment* findAdjoinment(int x, int y) const;
+    void removeAdjoinmentsRelatedTo(const ArrangementArea* area);
+    /// Drops the boundaries between children of `parent` that are not among `kept`.
+    void retainAdjoinmentsOf(const ArrangementArea* parent,
+        const std::vector<std::pair<const ArrangementArea*, const ArrangementArea*>>& kept);
+    const std::list<plix::OwnerPtr<Adjoinment>>& adjoinments() const { return m_adjoinments; }
+
+    /// Whether the area is the puppet of one of the floating areas.
+    bool isFloating(const ArrangementArea* area) const;
+    /// Undocks the area into a floating tool window near its old place.
+    void setFloating(ArrangementArea* area);
+    /// Docks a floating area's puppet at `target`'s place, or back at its origin without target.
+    void dock(ArrangementArea* area, const class DockingArrangementArea* target);
+    void dockAllArrangementAreas();
+    const std::list<plix::OwnerPtr<FloatingArrangementArea>>& floatingArrangementAreas() const
+    {
+        return m_floatingAreas;
+    }
+
+    /// Whether this desktop's stage is the one shown. Turning inoperative docks every floating area.
+    void setOperative(bool operative);
+    bool isOperative() const { return m_operative; }
+
+    /// Visits the floating areas, then the isolated areas, until `visit` answers true.
+    void travelAllSubStandaloneArrangementAreas(const std::function<bool(StandaloneArrangementArea*)>& visit);
+
+    void setLayoutConfigration(const std::string& version, const std::string& encoding);
+    const std::string& layoutConfigrationVersion() const { return m_layoutVersion; }
+    const std::string& layoutConfigrationEncoding() const { return m_layoutEncoding; }
+
+    /// One flag for all desktops: the isolated windows are tiled over the main canvas.
+    static bool isTileWindowMode();
+    static void setIsTileWindowMode(bool tiled);
+
+protected:
+    void onPreLayoutRefreshed() override;
+    void onPostLayoutRefreshed() override;
+
+private:
+    bool m_operative = false;
+    std::string m_layoutVersion;
+    std::string m_layoutEncoding;
+    std::list<plix::OwnerPtr<Adjoinment>> m_adjoinments;
+    std::list<plix::OwnerPtr<FloatingArrangementArea>> m_floatingAreas;
+    /// Set while the desktop takes its tree down: the boundaries are gone by then.
+    bool m_tearingDown = false;
+};
+
+}  // namespace tovi

@@ -1,0 +1,92 @@
+#include <tovi/Base/Layout/DockingArrangementArea.h>
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Layout/LayoutUtility.h>
+#include <tovi/Base/Layout/Qt/QtDockingArrangementAreaContent.h>
+
+#include <plix/GuidUtils.h>
+
+namespace tovi {
+
+DockingArrangementAreaContent::DockingArrangementAreaContent()
+    : ArrangementAreaContent(plix::GuidUtils::ToString(plix::GuidUtils::Generate(), false, true))
+{
+}
+
+QWidget* DockingArrangementAreaContent::qtWidget() const
+{
+    return m_widget;
+}
+
+void DockingArrangementAreaContent::onPostGeometryChanged()
+{
+    refreshQtWidgetGeometry(this);
+}
+
+void DockingArrangementAreaContent::onPostConnectedWithArrangementArea()
+{
+    m_widget = new QtDockingArrangementAreaContent(this);
+    setQtWidgetParent(this);
+    // A highlight without parent would open as a window of its own.
+    m_widget->setVisible(m_widget->parentWidget() != nullptr);
+}
+
+void DockingArrangementAreaContent::onPreDisconnectedFromArrangementArea()
+{
+    if (!m_widget)
+        return;
+    m_widget->setParent(nullptr);
+    m_widget->deleteLater();
+    m_widget = nullptr;
+}
+
+DockingArrangementArea::DockingArrangementArea(ArrangementArea* parent, int expectedWidth, int expectedHeight)
+    : ArrangementArea(Docking, parent, ELayoutPattern::Fill), m_content(new DockingArrangementAreaContent)
+{
+    setExpectedWidth(expectedWidth);
+    setExpectedHeight(expectedHeight);
+    setArrangementAreaContent(m_content.get());
+}
+
+DockingArrangementArea::~DockingArrangementArea()
+{
+    disconnectFromArrangementAreaContent();
+    m_content.reset();
+}
+
+int DockingArrangementArea::dockedLength(bool vertical) const
+{
+    const ArrangementArea* owner = parent();
+    TOVI_CHECK(owner, "parent为空!", return -1);
+    const ELayoutPattern sharing = vertical ? ELayoutPattern::Row : ELayoutPattern::Column;
+    int length = vertical ? owner->height() : owner->width();
+    if (owner->layoutPattern() != sharing)
+        return length;
+    bool afterMe = false;
+    for (const Owner& sibling : owner->children()) {
+        TOVI_CHECK(sibling, "one为空", continue);
+        if (sibling.get() == this) {
+            afterMe = true;
+            continue;
+        }
+        const bool stretches = vertical ? sibling->stretchable().vertical : sibling->stretchable().horizontal;
+        if (stretches && afterMe)
+            length -= vertical ? sibling->minimumHeight() : sibling->minimumWidth();
+        else
+            length -= vertical ? sibling->height() : sibling->width();
+    }
+    TOVI_ASSERT(afterMe);
+    return length;
+}
+
+int DockingArrangementArea::dockedWidth() const
+{
+    return dockedLength(false);
+}
+
+int DockingArrangementArea::dockedHeight() const
+{
+    return dockedLength(true);
+}
+
+}  // namespace tovi

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Export.h>
+
+namespace tovi {
+
+class QtDockingArrangementAreaContent;
+
+/// Paints the highlight of a docking place; its key is a new GUID.
+class TOVI_EXPORT DockingArrangementAreaContent : public ArrangementAreaContent {
+public:
+    DockingArrangementAreaContent();
+
+    QWidget* qtWidget() const override;
+    void onPostGeometryChanged() override;
+    void onPostVisibilityChanged() override { }
+    void onPostConnectedWithArrangementArea() override;
+    void onPreDisconnectedFromArrangementArea() override;
+
+private:
+    QtDockingArrangementAreaContent* m_widget = nullptr;  // retired through Qt
+};
+
+/// A placeholder that a dragged pallet puts where it would dock. It takes room like any child
+/// and tells how large an area docked in its place may become.
+class TOVI_EXPORT DockingArrangementArea : public ArrangementArea {
+public:
+    DockingArrangementArea(ArrangementArea* parent, int expectedWidth, int expectedHeight);
+    ~DockingArrangementArea() override;
+
+    /// The parent's width, less what the siblings keep: their minimum when they stretch and come
+    /// after this place, their current width otherwise. Only a column shares its width.
+    int dockedWidth() const;
+    int dockedHeight() const;
+
+private:
+    int dockedLength(bool vertical) const;
+
+    plix::OwnerPtr<DockingArrangementAreaContent> m_content;
+};
+
+}  // namespace tovi

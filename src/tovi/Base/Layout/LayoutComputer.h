@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace tovi {
+
+class ArrangementArea;
+class DesktopArrangementArea;
+
+/// Sets the geometry and visibility of one area's children for one layout pass, and tells the
+/// desktop which neighbouring children are separated by a draggable boundary.
+///
+/// One length is shared among the visible children (the height in a row, the width in a
+/// column): fixed children keep theirs, children with an expected length get it, free children
+/// share what is left, and stretch spacers take a fifth of that (all of it without free children).
+class LayoutComputer {
+public:
+    explicit LayoutComputer(ArrangementArea* area) : m_area(area) { }
+
+    void compute();
+
+private:
+    using Pair = std::pair<const ArrangementArea*, const ArrangementArea*>;
+
+    void adjust();
+    void classify(const std::vector<ArrangementArea*>& children);
+    void joinToPrevious(ArrangementArea* child);
+    void distributeFreeSpace(int free);
+    static void distribute(const std::vector<ArrangementArea*>& list, int total, bool vertical);
+    void refreshVisibility(ArrangementArea* area);
+
+    int lengthOf(const ArrangementArea* area) const;
+    int expectedLengthOf(const ArrangementArea* area) const;
+    bool stretchesAlong(const ArrangementArea* area) const;
+    static void setLength(ArrangementArea* area, int length, bool vertical);
+
+    ArrangementArea* m_area;
+    bool m_vertical = true;
+    std::vector<ArrangementArea*> m_expectedChildren;
+    std::vector<ArrangementArea*> m_freeChildren;
+    std::vector<ArrangementArea*> m_stretchChildren;
+    int m_fixedLength = 0;
+    int m_expectedLength = 0;
+
+    DesktopArrangementArea* m_desktop = nullptr;
+    ArrangementArea* m_previous = nullptr;
+    std::vector<Pair> m_joined;
+};
+
+}  // namespace tovi

@@ -1,0 +1,47 @@
+#include <tovi/Base/Layout/Qt/QtFloatingArrangementAreaContent.h>
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/LayoutUtility.h>
+#include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+
+#include <QPainter>
+#include <QPalette>
+
+namespace tovi {
+
+namespace {
+const QColor kFrameColor(189, 199, 213, 255);
+}
+
+QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArrangementAreaContent* owner)
+    : QWidget(nullptr), m_owner(owner)
+{
+    if (QWidget* desktopWidget = latestQtWidget(owner->arrangementArea()))
+        setParent(desktopWidget);
+    m_grip = new QtResizeGrip(this);
+    connect(m_grip, &QtResizeGrip::onDraggedAndMoved, this, [this](int dx, int dy) {
+        auto* area = static_cast<FloatingArrangementArea*>(m_owner->arrangementArea());
+        TOVI_CHECK(area, "area为空", return );
+        area->resizeIncrementally(dx, dy);
+    });
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette transparent = palette();
+    transparent.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
+    setPalette(transparent);
+    setAttribute(Qt::WA_Resized);
+    setVisible(true);
+}
+
+void QtFloatingArrangementAreaContent::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(kFrameColor, kFrameWidth));
+    painter.drawRect(0, 0, width(), height());
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+}  // namespace tovi

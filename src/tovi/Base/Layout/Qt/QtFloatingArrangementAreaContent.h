@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tovi {
+
+class FloatingArrangementAreaContent;
+class QtResizeGrip;
+
+/// The frameless tool window of a floating area, framed by a thin line around its puppet, with a
+/// resize grip in its bottom-right corner. A Qt child of the desktop widget.
+class QtFloatingArrangementAreaContent : public QWidget {
+public:
+    static constexpr int kFrameWidth = 2;
+
+    explicit QtFloatingArrangementAreaContent(FloatingArrangementAreaContent* owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FloatingArrangementAreaContent* m_owner;
+    QtResizeGrip* m_grip;
+};
+
+}  // namespace tovi

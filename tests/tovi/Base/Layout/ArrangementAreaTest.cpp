@@ -1,0 +1,366 @@
+#include "LayoutFixture.h"
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/Layout/Adjoinment.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Base/Layout/DisplayUnit.h>
+#include <tovi/Base/Layout/DockingArrangementArea.h>
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <set>
+
+namespace tovi::test {
+namespace {
+
+/// Floating windows are top-level: the offscreen platform cannot raise them, and the grip's
+/// picture is a compiled-in resource.
+void tolerateFloatingWindows()
+{
+    tolerateDiagnostic("does not support raise()");
+    tolerateDiagnostic("Pixmap is a null pixmap");
+}
+
+TEST(ArrangementAreaTree, InsertsAtTheIndexOrAppendsAndRefusesAreasThatHaveAParent)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* first = tree.leaf();
+    tree.leaf();
+    ArrangementArea::Owner moved;
+    tree.desktop->removeArrangementArea(first, &moved);
+    EXPECT_EQ(first->parent(), nullptr);
+    tree.desktop->insertArrangementArea(moved, 7);
+    EXPECT_EQ(tree.desktop->childAt(1), first);
+    EXPECT_FALSE(moved);
+
+    ArrangementArea::Owner stray;
+    tree.desktop->removeArrangementArea(first, &stray);
+    tree.desktop->insertArrangementArea(stray, 0);
+    EXPECT_EQ(first->index(), 0);
+
+    TOVI_EXPECT_WARNING("false");
+    ArrangementArea::Owner none;
+    tree.desktop->insertArrangementArea(none, 0);
+}
+
+TEST(ArrangementAreaTree, RefusesToMoveAnAreaBelowItself)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* outer = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* inner = tree.leaf(outer);
+    TOVI_EXPECT_WARNING("false");
+    ArrangementArea::moveArrangementArea(outer, inner, 0);
+    EXPECT_EQ(outer->parent(), tree.desktop.get());
+    EXPECT_EQ(inner->parent(), outer);
+}
+
+TEST(ArrangementAreaTree, SearchesDownThroughPlainChildrenOnly)
+{
+    LayoutTree tree(100, 300);
+    tree.leaf()->setKey(L"A");
+    tree.desktop->addDockingArrangementAreaAt(-1, 5, 5);
+    ArrangementArea* b = tree.leaf();
+    b->setKey(L"B");
+    const auto named
+        = [](const wchar_t* key) { return [key](const ArrangementArea* area) { return area->key() == key; }; };
+    EXPECT_NE(tree.desktop->search(named(L"A"), true), nullptr);
+    EXPECT_EQ(tree.desktop->search(named(L"B"), true), nullptr);
+    EXPECT_EQ(
+        b->search([&](const ArrangementArea* area) { return area == tree.desktop.get(); }, false), tree.desktop.get());
+}
+
+TEST(ArrangementAreaTree, MapsPointsToTheScreenAndContainsItsEdges)
+{
+    LayoutTree tree(400, 300);
+    tree.desktop->setGlobalPos(100, 50);
+    ArrangementArea* child = tree.leaf();
+    tree.desktop->submit();
+    child->setX(10);
+    child->setY(20);
+    const ArrangementArea::Point screen = child->mapToGlobal(child->pos());
+    EXPECT_EQ(screen.x, 110);
+    EXPECT_EQ(screen.y, 70);
+    EXPECT_TRUE(child->contains(110 + child->width(), 70 + child->height(), 0));
+    EXPECT_FALSE(child->contains(111 + child->width(), 70, 0));
+}
+
+TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* area = tree.leaf();
+    area->setOpacity(1.0005f, false);
+    area->setOpacity(0.9995f, false);
+    EXPECT_FLOAT_EQ(area->opacity(), 1.0f);
+    tree.desktop->setOpacity(0.7f, true);
+    EXPECT_FLOAT_EQ(area->opacity(), 0.7f);
+    EXPECT_EQ(tree.contents.front()->count("opacity"), 1);
+}
+
+TEST(ArrangementAreaContent, KeysAreUniqueAndARefusedDuplicateLeavesTheOriginalRegistered)
+{
+    auto* registry = ArrangementAreaContentManager::get();
+    RecordingContent original(L"unique-key");
+    {
+        TOVI_EXPECT_WARNING("false");
+        RecordingContent duplicate(L"unique-key");
+        EXPECT_EQ(registry->contentBy(L"unique-key"), &original);
+    }
+    EXPECT_EQ(registry->contentBy(L"unique-key"), &original);
+    EXPECT_EQ(registry->contentBy(L"no such key"), nullptr);
+    const std::wstring cloneKey = original.generateKey();
+    EXPECT_EQ(cloneKey.rfind(L"unique-key", 0), 0u);
+    EXPECT_NE(cloneKey, L"unique-key");
+}
+
+TEST(ArrangementAreaContent, ConnectionFollowsTheLifeOfEitherSide)
+{
+    LayoutTree tree(100, 100);
+    auto content = std::make_unique<RecordingContent>(L"lifetime");
+    ArrangementArea* area = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    area->setArrangementAreaContent(content.get());
+    EXPECT_EQ(content->arrangementArea(), area);
+
+    // An area keeps its first content, and a content shown elsewhere is not taken.
+    RecordingContent other(L"lifetime-other");
+    TOVI_EXPECT_WARNING("has connected with an arrangement area content");
+    area->setArrangementAreaContent(&other);
+    ArrangementArea* second = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    TOVI_EXPECT_WARNING("false");
+    second->setArrangementAreaContent(content.get());
+    EXPECT_EQ(second->arrangementAreaContent(), nullptr);
+
+    content.reset();
+    EXPECT_EQ(area->arrangementAreaContent(), nullptr);
+
+    RecordingContent survivor(L"lifetime-survivor");
+    second->setArrangementAreaContent(&survivor);
+    tree.desktop->removeArrangementArea(second);
+    EXPECT_EQ(survivor.arrangementArea(), nullptr);
+    EXPECT_EQ(survivor.count("disconnected"), 1);
+    EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(L"lifetime-survivor"), &survivor);
+}
+
+/// Records the order in which areas see an event.
+class OrderContent : public RecordingContent {
+public:
+    OrderContent(const std::wstring& key, std::vector<std::wstring>& order, bool acceptHere)
+        : RecordingContent(key), m_order(order), m_acceptHere(acceptHere)
+    {
+    }
+    void onEvent(ArrangementAreaEvent* event) override
+    {
+        m_order.push_back(key());
+        if (m_acceptHere && event->type() == ArrangementAreaEvent::EType::CloseIsolated)
+            static_cast<CloseIsolatedArrangementAreaEvent*>(event)->closable = false;
+    }
+
+private:
+    std::vector<std::wstring>& m_order;
+    bool m_acceptHere;
+};
+
+TEST(ArrangementAreaEvent, TopDownTravelsInPreOrderAndStopsOnceAccepted)
+{
+    LayoutTree tree(100, 100);
+    std::vector<std::wstring> order;
+    OrderContent root(L"order-root", order, false);
+    OrderContent a(L"order-a", order, false);
+    OrderContent a1(L"order-a1", order, true);
+    OrderContent b(L"order-b", order, false);
+    ArrangementArea* areaA = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    areaA->setArrangementAreaContent(&a);
+    areaA->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(&a1);
+    tree.desktop->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(&b);
+    tree.desktopContent.reset();
+    tree.desktop->setArrangementAreaContent(&root);
+
+    CloseIsolatedArrangementAreaEvent close(tree.desktop.get(), false);
+    close.send();
+    EXPECT_EQ(order, (std::vector<std::wstring> {L"order-root", L"order-a", L"order-a1"}));
+    EXPECT_TRUE(close.accepted());
+}
+
+TEST(ArrangementAreaEvent, DockingSearchFindsTheDeepestZoneWithinTolerance)
+{
+    LayoutTree tree(400, 300);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    ArrangementArea* left = tree.leaf(column);
+    ArrangementArea* right = tree.leaf(column);
+    right->setDockingAccepted(ArrangementArea::Left, true);
+    tree.desktop->setGlobalPos(1000, 0);
+    tree.desktop->submit();
+    ASSERT_EQ(right->x(), 200);
+
+    SearchPotentialDockingArrangementAreaEvent near(tree.desktop.get(), 1000 + 200 - 10, 100, 10);
+    near.send();
+    EXPECT_EQ(near.result, right);
+    EXPECT_TRUE(near.insertBefore);
+
+    SearchPotentialDockingArrangementAreaEvent far(tree.desktop.get(), 1000 + 200 - 11, 100, 10);
+    far.send();
+    EXPECT_EQ(far.result, nullptr);
+    (void)left;
+}
+
+TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* main = tree.leaf();
+    main->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    EXPECT_TRUE(main->isDirectDisplayUnitActive());
+    EXPECT_FALSE(other->isDirectDisplayUnitActive());
+
+    other->setDirectDisplayUnitActive(true);
+    EXPECT_TRUE(other->isDirectDisplayUnitActive());
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    other->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(main->isDirectDisplayUnitActive());
+    EXPECT_EQ(DisplayUnitGroup::get()->top()->area(), main);
+    // One activity event each way reached each area's content.
+    EXPECT_EQ(tree.contents[0]->count("event"), 2);
+    EXPECT_EQ(tree.contents[1]->count("event"), 2);
+}
+
+TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(1500, 1000);
+    tree.leaf();
+    ArrangementArea* puppet = tree.leaf();
+    puppet->setExpectedHeight(800);
+    tree.desktop->submit();
+    const ArrangementArea::Point before = puppet->mapToGlobal(puppet->pos());
+
+    tree.desktop->setFloating(puppet);
+    auto* floating = static_cast<FloatingArrangementArea*>(puppet->parent());
+    EXPECT_TRUE(puppet->isFloating());
+    EXPECT_EQ(floating->width(), 1302);
+    EXPECT_EQ(floating->height(), 602);
+    EXPECT_EQ(floating->x(), before.x + 99);
+    EXPECT_EQ(puppet->width(), 1300);
+    EXPECT_EQ(tree.desktop->children().size(), 1u);
+
+    tree.desktop->dock(puppet, nullptr);
+    EXPECT_EQ(puppet->parent(), tree.desktop.get());
+    EXPECT_EQ(puppet->index(), 1);
+    EXPECT_EQ(puppet->expectedWidth(), 1500);
+    EXPECT_EQ(puppet->expectedHeight(), 800);
+    EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
+}
+
+TEST(FloatingArrangementArea, ResizingIgnoresChangesBelowTheMinimumAsAWhole)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(400, 400);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    column->setFixedHeight(40);
+    ArrangementArea* puppet = tree.leaf(column);
+    puppet->setFixedWidth(100);
+    tree.leaf();
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    auto* floating = static_cast<FloatingArrangementArea*>(puppet->parent());
+    ASSERT_EQ(floating->width(), 102);
+    ASSERT_EQ(floating->height(), 42);
+    floating->resizeIncrementally(10, 0);
+    EXPECT_EQ(floating->height(), 42);
+    floating->resizeIncrementally(10, 8);
+    EXPECT_EQ(floating->height(), 50);
+    EXPECT_EQ(floating->width(), 102);  // the puppet does not stretch sideways
+}
+
+/// The invariants that every operation must keep.
+void expectSoundTree(const DesktopArrangementArea& desktop)
+{
+    std::set<const ArrangementArea*> inTree;
+    std::function<void(const ArrangementArea&)> walk = [&](const ArrangementArea& area) {
+        EXPECT_TRUE(inTree.insert(&area).second) << "an area is listed twice";
+        for (const auto& child : area.children()) {
+            ASSERT_TRUE(child);
+            EXPECT_EQ(child->parent(), &area);
+            walk(*child);
+        }
+    };
+    walk(desktop);
+    for (const auto& floating : desktop.floatingArrangementAreas()) {
+        EXPECT_EQ(floating->parent(), &desktop);
+        walk(*floating);
+    }
+    for (const auto& adjoinment : desktop.adjoinments()) {
+        EXPECT_TRUE(inTree.count(adjoinment->first()) && inTree.count(adjoinment->second()))
+            << "a boundary names an area that left the tree";
+        EXPECT_EQ(adjoinment->first()->parent(), adjoinment->second()->parent());
+    }
+}
+
+TEST(ArrangementAreaTree, KeepsItsInvariantsUnderRandomEdits)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        tolerateFloatingWindows();
+        std::mt19937 random(seed);
+        LayoutTree tree(800, 600);
+        const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const auto areas = [&] {
+            std::vector<ArrangementArea*> all;
+            std::function<void(ArrangementArea*)> walk = [&](ArrangementArea* area) {
+                all.push_back(area);
+                for (const auto& child : area->children())
+                    walk(child.get());
+            };
+            walk(tree.desktop.get());
+            return all;
+        };
+        for (int step = 0; step < 120; ++step) {
+            std::vector<ArrangementArea*> all = areas();
+            ArrangementArea* area = all[pick(static_cast<int>(all.size()))];
+            switch (pick(6)) {
+            case 0:
+                tree.leaf(area, pick(2) ? ELayoutPattern::Row : ELayoutPattern::Column);
+                area->submit();
+                break;
+            case 1: {
+                ArrangementArea* target = all[pick(static_cast<int>(all.size()))];
+                if (area->parent() && area->type() == ArrangementArea::Plain) {
+                    bool below = false;
+                    for (const ArrangementArea* up = target; up; up = up->parent())
+                        below = below || up == area;
+                    if (below)
+                        TOVI_EXPECT_WARNING("false");
+                    ArrangementArea::moveArrangementArea(area, target, pick(4) - 1);
+                }
+                break;
+            }
+            case 2:
+                area->setExpectedVisibility(!area->expectedVisibility());
+                tree.desktop->submit();
+                break;
+            case 3:
+                if (area->parent() && area->parent()->type() != ArrangementArea::Floating
+                    && !tree.desktop->isFloating(area) && area->type() == ArrangementArea::Plain)
+                    tree.desktop->setFloating(area);
+                break;
+            case 4:
+                if (!tree.desktop->floatingArrangementAreas().empty()) {
+                    ArrangementArea* puppet = tree.desktop->floatingArrangementAreas().front()->puppet();
+                    if (puppet)
+                        tree.desktop->dock(puppet, nullptr);
+                }
+                break;
+            case 5:
+                if (area->parent() && area->parent()->type() != ArrangementArea::Floating)
+                    area->parent()->removeArrangementArea(area);
+                break;
+            }
+            expectSoundTree(*tree.desktop);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovi::test
