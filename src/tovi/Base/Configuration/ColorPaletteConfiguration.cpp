@@ -1,0 +1,80 @@
+#include "ColorPaletteConfiguration.h"
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
+
+namespace tovi {
+
+namespace {
+
+const QString kRoot = QStringLiteral("ColorPalette");
+const QString kTheme = QStringLiteral("Theme");
+const QString kColor = QStringLiteral("Color");
+const QString kName = QStringLiteral("Name");
+const QString kDisabledAlpha = QStringLiteral("DisabledAlpha");
+const QString kKey = QStringLiteral("Key");
+const QString kValue = QStringLiteral("Value");
+
+int alphaOf(const QXmlStreamAttributes& attributes)
+{
+    // Truncated, not rounded: 0.5 is 127. Text that is no number reads as 0.
+    return static_cast<int>(attributes.value(kDisabledAlpha).toDouble() * 255.0);
+}
+
+}  // namespace
+
+ColorPaletteConfiguration::ColorPaletteConfiguration(ColorPalette& palette) : m_palette(palette) { }
+
+bool ColorPaletteConfiguration::read()
+{
+    return read(L"ColorPalette.xml", true);
+}
+
+void ColorPaletteConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader)
+{
+    switch (token) {
+    case QXmlStreamReader::StartElement:
+        if (reader.name() == kRoot)
+            m_boards.clear();
+        else if (reader.name() == kTheme)
+            addColorBoard(reader.attributes());
+        else if (reader.name() == kColor)
+            parseColor(reader.attributes());
+        break;
+    case QXmlStreamReader::EndElement:
+        if (reader.name() == kTheme && !m_boards.empty())
+            m_boards.pop_back();
+        break;
+    case QXmlStreamReader::EndDocument:
+        TOVI_CHECK(m_boards.empty(), "Failed to parse this configuration file!");
+        m_boards.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void ColorPaletteConfiguration::addColorBoard(const QXmlStreamAttributes& attributes)
+{
+    if (attributes.hasAttribute(kName)) {
+        ColorBoard* board
+            = m_palette.addColorBoard(BaseUtil::toTheme(attributes.value(kName).toString().toStdWString()));
+        TOVI_CHECK(board, "this theme color board is already existed", return );
+        m_boards.push_back(board);
+    }
+    if (attributes.hasAttribute(kDisabledAlpha) && !m_boards.empty())
+        m_boards.back()->setDisabledAlpha(alphaOf(attributes));
+}
+
+void ColorPaletteConfiguration::parseColor(const QXmlStreamAttributes& attributes)
+{
+    TOVI_CHECK(!m_boards.empty(), "Failed to parse the color palette!", return );
+    if (!attributes.hasAttribute(kKey) || !attributes.hasAttribute(kValue))
+        return;
+    ColorBoard& board = *m_boards.back();
+    const int alpha = attributes.hasAttribute(kDisabledAlpha) ? alphaOf(attributes) : board.disabledAlpha();
+    board.addColor(attributes.value(kKey).toString().toStdWString(), attributes.value(kValue).toString().toStdWString(),
+        static_cast<unsigned char>(alpha));
+}
+
+}  // namespace tovi

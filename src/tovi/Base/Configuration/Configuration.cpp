@@ -1,0 +1,119 @@
+#include "Configuration.h"
+
+#include <tovi/Base/Check.h>
+#include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <drox/DroxFilePathUtils.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace tovi {
+
+namespace {
+
+const std::wstring kDefaultSubFolder = L"ZantheraFramework/defaultConfigurations/";
+
+// A declaration with an empty version is refused by XML readers, Qt's among them, so a document
+// whose source had none is written as version 1.0.
+const char* const kFallbackVersion = "1.0";
+
+std::wstring& folder()
+{
+    static std::wstring value;
+    return value;
+}
+
+QString executableFolder()
+{
+    // The application object knows the executable; before it exists the process image does.
+    const QString file = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const int slash = file.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : file.left(slash + 1);
+}
+
+QString pathOf(const std::wstring& fileName, bool relative)
+{
+    return QString::fromStdWString(relative ? Configuration::directory() + fileName : fileName);
+}
+
+}  // namespace
+
+std::wstring configurationFolderFrom(const std::wstring& answer)
+{
+    std::wstring result = answer;
+    for (wchar_t& c : result) {
+        if (c == L'\\')
+            c = L'/';
+    }
+    if (!result.empty() && result.back() != L'/')
+        result += L'/';
+    return result;
+}
+
+const std::wstring& Configuration::directory()
+{
+    if (!folder().empty())
+        return folder();
+    ConfigurationsEventArgs args;
+    NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+    folder() = configurationFolderFrom(args.configurationsDirectory());
+    if (folder().empty())
+        folder() = defaultDirectory();
+    return folder();
+}
+
+std::wstring Configuration::defaultDirectory()
+{
+    return drox::DroxFilePathUtils::GetConfigPath(executableFolder().toStdWString()) + kDefaultSubFolder;
+}
+
+bool Configuration::read(const std::wstring& fileName, bool relative)
+{
+    const QString path = pathOf(fileName, relative);
+    TOVI_CHECK(QFileInfo::exists(path), QString(path + QStringLiteral(" does not exist!")), return false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+
+    QXmlStreamReader reader(&file);
+    TOVI_CHECK(reader.readNext() == QXmlStreamReader::StartDocument, "Failed to read the xml file!", return false);
+    m_version = reader.documentVersion().toString().toStdString();
+    m_encoding = reader.documentEncoding().toString().toStdString();
+
+    while (!reader.atEnd())
+        parseElement(reader.readNext(), reader);
+    TOVI_CHECK(!reader.hasError(),
+        QStringLiteral("Failed to parse %1: %2 at line %3").arg(path, reader.errorString()).arg(reader.lineNumber()),
+        return false);
+    return true;
+}
+
+bool Configuration::write(const std::wstring& fileName, bool relative)
+{
+    QSaveFile file(pathOf(fileName, relative));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument(QString::fromStdString(m_version.empty() ? std::string(kFallbackVersion) : m_version));
+    write(writer);
+    writer.writeEndDocument();
+    // Qt 5's commit misses a failure of its own last flush, such as a full disk, so flush first.
+    if (writer.hasError() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void Configuration::write(QXmlStreamWriter&) { }
+
+}  // namespace tovi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <tovi/Export.h>
+
+#include <QXmlStreamReader>
+
+#include <string>
+
+class QXmlStreamWriter;
+
+namespace tovi {
+
+/// Base of every configuration file class: where the files live, how one is read token by token
+/// into the concrete class, and how a document is written back. Configuration objects are short-lived
+/// locals: construct the concrete class on the object it fills, call `read`, let it go.
+///
+/// Nothing is created when a file is missing. A file that is missing, not XML or broken is reported
+/// as a warning and gives false; what the concrete class made of the tokens before a break stays.
+class TOVI_EXPORT Configuration {
+public:
+    /// The configuration folder, ending in "/". Fixed by the first call: a handler of the
+    /// `ConfigurationsEventArgs` sent then on `eOutput` may name it (the last one to answer wins, and
+    /// backslashes count as separators); otherwise it is `defaultDirectory`.
+    static const std::wstring& directory();
+
+    /// The folder of the files shipped with the library: the product's configuration path for the
+    /// running executable, followed by "ZantheraFramework/defaultConfigurations/". Computed anew.
+    static std::wstring defaultDirectory();
+
+    /// Reads one file, handing every token after the start of the document to `parseElement`.
+    /// With `relative` the name is taken inside `directory`, else it is a full path.
+    bool read(const std::wstring& fileName, bool relative);
+
+    /// Writes one document through the virtual `write`. The old file is replaced only once the whole
+    /// new one is on disk, so a failure leaves it whole; answers whether the replacement succeeded.
+    bool write(const std::wstring& fileName, bool relative);
+
+protected:
+    Configuration() = default;
+    ~Configuration() = default;
+
+    /// Receives every token of a file after the first, with the reader positioned on it; also the end
+    /// of the document and the invalid token at which a syntax error stops the reader.
+    virtual void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) = 0;
+
+    /// Writes the body of a document. Only the writer of preferences has one.
+    virtual void write(QXmlStreamWriter& writer);
+
+    /// The version and encoding named by the XML declaration of the last file read (empty before).
+    const std::string& documentVersion() const { return m_version; }
+    const std::string& documentEncoding() const { return m_encoding; }
+
+private:
+    std::string m_version;
+    std::string m_encoding;
+};
+
+/// The configuration folder that a handler's answer names: backslashes become "/", and a final "/" is
+/// added when missing. An empty answer stays empty (the default folder is used).
+TOVI_EXPORT std::wstring configurationFolderFrom(const std::wstring& answer);
+
+}  // namespace tovi

@@ -1,0 +1,181 @@
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using tovi::Configuration;
+
+namespace {
+
+/// Records the tokens it is given and writes a document with one element per recorded start.
+class RecordingConfiguration : public Configuration {
+public:
+    using Configuration::documentVersion;
+    using Configuration::write;
+
+    std::vector<std::string> tokens;
+    int entries = 1;
+
+protected:
+    void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override
+    {
+        std::string text = reader.tokenString().toStdString();
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement)
+            text += ' ' + reader.name().toString().toStdString();
+        tokens.push_back(text);
+    }
+
+    void write(QXmlStreamWriter& writer) override
+    {
+        writer.writeStartElement(QStringLiteral("Preferences"));
+        writer.writeAttribute(QStringLiteral("Theme"), QStringLiteral("Light"));
+        for (int entry = 1; entry < entries; ++entry)
+            writer.writeEmptyElement(QStringLiteral("Entry"));
+        writer.writeEndElement();
+    }
+};
+
+class ConfigurationFiles : public ::testing::Test {
+protected:
+    std::wstring file(const char* name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(QString::fromUtf8(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        return path.toStdWString();
+    }
+    QByteArray contentOf(const std::wstring& path)
+    {
+        QFile in(QString::fromStdWString(path));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+/// Lets no file of the process grow beyond `bytes` while it lives, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int);
+};
+
+TEST_F(ConfigurationFiles, HandsEveryTokenAfterTheDeclarationToTheReader)
+{
+    RecordingConfiguration configuration;
+    EXPECT_TRUE(configuration.read(file("a.xml", "<?xml version=\"1.0\"?><Root/>"), false));
+    EXPECT_EQ(configuration.tokens, (std::vector<std::string> {"StartElement Root", "EndElement Root", "EndDocument"}));
+    EXPECT_EQ(configuration.documentVersion(), "1.0");
+}
+
+TEST_F(ConfigurationFiles, ReportsMissingEmptyAndBrokenFiles)
+{
+    RecordingConfiguration configuration;
+    const std::wstring missing = m_dir.filePath(QStringLiteral("missing.xml")).toStdWString();
+    TOVI_EXPECT_WARNING(" does not exist!");
+    EXPECT_FALSE(configuration.read(missing, false));
+
+    TOVI_EXPECT_WARNING("Failed to read the xml file!");
+    EXPECT_FALSE(configuration.read(file("empty.xml", ""), false));
+    EXPECT_TRUE(configuration.tokens.empty());
+
+    TOVI_EXPECT_WARNING("Failed to parse");
+    EXPECT_FALSE(configuration.read(file("cut.xml", "<?xml version=\"1.0\"?><Root><Done/><Cut"), false));
+    ASSERT_GE(configuration.tokens.size(), 3u);
+    EXPECT_EQ(configuration.tokens[2], "EndElement Done");
+    EXPECT_EQ(configuration.tokens.back(), "Invalid");
+}
+
+TEST_F(ConfigurationFiles, WritesADocumentThatReadsBackAlsoWhenTheSourceHadNoDeclaration)
+{
+    RecordingConfiguration configuration;
+    EXPECT_TRUE(configuration.read(file("plain.xml", "<Root/>"), false));
+    const std::wstring target = m_dir.filePath(QStringLiteral("written.xml")).toStdWString();
+    ASSERT_TRUE(configuration.write(target, false));
+
+    RecordingConfiguration reader;
+    EXPECT_TRUE(reader.read(target, false));
+    EXPECT_EQ(reader.documentVersion(), "1.0");
+    EXPECT_EQ(reader.tokens.front(), "StartElement Preferences");
+}
+
+TEST_F(ConfigurationFiles, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QByteArray old = "<?xml version=\"1.0\"?>\n<Preferences Theme=\"Dark\"/>\n";
+    const std::wstring target = file("user.xml", old);
+    RecordingConfiguration configuration;
+    configuration.entries = 1000;
+    {
+        FileSizeLimit limit(256);
+        EXPECT_FALSE(configuration.write(target, false));
+    }
+    EXPECT_EQ(contentOf(target), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("user.xml")});
+
+    EXPECT_FALSE(configuration.write(m_dir.filePath(QStringLiteral("no/such/folder.xml")).toStdWString(), false));
+}
+
+TEST(ConfigurationFolder, EndsAnAnswerWithOneSlashAndTakesBackslashesAsSeparators)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"C:/cfg", L"C:/cfg/"},
+        {L"C:/cfg/", L"C:/cfg/"},
+        {L"C:\\cfg\\", L"C:/cfg/"},
+        {L"/opt/app\\config", L"/opt/app/config/"},
+        {L"", L""},
+    };
+    for (const auto& [answer, folder] : cases)
+        EXPECT_EQ(tovi::configurationFolderFrom(answer), folder) << QString::fromStdWString(answer).toStdString();
+}
+
+TEST(ConfigurationFolder, DefaultsToTheShippedFilesAndIsFixedOnce)
+{
+    const std::wstring folder = Configuration::defaultDirectory();
+    EXPECT_EQ(folder.find(L'\\'), std::wstring::npos);
+    ASSERT_GE(folder.size(), 40u);
+    EXPECT_EQ(folder.substr(folder.size() - 40), L"ZantheraFramework/defaultConfigurations/");
+    EXPECT_TRUE(QFile::exists(QString::fromStdWString(folder) + QStringLiteral("ColorPalette.xml")));
+
+    // Whoever asked first fixed the folder; nobody is asked again.
+    struct Answer : tovi::INotificationCenterEventHandler {
+        int asked = 0;
+        void onEvent(tovi::INotificationCenterEventArgs* args) override
+        {
+            asked += args && args->QueryObject(tovi::ConfigurationsEventArgs::ClassType());
+        }
+    } answer;
+    const std::wstring first = Configuration::directory();
+    tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, &answer);
+    EXPECT_EQ(Configuration::directory(), first);
+    tovi::NotificationCenter::get()->unsubscribe(tovi::ENotificationChannel::eOutput, &answer);
+    EXPECT_EQ(answer.asked, 0);
+    EXPECT_EQ(first.back(), L'/');
+}
+
+}  // namespace
