@@ -1,0 +1,46 @@
+#pragma once
+
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/ItemEvent.h>
+
+namespace tovi {
+
+/// The dispatcher of one item tree, owned by its root and made by `RootItem::setEventHandler`.
+/// Widgets reach it through `Item::eventDispatcher` and call the operation of what the user did.
+/// Each operation ignores a null item (answering false where it answers), opens an `ItemEvent`
+/// frame on the item for the time of the call, and forwards the event to the tree's handler.
+///
+/// An operation is dispatched here once the class of its item exists: the class's header brings
+/// the conversion to `Item` that a frame needs. Until then it keeps the do-nothing default of
+/// `IItemEventHandler`.
+class ItemEventDispatcher : public IItemEventHandler {
+public:
+    /// The handler is not owned; the root replaces the dispatcher when the handler changes.
+    explicit ItemEventDispatcher(IItemEventHandler& handler) : m_handler(handler) { }
+    ItemEventDispatcher(const ItemEventDispatcher&) = delete;
+    ItemEventDispatcher& operator=(const ItemEventDispatcher&) = delete;
+    virtual ~ItemEventDispatcher() = default;
+
+    void onHovered(Item* item, bool hovered, void* context) override;
+    /// Tells the handler `onPreClicked` first, then, unless the event was accepted meanwhile,
+    /// `onClicked`.
+    void onClicked(Item* item) override;
+    bool onKeyDown(Item* item, int key, bool autoRepeat, bool alt, bool shift, bool control) override;
+    /// No item: the frame has no sender, marks nothing and does not become `ItemEvent::current`.
+    void onSearchFinished(const std::wstring& text) override;
+    void onSelectChanged(Item* item, int index, bool selected) override;
+
+private:
+    /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
+    template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);
+
+    IItemEventHandler& m_handler;
+};
+
+template<class Call> auto ItemEventDispatcher::framed(Item* sender, const char* whatsThis, Call&& call)
+{
+    ItemEvent frame(sender, whatsThis);
+    return call(frame);
+}
+
+}  // namespace tovi

@@ -1,0 +1,73 @@
+#include <tovi/Util/Utility/Utility.h>
+
+#include <tovi/Base/Check.h>
+
+#include <plix/UniqueString.h>
+
+namespace tovi {
+
+namespace {
+
+template<class String>
+void split(const String& text, typename String::value_type delimiter, std::vector<String>& pieces)
+{
+    pieces.clear();
+    typename String::size_type start = 0;
+    while (start < text.size()) {
+        const auto end = text.find(delimiter, start);
+        if (end == String::npos) {
+            pieces.push_back(text.substr(start));
+            break;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::vector<std::wstring>& executingCommands()
+{
+    static std::vector<std::wstring> commands;
+    return commands;
+}
+
+}  // namespace
+
+const plix::UniqueString* Utility::extractClassNameFrom(const char* functionName)
+{
+    TOVI_CHECK(functionName && *functionName, "The constructor should not be empty!", return nullptr);
+    // The last piece of the name split at ':'; a trailing ':' yields no piece of its own.
+    std::string name(functionName);
+    if (name.back() == ':')
+        name.pop_back();
+    const auto colon = name.rfind(':');
+    return plix::UniqueString::Find(colon == std::string::npos ? name : name.substr(colon + 1));
+}
+
+void Utility::splitString(const std::string& text, char delimiter, std::vector<std::string>& pieces)
+{
+    split(text, delimiter, pieces);
+}
+
+void Utility::splitWString(const std::wstring& text, wchar_t delimiter, std::vector<std::wstring>& pieces)
+{
+    split(text, delimiter, pieces);
+}
+
+void Utility::setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* /*source*/)
+{
+    std::vector<std::wstring>& commands = executingCommands();
+    if (executing) {
+        if (commands.empty() || commands.back() != id)
+            commands.push_back(id);
+        return;
+    }
+    if (!commands.empty() && commands.back() == id)
+        commands.pop_back();
+}
+
+bool Utility::isExecutingCommand()
+{
+    return !executingCommands().empty();
+}
+
+}  // namespace tovi

@@ -1,0 +1,128 @@
+#include "support/Diagnostics.h"
+#include "support/TestItems.h"
+
+#include <tovi/Base/Items/ItemEvent.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovi::test {
+namespace {
+
+/// Records the events it hears and runs `during` inside each.
+class RecordingHandler : public IItemEventHandler {
+public:
+    void onPreClicked(Item* item) override { hear("preClicked", item); }
+    void onClicked(Item* item) override { hear("clicked", item); }
+    void onHovered(Item* item, bool, void*) override { hear("hovered", item); }
+    bool onKeyDown(Item* item, int, bool, bool, bool, bool) override
+    {
+        hear("keyDown", item);
+        return true;
+    }
+    void onSearchFinished(const std::wstring&) override { hear("searchFinished", nullptr); }
+
+    std::vector<std::string> heard;
+    std::function<void(const std::string&)> during;
+
+private:
+    void hear(const std::string& what, Item*)
+    {
+        heard.push_back(what);
+        if (during)
+            during(what);
+    }
+};
+
+class ItemEventTest : public ::testing::Test {
+protected:
+    ItemEventTest()
+    {
+        root.setEventHandler(&handler);
+        parent = root.add<TestItem>();
+        item = parent->add<TestItem>();
+    }
+    ItemEventDispatcher& dispatcher() { return *item->eventDispatcher(); }
+
+    RecordingHandler handler;
+    TestRoot root;
+    TestItem* parent = nullptr;
+    TestItem* item = nullptr;
+};
+
+TEST_F(ItemEventTest, AnOpenFrameNamesItsEventAndKeepsTheSenderAndItsAncestorsOnEvent)
+{
+    bool checked = false;
+    handler.during = [&](const std::string&) {
+        ItemEvent* frame = ItemEvent::current();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->sender(), item);
+        EXPECT_EQ(frame->whatsThis(), "tovi::ItemEventDispatcher::onHovered");
+        EXPECT_TRUE(item->isOnEvent());
+        EXPECT_TRUE(root.isOnEvent());
+        EXPECT_FALSE(root.add<TestItem>()->isOnEvent());
+        checked = true;
+    };
+    dispatcher().onHovered(item, true, nullptr);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(ItemEvent::current(), nullptr);
+    EXPECT_FALSE(root.isOnEvent());
+}
+
+TEST_F(ItemEventTest, AClickAcceptedBeforeItIsForwardedStopsThere)
+{
+    dispatcher().onClicked(item);
+    EXPECT_EQ(handler.heard, (std::vector<std::string> {"preClicked", "clicked"}));
+
+    handler.heard.clear();
+    handler.during = [](const std::string& what) {
+        if (what == "preClicked")
+            ItemEvent::current()->setAccepted();
+    };
+    dispatcher().onClicked(item);
+    EXPECT_EQ(handler.heard, (std::vector<std::string> {"preClicked"}));
+}
+
+TEST_F(ItemEventTest, NestedFramesRestoreTheOuterOneAndAnEventWithoutItemMarksNothing)
+{
+    std::vector<ItemEvent*> inner;
+    handler.during = [&](const std::string& what) {
+        if (what == "clicked") {
+            ItemEvent* outer = ItemEvent::current();
+            dispatcher().onHovered(parent, true, nullptr);
+            dispatcher().onSearchFinished(L"text");
+            EXPECT_EQ(ItemEvent::current(), outer);
+        } else {
+            inner.push_back(ItemEvent::current());
+        }
+    };
+    dispatcher().onClicked(item);
+    ASSERT_EQ(inner.size(), 3u);  // preClicked, hovered, searchFinished
+    EXPECT_NE(inner[1], inner[0]);
+    EXPECT_EQ(inner[2], inner[0]);
+}
+
+TEST_F(ItemEventTest, NullItemsAreIgnoredAndAnswerFalse)
+{
+    EXPECT_FALSE(dispatcher().onKeyDown(nullptr, 0, false, false, false, false));
+    dispatcher().onClicked(nullptr);
+    EXPECT_TRUE(handler.heard.empty());
+    EXPECT_TRUE(dispatcher().onKeyDown(item, 0, false, false, false, false));
+}
+
+TEST_F(ItemEventTest, ASenderDestroyedDuringItsEventIsNotTouchedAgain)
+{
+    handler.during = [&](const std::string&) {
+        TOVI_EXPECT_WARNING("This item is on event!");
+        parent->remove(item);
+        EXPECT_EQ(ItemEvent::current()->sender(), nullptr);
+    };
+    dispatcher().onHovered(item, true, nullptr);
+    EXPECT_FALSE(root.isOnEvent());
+    EXPECT_EQ(ItemEvent::current(), nullptr);
+}
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,189 @@
+#include "support/Diagnostics.h"
+#include "support/TestItems.h"
+
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+
+#include <plix/UniqueString.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovi::test {
+namespace {
+
+std::vector<Item*> childrenOf(const Item& item)
+{
+    return {item.children().begin(), item.children().end()};
+}
+
+TEST(Item, ChildrenKeepTheOrderOfConstructionAndLeaveWhenDestroyed)
+{
+    TestRoot root;
+    auto* first = root.add<TestItem>();
+    auto* middle = root.add<TestItem>();
+    auto* last = root.add<TestItem>();
+    EXPECT_EQ(childrenOf(root), (std::vector<Item*> {first, middle, last}));
+    EXPECT_EQ(middle->parent(), &root);
+    EXPECT_EQ(middle->root(), &root);
+
+    root.remove(middle);
+    EXPECT_EQ(childrenOf(root), (std::vector<Item*> {first, last}));
+    EXPECT_EQ(root.add<TestItem>()->parent(), &root);
+    EXPECT_EQ(root.children().size(), 3u);
+}
+
+TEST(Item, ARootHasNoParentWhateverItIsGiven)
+{
+    TestRoot other;
+    TestRoot root("tovi::TestRoot::TestRoot", &other);
+    EXPECT_TRUE(root.isRoot());
+    EXPECT_TRUE(other.children().empty());
+}
+
+TEST(Item, ChildrenOutlivingTheirParentAreToldItIsGone)
+{
+    auto* parent = new TestItem(nullptr);
+    auto* child = new TestItem(parent);
+    TOVI_EXPECT_WARNING("m_children.empty()");
+    delete parent;
+    EXPECT_EQ(child->parent(), nullptr);
+    delete child;
+}
+
+TEST(Item, AUniqueKeyIsSetOnceAndFreedWithItsItem)
+{
+    const plix::UniqueString* key = plix::UniqueString::Find("ItemTest.UniqueKey");
+    TestRoot root;
+    auto* first = root.add<TestItem>();
+    auto* second = root.add<TestItem>();
+    first->setUniqueKey(key);
+    EXPECT_EQ(first->uniqueKey(), key);
+
+    TOVI_EXPECT_WARNING("An invalid unique key!");
+    second->setUniqueKey(key);
+    TOVI_EXPECT_WARNING("An invalid unique key!");
+    first->setUniqueKey(plix::UniqueString::Find("ItemTest.Another"));
+    TOVI_EXPECT_WARNING("An invalid unique key!");
+    second->setUniqueKey(plix::UniqueString::Find(""));
+    EXPECT_EQ(first->uniqueKey(), key);
+    EXPECT_EQ(second->uniqueKey(), nullptr);
+
+    root.remove(first);
+    second->setUniqueKey(key);
+    EXPECT_EQ(second->uniqueKey(), key);
+}
+
+TEST(Item, SettersCallTheirHookOnlyWhenTheValueChanges)
+{
+    struct Case {
+        const char* hook;
+        std::function<void(Item&)> setSame;
+        std::function<void(Item&)> setOther;
+    };
+    const int info = 0;  // any address stands for an info
+    const Case cases[] = {
+        {"visibility", [](Item& item) { item.setVisible(true); }, [](Item& item) { item.setVisible(false); }},
+        {"ability", [](Item& item) { item.setEnabled(true); }, [](Item& item) { item.setEnabled(false); }},
+        {"badge", [](Item& item) { item.setBadgeVisible(false); }, [](Item& item) { item.setBadgeVisible(true); }},
+        {"info", [](Item& item) { item.setInfo(nullptr); },
+            [&](Item& item) { item.setInfo(reinterpret_cast<const Info*>(&info)); }},
+    };
+    for (const Case& test : cases) {
+        HookLog log;
+        TestItem item(nullptr);
+        item.setKey(L"item");
+        item.setLog(&log);
+        test.setSame(item);
+        EXPECT_TRUE(log.empty()) << test.hook;
+        test.setOther(item);
+        test.setOther(item);
+        EXPECT_EQ(log, HookLog {std::string("item:") + test.hook});
+    }
+}
+
+TEST(Item, AnAppearanceChangeReachesEachItemAfterItsChildren)
+{
+    HookLog log;
+    TestRoot root;
+    root.setKey(L"root");
+    auto* a = root.add<TestItem>();
+    a->setKey(L"A");
+    auto* a1 = a->add<TestItem>();
+    a1->setKey(L"A1");
+    auto* b = root.add<TestItem>();
+    b->setKey(L"B");
+    for (TestItem* item : {a, a1, b})
+        item->setLog(&log);
+    root.setLog(&log);
+
+    AppearanceSetting* seen = reinterpret_cast<AppearanceSetting*>(1);
+    root.changeAppearanceSetting([&](AppearanceSetting* setting) { seen = setting; });
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(log, (HookLog {"A1:appearance", "A:appearance", "B:appearance", "root:appearance"}));
+    EXPECT_THROW(root.changeAppearanceSetting({}), std::bad_function_call);
+}
+
+TEST(Item, TreeServicesComeFromARootItemOnly)
+{
+    IItemEventHandler handler;
+    TestRoot root;
+    root.setEventHandler(&handler);
+    auto* grandchild = root.add<TestItem>()->add<TestItem>();
+    EXPECT_NE(grandchild->eventDispatcher(), nullptr);
+    EXPECT_EQ(grandchild->eventDispatcher(), root.eventDispatcher());
+    root.setEventHandler(nullptr);
+    EXPECT_EQ(grandchild->eventDispatcher(), nullptr);
+
+    TestItem plainRoot(nullptr);
+    auto* child = plainRoot.add<TestItem>();
+    EXPECT_EQ(child->eventDispatcher(), nullptr);
+    EXPECT_FALSE(child->appearanceSetting());
+}
+
+/// The general kind of a family of items, like the buttons.
+class GeneralItem : public TestItem {
+public:
+    static constexpr EItemType Type = EItemType::ButtonEx;
+    explicit GeneralItem(Item* parent, EItemType type = Type) : TestItem(parent, type) { }
+};
+
+/// A kind of its own that also stands for the general kind.
+class WideItem : public GeneralItem {
+public:
+    static constexpr EItemType Type = EItemType::PushButton;
+    explicit WideItem(Item* parent) : GeneralItem(parent, Type) { }
+
+protected:
+    bool onIsA(EItemType type) const override { return type == GeneralItem::Type; }
+};
+
+TEST(Item, KindTestsOfAncestorsReadTheStoredKindWhileCastsAskTheItem)
+{
+    TestRoot root;
+    auto* wide = root.add<WideItem>();
+    auto* child = wide->add<TestItem>();
+    EXPECT_TRUE(child->parentIsA(EItemType::PushButton));
+    EXPECT_FALSE(child->parentIsA(EItemType::ButtonEx));
+    EXPECT_TRUE(child->grandparentIsA(EItemType::Toolbar));
+    EXPECT_FALSE(child->greatgrandparentIsA(EItemType::Toolbar));
+
+    Item* general = root.add<GeneralItem>();
+    EXPECT_EQ(itemCast<TestItem>(static_cast<Item*>(child)), child);
+    EXPECT_EQ(itemCast<TestItem>(static_cast<Item*>(wide)), nullptr);
+    EXPECT_EQ(itemCast<WideItem>(static_cast<Item*>(wide)), wide);
+    EXPECT_EQ(itemCast<GeneralItem>(static_cast<Item*>(wide)), wide);
+    EXPECT_EQ(itemCast<WideItem>(general), nullptr);
+    EXPECT_EQ(itemCast<TestItem>(static_cast<Item*>(nullptr)), nullptr);
+}
+
+TEST(Item, ClosingAnEventThatWasNeverOpenedWarns)
+{
+    TestItem item(nullptr);
+    TOVI_EXPECT_WARNING("This item is not on any event!");
+    item.setOnEvent(false);
+    EXPECT_FALSE(item.isOnEvent());
+}
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,111 @@
+#include "support/Diagnostics.h"
+#include "support/TestItems.h"
+
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <plix/WeakPtr.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovi::test {
+namespace {
+
+constexpr int kPatience = 5000;  // milliseconds; the bin looks once a second
+
+/// Counts the passes of the trash bin: the timer events of a plain `QObject`.
+class BinTicks : public QObject {
+public:
+    BinTicks() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && watched->metaObject() == &QObject::staticMetaObject)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+class Handler : public IItemEventHandler {
+public:
+    void onClicked(Item* item) override { clicked(item); }
+    std::function<void(Item*)> clicked;
+};
+
+TEST(TrashBin, AnItemDiscardedInItsOwnEventOutlivesItAndGoesOnlyWhenNoCommandRuns)
+{
+    Handler handler;
+    TestRoot root;
+    root.setEventHandler(&handler);
+    plix::WeakPtr<Item> item = root.add<TestItem>();
+    handler.clicked = [&](Item* clicked) { root.remove(clicked, true); };
+
+    root.eventDispatcher()->onClicked(item.get());
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(root.children().empty());
+
+    Utility::setExecutingCommand(L"command", true, nullptr);
+    BinTicks ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count >= 2; }, kPatience));
+    EXPECT_TRUE(item);
+
+    Utility::setExecutingCommand(L"command", false, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item; }, kPatience));
+}
+
+TEST(TrashBin, AnItemWaitsWhileAnEventIsOpenBelowItWithoutHoldingBackOthers)
+{
+    Handler handler;
+    TestRoot root;
+    root.setEventHandler(&handler);
+    plix::WeakPtr<Item> busy = root.add<TestItem>();
+    plix::WeakPtr<Item> idle = root.add<TestItem>();
+    Item* deep = static_cast<TestItem*>(busy.get())->add<TestItem>();
+
+    handler.clicked = [&](Item*) {
+        root.remove(busy.get(), true);
+        root.remove(idle.get(), true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !idle; }, kPatience));
+        EXPECT_TRUE(busy);
+    };
+    root.eventDispatcher()->onClicked(deep);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy; }, kPatience));
+}
+
+TEST(TrashBin, AnObjectGoesIntoTheBinOnce)
+{
+    TestRoot root;
+    plix::OwnerPtr<TestItem> owner = plix::makeOwner<TestItem>(nullptr);
+    plix::WeakPtr<Item> item = owner.get();
+    TestItem* raw = owner.get();
+    Trash::deleteLater(owner);
+    EXPECT_FALSE(owner);
+    EXPECT_TRUE(raw->isDiscarded());
+
+    TOVI_EXPECT_WARNING("Discarded, already!");
+    raw->discard();
+    TOVI_EXPECT_WARNING("An invalid trash!");
+    Trash::deleteLater(owner);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item; }, kPatience));
+}
+
+TEST(Utility, CommandsEndLastInFirstOut)
+{
+    EXPECT_FALSE(Utility::isExecutingCommand());
+    Utility::setExecutingCommand(L"A", true, nullptr);
+    Utility::setExecutingCommand(L"A", true, nullptr);
+    Utility::setExecutingCommand(L"B", true, nullptr);
+    Utility::setExecutingCommand(L"A", false, nullptr);  // not last: stays
+    Utility::setExecutingCommand(L"B", false, nullptr);
+    EXPECT_TRUE(Utility::isExecutingCommand());
+    Utility::setExecutingCommand(L"A", false, nullptr);
+    EXPECT_FALSE(Utility::isExecutingCommand());
+}
+
+}  // namespace
+}  // namespace tovi::test
