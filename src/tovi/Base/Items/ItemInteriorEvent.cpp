@@ -20,4 +20,9 @@ SearchItemAtPositionItemInteriorEvent::SearchItemAtPositionItemInteriorEvent(Ite
 {
 }
 
+ThemePreferenceChangedItemInteriorEvent::ThemePreferenceChangedItemInteriorEvent(Item* item, ETheme theme)
+    : ItemInteriorEvent(item, eThemePreferenceChanged, true), m_theme(theme)
+{
+}
+
 }  // namespace tovi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Export.h>
 
 #include <cstdint>
@@ -59,6 +60,18 @@ private:
     int m_y;
     bool m_visibleOnly;
     Item* m_result = nullptr;
+};
+
+/// Tells every item of a subtree, parents first, that the theme changed: each item with a widget
+/// binding refreshes its look. Never accepted.
+class TOVI_EXPORT ThemePreferenceChangedItemInteriorEvent : public ItemInteriorEvent {
+public:
+    ThemePreferenceChangedItemInteriorEvent(Item* item, ETheme theme);
+
+    ETheme theme() const { return m_theme; }
+
+private:
+    ETheme m_theme;
 };
 
 }  // namespace tovi

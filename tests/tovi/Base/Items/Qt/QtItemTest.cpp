@@ -253,14 +253,13 @@ TEST(QtItem, ASearchFindsTheDeepestBoundItemUnderThePoint)
     root.disconnectFromQtItem();
 }
 
-TEST(QtItem, AThemeChangeRefreshesTheLookOfEveryBoundItemRootFirst)
+TEST(QtItem, AThemeChangeRefreshesTheLookOfEveryBoundItem)
 {
-    std::vector<const QtItem*> order;
     TestRoot root;
     auto* child = root.add<TestItem>();
     RootView rootView(&root);
     ItemView childView(child);
-    ItemInteriorEvent event(&root, ItemInteriorEvent::eThemePreferenceChanged, true);
+    ThemePreferenceChangedItemInteriorEvent event(&root, ETheme::Dark);
     event.send();
     EXPECT_EQ(rootView.refreshed, std::vector<QtItem::EWhatDirty> {QtItem::eAppearanceSetting});
     EXPECT_EQ(childView.refreshed, std::vector<QtItem::EWhatDirty> {QtItem::eAppearanceSetting});
