@@ -1,0 +1,529 @@
+#include "support/Appearance.h"
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace tovi {
+namespace {
+
+using Style = AppearanceSetting::EStyle;
+
+constexpr unsigned char kTag = 200;
+constexpr unsigned char kDisabledAlpha = 77;
+
+// A palette whose every colour tells which key and theme it comes from: red is the code, green the
+// theme, blue a tag, and the disabled variants have their own alpha. It is installed through the
+// appearance seam, with no work bench in the process.
+class TaggedPalette {
+public:
+    TaggedPalette() : m_savedBoards(ColorPalette::exchangeBoards({})), m_appearance(ETheme::Light, &m_palette)
+    {
+        for (const ETheme theme : {ETheme::Light, ETheme::Dark}) {
+            ColorBoard* board = m_palette.addColorBoard(theme);
+            for (std::uint32_t code = 0; code < kColorCodeCount; ++code) {
+                const QColor color(int(code), int(theme), kTag);
+                board->addColor(BaseUtil::toColorKey(ColorCode(code)), color.name().toStdWString(), kDisabledAlpha);
+            }
+        }
+        m_palette.setTheme(ETheme::Light);
+    }
+    ~TaggedPalette() { ColorPalette::exchangeBoards(std::move(m_savedBoards)); }
+
+    void setTheme(ETheme theme)
+    {
+        m_appearance.setTheme(theme);
+        m_palette.setTheme(theme);
+    }
+
+private:
+    ColorPalette::Boards m_savedBoards;
+    ColorPalette m_palette;
+    test::ScopedAppearance m_appearance;
+};
+
+// The palette key a colour was copied from ("PanelM", "disabled PanelM", "PanelM at 76"), or its
+// rgba text when it is a fixed colour.
+std::string name(const Color& color)
+{
+    if (color.blue() != kTag || color.red() >= kColorCodeCount || color.green() > 1)
+        return color.rgba();
+    const std::string key = QString::fromStdWString(BaseUtil::toColorKey(ColorCode(color.red()))).toStdString();
+    if (color.alpha() == 255)
+        return key;
+    if (color.alpha() == kDisabledAlpha)
+        return "disabled " + key;
+    return key + " at " + std::to_string(color.alpha());
+}
+
+std::string name(const Color* color)
+{
+    return color ? name(*color) : "none";
+}
+
+std::string name(const plix::OwnerPtr<Color>& color)
+{
+    return name(color.get());
+}
+
+std::string name(int value)
+{
+    return std::to_string(value);
+}
+
+std::string name(EIconSize size)
+{
+    return std::to_string(int(size));
+}
+
+std::string name(const Region& region)
+{
+    return "(" + std::to_string(region.left) + ", " + std::to_string(region.top) + ", " + std::to_string(region.right)
+        + ", " + std::to_string(region.bottom) + ")";
+}
+
+std::string flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string made(const void* subSetting)
+{
+    return subSetting ? "made" : "not made";
+}
+
+template<class T> const T& must(const T* subSetting)
+{
+    if (!subSetting)
+        throw std::runtime_error("the style did not make this sub-setting");
+    return *subSetting;
+}
+
+const ButtonAppearanceSetting& buttons(const AppearanceSetting& s)
+{
+    return must(s.buttonAppearanceSetting());
+}
+
+const ButtonAppearanceSetting& scrollButtons(const AppearanceSetting& s)
+{
+    return must(s.scrollButtonAppearanceSetting());
+}
+
+const DropDownBoardAppearanceSetting& board(const AppearanceSetting& s)
+{
+    return must(s.dropDownBoardAppearanceSetting());
+}
+
+const ButtonAppearanceSetting& menuItem(const AppearanceSetting& s)
+{
+    return must(board(s).menuItemAppearanceSetting());
+}
+
+const TextAppearanceSetting& text(const AppearanceSetting& s)
+{
+    return must(s.textAppearanceSetting());
+}
+
+const ListAppearanceSetting& list(const AppearanceSetting& s)
+{
+    return must(s.listAppearanceSetting());
+}
+
+const SearchBoxAppearanceSetting& searchBox(const AppearanceSetting& s)
+{
+    return must(s.searchBoxAppearanceSetting());
+}
+
+const TreeViewAppearanceSetting& tree(const AppearanceSetting& s)
+{
+    return must(s.treeViewAppearanceSetting());
+}
+
+const ButtonAppearanceSetting& nodeButtons(const AppearanceSetting& s)
+{
+    return must(tree(s).buttonAppearanceSetting());
+}
+
+const FamilyTypesAppearanceSetting& familyTypes(const AppearanceSetting& s)
+{
+    return must(s.familyTypesAppearanceSetting());
+}
+
+const ToolbarAppearanceSetting& toolbar(const AppearanceSetting& s)
+{
+    return s.toolbarAppearanceSetting();
+}
+
+std::string separator(const AppearanceSetting& s)
+{
+    const Separator* line = toolbar(s).separator.get();
+    if (!line)
+        return "none";
+    return name(line->color) + " width " + name(line->width) + (line->horizontal ? " horizontal" : " vertical")
+        + " length " + name(line->length);
+}
+
+struct Probe {
+    Style style;
+    const char* field;
+    std::function<std::string(const AppearanceSetting&)> read;
+    std::string expected;
+};
+
+// A few telling fields of each style, read from a new setting of that style.
+const Probe kProbes[] = {
+    {Style::MainTitleBar, "toolbar background", [](auto& s) { return name(toolbar(s).backgroundColor); }, "TopB1"},
+    {Style::MainTitleBar, "toolbar margins", [](auto& s) { return name(toolbar(s).contentsMargins); }, "(0, 0, 8, 0)"},
+    {Style::MainTitleBar, "button hover", [](auto& s) { return name(buttons(s).hoverColor()); }, "TopB2"},
+    {Style::MainTitleBar, "button disabled text", [](auto& s) { return name(buttons(s).disabledTextColor()); },
+        "disabled TopT2"},
+    {Style::MainTitleBar, "button arrow folder",
+        [](auto& s) { return QString::fromStdWString(must(buttons(s).customizeArrowInfo()).iconDir()).toStdString(); },
+        ":/images/Arrow/TitleBar/"},
+    {Style::MainTitleBar, "workspace tab selected background",
+        [](auto& s) { return name(s.workSpacetabBarAppearanceSetting().selectedBackgroundColor); }, "PanelM"},
+    {Style::MainTitleBar, "workspace tab minimum width",
+        [](auto& s) { return name(s.workSpacetabBarAppearanceSetting().minimumTabWidth); }, "96"},
+    {Style::MainTitleBar, "read-only text", [](auto& s) { return name(text(s).readOnlyTextColor); },
+        "rgba(189, 199, 213, 255)"},
+
+    {Style::WindowTitleBar, "toolbar margins", [](auto& s) { return name(toolbar(s).contentsMargins); },
+        "(0, 0, 0, 0)"},
+    {Style::WindowTitleBar, "button disabled background", [](auto& s) { return name(buttons(s).disabledColor()); },
+        "rgba(255, 255, 255, 0)"},
+    {Style::WindowTitleBar, "button hovered border", [](auto& s) { return name(buttons(s).hoveredBorderColor()); },
+        "rgba(255, 255, 255, 0)"},
+    {Style::WindowTitleBar, "button width and height",
+        [](auto& s) { return name(buttons(s).width()) + " " + name(buttons(s).height()); }, "22 -1"},
+    {Style::WindowTitleBar, "board spacing", [](auto& s) { return name(board(s).spacing()); }, "4"},
+
+    {Style::MainToolbar, "separator", separator, "Line01 width 1 vertical length -1"},
+    {Style::MainToolbar, "toolbar aux 7", [](auto& s) { return name(toolbar(s).auxInt7); }, "30"},
+    {Style::MainToolbar, "button icon and arrow",
+        [](auto& s) { return name(buttons(s).iconSize()) + " " + name(buttons(s).arrowSize()); }, "32 4"},
+    {Style::MainToolbar, "button selected", [](auto& s) { return name(buttons(s).selectedColor()); }, "B02"},
+    {Style::MainToolbar, "menu item pressed border", [](auto& s) { return name(menuItem(s).pressedBorderColor()); },
+        "B03"},
+    {Style::MainToolbar, "scroll button hover", [](auto& s) { return name(scrollButtons(s).hoverColor()); }, "TopB2"},
+    {Style::MainToolbar, "captions", [](auto& s) { return flag(s.showCaption()); }, "true"},
+
+    {Style::MainToolbarSmallIcons, "toolbar icon", [](auto& s) { return name(toolbar(s).iconSize); }, "24"},
+    {Style::MainToolbarSmallIcons, "button icon and arrow",
+        [](auto& s) { return name(buttons(s).iconSize()) + " " + name(buttons(s).arrowSize()); }, "24 8"},
+    {Style::MainToolbarSmallIcons, "scroll button height", [](auto& s) { return name(scrollButtons(s).height()); },
+        "-1"},
+    {Style::MainToolbarSmallIcons, "menu item pressed", [](auto& s) { return name(menuItem(s).pressedColor()); },
+        "Panel03"},
+    {Style::MainToolbarSmallIcons, "text", [](auto& s) { return made(s.textAppearanceSetting()); }, "not made"},
+
+    {Style::ViewTabBar, "toolbar borders",
+        [](auto& s) {
+            const ToolbarAppearanceSetting& t = toolbar(s);
+            return flag(t.hasLeftBorder && t.hasTopBorder && t.hasRightBorder && t.hasBottomBorder) + " "
+                + name(t.borderColor);
+        },
+        "true Line01"},
+    {Style::ViewTabBar, "selected tab", [](auto& s) { return name(s.viewtabbarAppearanceSetting().selectedTabColor); },
+        "Button01"},
+    {Style::ViewTabBar, "caption of an unworkable bar",
+        [](auto& s) { return name(s.viewtabbarAppearanceSetting().unworkableCaptionColor); },
+        "rgba(164, 171, 181, 255)"},
+    {Style::ViewTabBar, "button size",
+        [](auto& s) { return name(buttons(s).width()) + "x" + name(buttons(s).height()); }, "30x30"},
+    {Style::ViewTabBar, "menu item font", [](auto& s) { return name(int(menuItem(s).fontSize())); }, "10"},
+
+    {Style::BottomToolbar, "button caption and font",
+        [](auto& s) { return flag(buttons(s).captionVisible()) + " " + name(int(buttons(s).fontSize())); }, "false 10"},
+    {Style::BottomToolbar, "list",
+        [](auto& s) { return flag(list(s).usesListView) + " " + name(list(s).backgroundColor); }, "true Input01"},
+    {Style::BottomToolbar, "progress bar height",
+        [](auto& s) { return name(must(s.progressBarAppearanceSetting()).barHeight); }, "14"},
+    {Style::BottomToolbar, "board height", [](auto& s) { return name(board(s).height()); }, "100"},
+
+    {Style::ContextMenu, "menu background",
+        [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).backgroundColor); }, "Panel02"},
+    {Style::ContextMenu, "menu hovered row",
+        [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).hoveredBackgroundColor); }, "Panel03"},
+    {Style::ContextMenu, "buttons and toolbar",
+        [](auto& s) { return made(s.buttonAppearanceSetting()) + " " + name(toolbar(s).backgroundColor); },
+        "not made none"},
+
+    {Style::Panel, "separator", separator, "rgba(217, 221, 228, 255) width 1 horizontal length -1"},
+    {Style::Panel, "button", [](auto& s) { return name(buttons(s).width()) + " " + name(buttons(s).padding()); },
+        "36 (6, 6, 6, 6)"},
+    {Style::Panel, "button pressed", [](auto& s) { return name(buttons(s).pressedColor()); }, "B02"},
+
+    {Style::TreeWithNodeButtons, "tree top border and selection",
+        [](auto& s) { return flag(tree(s).hasTopBorder()) + " " + name(tree(s).selectedColor()); }, "false B03"},
+    {Style::TreeWithNodeButtons, "node button disabled border",
+        [](auto& s) { return name(nodeButtons(s).disabledBorderColor()); }, "Transparent"},
+    {Style::TreeWithNodeButtons, "node button icon", [](auto& s) { return name(nodeButtons(s).iconSize()); }, "32"},
+    {Style::TreeWithNodeButtons, "menu item padding", [](auto& s) { return name(menuItem(s).padding()); },
+        "(8, 4, 8, 4)"},
+
+    {Style::PanelNameValuePairs, "pair text",
+        [](auto& s) { return name(s.nameValuePairsAppearanceSetting().textColor()); }, "Text02"},
+    {Style::PanelNameValuePairs, "tag background",
+        [](auto& s) { return name(s.tagNameOfNameValuePairAppearanceSetting().backgroundColor()); }, "Panel03"},
+    {Style::PanelNameValuePairs, "read-only text",
+        [](auto& s) { return name(text(s).readOnlyBackgroundColor) + ", " + name(text(s).readOnlyTextColor); },
+        "PanelM at 76, Text01 at 76"},
+    {Style::PanelNameValuePairs, "menu item",
+        [](auto& s) { return name(menuItem(s).backgroundColor()) + ", " + name(menuItem(s).hoverColor()); },
+        "Input01, Panel03"},
+    {Style::PanelNameValuePairs, "colour control hover",
+        [](auto& s) { return name(must(s.colorControlAppearanceSetting()).hoverColor()); }, "B02"},
+
+    {Style::FamilyTypes, "board height", [](auto& s) { return name(familyTypes(s).boardHeight()); }, "320"},
+    {Style::FamilyTypes, "type button disabled text and pressed",
+        [](auto& s) {
+            const ButtonAppearanceSetting& b = must(familyTypes(s).familyTypeButtonAppearanceSetting());
+            return name(b.disabledTextColor()) + ", " + name(b.pressedColor());
+        },
+        "disabled Text01, rgba(255, 255, 255, 255)"},
+    {Style::FamilyTypes, "edit button",
+        [](auto& s) {
+            const ButtonAppearanceSetting& b = must(familyTypes(s).editFamilyTypeButtonAppearanceSetting());
+            return name(b.width()) + " " + name(b.borderColor());
+        },
+        "24 Line01"},
+    {Style::FamilyTypes, "tree selection and border",
+        [](auto& s) { return name(tree(s).selectedColor()) + ", " + name(tree(s).borderColor()); }, "Panel03, Line01"},
+
+    {Style::ScrollbarOnly, "scroll bar",
+        [](auto& s) {
+            const ScrollbarAppearanceSetting& bar = must(s.scrollbarAppearanceSetting());
+            return name(bar.backgroundColor) + ", " + name(bar.handleColor);
+        },
+        "PanelM, Line02"},
+    {Style::ScrollbarOnly, "colour control and buttons",
+        [](auto& s) { return made(s.colorControlAppearanceSetting()) + ", " + made(s.buttonAppearanceSetting()); },
+        "made, not made"},
+
+    {Style::TreeWithSearchBox, "tree row height", [](auto& s) { return name(tree(s).rowHeight()); }, "24"},
+    {Style::TreeWithSearchBox, "search box width", [](auto& s) { return name(searchBox(s).width()); }, "300"},
+    {Style::TreeWithSearchBox, "toolbar aux 6", [](auto& s) { return name(toolbar(s).auxInt6); }, "14"},
+
+    {Style::PreferenceSetting, "toolbar spacing", [](auto& s) { return name(toolbar(s).spacing); }, "10"},
+    {Style::PreferenceSetting, "text",
+        [](auto& s) { return name(text(s).minimumHeight) + " " + name(text(s).readOnlyBackgroundColor); }, "14 PanelM"},
+
+    {Style::InputPanel, "search box background", [](auto& s) { return name(searchBox(s).backgroundColor()); },
+        "Input01"},
+    {Style::InputPanel, "text focus border", [](auto& s) { return name(text(s).focusBorderColor); }, "B01"},
+    {Style::InputPanel, "button hover", [](auto& s) { return name(buttons(s).hoverColor()); }, "B03"},
+
+    {Style::SearchBoxWithMenu, "search box",
+        [](auto& s) { return name(searchBox(s).backgroundColor()) + " " + name(searchBox(s).width()); }, "Panel02 100"},
+    {Style::SearchBoxWithMenu, "menu item padding", [](auto& s) { return name(menuItem(s).padding()); },
+        "(10, 0, 10, 0)"},
+
+    {Style::Table, "table rows",
+        [](auto& s) {
+            const TableAppearanceSetting& table = must(s.tableAppearanceSetting());
+            return name(table.rowBackgroundColor) + " " + name(table.indentation);
+        },
+        "Panel02 8"},
+    {Style::Table, "button disabled background", [](auto& s) { return name(buttons(s).disabledColor()); },
+        "disabled Input01"},
+    {Style::Table, "button constraint and border",
+        [](auto& s) { return name(int(buttons(s).sizeConstraint())) + " " + name(buttons(s).borderWidth()); }, "0 0"},
+    {Style::Table, "menu item icon",
+        [](auto& s) { return name(menuItem(s).iconWidthPixel()) + "x" + name(menuItem(s).iconHeightPixel()); },
+        "40x24"},
+    {Style::Table, "board minimum height", [](auto& s) { return name(board(s).minimumHeight()); }, "240"},
+
+    {Style::TreeWithSearchBoxAndNodeButtons, "text colour", [](auto& s) { return name(text(s).textColor); },
+        "disabled Input01"},
+    {Style::TreeWithSearchBoxAndNodeButtons, "search box height", [](auto& s) { return name(searchBox(s).height()); },
+        "28"},
+    {Style::TreeWithSearchBoxAndNodeButtons, "node buttons",
+        [](auto& s) {
+            const ButtonAppearanceSetting& b = nodeButtons(s);
+            return name(b.width()) + " " + name(b.backgroundColor()) + ", " + name(b.disabledColor()) + ", "
+                + name(b.disabledBorderColor());
+        },
+        "32 Panel03, disabled Input01, Transparent"},
+};
+
+class AppearanceStyle : public ::testing::Test {
+protected:
+    TaggedPalette m_palette;
+};
+
+TEST_F(AppearanceStyle, EveryStyleFillsItsSettingFromThePalette)
+{
+    bool seen[AppearanceSetting::kStyleCount] = {};
+    for (const Probe& probe : kProbes) {
+        seen[int(probe.style)] = true;
+        const AppearanceSetting setting(probe.style);
+        EXPECT_EQ(probe.read(setting), probe.expected) << "style " << int(probe.style) << ", " << probe.field;
+    }
+    for (int style = 0; style < AppearanceSetting::kStyleCount; ++style)
+        EXPECT_TRUE(seen[style]) << "style " << style << " has no probe";
+}
+
+TEST_F(AppearanceStyle, RestylingTakesTheNewThemeIntoTheSameSubSettings)
+{
+    AppearanceSetting setting(Style::MainToolbar);
+    const ButtonAppearanceSetting* buttons = setting.buttonAppearanceSetting();
+    EXPECT_EQ(setting.toolbarAppearanceSetting().backgroundColor->green(), int(ETheme::Light));
+
+    m_palette.setTheme(ETheme::Dark);
+    setting.setStyle(Style::MainToolbar);
+
+    EXPECT_EQ(setting.toolbarAppearanceSetting().backgroundColor->green(), int(ETheme::Dark));
+    EXPECT_EQ(buttons->hoverColor()->green(), int(ETheme::Dark));
+    EXPECT_EQ(setting.buttonAppearanceSetting(), buttons);
+    EXPECT_EQ(setting.style(), Style::MainToolbar);
+    EXPECT_EQ(setting.theme(), ETheme::Light) << "the stored theme is only kept";
+}
+
+TEST_F(AppearanceStyle, RenewedSubSettingsReturnToTheirDefaultsInPlace)
+{
+    AppearanceSetting setting(Style::ScrollbarOnly);
+    TextAppearanceSetting* text = setting.textAppearanceSetting();
+    text->minimumWidth = 50;
+    SearchBoxAppearanceSetting* searchBox = setting.searchBoxAppearanceSetting();
+    searchBox->setWidth(500);
+    searchBox->setFontSize(20);
+    TreeViewAppearanceSetting* tree = setting.treeViewAppearanceSetting();
+    tree->setMinimumViewWidth(999);
+    ButtonAppearanceSetting* nodeButtons = tree->buttonAppearanceSetting();
+    nodeButtons->setWidth(77);
+
+    setting.setStyle(Style::MainTitleBar);
+    EXPECT_EQ(setting.textAppearanceSetting(), text);
+    EXPECT_EQ(text->minimumWidth, 0);
+    EXPECT_EQ(name(text->readOnlyTextColor), "rgba(189, 199, 213, 255)");
+
+    setting.setStyle(Style::SearchBoxWithMenu);
+    EXPECT_EQ(setting.searchBoxAppearanceSetting(), searchBox);
+    EXPECT_EQ(searchBox->width(), 100);
+    EXPECT_EQ(searchBox->fontSize(), 10u);
+
+    setting.setStyle(Style::TreeWithSearchBox);
+    EXPECT_EQ(setting.treeViewAppearanceSetting(), tree);
+    EXPECT_EQ(tree->minimumViewWidth(), 160);
+    EXPECT_EQ(static_cast<const TreeViewAppearanceSetting*>(tree)->buttonAppearanceSetting(), nodeButtons);
+    EXPECT_EQ(nodeButtons->width(), -1);
+
+    setting.setStyle(Style::Table);
+    const TableAppearanceSetting* table = setting.tableAppearanceSetting();
+    setting.setStyle(Style::Table);
+    EXPECT_EQ(setting.tableAppearanceSetting(), table);
+}
+
+TEST_F(AppearanceStyle, RestylingKeepsWhatTheNewStyleDoesNotWrite)
+{
+    AppearanceSetting setting(Style::BottomToolbar);
+    EXPECT_FALSE(setting.showCaption());
+    setting.setStyle(Style::MainToolbar);
+    EXPECT_FALSE(setting.showCaption()) << "only a new setting of the main toolbar shows captions";
+
+    setting.setStyle(Style::MainToolbarSmallIcons);
+    EXPECT_EQ(setting.toolbarAppearanceSetting().auxInt7, 30);
+    EXPECT_EQ(setting.buttonAppearanceSetting()->arrowSize(), EIconSize::Size4);
+    EXPECT_EQ(setting.listAppearanceSetting()->minimumWidth, 75);
+}
+
+TEST_F(AppearanceStyle, MainToolbarCaptionsAreCutAtSixWideCharacters)
+{
+    const AppearanceSetting setting(Style::MainToolbar);
+    QFont font(QString::fromStdWString(AppearanceSetting::s_fontFamily));
+    font.setPixelSize(12);
+    EXPECT_EQ(setting.buttonAppearanceSetting()->maxTextWidth(),
+        6 * QFontMetrics(font).horizontalAdvance(QStringLiteral("字")));
+}
+
+TEST_F(AppearanceStyle, AStyleOutOfRangeAssertsAfterTheCommonSteps)
+{
+    AppearanceSetting setting(Style::ContextMenu);
+    m_palette.setTheme(ETheme::Dark);
+
+    TOVI_EXPECT_WARNING("false");
+    setting.setStyle(Style(AppearanceSetting::kStyleCount));
+
+    EXPECT_EQ(int(setting.style()), AppearanceSetting::kStyleCount);
+    EXPECT_EQ(setting.scrollbarAppearanceSetting()->handleColor.green(), int(ETheme::Dark));
+    EXPECT_EQ(setting.dropDownBoardAppearanceSetting()->backgroundColor()->green(), int(ETheme::Light));
+}
+
+template<class T>
+void expectMadeOnFirstUse(AppearanceSetting& setting, T* (AppearanceSetting::*make)(),
+    const T* (AppearanceSetting::*look)() const, const char* what)
+{
+    const AppearanceSetting& reader = setting;
+    EXPECT_EQ((reader.*look)(), nullptr) << what;
+    T* made = (setting.*make)();
+    EXPECT_NE(made, nullptr) << what;
+    EXPECT_EQ((setting.*make)(), made) << what;
+    EXPECT_EQ((reader.*look)(), made) << what;
+}
+
+TEST_F(AppearanceStyle, SubSettingsAreMadeOnFirstUse)
+{
+    AppearanceSetting setting(Style::ScrollbarOnly);
+    expectMadeOnFirstUse(setting, &AppearanceSetting::dropdownMenuAppearanceSetting,
+        &AppearanceSetting::dropdownMenuAppearanceSetting, "drop-down menu");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::searchBoxAppearanceSetting,
+        &AppearanceSetting::searchBoxAppearanceSetting, "search box");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::treeViewAppearanceSetting,
+        &AppearanceSetting::treeViewAppearanceSetting, "tree view");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::familyTypesAppearanceSetting,
+        &AppearanceSetting::familyTypesAppearanceSetting, "family types");
+    expectMadeOnFirstUse(
+        setting, &AppearanceSetting::textAppearanceSetting, &AppearanceSetting::textAppearanceSetting, "text");
+    expectMadeOnFirstUse(
+        setting, &AppearanceSetting::listAppearanceSetting, &AppearanceSetting::listAppearanceSetting, "list");
+    expectMadeOnFirstUse(
+        setting, &AppearanceSetting::buttonAppearanceSetting, &AppearanceSetting::buttonAppearanceSetting, "buttons");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::scrollButtonAppearanceSetting,
+        &AppearanceSetting::scrollButtonAppearanceSetting, "scroll buttons");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::dropDownBoardAppearanceSetting,
+        &AppearanceSetting::dropDownBoardAppearanceSetting, "drop-down board");
+    expectMadeOnFirstUse(setting, &AppearanceSetting::progressBarAppearanceSetting,
+        &AppearanceSetting::progressBarAppearanceSetting, "progress bar");
+    EXPECT_NE(setting.buttonAppearanceSetting(), setting.scrollButtonAppearanceSetting());
+    EXPECT_EQ(setting.tableAppearanceSetting(), nullptr);
+    EXPECT_EQ(setting.fontSize(), 12);
+    EXPECT_EQ(setting.theme(), ETheme::Light);
+}
+
+TEST_F(AppearanceStyle, ArrowPicturesComeFromTheStateFolder)
+{
+    TreeViewAppearanceSetting tree;
+    EXPECT_EQ(tree.arrowIconPath(TreeViewAppearanceSetting::ArrowState::On), L":images/Tree/Arrow/On/16x16");
+    tree.setArrowIconPath(L":images/Tree/Arrow/");
+    EXPECT_EQ(tree.arrowIconPath(TreeViewAppearanceSetting::ArrowState::Off), L":images/Tree/Arrow/Off/16x16");
+    tree.setArrowIconPath(L"");
+    EXPECT_EQ(tree.arrowIconPath(TreeViewAppearanceSetting::ArrowState::On), L"");
+
+    NameValuePairsAppearanceSetting pairs;
+    pairs.setIconSize(EIconSize::Size32);
+    EXPECT_EQ(pairs.arrowIconPath(NameValuePairsAppearanceSetting::ArrowState::On), L":images/Tree/Arrow/On/32x32");
+}
+
+TEST_F(AppearanceStyle, NameValuePairsWithoutPicturesOfTheirSizeAssert)
+{
+    NameValuePairsAppearanceSetting pairs;
+    pairs.setIconSize(EIconSize(20));
+
+    TOVI_EXPECT_WARNING("false");
+    EXPECT_EQ(pairs.iconSize(), 16);
+    TOVI_EXPECT_WARNING("false");
+    EXPECT_EQ(pairs.arrowIconPath(NameValuePairsAppearanceSetting::ArrowState::On), L":images/Tree/Arrow/On");
+}
+
+}  // namespace
+}  // namespace tovi
