@@ -1,0 +1,52 @@
+#include "Balloon.h"
+
+#include <tovi/Base/Balloon/QtBalloon.h>
+
+namespace tovi {
+
+Balloon* Balloon::get()
+{
+    static Balloon balloon;
+    return &balloon;
+}
+
+Balloon& Balloon::operator=(const Balloon& other)
+{
+    m_settings = other.m_settings;
+    return *this;
+}
+
+// The process-wide balloon goes at unload, when the application and its widgets may be gone:
+// it leaves its tip alone.
+Balloon::~Balloon() = default;
+
+void Balloon::show()
+{
+    const Planet& planet = m_settings.planet;
+    if (planet.width < 1 || planet.height < 1 || m_settings.caption.empty())
+        return;
+    retireQtBalloon();
+    m_qtBalloon = new QtBalloon(*this);
+    m_qtBalloon->start();
+}
+
+void Balloon::hide()
+{
+    m_settings = Settings();
+    retireQtBalloon();
+}
+
+bool Balloon::visible() const
+{
+    return m_qtBalloon && m_qtBalloon->isVisible();
+}
+
+void Balloon::retireQtBalloon()
+{
+    if (!m_qtBalloon)
+        return;
+    m_qtBalloon->retire();
+    m_qtBalloon = nullptr;
+}
+
+}  // namespace tovi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Export.h>
+
+#include <QPolygon>
+#include <QWidget>
+
+class QTimer;
+
+namespace tovi {
+
+/// The widget of one balloon tip: a rounded body with an optional icon, a one-line caption and an
+/// optional arrow toward the anchor. It keeps the settings it was made with. Made by
+/// `Balloon::show`, retired by the balloon's next `show` or `hide`.
+class TOVI_EXPORT QtBalloon : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The band around the body that leaves room for the arrow.
+    static constexpr int kArrowBand = 12;
+
+    explicit QtBalloon(const Balloon& balloon);
+
+    /// Shows the tip after its delay, or at once without one.
+    void start();
+    /// Hides the tip at once, stops its timers and deletes it later.
+    void retire();
+
+    /// The body inside a tip widget of `size`.
+    static QRect bodyOf(const QSize& size);
+    /// The arrow's three points (first, second, apex) for a body, moved to their place on the
+    /// body's edge facing the anchor. An unknown placement warns and gives three equal points.
+    static QPolygon GetArrowShapePts(
+        const QRect& body, unsigned char placement, unsigned char align, unsigned char showType);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void showQtBalloon();
+    void hideQtBalloon();
+
+private:
+    void buildContents();
+    void maskWithoutCompositor();
+
+    const Balloon m_balloon;
+    QTimer* m_showTimer = nullptr;
+    QTimer* m_hideTimer = nullptr;
+};
+
+}  // namespace tovi
