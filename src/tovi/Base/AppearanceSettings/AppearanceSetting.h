@@ -139,7 +139,17 @@ public:
     /// The pixel size the views write into their style sheets and fonts.
     static const int s_fontSize;
 
+    /// Adds the first family of an application font (an id from `QFontDatabase::addApplicationFont`)
+    /// to `s_fontFamily` and applies the list, unless the list already holds that name, also as part
+    /// of a longer one. An id without family changes nothing.
+    static void addFontFamilyId(int id);
+    /// Makes the first family of the font `id` the whole list, and applies it.
+    static void setFontFamilyId(int id);
+
 private:
+    /// Gives the application font `s_defaultFontFamily` when the system has it, else the whole list.
+    static void setFontFamily();
+
     friend struct AppearanceStyles;
 
     /// `initial` is true only when the constructor calls.

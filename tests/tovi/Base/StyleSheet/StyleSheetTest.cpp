@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include <regex>
 
 using tovi::ETheme;
@@ -115,3 +117,20 @@ TEST(StyleSheet, WithoutAPaletteEveryColourIsRed)
 }
 
 }  // namespace
+
+TEST(StyleSheet, EveryPictureOfTheDefaultSheetsLoadsInBothThemes)
+{
+    tovi::test::ScopedPalette palette(ETheme::Light);
+    for (ETheme theme : {ETheme::Light, ETheme::Dark}) {
+        palette.setTheme(theme);
+        const std::string text = StyleSheetComposer::makeDefaultOne()->toString();
+        const std::regex url("url\\(([^)]*)\\)");
+        int pictures = 0;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), url); match != std::sregex_iterator();
+             ++match, ++pictures) {
+            const QString path = QString::fromStdString((*match)[1]);
+            EXPECT_FALSE(QPixmap(path).isNull()) << "missing picture \"" << path.toStdString() << "\"";
+        }
+        EXPECT_EQ(pictures, 6 + 1 + 6 + 6 + 5);  // check box, combo box, spin box, radio button, tree view
+    }
+}
