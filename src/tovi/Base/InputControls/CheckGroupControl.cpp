@@ -1,0 +1,48 @@
+#include "CheckGroupControl.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+
+namespace tovi {
+
+const EItemType CheckGroupControl::Type = EItemType::CheckGroup;
+
+CheckGroupControlAdpatation::CheckGroupControlAdpatation() : InputControlAdaptation(CheckGroupControl::Type) { }
+
+CheckGroupControl::CheckGroupControl(ICheckGroupControlHandler* handler, ECheckGroupStyle style,
+    plix::OwnerPtr<Info>& info, std::vector<plix::OwnerPtr<Info>>& itemInfos, const std::vector<bool>& statuses,
+    ECheckGroupDirection direction)
+    : InputControl(Type, handler), m_style(style), m_direction(direction), m_info(std::move(info)), m_statuses(statuses)
+{
+    m_itemInfos.reserve(itemInfos.size());
+    for (plix::OwnerPtr<Info>& itemInfo : itemInfos)
+        m_itemInfos.push_back(std::move(itemInfo));
+}
+
+CheckGroupControl::~CheckGroupControl() = default;
+
+ICheckGroupControlHandler* CheckGroupControl::handler() const
+{
+    return static_cast<ICheckGroupControlHandler*>(inputControlHandler());
+}
+
+void CheckGroupControl::GetList(std::vector<const Info*>& infos) const
+{
+    for (const plix::OwnerPtr<Info>& itemInfo : m_itemInfos)
+        infos.push_back(itemInfo.get());
+}
+
+void CheckGroupControl::setCheckStatus(int index, bool checked, const CheckGroupControlAdpatation* source)
+{
+    notifyChange<CheckGroupControlAdpatation>(
+        kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
+        [=](CheckGroupControlAdpatation& group) { group.onCheckStatusChanged(index, checked); });
+}
+
+void CheckGroupControl::setCurrentIndex(int index, const CheckGroupControlAdpatation* source)
+{
+    notifyChange<CheckGroupControlAdpatation>(
+        kValueChannel, source, [&] { handler()->onCurrentIndexChanged(index); },
+        [index](CheckGroupControlAdpatation& group) { group.onCurrentIndexChanged(index); });
+}
+
+}  // namespace tovi

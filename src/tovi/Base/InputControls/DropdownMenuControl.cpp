@@ -1,0 +1,128 @@
+#include "DropdownMenuControl.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+
+namespace tovi {
+
+const EItemType DropdownMenuControl::Type = EItemType::DropdownMenuControl;
+
+void IDropdownMenuControlHandler::onCurrentIndexChanged(int, Item*) { }
+void IDropdownMenuControlHandler::onCheckStatusChanged(const std::vector<bool>&) { }
+void IDropdownMenuControlHandler::onCheckStatusChanged(int, bool) { }
+
+DropdownMenuControlAdpatation::DropdownMenuControlAdpatation() : InputControlAdaptation(DropdownMenuControl::Type) { }
+
+void DropdownMenuControlAdpatation::onItemsVisibilityAndAbilityChanged(
+    const std::vector<bool>&, const std::vector<bool>&)
+{
+}
+void DropdownMenuControlAdpatation::onCurrentIndexChanged(int) { }
+void DropdownMenuControlAdpatation::onCheckStatusChanged(const std::vector<bool>&) { }
+void DropdownMenuControlAdpatation::onCheckStatusChanged(int, bool) { }
+void DropdownMenuControlAdpatation::setCaption(const std::wstring&) { }
+void DropdownMenuControlAdpatation::insertMenuItem(int, const Info&, MenuItemType) { }
+void DropdownMenuControlAdpatation::addMenuItem(const Info&, MenuItemType) { }
+void DropdownMenuControlAdpatation::addMenuGroup() { }
+void DropdownMenuControlAdpatation::removeMenuItem(int) { }
+void DropdownMenuControlAdpatation::renameMenuItemInfo(int, const Info&) { }
+void DropdownMenuControlAdpatation::renameMenuItem(int, const std::wstring&) { }
+void DropdownMenuControlAdpatation::selectMenuItem(int) { }
+void DropdownMenuControlAdpatation::setCustomizeArrowPathforIndexOfButton(int, const Info&) { }
+void DropdownMenuControlAdpatation::setBoardEnable(bool) { }
+
+using Board = DropdownMenuControlAdpatation;
+
+DropdownMenuControl::DropdownMenuControl(IDropdownMenuControlHandler* handler, plix::OwnerPtr<Info>& info)
+    : InputControl(Type, handler), m_info(std::move(info))
+{
+}
+
+DropdownMenuControl::DropdownMenuControl(IDropdownMenuControlHandler* handler, plix::OwnerPtr<Info>&& info)
+    : DropdownMenuControl(handler, info)
+{
+}
+
+DropdownMenuControl::~DropdownMenuControl() = default;
+
+IDropdownMenuControlHandler* DropdownMenuControl::handler() const
+{
+    return static_cast<IDropdownMenuControlHandler*>(inputControlHandler());
+}
+
+void DropdownMenuControl::addMenuGroup(Source source)
+{
+    relay<Board>(source, [](Board& board) { board.addMenuGroup(); });
+}
+
+void DropdownMenuControl::addMenuItem(const Info& info, MenuItemType type, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.addMenuItem(info, type); });
+}
+
+void DropdownMenuControl::insertMenuItem(int index, const Info& info, MenuItemType type, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.insertMenuItem(index, info, type); });
+}
+
+void DropdownMenuControl::removeMenuItem(int index, Source source)
+{
+    relay<Board>(source, [index](Board& board) { board.removeMenuItem(index); });
+}
+
+void DropdownMenuControl::renameMenuItem(int index, const std::wstring& caption, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.renameMenuItem(index, caption); });
+}
+
+void DropdownMenuControl::renameMenuItemInfo(int index, const Info& info, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.renameMenuItemInfo(index, info); });
+}
+
+void DropdownMenuControl::selectMenuItem(int index, Source source)
+{
+    relay<Board>(source, [index](Board& board) { board.selectMenuItem(index); });
+}
+
+void DropdownMenuControl::setCaption(const std::wstring& caption, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.setCaption(caption); });
+}
+
+void DropdownMenuControl::setCustomizeArrowPathforIndexOfButton(int index, const Info& info, Source source)
+{
+    relay<Board>(source, [&](Board& board) { board.setCustomizeArrowPathforIndexOfButton(index, info); });
+}
+
+void DropdownMenuControl::setDropDownBoardEnable(bool enabled, Source source)
+{
+    relay<Board>(source, [enabled](Board& board) { board.setBoardEnable(enabled); });
+}
+
+void DropdownMenuControl::setItemsVisibleAndEnabled(const std::vector<bool>& visible, const std::vector<bool>& enabled)
+{
+    relay<Board>(nullptr, [&](Board& board) { board.onItemsVisibilityAndAbilityChanged(visible, enabled); });
+}
+
+void DropdownMenuControl::setCurrentIndex(int index, Source source)
+{
+    notifyChange<Board>(
+        kValueChannel, source, [&] { handler()->onCurrentIndexChanged(index, nullptr); },
+        [index](Board& board) { board.onCurrentIndexChanged(index); });
+}
+
+void DropdownMenuControl::setCheckStatus(const std::vector<bool>& statuses, Source source)
+{
+    notifyChange<Board>(
+        kSecondValueChannel, source, [&] { handler()->onCheckStatusChanged(statuses); },
+        [&](Board& board) { board.onCheckStatusChanged(statuses); });
+}
+
+void DropdownMenuControl::setCheckStatus(int index, bool checked, Source source)
+{
+    notifyChange<Board>(
+        kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
+        [=](Board& board) { board.onCheckStatusChanged(index, checked); });
+}
+
+}  // namespace tovi

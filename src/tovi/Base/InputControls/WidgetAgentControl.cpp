@@ -1,0 +1,26 @@
+#include "WidgetAgentControl.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+
+namespace tovi {
+
+const EItemType WidgetAgentControl::Type = EItemType::WidgetAgent;
+
+WidgetAgentControlAdpatation::WidgetAgentControlAdpatation() : InputControlAdaptation(WidgetAgentControl::Type) { }
+
+WidgetAgentControl::WidgetAgentControl(
+    IWidgetAgentControlHandler* handler, QWidget* widget, plix::OwnerPtr<Info>& info, bool transferOwnership)
+    : InputControl(Type, handler), m_widget(widget), m_info(std::move(info)), m_transferOwnership(transferOwnership)
+{
+}
+
+WidgetAgentControl::~WidgetAgentControl() = default;
+
+QWidget* WidgetAgentControl::takeAwayQtWidget() const
+{
+    QWidget* widget = m_widget;
+    m_widget = nullptr;
+    return widget;
+}
+
+}  // namespace tovi

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <tovi/Base/InputControls/InputControl.h>
+
+#include <plix/OwnerPtr.h>
+
+class QWidget;
+
+namespace tovi {
+
+class Info;
+
+class TOVI_EXPORT IWidgetAgentControlHandler : public IInputControlHandler {
+protected:
+    ~IWidgetAgentControlHandler() = default;
+};
+
+/// The mix-in of a widget-agent item: it takes part only in the state broadcast and in locations.
+class TOVI_EXPORT WidgetAgentControlAdpatation : public InputControlAdaptation {
+public:
+    void onVisibilityChanged(bool) override { }
+    void onAbilityChanged(bool) override { }
+    void onSelectionChanged(bool) override { }
+
+protected:
+    WidgetAgentControlAdpatation();
+    ~WidgetAgentControlAdpatation() override = default;
+};
+
+/// A foreign Qt widget to be hosted in an item tree. The control hands the widget on once and
+/// never deletes it, whatever the transfer-ownership flag says.
+class TOVI_EXPORT WidgetAgentControl : public InputControl {
+public:
+    static const EItemType Type;
+
+    WidgetAgentControl(
+        IWidgetAgentControlHandler* handler, QWidget* widget, plix::OwnerPtr<Info>& info, bool transferOwnership);
+    ~WidgetAgentControl() override;
+
+    QWidget* qtWidget() const { return m_widget; }
+    /// Answers the widget and forgets it; later calls answer null.
+    QWidget* takeAwayQtWidget() const;
+    bool transferOwnership() const { return m_transferOwnership; }
+    const Info* info() const { return m_info.get(); }
+
+private:
+    mutable QWidget* m_widget;
+    plix::OwnerPtr<Info> m_info;
+    bool m_transferOwnership;
+};
+
+}  // namespace tovi
