@@ -41,6 +41,11 @@ bool Balloon::visible() const
     return m_qtBalloon && m_qtBalloon->isVisible();
 }
 
+QtBalloon* Balloon::qtBalloon() const
+{
+    return m_qtBalloon;
+}
+
 void Balloon::retireQtBalloon()
 {
     if (!m_qtBalloon)

@@ -87,7 +87,7 @@ public:
     void setShowHowLong(int milliseconds) { m_settings.showHowLong = milliseconds; }
 
     /// The tip widget of the last `show`, or null; for tests and placement checks.
-    QtBalloon* qtBalloon() const { return m_qtBalloon; }
+    QtBalloon* qtBalloon() const;
 
 private:
     struct Settings {

@@ -5,11 +5,18 @@
 #include <string>
 #include <vector>
 
+class QColor;
+class QFont;
+class QPixmap;
+class QWidget;
+
 namespace plix {
 class UniqueString;
 }
 
 namespace tovi {
+
+class Color;
 
 /// Small static jobs that recur all over the library and its hosts.
 class TOVI_EXPORT Utility {
@@ -32,6 +39,35 @@ public:
     static void setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source);
     /// Whether any command is executing; the trash bin deletes nothing meanwhile.
     static bool isExecutingCommand();
+
+    /// Formats like printf and writes the text, cut at 4095 bytes, to the debug log.
+    static void OutputDebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    /// Gives the widget the default font at 12 pixels.
+    static void setFont(QWidget* widget);
+    /// Fills the widget's background with a colour in every state; the widget must exist.
+    static void setBackground(QWidget* widget, const Color& color);
+    static void setBackground(QWidget* widget, const QColor& color);
+    /// The widget's text colour in every state; it also fills the background. The widget must exist.
+    static void setTextColor(QWidget* widget, const QColor& color);
+    /// Tiles the widget's background with a picture scaled by `scale`, over a default palette.
+    /// A null widget warns.
+    static void setBackgroundRepeat(QWidget* widget, const std::wstring& imagePath, double scale);
+    /// The advance of `text` in `font`, and the font's line height.
+    static void calculate(const QFont& font, const std::wstring& text, int& width, int& height);
+
+    /// A copy of `pixmap` whose every pixel's alpha is multiplied by alpha / 255.
+    static QPixmap adjustPixmapTransparency(const QPixmap& pixmap, int alpha);
+    /// The pixmap as Base64 text of a PNG file.
+    static std::wstring convertPixmapToWString(const QPixmap& pixmap);
+    /// The pixmap of Base64 PNG text; a null pixmap for any other text.
+    static QPixmap convertWStringToPixmap(const std::wstring& text);
+
+    /// Shows the shared balloon with an error icon and an arrow beside `host`, after hiding a
+    /// visible one. A null host warns.
+    static void showBalloonTip(QWidget* host, const std::wstring& caption);
+    /// Hides the shared balloon when it is visible.
+    static void hideBalloonTip();
 };
 
 }  // namespace tovi

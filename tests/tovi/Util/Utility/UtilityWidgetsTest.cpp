@@ -1,0 +1,82 @@
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+using tovi::Utility;
+
+namespace {
+
+QPixmap halfRedHalfClear()
+{
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int x = 0; x < 2; ++x) {
+        image.setPixelColor(x, 0, QColor(255, 0, 0, 255));
+        image.setPixelColor(x, 1, QColor(255, 0, 0, 200));
+    }
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+TEST(Utility, BackgroundAndTextColoursHoldInEveryState)
+{
+    QWidget widget;
+    Utility::setBackground(&widget, tovi::Color(1, 2, 3, 255));
+    Utility::setTextColor(&widget, QColor(4, 5, 6));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(widget.palette().color(group, widget.backgroundRole()), QColor(1, 2, 3));
+        EXPECT_EQ(widget.palette().color(group, QPalette::WindowText), QColor(4, 5, 6));
+    }
+    EXPECT_TRUE(widget.autoFillBackground());
+}
+
+TEST(Utility, BackgroundRepeatTilesTheScaledPicture)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tile.png"));
+    ASSERT_TRUE(halfRedHalfClear().save(file));
+    QWidget widget;
+    Utility::setBackgroundRepeat(&widget, file.toStdWString(), 2.0);
+    EXPECT_EQ(widget.palette().brush(QPalette::Disabled, widget.backgroundRole()).texture().size(), QSize(8, 4));
+
+    TOVI_EXPECT_WARNING("qtWgt为空");
+    Utility::setBackgroundRepeat(nullptr, file.toStdWString(), 1.0);
+}
+
+TEST(Utility, TransparencyMultipliesEveryAlpha)
+{
+    const QPixmap source = halfRedHalfClear();
+    EXPECT_EQ(Utility::adjustPixmapTransparency(source, 255).toImage(), source.toImage());
+
+    const QImage half = Utility::adjustPixmapTransparency(source, 128).toImage();
+    EXPECT_NEAR(half.pixelColor(0, 0).alpha(), 128, 1);
+    EXPECT_NEAR(half.pixelColor(0, 1).alpha(), 100, 1);
+    EXPECT_EQ(half.pixelColor(3, 0).alpha(), 0);
+
+    const QImage none = Utility::adjustPixmapTransparency(source, 0).toImage();
+    EXPECT_EQ(none.pixelColor(0, 0).alpha(), 0);
+}
+
+TEST(Utility, PixmapsRoundTripThroughText)
+{
+    const QPixmap source = halfRedHalfClear();
+    const std::wstring text = Utility::convertPixmapToWString(source);
+    EXPECT_EQ(Utility::convertWStringToPixmap(text).toImage().convertToFormat(QImage::Format_ARGB32),
+        source.toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(Utility::convertWStringToPixmap(L"no picture here").isNull());
+}
+
+TEST(Utility, BalloonTipNeedsAHost)
+{
+    TOVI_EXPECT_WARNING("host为空!");
+    Utility::showBalloonTip(nullptr, L"Save");
+}
