@@ -1,10 +1,11 @@
 #pragma once
 
+#include <tovi/Base/BaseUtil/WeakSnapshot.h>
+
 #include <plix/WeakPtr.h>
 
 #include <list>
 #include <string>
-#include <vector>
 
 namespace tovi {
 
@@ -43,11 +44,7 @@ public:
     {
         if (args)
             args->setEvent(this);
-        const std::vector<plix::WeakPtr<Handler>> snapshot(m_handlers.begin(), m_handlers.end());
-        for (const plix::WeakPtr<Handler>& entry : snapshot) {
-            if (Handler* handler = entry.get())
-                handler->onEvent(args);
-        }
+        forEachAlive<Handler>(m_handlers, [args](Handler* handler) { handler->onEvent(args); });
         m_handlers.remove_if([](const plix::WeakPtr<Handler>& entry) { return entry.expired(); });
     }
 

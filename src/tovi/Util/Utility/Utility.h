@@ -53,6 +53,9 @@ public:
     /// Tiles the widget's background with a picture scaled by `scale`, over a default palette.
     /// A null widget warns.
     static void setBackgroundRepeat(QWidget* widget, const std::wstring& imagePath, double scale);
+    /// Adds a font file to the application's fonts and its family to the application font; false
+    /// when the file holds no font that can be added.
+    static bool addApplicationCustomizeFont(const std::wstring& fontFilePath);
     /// The advance of `text` in `font`, and the font's line height.
     static void calculate(const QFont& font, const std::wstring& text, int& width, int& height);
 

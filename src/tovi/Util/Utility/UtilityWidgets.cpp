@@ -1,3 +1,4 @@
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
@@ -6,6 +7,7 @@
 #include <plix/Diagnostics.h>
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -78,6 +80,15 @@ void Utility::setBackgroundRepeat(QWidget* widget, const std::wstring& imagePath
     setBrushInAllGroups(palette, widget->backgroundRole(), QBrush(picture));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+bool Utility::addApplicationCustomizeFont(const std::wstring& fontFilePath)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdWString(fontFilePath));
+    if (id == -1)
+        return false;
+    AppearanceSetting::addFontFamilyId(id);
+    return true;
 }
 
 void Utility::calculate(const QFont& font, const std::wstring& text, int& width, int& height)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -73,6 +74,17 @@ TEST(Utility, PixmapsRoundTripThroughText)
     EXPECT_EQ(Utility::convertWStringToPixmap(text).toImage().convertToFormat(QImage::Format_ARGB32),
         source.toImage().convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(Utility::convertWStringToPixmap(L"no picture here").isNull());
+}
+
+TEST(Utility, FontFileThatHoldsNoFontIsRefused)
+{
+    QTemporaryDir dir;
+    QFile notAFont(dir.filePath(QStringLiteral("notes.ttf")));
+    ASSERT_TRUE(notAFont.open(QIODevice::WriteOnly));
+    notAFont.write("plain text");
+    notAFont.close();
+    EXPECT_FALSE(Utility::addApplicationCustomizeFont(notAFont.fileName().toStdWString()));
+    EXPECT_FALSE(Utility::addApplicationCustomizeFont(dir.filePath(QStringLiteral("missing.ttf")).toStdWString()));
 }
 
 TEST(Utility, BalloonTipNeedsAHost)
