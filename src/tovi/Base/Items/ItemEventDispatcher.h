@@ -13,7 +13,7 @@ namespace tovi {
 /// An operation is dispatched here once the class of its item exists: the class's header brings
 /// the conversion to `Item` that a frame needs. Until then it keeps the do-nothing default of
 /// `IItemEventHandler`.
-class ItemEventDispatcher : public IItemEventHandler {
+class TOVI_EXPORT ItemEventDispatcher : public IItemEventHandler {
 public:
     /// The handler is not owned; the root replaces the dispatcher when the handler changes.
     explicit ItemEventDispatcher(IItemEventHandler& handler) : m_handler(handler) { }

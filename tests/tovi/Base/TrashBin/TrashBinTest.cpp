@@ -79,7 +79,6 @@ TEST(TrashBin, AnItemWaitsWhileAnEventIsOpenBelowItWithoutHoldingBackOthers)
 
 TEST(TrashBin, AnObjectGoesIntoTheBinOnce)
 {
-    TestRoot root;
     plix::OwnerPtr<TestItem> owner = plix::makeOwner<TestItem>(nullptr);
     plix::WeakPtr<Item> item = owner.get();
     TestItem* raw = owner.get();
