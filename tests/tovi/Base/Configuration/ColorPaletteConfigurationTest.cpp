@@ -75,8 +75,12 @@ TEST_F(PaletteFile, SkipsASecondThemeOfAThemeAndColoursOutsideAnyTheme)
     EXPECT_EQ(m_palette.getColorBoard(ETheme::Light)->getColor(ColorCode::Text01), Color(0, 0, 2));
 }
 
-TEST_F(PaletteFile, ReportsAnEmptyOrCutOffFileAndKeepsWhatCameBeforeTheBreak)
+TEST_F(PaletteFile, ReportsAMissingEmptyOrCutOffFileAndKeepsWhatCameBeforeTheBreak)
 {
+    TOVI_EXPECT_WARNING("Missing.xml does not exist!");
+    EXPECT_FALSE(tovi::ColorPaletteConfiguration(m_palette).read(
+        m_dir.filePath(QStringLiteral("Missing.xml")).toStdWString(), false));
+
     TOVI_EXPECT_WARNING("Failed to read the xml file!");
     EXPECT_FALSE(read(""));
     EXPECT_EQ(m_palette.getColorBoard(ETheme::Light), nullptr);
