@@ -1,0 +1,104 @@
+#pragma once
+
+#include <tovi/Base/BaseUtil/ETheme.h>
+#include <tovi/Export.h>
+
+#include <plix/WeakPtr.h>
+
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tovi {
+
+class Adjoinment;
+class ArrangementAreaContent;
+class QtDesktop;
+
+/// The thin frame shown over a boundary between two areas while the pointer is on it; dragging it
+/// moves the boundary.
+class QtResizingStick : public QLabel {
+public:
+    explicit QtResizingStick(QtDesktop* desktop);
+
+    /// Sticks to the boundary and shows over its grab rectangle; null does nothing.
+    void stickTo(Adjoinment* adjoinment);
+    /// Applies a finished drag to the boundary; only after a press on the stick itself.
+    void adjustAdjoinment(QMouseEvent* event);
+    bool isDragging() const { return m_dragging; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPoint toDesktop(const QPoint& global) const;
+
+    QtDesktop* m_qtDesktop;
+    plix::WeakPtr<Adjoinment> m_adjoinment;
+    bool m_dragging = false;
+    QPoint m_lastPos;
+    QPoint m_pressPos;
+};
+
+/// The widget of a desktop, the root content of a work stage. It draws only a background; the
+/// other contents' widgets lie over it. While shown it filters the whole application:
+///
+/// - Escape, Space, Return and Enter go to the host first and are swallowed unless it accepts them;
+///   Tab combinations become notifications; while isolated windows are tiled, typed letters go to
+///   the hotkeys;
+/// - it shows the resize stick over the boundary under the pointer;
+/// - a mouse release ends an ownerless drag-move;
+/// - its moves and resizes become its area's position and size.
+///
+/// Retire it with `discard`. Its destruction ends the application's event loop.
+class TOVI_EXPORT QtDesktop : public QWidget {
+    Q_OBJECT
+public:
+    /// Where typed letters go while isolated windows are tiled; the hotkey manager installs it.
+    using LetterHandler = std::function<void(QKeyEvent*)>;
+    static void setLetterHandler(LetterHandler handler);
+
+    explicit QtDesktop(ArrangementAreaContent* desktop);
+    ~QtDesktop() override;
+
+    void discard();
+    void refreshBackground(ETheme theme);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void onMouseMove(QMouseEvent* event);
+    void onMouseRelease(QMouseEvent* event);
+    bool onKeyPress(QKeyEvent* event);
+    bool decideKeyPress(QKeyEvent* event);
+    class DesktopArrangementArea* desktopArea() const;
+
+    ArrangementAreaContent* m_desktop;
+    bool m_discarded = false;
+    QtResizingStick* m_stick;  // a Qt child
+
+    // The filter sees one input event once for each widget it travels through: the answer to the
+    // first sighting holds for the rest.
+    const QEvent* m_lastEvent = nullptr;
+    ulong m_lastTimestamp = 0;
+    bool m_lastAnswer = false;
+};
+
+}  // namespace tovi
