@@ -30,7 +30,7 @@ public:
     /// Where a drop may land; combine as flags.
     enum EDropTarget : unsigned char {
         Anywhere = 1,  ///< accepted everywhere; a drop on no content goes to the drop callback
-        Content = 2,   ///< looks for an accepting content under the cursor
+        Content = 2,  ///< looks for an accepting content under the cursor
     };
 
     using DropCallback = std::function<void(DragMove*)>;

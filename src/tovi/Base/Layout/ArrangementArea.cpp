@@ -32,7 +32,8 @@ ArrangementArea::ArrangementArea(EType type, ArrangementArea* parent, ELayoutPat
 
 ArrangementArea::~ArrangementArea()
 {
-    if (DesktopArrangementArea* owner = desktop(); owner && owner != this)
+    // A desktop is no longer one here; only the areas below it have boundaries to drop.
+    if (DesktopArrangementArea* owner = m_type == Desktop ? nullptr : desktop())
         owner->removeAdjoinmentsRelatedTo(this);
     m_displayUnit.reset();
     erase();

@@ -1,11 +1,11 @@
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 
+#include <tovi/Base/BaseUtil/ClassType.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
-#include <tovi/Base/Layout/LayoutUtility.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <plix/GuidUtils.h>
-#include <plix/UniqueString.h>
 
 #include <QWidget>
 
@@ -33,7 +33,7 @@ ArrangementAreaContent::~ArrangementAreaContent()
 
 const char* ArrangementAreaContent::ClassType()
 {
-    static const char* const type = plix::UniqueString::Find("ArrangementAreaContent")->c_str();
+    static const char* const type = internClassType("ArrangementAreaContent");
     return type;
 }
 
@@ -53,7 +53,7 @@ void ArrangementAreaContent::onPostParentChanged()
     if (!widget)
         return;
     const bool wasVisible = widget->isVisible();
-    setQtWidgetParent(this);
+    Utility::setQtWidgetParent(this);
     widget->setVisible(wasVisible);
 }
 

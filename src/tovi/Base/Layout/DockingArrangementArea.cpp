@@ -1,8 +1,8 @@
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 
 #include <tovi/Base/Check.h>
-#include <tovi/Base/Layout/LayoutUtility.h>
 #include <tovi/Base/Layout/Qt/QtDockingArrangementAreaContent.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <plix/GuidUtils.h>
 
@@ -20,13 +20,13 @@ QWidget* DockingArrangementAreaContent::qtWidget() const
 
 void DockingArrangementAreaContent::onPostGeometryChanged()
 {
-    refreshQtWidgetGeometry(this);
+    Utility::refreshQtWidgetGeometry(this);
 }
 
 void DockingArrangementAreaContent::onPostConnectedWithArrangementArea()
 {
     m_widget = new QtDockingArrangementAreaContent(this);
-    setQtWidgetParent(this);
+    Utility::setQtWidgetParent(this);
     // A highlight without parent would open as a window of its own.
     m_widget->setVisible(m_widget->parentWidget() != nullptr);
 }

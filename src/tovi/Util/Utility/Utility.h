@@ -16,6 +16,8 @@ class UniqueString;
 
 namespace tovi {
 
+class ArrangementArea;
+class ArrangementAreaContent;
 class Color;
 
 /// Small static jobs that recur all over the library and its hosts.
@@ -71,6 +73,16 @@ public:
     static void showBalloonTip(QWidget* host, const std::wstring& caption);
     /// Hides the shared balloon when it is visible.
     static void hideBalloonTip();
+
+    // Widgets of arrangement areas; defined with the layout, whose classes they use.
+    /// The widget of the nearest practical ancestor of `area` (its parent first), or null.
+    static QWidget* latestQtWidget(const ArrangementArea* area);
+    /// Where `area`'s content sits inside the nearest practical ancestor's widget; false when none.
+    static bool posAtLatestQtWidget(const ArrangementArea* area, int& x, int& y);
+    /// Moves and resizes the content's widget to its area, inside the nearest practical ancestor.
+    static void refreshQtWidgetGeometry(const ArrangementAreaContent* content);
+    /// Hangs the content's widget under the nearest practical ancestor's widget.
+    static void setQtWidgetParent(const ArrangementAreaContent* content);
 };
 
 }  // namespace tovi

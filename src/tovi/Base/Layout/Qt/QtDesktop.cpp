@@ -25,8 +25,8 @@ namespace {
 const std::wstring kContentParameter = L"ArrangementAreaContent";
 const std::wstring kDropEventName = L"QEvent::Drop";
 const std::wstring kCreatorKey = L"tovi::QtDesktop";
-const QString kStickStyleSheet = QStringLiteral("QLabel {") + QStringLiteral("border: 3px solid #BDC7D5")
-    + QStringLiteral("}");
+const QString kStickStyleSheet
+    = QStringLiteral("QLabel {") + QStringLiteral("border: 3px solid #BDC7D5") + QStringLiteral("}");
 
 QtDesktop::LetterHandler& letterHandler()
 {
@@ -55,12 +55,12 @@ CombineKeyEventArgs::ModifierState tabCombination(Qt::KeyboardModifiers modifier
 class JournalUiRecorderToQtDesktop : public plix::IJournalUiRecorder {
 public:
     bool Record(const plix::Any& object, const plix::Any& event, std::wstring& name,
-                plix::JournalParameters& parameters) override
+        plix::JournalParameters& parameters) override
     {
         const auto* watched = object.tryCast<QObject*>();
         const auto* qtEvent = event.tryCast<QEvent*>();
-        TOVI_CHECK(watched && qobject_cast<QtDesktop*>(*watched) && qtEvent && *qtEvent, "Failed to record!",
-                   return false);
+        TOVI_CHECK(
+            watched && qobject_cast<QtDesktop*>(*watched) && qtEvent && *qtEvent, "Failed to record!", return false);
         if ((*qtEvent)->type() != QEvent::Drop)
             return false;
         DragMove* drag = DragMove::current();
@@ -149,7 +149,7 @@ void QtDesktop::discard()
 void QtDesktop::refreshBackground(ETheme theme)
 {
     const Color* color = BaseUtil::backgroundColorOf(theme);
-    TOVI_CHECK(color, "Failed to get the color to refresh the background!", return);
+    TOVI_CHECK(color, "Failed to get the color to refresh the background!", return );
     Utility::setBackground(this, *color);
 }
 
@@ -257,7 +257,7 @@ void QtDesktop::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     ArrangementArea* area = m_desktop ? m_desktop->arrangementArea() : nullptr;
-    TOVI_CHECK(area || !m_desktop, "area为空", return);
+    TOVI_CHECK(area || !m_desktop, "area为空", return );
     if (!area)
         return;
     area->setX(event->pos().x());
@@ -269,7 +269,7 @@ void QtDesktop::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ArrangementArea* area = m_desktop ? m_desktop->arrangementArea() : nullptr;
-    TOVI_CHECK(area || !m_desktop, "area为空", return);
+    TOVI_CHECK(area || !m_desktop, "area为空", return );
     if (!area)
         return;
     area->setWidth(event->size().width());
@@ -327,8 +327,8 @@ QPoint QtResizingStick::toDesktop(const QPoint& global) const
 
 void QtResizingStick::adjustAdjoinment(QMouseEvent* event)
 {
-    TOVI_CHECK(event, "qtEvt为空!", return);
-    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return);
+    TOVI_CHECK(event, "qtEvt为空!", return );
+    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return );
     Adjoinment* adjoinment = m_adjoinment.get();
     if (!m_dragging || !adjoinment)
         return;
@@ -343,8 +343,8 @@ void QtResizingStick::adjustAdjoinment(QMouseEvent* event)
 
 void QtResizingStick::mousePressEvent(QMouseEvent* event)
 {
-    TOVI_CHECK(event, "qtEvt为空!", return);
-    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return);
+    TOVI_CHECK(event, "qtEvt为空!", return );
+    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return );
     m_dragging = true;
     m_pressPos = toDesktop(event->globalPos());
     m_lastPos = m_pressPos;
@@ -359,8 +359,8 @@ void QtResizingStick::mouseReleaseEvent(QMouseEvent* event)
 
 void QtResizingStick::mouseMoveEvent(QMouseEvent* event)
 {
-    TOVI_CHECK(event, "qtEvt为空!", return);
-    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return);
+    TOVI_CHECK(event, "qtEvt为空!", return );
+    TOVI_CHECK(m_qtDesktop, "m_qtDesktop为空!", return );
     Adjoinment* adjoinment = m_adjoinment.get();
     if (m_dragging && adjoinment) {
         const QPoint now = toDesktop(event->globalPos());

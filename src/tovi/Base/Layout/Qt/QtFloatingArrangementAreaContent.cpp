@@ -2,8 +2,8 @@
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
-#include <tovi/Base/Layout/LayoutUtility.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <QPainter>
 #include <QPalette>
@@ -17,7 +17,7 @@ const QColor kFrameColor(189, 199, 213, 255);
 QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArrangementAreaContent* owner)
     : QWidget(nullptr), m_owner(owner)
 {
-    if (QWidget* desktopWidget = latestQtWidget(owner->arrangementArea()))
+    if (QWidget* desktopWidget = Utility::latestQtWidget(owner->arrangementArea()))
         setParent(desktopWidget);
     m_grip = new QtResizeGrip(this);
     connect(m_grip, &QtResizeGrip::onDraggedAndMoved, this, [this](int dx, int dy) {

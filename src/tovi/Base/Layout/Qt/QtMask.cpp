@@ -4,7 +4,7 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Base/Layout/IQtMaskHandler.h>
-#include <tovi/Base/Layout/LayoutUtility.h>
+#include <tovi/Util/Utility/Utility.h>
 
 namespace tovi {
 
@@ -33,13 +33,13 @@ QtMask::~QtMask()
 void QtMask::appearOn(const ArrangementArea* area)
 {
     TOVI_CHECK(area, "", return );
-    if (QWidget* parent = latestQtWidget(area))
+    if (QWidget* parent = Utility::latestQtWidget(area))
         setParent(parent);
     else if (const ArrangementAreaContent* content = area->arrangementAreaContent())
         setParent(content->qtWidget());
     int x = 0;
     int y = 0;
-    if (posAtLatestQtWidget(area, x, y))
+    if (Utility::posAtLatestQtWidget(area, x, y))
         move(x, y);
     resize(area->width(), area->height());
     raise();

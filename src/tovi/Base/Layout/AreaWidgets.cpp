@@ -1,4 +1,4 @@
-#include <tovi/Base/Layout/LayoutUtility.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
@@ -21,13 +21,13 @@ const ArrangementArea* nearestPracticalAncestor(const ArrangementArea* area)
 
 }  // namespace
 
-QWidget* latestQtWidget(const ArrangementArea* area)
+QWidget* Utility::latestQtWidget(const ArrangementArea* area)
 {
     const ArrangementArea* ancestor = area ? nearestPracticalAncestor(area) : nullptr;
     return ancestor ? ancestor->arrangementAreaContent()->qtWidget() : nullptr;
 }
 
-bool posAtLatestQtWidget(const ArrangementArea* area, int& x, int& y)
+bool Utility::posAtLatestQtWidget(const ArrangementArea* area, int& x, int& y)
 {
     if (!area)
         return false;
@@ -43,7 +43,7 @@ bool posAtLatestQtWidget(const ArrangementArea* area, int& x, int& y)
     return false;
 }
 
-void refreshQtWidgetGeometry(const ArrangementAreaContent* content)
+void Utility::refreshQtWidgetGeometry(const ArrangementAreaContent* content)
 {
     QWidget* widget = content ? content->qtWidget() : nullptr;
     const ArrangementArea* area = content ? content->arrangementArea() : nullptr;
@@ -59,7 +59,7 @@ void refreshQtWidgetGeometry(const ArrangementAreaContent* content)
     widget->resize(area->width() - padding.left - padding.right, area->height() - padding.top - padding.bottom);
 }
 
-void setQtWidgetParent(const ArrangementAreaContent* content)
+void Utility::setQtWidgetParent(const ArrangementAreaContent* content)
 {
     QWidget* widget = content ? content->qtWidget() : nullptr;
     const ArrangementArea* area = content ? content->arrangementArea() : nullptr;
