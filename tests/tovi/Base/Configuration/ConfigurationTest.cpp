@@ -1,4 +1,5 @@
 #include "support/Diagnostics.h"
+#include "support/FileSizeLimit.h"
 
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
@@ -11,10 +12,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using tovi::Configuration;
+using tovi::test::FileSizeLimit;
 
 namespace {
 
@@ -63,27 +62,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
-};
-
-/// Lets no file of the process grow beyond `bytes` while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int);
 };
 
 TEST_F(ConfigurationFiles, HandsEveryTokenAfterTheDeclarationToTheReader)

@@ -1,0 +1,152 @@
+#include "PreferenceConfiguration.h"
+
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Configuration/XmlAttributes.h>
+#include <tovi/Base/Preferences/Preferences.h>
+
+#include <QXmlStreamWriter>
+
+namespace tovi {
+
+namespace {
+
+const QString kPreferences = QStringLiteral("Preferences");
+const QString kGroup = QStringLiteral("Group");
+const QString kTheme = QStringLiteral("Theme");
+const QString kBoolean = QStringLiteral("Boolean");
+const QString kKey = QStringLiteral("Key");
+const QString kDisplayName = QStringLiteral("DisplayName");
+const QString kAlert = QStringLiteral("Alert");
+const QString kValue = QStringLiteral("Value");
+
+// Absent attributes leave what a new node has.
+void readNode(PreferenceEntryNode& node, const XmlAttributes& attributes)
+{
+    if (attributes.has(kKey))
+        node.setKey(attributes.wideText(kKey));
+    if (attributes.has(kDisplayName))
+        node.setDisplayName(attributes.wideText(kDisplayName));
+}
+
+QString textOf(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
+
+void dumpTheme(QXmlStreamWriter& writer, const ThemePreferenceEntry& entry)
+{
+    writer.writeEmptyElement(kTheme);
+    writer.writeAttribute(kKey, textOf(entry.key()));
+    writer.writeAttribute(kDisplayName, textOf(entry.displayName()));
+    writer.writeAttribute(kAlert, textOf(entry.alert()));
+    writer.writeAttribute(kTheme, textOf(BaseUtil::toThemeName(entry.theme())));
+}
+
+void dumpBoolean(QXmlStreamWriter& writer, const BooleanPreferenceEntry& entry)
+{
+    writer.writeEmptyElement(kBoolean);
+    writer.writeAttribute(kKey, textOf(entry.key()));
+    writer.writeAttribute(kValue, entry.value() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void dumpGroup(QXmlStreamWriter& writer, const PreferenceEntryGroup& group)
+{
+    writer.writeStartElement(kGroup);
+    writer.writeAttribute(kKey, textOf(group.key()));
+    writer.writeAttribute(kDisplayName, textOf(group.displayName()));
+    for (const plix::OwnerPtr<PreferenceEntry>& entry : group.entries()) {
+        switch (entry->type()) {
+        case PreferenceEntry::Theme:
+            dumpTheme(writer, static_cast<const ThemePreferenceEntry&>(*entry));
+            break;
+        case PreferenceEntry::Boolean:
+            dumpBoolean(writer, static_cast<const BooleanPreferenceEntry&>(*entry));
+            break;
+        }
+    }
+    writer.writeEndElement();
+}
+
+}  // namespace
+
+bool PreferenceConfiguration::read(const wchar_t* fileName)
+{
+    return Configuration::read(fileName, true);
+}
+
+bool PreferenceConfiguration::write(const wchar_t* fileName)
+{
+    return Configuration::write(fileName, true);
+}
+
+void PreferenceConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader)
+{
+    switch (token) {
+    case QXmlStreamReader::StartElement:
+        if (reader.name() == kPreferences)
+            m_groupStack.clear();
+        else if (reader.name() == kGroup)
+            parseGroup(reader.attributes());
+        else if (reader.name() == kTheme)
+            parseTheme(reader.attributes());
+        else if (reader.name() == kBoolean)
+            parseBoolean(reader.attributes());
+        else
+            TOVI_WARN("Don't know this type of preference entry!");
+        break;
+    case QXmlStreamReader::EndElement:
+        if (reader.name() == kGroup && !m_groupStack.empty())
+            m_groupStack.pop_back();
+        break;
+    case QXmlStreamReader::EndDocument:
+        TOVI_CHECK(m_groupStack.empty(), "Failed to parse this configuration file!");
+        m_groupStack.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void PreferenceConfiguration::parseGroup(const QXmlStreamAttributes& attributes)
+{
+    PreferenceEntryGroup* group = m_preferences->addGroup();
+    m_groupStack.push_back(group);
+    readNode(*group, XmlAttributes(attributes));
+}
+
+void PreferenceConfiguration::parseTheme(const QXmlStreamAttributes& attributes)
+{
+    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the theme!", return );
+    auto* entry = static_cast<ThemePreferenceEntry*>(m_groupStack.back()->addEntry(PreferenceEntry::Theme));
+    const XmlAttributes values(attributes);
+    readNode(*entry, values);
+    if (values.has(kTheme))
+        entry->setTheme(BaseUtil::toTheme(values.wideText(kTheme)));
+    if (values.has(kAlert))
+        entry->setAlert(values.wideText(kAlert));
+}
+
+void PreferenceConfiguration::parseBoolean(const QXmlStreamAttributes& attributes)
+{
+    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the boolean!", return );
+    auto* entry = static_cast<BooleanPreferenceEntry*>(m_groupStack.back()->addEntry(PreferenceEntry::Boolean));
+    const XmlAttributes values(attributes);
+    if (values.has(kKey))
+        entry->setKey(values.wideText(kKey));
+    if (!values.has(kValue))
+        return;
+    const std::optional<bool> value = values.boolean(kValue);
+    TOVI_CHECK(value, "Don't know this value!", return );
+    entry->setValue(*value);
+}
+
+void PreferenceConfiguration::write(QXmlStreamWriter& writer)
+{
+    writer.writeStartElement(kPreferences);
+    for (const plix::OwnerPtr<PreferenceEntryGroup>& group : m_preferences->groups())
+        dumpGroup(writer, *group);
+    writer.writeEndElement();
+}
+
+}  // namespace tovi

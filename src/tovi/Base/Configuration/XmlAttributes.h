@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+#include <optional>
+#include <string>
+
+namespace tovi {
+
+/// The attributes of one element as the configuration files spell their values: booleans are
+/// exactly "True" or "False", integers decimal text (0 when the text is no number).
+class XmlAttributes {
+public:
+    explicit XmlAttributes(const QXmlStreamAttributes& attributes) : m_attributes(attributes) { }
+
+    bool has(const QString& name) const { return m_attributes.hasAttribute(name); }
+    /// The text, empty when the attribute is absent.
+    QString text(const QString& name) const { return m_attributes.value(name).toString(); }
+    std::wstring wideText(const QString& name) const { return text(name).toStdWString(); }
+    /// The decimal value; 0 when absent or not a number.
+    int integer(const QString& name) const { return m_attributes.value(name).toInt(nullptr, 10); }
+    /// True for "True", false for "False", nothing for any other text or an absent attribute.
+    std::optional<bool> boolean(const QString& name) const { return toBoolean(text(name)); }
+    /// Whether the text is exactly "True"; every other text, and absence, counts as false.
+    bool isTrue(const QString& name) const { return text(name) == QLatin1String("True"); }
+
+    static std::optional<bool> toBoolean(const QString& text)
+    {
+        if (text == QLatin1String("True"))
+            return true;
+        if (text == QLatin1String("False"))
+            return false;
+        return std::nullopt;
+    }
+
+private:
+    const QXmlStreamAttributes& m_attributes;
+};
+
+}  // namespace tovi

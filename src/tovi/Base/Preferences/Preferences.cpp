@@ -1,0 +1,156 @@
+#include "Preferences.h"
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Configuration/PreferenceConfiguration.h>
+#include <tovi/Base/Preferences/IPreferencesResponder.h>
+
+#include <QFileInfo>
+
+namespace tovi {
+
+namespace {
+
+std::wstring nameOf(const wchar_t* name)
+{
+    return name ? std::wstring(name) : std::wstring();
+}
+
+auto byKey(const std::wstring& key)
+{
+    return [&key](const PreferenceEntry& entry) { return entry.key() == key; };
+}
+
+auto byType(PreferenceEntry::EType type)
+{
+    return [type](const PreferenceEntry& entry) { return entry.type() == type; };
+}
+
+template<class Match>
+const PreferenceEntry* firstOf(const std::vector<const PreferenceEntry*>& entries, const Match& match)
+{
+    for (const PreferenceEntry* entry : entries) {
+        if (match(*entry))
+            return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Preferences::Preferences(const wchar_t* defaultFile, const wchar_t* userFile)
+    : m_defaultFile(nameOf(defaultFile)),
+      m_userFile(nameOf(userFile)),
+      m_configuration(plix::makeOwner<PreferenceConfiguration>(this))
+{
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::initialize()
+{
+    // A user file that exists wins even when it is broken: the default is never read on top of it.
+    const bool hasUserFile
+        = !m_userFile.empty() && QFileInfo::exists(QString::fromStdWString(Configuration::directory() + m_userFile));
+    m_configuration->read(hasUserFile ? m_userFile.c_str() : m_defaultFile.c_str());
+}
+
+PreferenceEntryGroup* Preferences::addGroup()
+{
+    m_groups.push_back(plix::makeOwner<PreferenceEntryGroup>(this));
+    return m_groups.back().get();
+}
+
+template<class Match> PreferenceEntry* Preferences::find(const Match& match) const
+{
+    for (const plix::OwnerPtr<PreferenceEntryGroup>& group : m_groups) {
+        for (const plix::OwnerPtr<PreferenceEntry>& entry : group->entries()) {
+            if (match(*entry))
+                return entry.get();
+        }
+    }
+    return nullptr;
+}
+
+const PreferenceEntry* Preferences::entryBy(const std::wstring& key) const
+{
+    return find(byKey(key));
+}
+
+const PreferenceEntry* Preferences::entryBy(PreferenceEntry::EType type) const
+{
+    return find(byType(type));
+}
+
+PreferenceEntry* Preferences::rEntryBy(const std::wstring& key)
+{
+    return find(byKey(key));
+}
+
+PreferenceEntry* Preferences::rEntryBy(PreferenceEntry::EType type)
+{
+    return find(byType(type));
+}
+
+const PreferenceEntry* Preferences::changedEntryBy(const std::wstring& key) const
+{
+    return firstOf(m_changed, byKey(key));
+}
+
+const PreferenceEntry* Preferences::changedEntryBy(PreferenceEntry::EType type) const
+{
+    return firstOf(m_changed, byType(type));
+}
+
+void Preferences::makeSnapshots()
+{
+    m_snapshots.clear();
+    for (const plix::OwnerPtr<PreferenceEntryGroup>& group : m_groups) {
+        for (const plix::OwnerPtr<PreferenceEntry>& entry : group->entries())
+            m_snapshots.push_back(entry->makeSnapshot());
+    }
+}
+
+void Preferences::eraseSnapshots(bool writeBack)
+{
+    if (writeBack) {
+        for (const plix::OwnerPtr<PreferenceEntrySnapshot>& snapshot : m_snapshots)
+            snapshot->writeBack();
+    }
+    m_snapshots.clear();
+}
+
+void Preferences::save()
+{
+    m_changed.clear();
+    for (const plix::OwnerPtr<PreferenceEntrySnapshot>& snapshot : m_snapshots) {
+        if (snapshot->isChanged())
+            m_changed.push_back(&snapshot->entry());
+    }
+    m_snapshots.clear();
+    if (m_changed.empty())
+        return;
+
+    IPreferencesResponder* responder = IPreferencesResponder::get();
+    TOVI_CHECK(responder, "The work bench is not created yet!");
+    if (responder)
+        responder->respondTo(this);
+    writeUserFile();
+    m_changed.clear();
+}
+
+void Preferences::persist()
+{
+    writeUserFile();
+}
+
+void Preferences::writeUserFile()
+{
+    if (m_userFile.empty())
+        return;
+    TOVI_CHECK(m_configuration->write(m_userFile.c_str()),
+        QStringLiteral("Failed to save the preferences to %1!")
+            .arg(QString::fromStdWString(Configuration::directory() + m_userFile)));
+}
+
+}  // namespace tovi

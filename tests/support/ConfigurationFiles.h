@@ -1,0 +1,50 @@
+#pragma once
+
+#include <tovi/Base/Configuration/Configuration.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace tovi::test {
+
+/// A temporary folder of configuration files. The configuration folder is fixed once for the whole
+/// process, so a file here that a reader wants relative to it is named by `relativeName`, the way
+/// from the configuration folder to this one.
+class ConfigurationFiles {
+public:
+    /// Writes `content` into the file `name` and answers its full path.
+    std::wstring write(const QString& name, const QByteArray& content) const
+    {
+        QFile out(m_dir.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        return out.fileName().toStdWString();
+    }
+    std::wstring path(const QString& name) const { return m_dir.filePath(name).toStdWString(); }
+    QByteArray contentOf(const QString& name) const
+    {
+        QFile in(m_dir.filePath(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    bool exists(const QString& name) const { return QFile::exists(m_dir.filePath(name)); }
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+
+    /// `name` in this folder, as seen from the configuration folder.
+    std::wstring relativeName(const QString& name) const
+    {
+        const QDir folder(QFileInfo(QString::fromStdWString(Configuration::directory())).canonicalFilePath());
+        return folder.relativeFilePath(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + name)
+            .toStdWString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}  // namespace tovi::test
