@@ -30,6 +30,13 @@ public:
     void onSearchFinished(const std::wstring& text) override;
     void onSelectChanged(Item* item, int index, bool selected) override;
 
+    void onWidgetAgentEvent(WidgetAgent* agent) override;
+    /// The bound text control's validator decides; a text bound to none accepts everything. The
+    /// handler is not asked.
+    bool onValidateText(Text* item, const std::wstring& text, std::wstring* message) override;
+    /// Tells the bound text control, which mirrors the text into its other items, then the handler.
+    void onTextChanged(Text* item) override;
+
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);

@@ -1,0 +1,32 @@
+#include <tovi/Base/Items/Qt/QtSeparator.h>
+
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/Check.h>
+
+namespace tovi {
+
+QtSeparator::QtSeparator(Direction direction, int lineWidth, QWidget* parent) : QFrame(parent)
+{
+    switch (direction) {
+    case Direction::Horizontal:
+        setFrameShape(QFrame::HLine);
+        break;
+    case Direction::Vertical:
+        setFrameShape(QFrame::VLine);
+        break;
+    default:
+        TOVI_FAIL();
+    }
+    setLineWidth(lineWidth);
+    setFrameShadow(QFrame::Sunken);
+}
+
+void QtSeparator::setSeparatorColor(const Color& first, const Color& second)
+{
+    static const QString sheet = QStringLiteral("QFrame{border: 1px solid %1;}QFrame{background-color: %2;}");
+    const QString text = sheet.arg(QString::fromStdString(first.hex(true)), QString::fromStdString(second.hex(true)));
+    if (styleSheet() != text)
+        setStyleSheet(text);
+}
+
+}  // namespace tovi

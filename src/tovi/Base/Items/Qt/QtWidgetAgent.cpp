@@ -1,0 +1,91 @@
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+
+#include <QVariant>
+
+namespace tovi {
+
+namespace {
+
+const char* const kAgentProperty = "ToviQtWidgetAgent";
+
+}  // namespace
+
+QtWidgetAgent* agentOf(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    const QVariant mark = widget->property(kAgentProperty);
+    if (mark.canConvert<QtWidgetAgent*>())
+        return mark.value<QtWidgetAgent*>();
+    return nullptr;
+}
+
+QtWidgetAgent::QtWidgetAgent(WidgetAgent* item) : QtItemWith("tovi::QtWidgetAgent::QtWidgetAgent", item)
+{
+    qRegisterMetaType<QtWidgetAgent*>("tovi::QtWidgetAgent*");
+    m_widget = item->takeAwayQtWidget();
+    m_transferOwnership = item->transferOwnership();
+    item->setQtItem(this);
+    if (!m_widget)
+        return;
+    if (agentOf(m_widget)) {
+        TOVI_WARN("");
+        return;
+    }
+    m_widget->setProperty(kAgentProperty, QVariant::fromValue(this));
+}
+
+QtWidgetAgent::~QtWidgetAgent()
+{
+    release();
+}
+
+void QtWidgetAgent::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    QWidget* widget = m_widget;
+    if (!widget)
+        return;
+    if (agentOf(widget) == this)
+        widget->setProperty(kAgentProperty, QVariant::fromValue<QtWidgetAgent*>(nullptr));
+    else
+        TOVI_WARN("");
+    widget->setParent(nullptr);
+    if (m_transferOwnership)
+        widget->deleteLater();
+}
+
+void QtWidgetAgent::destroy()
+{
+    release();
+    QtItemWith::disconnectFromItem();
+    delete this;
+}
+
+void QtWidgetAgent::disconnectFromItem()
+{
+    // A toolbar that is torn down unbinds its items and never retires this agent: releasing here
+    // keeps a caller's widget from going down with the toolbar, and the agent from staying behind.
+    const bool wasBound = item() != nullptr;
+    QtItemWith::disconnectFromItem();
+    if (!wasBound)
+        return;
+    release();
+    deleteLater();
+}
+
+void QtWidgetAgent::sendEvent()
+{
+    WidgetAgent* agent = item();
+    if (!agent)
+        return;
+    if (ItemEventDispatcher* dispatcher = agent->eventDispatcher())
+        dispatcher->onWidgetAgentEvent(agent);
+}
+
+}  // namespace tovi

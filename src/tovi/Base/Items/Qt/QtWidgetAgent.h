@@ -1,0 +1,48 @@
+#pragma once
+
+#include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Export.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace tovi {
+
+/// The Qt side of a `WidgetAgent`: adopts the caller's widget, marks it with the dynamic property
+/// "ToviQtWidgetAgent" and hands it to whichever view places it (`castQWidget`). Not a widget
+/// itself and never the widget's parent.
+///
+/// The widget is released when the agent is destroyed or its item lets go of it: a widget the
+/// agent owns is deleted later, any other is taken out of its parent and left to its owner.
+class TOVI_EXPORT QtWidgetAgent : public QtItemWith<QObject, WidgetAgent> {
+    Q_OBJECT
+public:
+    explicit QtWidgetAgent(WidgetAgent* item);
+    ~QtWidgetAgent() override;
+
+    /// Releases the widget and deletes the agent.
+    void destroy() override;
+    /// Releases the widget and lets the agent go with the next pass of the event loop.
+    void disconnectFromItem() override;
+    QWidget* castQWidget() override { return m_widget; }
+    void refresh(QtItem::EWhatDirty) override { }
+
+    /// Reports the agent's item to its tree's handler; the host calls it when its widget has news.
+    void sendEvent();
+
+private:
+    void release();
+
+    QPointer<QWidget> m_widget;
+    bool m_transferOwnership = true;
+    bool m_released = false;
+};
+
+/// The agent whose mark `widget` carries, or null.
+TOVI_EXPORT QtWidgetAgent* agentOf(const QWidget* widget);
+
+}  // namespace tovi
+
+Q_DECLARE_METATYPE(tovi::QtWidgetAgent*)

@@ -1,0 +1,178 @@
+#include "ToolbarTree.h"
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/AppearanceSettings/TextAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/InputControls/TextControl.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/TextDecorater.h>
+#include <tovi/Base/Items/Text.h>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tovi {
+namespace {
+
+using Style = AppearanceSetting::EStyle;
+
+struct TextRecorder : IItemEventHandler {
+    std::vector<std::wstring> changes;
+    void onTextChanged(Text* text) override { changes.push_back(text->text()); }
+};
+
+TEST(Text, ShowsItsTextBeforeAnyHandlerIsInstalled)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    QtText view(text, nullptr);
+    text->setText(L"read from a file", false);
+    EXPECT_EQ(text->text(), L"read from a file");
+    EXPECT_EQ(view.text(), L"read from a file");
+
+    TextRecorder recorder;
+    bar->setEventHandler(&recorder);
+    text->setText(L"read from a file", true);
+    text->setText(L"typed", true);
+    text->setText(L"set by the host", false);
+    EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"typed"});
+    EXPECT_EQ(view.text(), L"set by the host");
+}
+
+TEST(QtText, CommitsAnEditOnceWhenEditingFinishes)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    TextRecorder recorder;
+    bar->setEventHandler(&recorder);
+    Text* text = bar->add<Text>();
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    window.show();
+    QLineEdit* edit = view->lineEditCell();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    EXPECT_TRUE(text->text().empty());
+    QTest::keyClick(edit, Qt::Key_Return);
+    edit->clearFocus();
+    EXPECT_EQ(text->text(), L"12");
+    EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"12"});
+}
+
+TEST(QtText, SwapsItsCellWithTheReadOnlyFlag)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    text->setSuffix(L"mm");
+    QtText view(text, nullptr);
+    ASSERT_NE(view.lineEditCell(), nullptr);
+    EXPECT_TRUE(view.lineEditCell()->objectName().endsWith(QStringLiteral("->QLineEdit")));
+
+    text->setReadonly(true);
+    ASSERT_EQ(view.lineEditCell(), nullptr);
+    ASSERT_NE(view.labelCell(), nullptr);
+    EXPECT_EQ(view.labelCell()->objectName(), view.objectName() + QStringLiteral("->QLabel"));
+    EXPECT_EQ(view.labelCell()->findChild<QLabel*>()->text(), QStringLiteral("mm"));
+
+    text->setReadonly(false);
+    const QLineEdit* edit = view.lineEditCell();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_GT(edit->textMargins().right(), 8);
+}
+
+struct Digits : ITextControlObserver {
+    bool onValidateText(const std::wstring& text, std::wstring* message) const override
+    {
+        const bool digits = text.find_first_not_of(L"0123456789") == std::wstring::npos;
+        if (!digits)
+            *message = L"Digits only";
+        return digits;
+    }
+};
+
+struct Sink : ITextControlHandler {
+    std::vector<std::wstring> texts;
+    void onTextChanged(const std::wstring& text) override { texts.push_back(text); }
+};
+
+TEST(QtText, PutsTheOldTextBackWhenTheControlRejectsAnEdit)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    TextRecorder recorder;
+    bar->setEventHandler(&recorder);
+    Text* typed = bar->add<Text>();
+    Text* mirror = bar->add<Text>();
+    Sink sink;
+    Digits digits;
+    TextControl control(&sink, false, plix::OwnerPtr<Info>());
+    control.setObserver(&digits);
+    control.subscribe(typed);
+    control.subscribe(mirror);
+    QWidget window;
+    auto* view = new QtText(typed, &window);
+    window.show();
+
+    typed->setText(L"12", true);
+    EXPECT_EQ(mirror->text(), L"12");
+    EXPECT_EQ(sink.texts, std::vector<std::wstring> {L"12"});
+
+    view->lineEditCell()->setText(QStringLiteral("1x"));
+    TOVI_EXPECT_WARNING("does not support raise()");  // the balloon, offscreen
+    emit view->lineEditCell()->editingFinished();
+    EXPECT_TRUE(Balloon::get()->visible());
+    EXPECT_EQ(Balloon::get()->caption(), L"Digits only");
+    Balloon::get()->hide();
+    EXPECT_EQ(typed->text(), L"12");
+    EXPECT_EQ(view->lineEditCell()->text(), QStringLiteral("12"));
+    EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"12"});
+    control.unsubscribe(typed);
+    control.unsubscribe(mirror);
+}
+
+TEST(TextDecorater, FramesAReadOnlyLabelWithTheTextColours)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    bar->changeAppearanceSetting([](AppearanceSetting* setting) {
+        TextAppearanceSetting* text = setting->textAppearanceSetting();
+        text->readOnlyTextColor.reset(new Color(1, 2, 3, 255));
+        text->readOnlyBackgroundColor.reset(new Color(4, 5, 6, 255));
+        text->borderColor.reset(new Color(7, 8, 9, 255));
+        text->hasBorder = true;
+        text->borderRadius = 2;
+    });
+    Text* text = bar->add<Text>();
+    text->setReadonly(true);
+    QLabel cell;
+    TextDecorater::make(text)->decorate(&cell);
+    EXPECT_EQ(cell.styleSheet(),
+        QStringLiteral("QWidget>QLabel {color:rgba(1, 2, 3, 255);background-color: rgba(4, 5, 6, 255);"
+                       "border-width: 1px;border-style: solid;border-radius: 2px;border-color: rgba(7, 8, 9, 255);}"
+                       "QLabel>QLabel {color:rgba(1, 2, 3, 255);border:none;background-color:transparent;}"));
+
+    bar->changeAppearanceSetting(
+        [](AppearanceSetting* setting) { setting->textAppearanceSetting()->borderRadius = 0; });
+    TextDecorater::make(text)->decorate(&cell);
+    EXPECT_FALSE(cell.styleSheet().contains(QStringLiteral("border-width")));
+
+    text->setStyle(static_cast<ToviTextStyle>(3));
+    TOVI_EXPECT_WARNING("invalid text style");
+    EXPECT_FALSE(TextDecorater::make(text));
+}
+
+TEST(QtText, TakesItsLookWhenFirstShown)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    EXPECT_TRUE(view->lineEditCell()->styleSheet().isEmpty());
+    window.show();
+    QTRY_VERIFY(!view->lineEditCell()->styleSheet().isEmpty());
+}
+
+}  // namespace
+}  // namespace tovi

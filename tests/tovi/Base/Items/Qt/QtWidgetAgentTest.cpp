@@ -1,0 +1,83 @@
+#include "support/Diagnostics.h"
+
+#include "support/TestItems.h"
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
+#include <tovi/Base/Items/WidgetAgent.h>
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+namespace tovi {
+namespace {
+
+TEST(WidgetAgent, DisposesOfAWidgetItOwnsWhenNoViewTookIt)
+{
+    QPointer<QWidget> owned = new QWidget;
+    QWidget kept;
+    {
+        test::TestRoot toolbar;
+        toolbar.add<WidgetAgent>()->setQtWidget(owned);
+        auto* keeper = toolbar.add<WidgetAgent>();
+        keeper->setQtWidget(&kept);
+        keeper->setTransferOwnership(false);
+    }
+    QTRY_VERIFY(!owned);
+}
+
+TEST(QtWidgetAgent, MarksTheWidgetItAdopts)
+{
+    test::TestRoot toolbar;
+    auto* first = toolbar.add<WidgetAgent>();
+    auto* second = toolbar.add<WidgetAgent>();
+    QWidget widget;
+    first->setQtWidget(&widget);
+    first->setTransferOwnership(false);
+    second->setQtWidget(&widget);
+    second->setTransferOwnership(false);
+
+    auto* agent = new QtWidgetAgent(first);
+    EXPECT_EQ(first->qtWidget(), nullptr);
+    EXPECT_EQ(agent->castQWidget(), &widget);
+    EXPECT_EQ(agentOf(&widget), agent);
+
+    // Both the second adoption and its release leave the first agent's mark, with an empty warning.
+    test::expectDiagnostic("warning:  (", 2);
+    auto* intruder = new QtWidgetAgent(second);
+    EXPECT_EQ(agentOf(&widget), agent);
+    intruder->refresh(QtItem::eInfo);
+    intruder->destroy();
+
+    agent->destroy();
+    EXPECT_EQ(agentOf(&widget), nullptr);
+    EXPECT_EQ(first->qtItem(), nullptr);
+}
+
+TEST(QtWidgetAgent, ReleasesTheWidgetWhenItsToolbarIsTornDown)
+{
+    // A host widget placed in a toolbar panel must survive the panel; the agent must not stay.
+    QWidget hostWidget;
+    QPointer<QWidget> ownedWidget = new QWidget;
+    QPointer<QtWidgetAgent> keeper;
+    QPointer<QtWidgetAgent> owner;
+    {
+        QWidget panel;
+        test::TestRoot toolbar;
+        auto* kept = toolbar.add<WidgetAgent>();
+        kept->setQtWidget(&hostWidget);
+        kept->setTransferOwnership(false);
+        auto* owned = toolbar.add<WidgetAgent>();
+        owned->setQtWidget(ownedWidget);
+        keeper = new QtWidgetAgent(kept);
+        owner = new QtWidgetAgent(owned);
+        hostWidget.setParent(&panel);
+        ownedWidget->setParent(&panel);
+        toolbar.disconnectFromQtItem();
+        EXPECT_EQ(hostWidget.parentWidget(), nullptr);
+    }
+    QTRY_VERIFY(!keeper && !owner && !ownedWidget);
+}
+
+}  // namespace
+}  // namespace tovi
