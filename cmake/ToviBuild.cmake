@@ -36,8 +36,11 @@ if(TOVI_WERROR)
     add_compile_options(-Werror)
 endif()
 if(TOVI_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # The vptr check needs the type information of hidden classes, which a shared library with
+    # hidden visibility keeps to itself.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 
 # Adds the sources of the calling folder to TARGET and descends into every
@@ -46,10 +49,22 @@ function(tovi_add_folder target)
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     target_sources(${target} PRIVATE ${sources})
+    set_property(GLOBAL APPEND PROPERTY TOVI_SOURCES_OF_${target} ${sources})
     file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
     foreach(child ${children})
         if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
             add_subdirectory(${child})
         endif()
     endforeach()
+endfunction()
+
+# Qt's moc step does not notice headers that a new configure run has globbed; it looks again when
+# this list of the target's sources changes. Call it once all folders of the target are added.
+function(tovi_watch_sources target)
+    get_property(sources GLOBAL PROPERTY TOVI_SOURCES_OF_${target})
+    list(SORT sources)
+    list(JOIN sources "\n" listing)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "${listing}\n")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()
