@@ -58,13 +58,20 @@ function(tovi_add_folder target)
     endforeach()
 endfunction()
 
-# Qt's moc step does not notice headers that a new configure run has globbed; it looks again when
-# this list of the target's sources changes. Call it once all folders of the target are added.
+# Qt's moc step does not notice headers that a new configure run has globbed (its dependencies
+# on them are order-only). When the target's list of sources changed since the last configure run,
+# its moc stamp goes, so that the next build scans them again. Call once all folders are added.
 function(tovi_watch_sources target)
     get_property(sources GLOBAL PROPERTY TOVI_SOURCES_OF_${target})
     list(SORT sources)
     list(JOIN sources "\n" listing)
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    file(CONFIGURE OUTPUT ${list_file} CONTENT "${listing}\n")
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+    set(previous "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL "${listing}\n")
+        file(WRITE ${list_file} "${listing}\n")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
