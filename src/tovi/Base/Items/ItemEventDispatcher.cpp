@@ -1,6 +1,11 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <tovi/Base/InputControls/ButtonControl.h>
+#include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
@@ -15,14 +20,100 @@ void ItemEventDispatcher::onHovered(Item* item, bool hovered, void* context)
         item, "tovi::ItemEventDispatcher::onHovered", [&](ItemEvent&) { m_handler.onHovered(item, hovered, context); });
 }
 
+namespace {
+
+/// The control `adaptation` is bound to, when it is of class `Control`; a check-list control shares
+/// the kind of a button control, so the class is tested, not only the kind.
+template<class Control> Control* boundControl(const InputControlAdaptation* adaptation)
+{
+    InputControl* control = adaptation ? adaptation->inputControl() : nullptr;
+    return control && control->type() == Control::Type ? dynamic_cast<Control*>(control) : nullptr;
+}
+
+}  // namespace
+
 void ItemEventDispatcher::onClicked(Item* item)
 {
     if (!item)
         return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
     framed(item, "tovi::ItemEventDispatcher::onClicked", [&](ItemEvent& frame) {
+        const auto gone = [&] { return !self || !frame.sender(); };
         m_handler.onPreClicked(item);
+        if (gone())
+            return;
+        if (auto* button = itemCast<ButtonEx>(item)) {
+            if (auto* control = boundControl<ButtonControl>(button)) {
+                control->click(button);
+                if (gone())
+                    return;
+                if (auto* dropDown = itemCast<DropDownButton>(item))
+                    dropDown->onClicked();
+            } else if (!button->inputControl()) {
+                button->onClicked();
+            }
+            if (gone())
+                return;
+        }
         if (!frame.accepted())
             m_handler.onClicked(item);
+    });
+}
+
+void ItemEventDispatcher::onCheckStatusChanged(CheckButton* button)
+{
+    if (!button)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(button, "tovi::ItemEventDispatcher::onCheckStatusChanged", [&](ItemEvent& frame) {
+        const auto gone = [&] { return !self || !frame.sender(); };
+        if (auto* control = boundControl<ButtonControl>(button)) {
+            control->setChecked(button->isChecked(), button);
+            if (gone())
+                return;
+        }
+        if (auto* board = itemCast<DropDownBoard>(button->parent())) {
+            if (auto* menu = boundControl<DropdownMenuControl>(board)) {
+                menu->setCheckStatus(board->menuItemIndex(button), button->isChecked(), board);
+                if (gone())
+                    return;
+            }
+        }
+        if (!frame.accepted())
+            m_handler.onCheckStatusChanged(button);
+    });
+}
+
+void ItemEventDispatcher::onCheckStatusChanged(DropDownBoard* board, const std::vector<bool>& checkStatus)
+{
+    if (!board)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(board, "tovi::ItemEventDispatcher::onCheckStatusChanged", [&](ItemEvent& frame) {
+        if (auto* menu = boundControl<DropdownMenuControl>(board)) {
+            menu->setCheckStatus(checkStatus, board);
+            if (!self || !frame.sender())
+                return;
+        }
+        if (!frame.accepted())
+            m_handler.onCheckStatusChanged(board, checkStatus);
+    });
+}
+
+void ItemEventDispatcher::onCurrentIndexChanged(DropDownBoard* board, int index, Item* item)
+{
+    if (!board)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    plix::WeakPtr<Item> boardAlive(board);
+    framed(item, "tovi::ItemEventDispatcher::onCurrentIndexChanged", [&](ItemEvent& frame) {
+        if (auto* menu = boundControl<DropdownMenuControl>(board)) {
+            menu->setCurrentIndex(index, board);
+            if (!self || !boardAlive || (item && !frame.sender()))
+                return;
+        }
+        if (!frame.accepted())
+            m_handler.onCurrentIndexChanged(board, index, item);
     });
 }
 

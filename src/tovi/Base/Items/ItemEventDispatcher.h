@@ -3,6 +3,8 @@
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/ItemEvent.h>
 
+#include <plix/WeakPtr.h>
+
 namespace tovi {
 
 /// The dispatcher of one item tree, owned by its root and made by `RootItem::setEventHandler`.
@@ -13,18 +15,27 @@ namespace tovi {
 /// An operation is dispatched here once the class of its item exists: the class's header brings
 /// the conversion to `Item` that a frame needs. Until then it keeps the do-nothing default of
 /// `IItemEventHandler`.
-class TOVI_EXPORT ItemEventDispatcher : public IItemEventHandler {
+class TOVI_EXPORT ItemEventDispatcher : public IItemEventHandler, public plix::WeakReferenceable {
 public:
     /// The handler is not owned; the root replaces the dispatcher when the handler changes.
     explicit ItemEventDispatcher(IItemEventHandler& handler) : m_handler(handler) { }
     ItemEventDispatcher(const ItemEventDispatcher&) = delete;
     ItemEventDispatcher& operator=(const ItemEventDispatcher&) = delete;
-    virtual ~ItemEventDispatcher() = default;
+    ~ItemEventDispatcher() override = default;
 
     void onHovered(Item* item, bool hovered, void* context) override;
-    /// Tells the handler `onPreClicked` first, then, unless the event was accepted meanwhile,
-    /// `onClicked`.
+    /// Tells the handler `onPreClicked` first; a button then clicks the command it is bound to (a
+    /// drop-down button also reacts itself), or reacts itself when it is bound to none; then,
+    /// unless the event was accepted meanwhile, the handler hears `onClicked`.
+    ///
+    /// The operations that push a value into an input control first (the button's click and check,
+    /// a board's pick and checks) stop as soon as their item or this dispatcher is gone: the
+    /// command may rebuild the toolbar or replace the tree's handler.
     void onClicked(Item* item) override;
+    void onCheckStatusChanged(CheckButton* button) override;
+    void onCheckStatusChanged(DropDownBoard* board, const std::vector<bool>& checkStatus) override;
+    /// The frame's sender is the chosen row; the pick is mirrored into the board's control.
+    void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
     bool onKeyDown(Item* item, int key, bool autoRepeat, bool alt, bool shift, bool control) override;
     /// No item: the frame has no sender, marks nothing and does not become `ItemEvent::current`.
     void onSearchFinished(const std::wstring& text) override;

@@ -1,0 +1,145 @@
+#include "CheckListButton.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+
+#include <plix/Translator.h>
+
+#include <algorithm>
+
+namespace tovi {
+
+const EItemType CheckListButton::Type = EItemType::CheckListButton;
+
+const std::wstring& CheckListButton::selectAllCaption()
+{
+    static const std::wstring caption = plix::TranslatorManager::Get()->Translate("ZantheraFramework", L"全部");
+    return caption;
+}
+
+CheckListButton::CheckListButton(Item* parent) : ToolButton(parent, Type, "tovi::CheckListButton::CheckListButton")
+{
+    dropDownBoard()->setCurrentIndex(0);
+}
+
+CheckListButton::~CheckListButton() = default;
+
+void CheckListButton::addItem(const Info& info, bool checked)
+{
+    DropDownBoard* board = dropDownBoard();
+    plix::OwnerPtr<ButtonEx> made = ButtonEx::make(CheckButton::Type, board);
+    TOVI_CHECK(made, "button为空", return );
+    made->assignInfo(info);
+    auto* row = itemCast<CheckButton>(made.get());
+    TOVI_CHECK(row, "create check button failed", return );
+    // On the board first, so that the check is reported with the row's real index.
+    board->addMenuItem(plix::OwnerPtr<Item>(std::move(made)));
+    row->setCheck(checked);
+    m_states.push_back(checked);
+    refreshCaption();
+}
+
+void CheckListButton::enableSelectAll(bool enable, const std::wstring& text)
+{
+    m_selectAllText = text;
+    if (enable == m_selectAll)
+        return;
+    DropDownBoard* board = dropDownBoard();
+    if (!enable) {
+        m_selectAll = false;
+        CheckButton* row = m_selectAllRow;
+        m_selectAllRow = nullptr;
+        if (row)
+            board->removeMenuItem(row);
+        return;
+    }
+    plix::OwnerPtr<ButtonEx> made = ButtonEx::make(CheckButton::Type, board);
+    TOVI_CHECK(made, "button为空", return );
+    m_selectAll = true;
+    made->assignInfo(Info(selectAllCaption()));
+    m_selectAllRow = itemCast<CheckButton>(made.get());
+    const bool allChecked = std::all_of(m_states.begin(), m_states.end(), [](bool state) { return state; });
+    board->insertMenuItem(0, plix::OwnerPtr<Item>(std::move(made)));
+    if (m_selectAllRow && allChecked && !m_states.empty())
+        m_selectAllRow->setCheck(true);
+}
+
+void CheckListButton::onChildItemClicked(Item* child)
+{
+    TOVI_CHECK(child, "item is nullptr", return );
+    auto* row = itemCast<CheckButton>(child);
+    TOVI_CHECK(row, "only support check button", return );
+    const bool isSelectAll = row->info() && row->info()->caption() == selectAllCaption();
+    if (!isSelectAll) {
+        const int index = dropDownBoard()->menuItemIndex(row) - (m_selectAll ? 1 : 0);
+        if (index >= 0 && index < static_cast<int>(m_states.size()))
+            m_states[index] = row->isChecked();
+        if (m_selectAll && m_selectAllRow) {
+            const bool all = std::all_of(m_states.begin(), m_states.end(), [](bool state) { return state; });
+            m_selectAllRow->setCheck(all);
+        }
+    } else {
+        for (int index = 0; index < static_cast<int>(m_states.size()); ++index)
+            setItemStatus(index, row->isChecked(), false);
+    }
+    refreshCaption();
+}
+
+void CheckListButton::setItemStatus(int index, bool checked, bool notify)
+{
+    TOVI_CHECK(index >= 0 && index < static_cast<int>(m_states.size()), "index is invalid", return );
+    Item* item = dropDownBoard()->menuItem(boardIndexOf(index));
+    TOVI_CHECK(item, "item is nullptr", return );
+    auto* row = itemCast<CheckButton>(item);
+    TOVI_CHECK(row, "create check button failed", return );
+    if (!row->enabled())
+        return;
+    row->setCheck(checked);
+    m_states[index] = checked;
+    if (notify)
+        refreshCaption();
+}
+
+void CheckListButton::setItemEnabled(int index, bool enabled)
+{
+    TOVI_CHECK(index >= 0 && index < static_cast<int>(m_states.size()), "index is invalid", return );
+    Item* item = dropDownBoard()->menuItem(boardIndexOf(index));
+    TOVI_CHECK(item, "item is nullptr", return );
+    item->setEnabled(enabled);
+}
+
+void CheckListButton::onDropDownBoardClosed(DropDownBoard* board)
+{
+    TOVI_CHECK(board && board == dropDownBoard(), "invaild board pointer", return );
+    if (ItemEventDispatcher* dispatcher = board->eventDispatcher())
+        dispatcher->onCheckStatusChanged(board, m_states);
+}
+
+void CheckListButton::refreshCaption()
+{
+    if (std::all_of(m_states.begin(), m_states.end(), [](bool state) { return state; })) {
+        assignInfo(Info(m_selectAllText));
+        return;
+    }
+    std::wstring caption;
+    for (auto& group : dropDownBoard()->rawContents()) {
+        for (auto& item : group) {
+            auto* row = itemCast<CheckButton>(item.get());
+            if (!row || !row->isChecked() || row == m_selectAllRow)
+                continue;
+            const std::wstring& rowCaption = row->info() ? row->info()->caption() : std::wstring();
+            if (rowCaption == selectAllCaption())
+                continue;
+            if (!caption.empty())
+                caption += L',';
+            caption += rowCaption;
+        }
+    }
+    // With nothing checked the face is blank: it must not go on naming the last checked row.
+    assignInfo(Info(caption, caption));
+}
+
+}  // namespace tovi

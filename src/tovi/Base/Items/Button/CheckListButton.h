@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tovi/Base/Items/Button/ToolButton.h>
+
+#include <vector>
+
+namespace tovi {
+
+class CheckButton;
+
+/// A tool button whose board holds one check-button row per choice, optionally topped by a
+/// select-all row. It keeps the states of its rows and writes the checked rows' captions on its
+/// face. Row i of the choices is board item i, or i + 1 while select-all is on.
+class TOVI_EXPORT CheckListButton : public ToolButton {
+public:
+    static const EItemType Type;
+
+    explicit CheckListButton(Item* parent);
+    ~CheckListButton() override;
+
+    /// Appends a choice row.
+    void addItem(const Info& info, bool checked);
+    /// Sets the face caption shown when every row is checked; switching it on puts a select-all row
+    /// at the top of the board, switching it off takes that row away again.
+    void enableSelectAll(bool enable, const std::wstring& text);
+    /// Stored only.
+    void enableMultiSelect(bool enable) { m_multiSelect = enable; }
+    const std::vector<bool> getCurrentStatus() const { return m_states; }
+    void setItemEnabled(int index, bool enabled);
+    /// Checks a choice row; a disabled row is left as it is.
+    void setItemStatus(int index, bool checked, bool notify);
+
+    /// Reports every state through the dispatcher when `board` is this button's own board.
+    virtual void onDropDownBoardClosed(DropDownBoard* board);
+
+    /// The caption of every select-all row; a row captioned so acts as one.
+    static const std::wstring& selectAllCaption();
+
+protected:
+    void onChildItemClicked(Item* child) override;
+
+private:
+    int boardIndexOf(int index) const { return m_selectAll ? index + 1 : index; }
+    void refreshCaption();
+
+    bool m_selectAll = false;
+    bool m_multiSelect = true;
+    std::vector<bool> m_states;
+    CheckButton* m_selectAllRow = nullptr;
+    std::wstring m_selectAllText;
+};
+
+}  // namespace tovi

@@ -1,0 +1,516 @@
+#include "QtButtonEx.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTextDocument>
+
+namespace tovi {
+
+namespace {
+
+QString hex(const Color* color)
+{
+    return color ? QString::fromStdString(color->hex(true)) : QStringLiteral("transparent");
+}
+
+// Icon statuses in the order the four pictures are read, with the icon mode each is kept under.
+struct IconMode {
+    EIconStatus status;
+    QIcon::Mode mode;
+};
+constexpr IconMode kIconModes[] = {
+    {EIconStatus::Normal, QIcon::Normal},
+    {EIconStatus::Hovered, QIcon::Selected},
+    {EIconStatus::Selected, QIcon::Active},
+    {EIconStatus::Disabled, QIcon::Disabled},
+};
+
+}  // namespace
+
+QtButtonEx::QtButtonEx(const char* className, ButtonEx* item, const ButtonAppearanceSetting* setting,
+    ELayoutStyle layoutStyle, QWidget* parent)
+    : QtItemWith<QPushButton, ButtonEx, QWidget*>(className, item, parent),
+      m_textLabel(new QtButtonLabel),
+      m_iconLabel(new QLabel),
+      m_appearanceSetting(setting),
+      m_layoutStyle(layoutStyle),
+      m_builtSetting(setting)
+{
+    if (item)
+        item->setQtItem(this);
+    setCheckable(true);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_MouseTracking);
+    m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_iconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QtButtonEx::initialize();
+}
+
+QtButtonEx::~QtButtonEx()
+{
+    disconnect();
+    disconnectFromItem();
+}
+
+void QtButtonEx::initialize()
+{
+    TOVI_CHECK(item(), "item() is nullptr!!!", return );
+    auto* layout = new QBoxLayout(m_layoutStyle == Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout->addWidget(m_iconLabel, 0);
+    layout->addWidget(m_textLabel, 1);
+    setLayout(layout);
+    m_iconLabel->hide();
+    m_textLabel->hide();
+    connect(this, &QAbstractButton::clicked, this, &QtButtonEx::onClicked);
+    connect(this, &QAbstractButton::toggled, this, &QtButtonEx::onToggle);
+}
+
+void QtButtonEx::refreshAll()
+{
+    for (EWhatDirty whatDirty : {eAppearanceSetting, eInfo, eVisibility, eAbility, eSelection})
+        refresh(whatDirty);
+}
+
+void QtButtonEx::refresh(EWhatDirty whatDirty)
+{
+    ButtonEx* button = item();
+    TOVI_CHECK(button, "item() is nullptr!!!", return );
+    m_toggleable = button->toggledInfo() != nullptr;
+    switch (whatDirty) {
+    case eInfo:
+        setInfo(shownInfo());
+        break;
+    case eVisibility:
+        // A view is never shown before it has a parent: a top-level button would be a window.
+        if (button->visible() && parentWidget())
+            setVisible(true);
+        else if (!button->visible())
+            setVisible(false);
+        break;
+    case eAbility:
+        setEnabled(button->enabled());
+        m_state = !button->enabled() ? Disabled : m_selected ? Selected : Normal;
+        updateStateAppearance();
+        break;
+    case eSelection:
+        setSelection(button->isSelected());
+        break;
+    case eAppearanceSetting:
+        setStyle();
+        break;
+    case eBadgeVisibility:
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+const Info* QtButtonEx::shownInfo() const
+{
+    const ButtonEx* button = item();
+    if (!button)
+        return nullptr;
+    if (button->toggledInfo() && button->isToggled())
+        return button->toggledInfo();
+    return button->info();
+}
+
+void QtButtonEx::setInfo(const Info* info)
+{
+    if (!info)
+        return;
+    setText(info->caption());
+    setToolTip(info->tooltip());
+    refreshIcon(info);
+    updateStateAppearance();
+}
+
+void QtButtonEx::setText(const std::wstring& text)
+{
+    const ButtonEx* button = item();
+    if (!button || !m_appearanceSetting)
+        return;
+    const bool shown = !text.empty() && button->isTextVisible() && m_appearanceSetting->captionVisible();
+    m_textLabel->setVisible(shown);
+    if (shown)
+        m_textLabel->setText(QString::fromStdWString(text));
+}
+
+void QtButtonEx::setToolTip(const std::wstring& text)
+{
+    const ButtonEx* button = item();
+    QString tip = button && button->isTooltipVisible() ? QString::fromStdWString(text) : QString();
+    // A tooltip that Qt would take for markup is shown as the plain text it is.
+    if (Qt::mightBeRichText(tip))
+        tip = Qt::convertFromPlainText(tip);
+    if (tip != toolTip())
+        QWidget::setToolTip(tip);
+}
+
+void QtButtonEx::refreshIcon(const Info* info)
+{
+    const ButtonEx* button = item();
+    if (!info || !button)
+        return;
+    TOVI_CHECK(m_appearanceSetting, "appearanceSetting is nullptr!!!", return );
+    if ((info->iconDir().empty() && button->pixmapStream().empty()) || !button->isIconVisible()) {
+        m_iconLabel->hide();
+        return;
+    }
+    m_iconLabel->show();
+    // The picture may wait for the next show; its room is taken now, so that sizes hold meanwhile.
+    fixSize(m_iconLabel, QSize(m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel()));
+    if (!lookApplicable())
+        return;
+    if (!info->iconDir().empty()) {
+        m_icon = loadIcon(*info, m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel());
+    } else {
+        const QPixmap pixmap = Utility::convertWStringToPixmap(button->pixmapStream());
+        m_icon = QIcon();
+        for (const IconMode& mode : kIconModes)
+            m_icon.addPixmap(pixmap, mode.mode, QIcon::On);
+    }
+}
+
+QIcon QtButtonEx::loadIcon(const Info& info, int width, int height)
+{
+    QIcon icon;
+    for (const IconMode& mode : kIconModes) {
+        const std::wstring& path = info.icon().get(
+            static_cast<unsigned short>(width), static_cast<unsigned short>(height), mode.status, true);
+        icon.addPixmap(loadPixmap(path), mode.mode, QIcon::On);
+    }
+    return icon;
+}
+
+QPixmap QtButtonEx::loadPixmap(const std::wstring& path)
+{
+    if (path.empty())
+        return QPixmap();
+    const QString key = QString::fromStdWString(path);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap.load(key);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QPixmap QtButtonEx::statePixmap(const QIcon& icon, QSize size, int disabledAlpha) const
+{
+    switch (m_state) {
+    case Normal:
+        return icon.pixmap(size, QIcon::Normal, QIcon::On);
+    case Hovered:
+    case Pressed:
+        return icon.pixmap(size, QIcon::Selected, QIcon::On);
+    case Selected:
+        return icon.pixmap(size, QIcon::Active, QIcon::On);
+    case Disabled: {
+        const QPixmap pixmap = icon.pixmap(size, QIcon::Disabled, QIcon::On);
+        return disabledAlpha < 255 ? Utility::adjustPixmapTransparency(pixmap, disabledAlpha) : pixmap;
+    }
+    }
+    TOVI_FAIL(return QPixmap());
+}
+
+void QtButtonEx::updateIcon()
+{
+    TOVI_CHECK(m_appearanceSetting, "appearanceSetting is nullptr!!!", return );
+    if (!lookApplicable() || m_iconLabel->isHidden())
+        return;
+    const QSize size(m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel());
+    applyPixmap(m_iconLabel, statePixmap(m_icon, size, m_appearanceSetting->disabledAlphaValue()));
+}
+
+QString QtButtonEx::textStyleSheet() const
+{
+    if (!m_appearanceSetting)
+        return QString();
+    const Color* color = nullptr;
+    switch (m_state) {
+    case Normal:
+        color = m_appearanceSetting->textColor();
+        break;
+    case Hovered:
+        color = m_appearanceSetting->hoveredTextColor();
+        break;
+    case Pressed:
+        color = m_appearanceSetting->pressedTextColor();
+        break;
+    case Selected:
+        color = m_appearanceSetting->selectedTextColor();
+        break;
+    case Disabled:
+        color = m_appearanceSetting->disabledTextColor();
+        break;
+    default:
+        TOVI_FAIL(return QString());
+    }
+    return color ? QStringLiteral("QLabel{color:%1;}").arg(hex(color)) : QString();
+}
+
+void QtButtonEx::updateStateAppearance()
+{
+    m_textSheet = textStyleSheet();
+    if (lookApplicable())
+        applyStyleSheet(m_textLabel, m_textSheet);
+    updateIcon();
+}
+
+void QtButtonEx::setSelection(bool selected)
+{
+    const ButtonAppearanceSetting* setting = m_appearanceSetting;
+    TOVI_CHECK(setting, "setting is null", return );
+    if (m_state != Disabled)
+        m_state = selected ? Selected : Normal;
+    m_selected = selected;
+    const QString width = QString::number(setting->borderWidth()) + QStringLiteral("px");
+    const QString radius = QString::number(setting->borderRadius());
+    static const QString sheet
+        = QStringLiteral("QLabel{border: 0px;}QLabel{background-color: transparent;}"
+                         "QPushButton,QPushButton:checked{border: %1 solid %2;}"
+                         "QPushButton,QPushButton:checked{border-radius:%3px;}"
+                         "QPushButton,QPushButton:checked{background-color:%4;}"
+                         "QPushButton:hover{border: %1 solid %5;}QPushButton:hover{background-color:%6;}"
+                         "QPushButton:pressed{border: %1 solid %7;}QPushButton:pressed{background-color:%8;}"
+                         "QPushButton:disabled{border: %1 solid %9;}QPushButton:disabled{background-color:%10;}");
+    setButtonSheet(
+        sheet
+            .arg(width, hex(selected ? setting->selectedBorderColor() : setting->borderColor()), radius,
+                hex(selected ? setting->selectedColor() : setting->backgroundColor()),
+                hex(setting->hoveredBorderColor()), hex(setting->hoverColor()), hex(setting->pressedBorderColor()),
+                hex(setting->pressedColor()), hex(setting->disabledBorderColor()))
+            .arg(hex(setting->disabledColor())));
+}
+
+void QtButtonEx::setButtonSheet(const QString& sheet)
+{
+    m_sheet = sheet;
+    if (lookApplicable())
+        applyStyleSheet(this, m_sheet);
+}
+
+void QtButtonEx::setStyle()
+{
+    ButtonEx* button = item();
+    TOVI_CHECK(button, "item() is nullptr!!!", return );
+    // The item's own setting while it has one; once it is cleared, the one the view was built with.
+    const ButtonAppearanceSetting* own = button->customizeAppearanceSetting();
+    m_appearanceSetting = own ? own : m_builtSetting;
+    const ButtonAppearanceSetting* setting = m_appearanceSetting;
+    TOVI_CHECK(setting, "appearanceSetting is nullptr!!!", return );
+
+    setSizePolicy(static_cast<QSizePolicy::Policy>(setting->horizontalSizePolicy()),
+        static_cast<QSizePolicy::Policy>(setting->verticalSizePolicy()));
+    if (setting->minHeight() != -1)
+        setMinimumHeight(setting->minHeight());
+    if (setting->minWidth() != -1)
+        setMinimumWidth(setting->minWidth());
+    if (setting->maxHeight() != -1)
+        setMaximumHeight(setting->maxHeight());
+    if (setting->maxWidth() != -1)
+        setMaximumWidth(setting->maxWidth());
+    if (setting->height() != -1)
+        setFixedHeight(setting->height());
+    if (setting->width() != -1)
+        setFixedWidth(setting->width());
+    if (button->parentIsA(EItemType::Block) && button->grandparentIsA(EItemType::NameValuePair)) {
+        if (const AppearanceSetting* tree = button->appearanceSetting().get()) {
+            const Size fixed = tree->nameValuePairsAppearanceSetting().fixedSizeOfButtonInBlock();
+            if (fixed.width > 0 && fixed.height > 0)
+                setFixedSize(fixed.width, fixed.height);
+        }
+    }
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        box->setSizeConstraint(static_cast<QLayout::SizeConstraint>(setting->sizeConstraint()));
+        const Region padding = setting->padding();
+        box->setContentsMargins(padding.left, padding.top, padding.right, padding.bottom);
+        box->setSpacing(setting->spacing());
+    }
+    QFont font;
+    font.setPixelSize(static_cast<int>(setting->fontSize()));
+    m_textLabel->setFont(font);
+    m_textLabel->setMaxTextWidth(setting->maxTextWidth());
+    const Info* info = shownInfo();
+    m_textLabel->setVisible(info && !info->caption().empty() && button->isTextVisible() && setting->captionVisible());
+    m_textLabel->setAlignment(static_cast<Qt::Alignment>(setting->textAliginment()));
+    refreshIcon(info);
+    refresh(eSelection);
+    updateStateAppearance();
+}
+
+bool QtButtonEx::lookApplicable()
+{
+    if (isVisible())
+        return true;
+    m_lookStale = true;
+    return false;
+}
+
+void QtButtonEx::applyStyleSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void QtButtonEx::fixSize(QWidget* widget, const QSize& size)
+{
+    if (widget->minimumSize() != size || widget->maximumSize() != size)
+        widget->setFixedSize(size);
+}
+
+void QtButtonEx::applyPixmap(QLabel* label, const QPixmap& pixmap)
+{
+    if (label->pixmap(Qt::ReturnByValue).cacheKey() == pixmap.cacheKey())
+        return;
+    label->setPixmap(pixmap);
+}
+
+void QtButtonEx::applyLook()
+{
+    if (!m_lookStale)
+        return;
+    m_lookStale = false;
+    applyStyleSheet(this, m_sheet);
+    refreshIcon(shownInfo());
+    updateStateAppearance();
+}
+
+void QtButtonEx::showEvent(QShowEvent* event)
+{
+    applyLook();
+    QPushButton::showEvent(event);
+}
+
+void QtButtonEx::reportHover(bool hovered)
+{
+    if (hovered == m_hoverReported)
+        return;
+    m_hoverReported = hovered;
+    ButtonEx* button = item();
+    if (!button)
+        return;
+    if (ItemEventDispatcher* dispatcher = button->eventDispatcher())
+        dispatcher->onHovered(button, hovered, this);
+}
+
+void QtButtonEx::enterEvent(QEvent* event)
+{
+    if (m_state == Disabled)
+        return;
+    m_state = Hovered;
+    updateStateAppearance();
+    QPushButton::enterEvent(event);
+    reportHover(true);
+}
+
+void QtButtonEx::leaveEvent(QEvent* event)
+{
+    if (m_state == Disabled)
+        return;
+    m_state = m_selected ? Selected : Normal;
+    updateStateAppearance();
+    QPushButton::leaveEvent(event);
+    reportHover(false);
+}
+
+void QtButtonEx::mousePressEvent(QMouseEvent* event)
+{
+    if (m_state == Disabled)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        m_state = Pressed;
+        updateStateAppearance();
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void QtButtonEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_state == Disabled)
+        return;
+    if (m_pressed && rect().contains(event->pos())) {
+        m_pressed = false;
+        m_state = Hovered;
+        if (!m_toggleable)
+            updateStateAppearance();
+    }
+    // The click may retire this button: nothing of it is used afterwards.
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void QtButtonEx::changeEvent(QEvent* event)
+{
+    // Only the button's own switch reaches the item: a disabled parent or owner must not leave
+    // its buttons disabled for good once it is enabled again.
+    if (event->type() == QEvent::EnabledChange) {
+        if (ButtonEx* button = item())
+            button->setEnabled(!testAttribute(Qt::WA_ForceDisabled));
+    }
+    QPushButton::changeEvent(event);
+}
+
+void QtButtonEx::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    const ButtonEx* button = item();
+    if (!button || !button->isBadgeVisible())
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 255, 0, 255));
+    const QPointF corners[] = {{0, 0}, {8, 0}, {0, 8}};
+    painter.drawPolygon(corners, 3);
+}
+
+void QtButtonEx::onToggle()
+{
+    if (ButtonEx* button = item())
+        button->toggle();
+}
+
+void QtButtonEx::onClicked()
+{
+    ButtonEx* button = item();
+    if (!button)
+        return;
+    if (ItemEventDispatcher* dispatcher = button->eventDispatcher())
+        dispatcher->onClicked(button);
+}
+
+QSize QtButtonEx::sizeHint() const
+{
+    return layout() ? layout()->totalSizeHint() : QPushButton::sizeHint();
+}
+
+QSize QtButtonEx::minimumSizeHint() const
+{
+    return layout() ? layout()->totalMinimumSize() : QPushButton::minimumSizeHint();
+}
+
+bool QtButtonEx::ShouldIgnoreRecord() const
+{
+    const QVariant type = property("JournalShouldIgnoreEventType");
+    bool valid = false;
+    const int eventType = type.toInt(&valid);
+    if (type.isValid() && valid && eventType != 0 && item())
+        return !item()->isRecordUI();
+    return true;
+}
+
+}  // namespace tovi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Export.h>
+
+namespace tovi {
+
+/// The view of a check button: an optional indicator before the icon, and the Qt check state
+/// linked to the item's in both directions.
+class TOVI_EXPORT QtCheckButton : public QtButtonEx {
+public:
+    QtCheckButton(ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
+    ~QtCheckButton() override;
+
+    QLabel* checkLabel() const { return m_checkLabel; }
+
+protected:
+    void initialize() override;
+    void refreshIcon(const Info* info) override;
+    void updateIcon() override;
+    void setSelection(bool selected) override;
+
+private:
+    QIcon m_checkIcon;
+    QLabel* m_checkLabel = nullptr;
+};
+
+}  // namespace tovi

@@ -1,0 +1,317 @@
+#include "support/ButtonTree.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/ButtonControl.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
+#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Layout/ResizeSticker.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+using namespace tovi;
+using tovi::test::ButtonTreeHandler;
+using tovi::test::ButtonTreeRoot;
+
+namespace {
+
+void xdotool(const QStringList& arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+void moveTo(const QPoint& global)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+/// Puts the real pointer on `widget`, again while a board still settles its rows.
+bool hoverOnto(QWidget* widget)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        moveTo(widget->mapToGlobal(widget->rect().center()));
+        if (QTest::qWaitFor([&] { return widget->underMouse(); }, 400))
+            return true;
+    }
+    return false;
+}
+
+/// Moves the real pointer onto the centre of `widget` and clicks there, through the window manager.
+void clickOn(QWidget* widget)
+{
+    hoverOnto(widget);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void clickAt(const QPoint& global)
+{
+    moveTo(global);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
+        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
+        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+/// Saves what the screen shows around `window` and the boards open beside it.
+void screenshot(QWidget* window, const QString& name)
+{
+    // What was changed last is painted and on the X server before the picture is taken.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            top->repaint();
+    }
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    QRect area = window->frameGeometry().adjusted(-4, -4, 260, 260);
+    QScreen* screen = window->screen();
+    screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(screenshotFolder() + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
+
+QString themeName(ETheme theme)
+{
+    return theme == ETheme::Dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+/// A window with a row of button views over one tree, shown under the window manager.
+struct Stage {
+    explicit Stage(ETheme theme) : palette(theme), root(AppearanceSetting::EStyle::MainToolbar)
+    {
+        root.setEventHandler(&handler);
+        window.setWindowTitle(QStringLiteral("Buttons"));
+        new QHBoxLayout(&window);
+        window.move(200, 200);
+    }
+    ~Stage() { ResizeSticker::get()->m_enabled = true; }
+
+    template<class View> View* place(ButtonEx* button)
+    {
+        auto* view
+            = new View(button, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+        window.layout()->addWidget(view);
+        return view;
+    }
+    void show()
+    {
+        window.resize(520, 80);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    test::ScopedPalette palette;
+    ButtonTreeRoot root;
+    ButtonTreeHandler handler;
+    QWidget window;
+};
+
+class Command : public IButtonControlHandler {
+public:
+    explicit Command(std::vector<std::string>& log) : log(log) { }
+    void onClicked() override { log.push_back("command"); }
+    bool onSupportToSelect() const override { return false; }
+    std::vector<std::string>& log;
+};
+
+PushButton* addPush(Item* parent, std::vector<plix::OwnerPtr<ButtonEx>>& keep, const wchar_t* caption,
+    const wchar_t* icon = L":/images/Tool")
+{
+    keep.push_back(ButtonEx::make(EItemType::PushButton, parent));
+    keep.back()->assignInfo(Info(caption, caption, icon));
+    return static_cast<PushButton*>(keep.back().get());
+}
+
+ButtonEx* addRow(DropDownBoard* board, const wchar_t* caption, EItemType kind = EItemType::PushButton)
+{
+    plix::OwnerPtr<ButtonEx> row = ButtonEx::make(kind, board);
+    row->assignInfo(Info(caption, caption, L":/images/File"));
+    ButtonEx* added = row.get();
+    board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    return added;
+}
+
+class ButtonsAndBoards : public ::testing::TestWithParam<ETheme> { };
+
+TEST_P(ButtonsAndBoards, OneCommandInThreeButtonsRunsOnceAndGreysThemAll)
+{
+    Stage stage(GetParam());
+    Command command(stage.handler.log);
+    ButtonControl control(&command, plix::makeOwner<Info>(L"Extrude"));
+    std::vector<plix::OwnerPtr<ButtonEx>> buttons;
+    std::vector<QtPushButton*> views;
+    for (const wchar_t* caption : {L"Extrude", L"Extrude again", L"Extrude once more"}) {
+        PushButton* button = addPush(&stage.root, buttons, caption);
+        control.subscribe(button);
+        views.push_back(stage.place<QtPushButton>(button));
+    }
+    stage.show();
+    EXPECT_TRUE(views[0]->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
+    EXPECT_TRUE(views[2]->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#2")));
+
+    clickOn(views[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage.handler.log.size() >= 3; }));
+    EXPECT_EQ(stage.handler.log, (std::vector<std::string> {"hovered", "preClicked", "command", "clicked"}));
+    screenshot(&stage.window, QStringLiteral("buttons-hovered-") + themeName(GetParam()));
+
+    control.setEnabled(false);
+    for (QtPushButton* view : views)
+        EXPECT_FALSE(view->isEnabled());
+    moveTo(QPoint(5, 5));
+    screenshot(&stage.window, QStringLiteral("buttons-disabled-") + themeName(GetParam()));
+
+    // Rebuilt views are named as the first ones were.
+    views[0]->clearQtObjectNames();
+    for (QtPushButton* view : views)
+        view->destroy();
+    auto* rebuilt = stage.place<QtPushButton>(buttons[0].get());
+    EXPECT_TRUE(rebuilt->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
+    rebuilt->clearQtObjectNames();
+    for (auto& button : buttons)
+        control.unsubscribe(button.get());
+}
+
+TEST_P(ButtonsAndBoards, ADropDownOpensStaysNestsAndClosesOnAnOutsidePress)
+{
+    Stage stage(GetParam());
+    DropDownButton owner(&stage.root);
+    owner.assignInfo(Info(L"Snap", L"Snap", L":/images/Search"));
+    DropDownBoard* board = owner.dropDownBoard();
+    addRow(board, L"To grid");
+    addRow(board, L"To ends");
+    board->addSeparator();
+    auto* nested = static_cast<DropDownButton*>(addRow(board, L"More", EItemType::DropDownButton));
+    addRow(nested->dropDownBoard(), L"To midpoints");
+    addRow(nested->dropDownBoard(), L"To centres");
+    auto* view = stage.place<QtDropDownButton>(&owner);
+    stage.show();
+    QtDropDownBoard* boardView = view->dropDownBoard();
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardView->isVisible(); }));
+    EXPECT_FALSE(ResizeSticker::get()->m_enabled);
+    // It stays open while the pointer goes down into it.
+    QWidget* firstRow = boardView->qtItemAt(0)->castQWidget();
+    ASSERT_TRUE(hoverOnto(firstRow));
+    EXPECT_TRUE(boardView->isVisible());
+
+    auto* nestedView = dynamic_cast<QtToolButton*>(boardView->qtItemAt(3));
+    ASSERT_TRUE(nestedView);
+    ASSERT_TRUE(hoverOnto(nestedView));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nestedView->dropDownBoard()->isVisible(); }));
+    EXPECT_GE(nestedView->dropDownBoard()->geometry().left(),
+        nestedView->mapToGlobal(QPoint(0, 0)).x() + nestedView->width() - 1);
+    EXPECT_TRUE(boardView->isVisible());
+    screenshot(&stage.window, QStringLiteral("board-nested-") + themeName(GetParam()));
+
+    clickAt(stage.window.mapToGlobal(QPoint(stage.window.width() - 10, stage.window.height() - 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boardView->isVisible(); }));
+    EXPECT_TRUE(ResizeSticker::get()->m_enabled);
+}
+
+TEST_P(ButtonsAndBoards, RowsWorkAfterTheirButtonWasDisabledAndARowMayRemoveItself)
+{
+    Stage stage(GetParam());
+    DropDownButton owner(&stage.root);
+    owner.assignInfo(Info(L"Views", L"Views", L":/images/File"));
+    DropDownBoard* board = owner.dropDownBoard();
+    addRow(board, L"Plan");
+    ButtonEx* doomed = addRow(board, L"Remove me");
+    auto* view = stage.place<QtDropDownButton>(&owner);
+    stage.show();
+
+    owner.setEnabled(false);
+    owner.setEnabled(true);
+    EXPECT_TRUE(board->menuItem(0)->enabled() && doomed->enabled());
+
+    std::vector<int> picks;
+    stage.handler.onIndex = [&](int index) {
+        picks.push_back(index);
+        if (index == 1)
+            board->removeMenuItem(doomed);
+    };
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    QPointer<QWidget> doomedRow = view->dropDownBoard()->qtItemAt(1)->castQWidget();
+    clickOn(doomedRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doomedRow.isNull(); }));
+    EXPECT_EQ(picks, (std::vector<int> {1}));
+    EXPECT_EQ(board->menuItemCount(), 1);
+    EXPECT_FALSE(view->dropDownBoard()->isVisible());
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    clickOn(view->dropDownBoard()->qtItemAt(0)->castQWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picks.size() == 2; }));
+    EXPECT_EQ(picks.back(), 0);
+}
+
+TEST_P(ButtonsAndBoards, AComboTakesThePickedRowAsItsFace)
+{
+    Stage stage(GetParam());
+    ComboBoxButton combo(&stage.root);
+    DropDownBoard* board = combo.dropDownBoard();
+    addRow(board, L"Thin");
+    addRow(board, L"Bold");
+    auto* view = stage.place<QtComboBoxButton>(&combo);
+    stage.show();
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Thin"));  // a scrolling board picks its first row
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    screenshot(&stage.window, QStringLiteral("combo-open-") + themeName(GetParam()));
+    clickOn(view->dropDownBoard()->qtItemAt(1)->castQWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Bold"));
+    EXPECT_EQ(combo.info()->caption(), L"Bold");
+}
+
+TEST_P(ButtonsAndBoards, ACheckListReadsItsCheckedRowsAndReportsThemWhenClosed)
+{
+    Stage stage(GetParam());
+    CheckListButton list(&stage.root);
+    list.addItem(Info(L"A"), true);
+    list.addItem(Info(L"B"), true);
+    list.addItem(Info(L"C"), true);
+    list.dropDownBoard()->setCloseOnClick(false);
+    auto* view = stage.place<QtCheckListButton>(&list);
+    stage.show();
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    clickOn(view->dropDownBoard()->qtItemAt(1)->castQWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.info()->caption() == L"A,C"; }));
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("A,C"));
+    EXPECT_TRUE(view->dropDownBoard()->isVisible());
+    screenshot(&stage.window, QStringLiteral("check-list-open-") + themeName(GetParam()));
+
+    clickAt(stage.window.mapToGlobal(QPoint(stage.window.width() - 10, stage.window.height() - 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    EXPECT_EQ(stage.handler.boardStates, (std::vector<bool> {true, false, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ButtonsAndBoards, ::testing::Values(ETheme::Light, ETheme::Dark),
+    [](const ::testing::TestParamInfo<ETheme>& info) { return info.param == ETheme::Dark ? "Dark" : "Light"; });
+
+}  // namespace

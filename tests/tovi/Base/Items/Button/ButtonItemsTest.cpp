@@ -1,0 +1,322 @@
+#include "support/ButtonTree.h"
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/ButtonControl.h>
+#include <tovi/Base/InputControls/DropdownMenuControl.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+
+#include <gtest/gtest.h>
+
+using namespace tovi;
+using tovi::test::ButtonTreeHandler;
+using tovi::test::ButtonTreeRoot;
+
+namespace {
+
+class Command : public IButtonControlHandler {
+public:
+    void onClicked() override { ++clicks; }
+    void onChecked(bool checked) override { toggles.push_back(checked); }
+    bool onSupportToSelect() const override { return false; }
+    int clicks = 0;
+    std::vector<bool> toggles;
+};
+
+// Counts the clicks a button hears from its control.
+class CountingButton : public PushButton {
+public:
+    using PushButton::PushButton;
+    void onClicked() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST(ButtonControl, AClickReachesTheCommandOnceAndEveryOtherButton)
+{
+    Command command;
+    ButtonControl control(&command, plix::makeOwner<Info>(L"Line"));
+    ButtonTreeRoot root;
+    CountingButton a(&root), b(&root), c(&root);
+    for (ButtonEx* button : {&a, &b, &c})
+        control.subscribe(button);
+
+    control.click(&b);
+    EXPECT_EQ(command.clicks, 1);
+    EXPECT_EQ(a.clicks + b.clicks + c.clicks, 2);
+    EXPECT_EQ(b.clicks, 0);
+
+    control.setEnabled(false);
+    EXPECT_FALSE(a.enabled() || b.enabled() || c.enabled());
+    control.click(nullptr);  // a direct click ignores the enabled flag
+    EXPECT_EQ(command.clicks, 2);
+}
+
+TEST(ButtonControl, ToggleStateStartsCheckedAndTellsOnlyChanges)
+{
+    Command command;
+    ButtonControl control(&command, plix::makeOwner<Info>(L"Snap"));
+    ButtonTreeRoot root;
+    CheckButton a(&root), b(&root);
+    control.subscribe(&a);
+    control.subscribe(&b);
+    control.setChecked(true, nullptr);
+    EXPECT_TRUE(command.toggles.empty());
+    control.setChecked(false, &a);
+    control.setChecked(false, nullptr);
+    EXPECT_EQ(command.toggles, (std::vector<bool> {false}));
+    EXPECT_FALSE(control.isChecked());
+}
+
+TEST(ButtonControl, EveryButtonGetsItsOwnCopyOfACustomLook)
+{
+    ButtonControl control(nullptr, plix::makeOwner<Info>(L"Wide"));
+    ButtonTreeRoot root;
+    PushButton a(&root), b(&root), c(&root);
+    for (ButtonEx* button : {&a, &b, &c})
+        control.subscribe(button);
+    auto look = plix::makeOwner<ButtonAppearanceSetting>();
+    look->setWidth(77);
+    control.setCustomizeAppearanceSetting(look, &a);
+    EXPECT_FALSE(look);
+    EXPECT_FALSE(a.hasCustomizeAppearanceSetting());
+    ASSERT_TRUE(b.customizeAppearanceSetting() && c.customizeAppearanceSetting());
+    EXPECT_EQ(b.customizeAppearanceSetting()->width(), 77);
+    EXPECT_NE(b.customizeAppearanceSetting(), c.customizeAppearanceSetting());
+
+    control.setButtonInfo(Info(L"Renamed"), &a);
+    EXPECT_EQ(b.info()->caption(), L"Renamed");
+    EXPECT_EQ(a.info(), nullptr);
+    EXPECT_EQ(control.info()->caption(), L"Wide");
+}
+
+TEST(ButtonEx, MakesTheKindsItKnows)
+{
+    ButtonTreeRoot root;
+    for (EItemType kind : {EItemType::PushButton, EItemType::CheckButton, EItemType::ColorButton,
+             EItemType::DropDownButton, EItemType::ComboBoxButton}) {
+        plix::OwnerPtr<ButtonEx> button = ButtonEx::make(kind, &root);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->type(), kind);
+        EXPECT_TRUE(itemCast<ButtonEx>(button.get()));
+    }
+    TOVI_EXPECT_WARNING("Don't support this kind of button!");
+    EXPECT_FALSE(ButtonEx::make(EItemType::CheckListButton, &root));
+}
+
+TEST(ButtonEx, InfoPixmapAndToggle)
+{
+    ButtonTreeRoot root;
+    PushButton button(&root);
+    button.assignInfo(Info(L"Cut", L"Cuts", L":/images/Cut"), L"");
+    EXPECT_EQ(button.info()->iconDir(), L":/images/Cut/");
+    button.assignInfo(Info(L"Cut", L"Cuts", L":/images/Cut"), L"iVBORw0KGgo=");
+    EXPECT_TRUE(button.info()->iconDir().empty());
+    EXPECT_EQ(button.pixmapStream(), L"iVBORw0KGgo=");
+
+    button.toggle();
+    EXPECT_FALSE(button.isToggled());
+    button.assignToggledInfo(Info(L"Paste"));
+    button.toggle();
+    EXPECT_TRUE(button.isToggled());
+    button.toggle();
+    EXPECT_FALSE(button.isToggled());
+}
+
+TEST(ButtonEx, ARowPassesItsSelectionToTheButtonThatOwnsTheBoard)
+{
+    ButtonTreeRoot root;
+    DropDownButton owner(&root);
+    owner.dropDownBoard()->addMenuItem(ButtonEx::make(EItemType::PushButton, owner.dropDownBoard()));
+    auto* row = static_cast<ButtonEx*>(owner.dropDownBoard()->menuItem(0));
+    row->setSelected(true);
+    EXPECT_TRUE(owner.isSelected());
+    row->setSelected(false);
+    EXPECT_FALSE(owner.isSelected());
+}
+
+TEST(ButtonEx, TheOwnerOfABoardIsEnabledWhileAnyRowIs)
+{
+    ButtonTreeRoot root;
+    DropDownButton owner(&root);
+    DropDownBoard* board = owner.dropDownBoard();
+    board->addMenuItem(ButtonEx::make(EItemType::PushButton, board));
+    board->addMenuItem(ButtonEx::make(EItemType::PushButton, board));
+    board->menuItem(0)->setEnabled(false);
+    EXPECT_TRUE(owner.enabled());
+    board->menuItem(1)->setEnabled(false);
+    EXPECT_FALSE(owner.enabled());
+    board->menuItem(0)->setEnabled(true);
+    EXPECT_TRUE(owner.enabled());
+}
+
+TEST(ButtonEx, DisablingTheRowsOfAnInlineBoardLeavesTheOuterMenuAlone)
+{
+    ButtonTreeRoot root;
+    DropDownButton owner(&root);
+    DropDownBoard* outer = owner.dropDownBoard();
+    auto inner = plix::makeOwner<DropDownBoard>(outer);
+    inner->setIsInline(true);
+    DropDownBoard* innerBoard = inner.get();
+    outer->addMenuItem(std::move(inner));
+    innerBoard->addMenuItem(ButtonEx::make(EItemType::PushButton, innerBoard));
+    innerBoard->menuItem(0)->setEnabled(false);
+    EXPECT_TRUE(outer->enabled());
+    EXPECT_TRUE(owner.enabled());
+}
+
+TEST(ComboBoxButton, APickedRowBecomesTheFaceAndTheOnlySelectedRow)
+{
+    ButtonTreeRoot root;
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    ComboBoxButton combo(&root);
+    DropDownBoard* board = combo.dropDownBoard();
+    EXPECT_TRUE(board->hasScrollBar());
+    EXPECT_EQ(board->getCurrentIndex(), 0);
+    for (const wchar_t* caption : {L"Thin", L"Bold"}) {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, board);
+        row->assignInfo(Info(caption, std::wstring(caption) + L" line", L":/images/Line"));
+        board->addMenuItem(std::move(row));
+    }
+    static_cast<ButtonEx*>(board->menuItem(0))->setSelected(true);
+    handler.log.clear();
+
+    combo.setCurrentItem(board->menuItem(1));
+    EXPECT_EQ(combo.info()->caption(), L"Bold");
+    EXPECT_EQ(combo.info()->tooltip(), L"Bold line");
+    EXPECT_EQ(combo.info()->iconDir(), L":/images/Line/");
+    EXPECT_FALSE(static_cast<ButtonEx*>(board->menuItem(0))->isSelected());
+    EXPECT_TRUE(static_cast<ButtonEx*>(board->menuItem(1))->isSelected());
+    EXPECT_FALSE(combo.isSelected());
+    EXPECT_EQ(handler.log, (std::vector<std::string> {"index 1"}));
+
+    TOVI_EXPECT_WARNING("index out of range");
+    PushButton stranger(&root);
+    combo.setCurrentItem(&stranger);
+    EXPECT_EQ(combo.info()->caption(), L"Bold");
+}
+
+class LineStyles : public CommonLineStyleButtonModel {
+public:
+    explicit LineStyles(int rows, bool valid = true) : rows(rows), valid(valid) { }
+    void fillDropDownBoard(DropDownBoard* board) override
+    {
+        for (int row = 0; row < rows; ++row)
+            board->addMenuItem(ButtonEx::make(EItemType::PushButton, board));
+    }
+    bool isValid() override { return valid; }
+    int rows;
+    bool valid;
+};
+
+TEST(CommonLineStyleButton, OnlyANewValidModelRefillsTheBoard)
+{
+    ButtonTreeRoot root;
+    CommonLineStyleButton button(&root);
+    EXPECT_EQ(button.type(), EItemType::ComboBoxButton);
+    LineStyles three(3), two(2), broken(5, false);
+    button.setModel(&three);
+    EXPECT_EQ(button.dropDownBoard()->menuItemCount(), 3);
+    button.setModel(&three);
+    button.setModel(nullptr);
+    button.setModel(&broken);
+    EXPECT_EQ(button.dropDownBoard()->menuItemCount(), 3);
+    button.setModel(&two);
+    EXPECT_EQ(button.dropDownBoard()->menuItemCount(), 2);
+    button.setSelected(true);
+    EXPECT_FALSE(button.isSelected());
+}
+
+struct CheckListFixture : ::testing::Test {
+    CheckListFixture()
+    {
+        root.setEventHandler(&handler);
+        list.addItem(Info(L"A"), true);
+        list.addItem(Info(L"B"), false);
+        list.addItem(Info(L"C"), true);
+    }
+    CheckButton* row(int boardIndex) { return static_cast<CheckButton*>(list.dropDownBoard()->menuItem(boardIndex)); }
+    void clickRow(int boardIndex)
+    {
+        row(boardIndex)->setCheck(!row(boardIndex)->isChecked());
+        row(boardIndex)->click();
+    }
+
+    ButtonTreeRoot root;
+    ButtonTreeHandler handler;
+    CheckListButton list {&root};
+};
+
+TEST_F(CheckListFixture, TheFaceNamesTheCheckedRows)
+{
+    EXPECT_EQ(list.info()->caption(), L"A,C");
+    EXPECT_EQ(list.info()->tooltip(), L"A,C");
+    list.enableSelectAll(false, L"Every side");
+    clickRow(1);
+    EXPECT_EQ(list.info()->caption(), L"Every side");
+    list.setItemStatus(0, false, true);
+    list.setItemStatus(1, false, true);
+    list.setItemStatus(2, false, true);
+    EXPECT_EQ(list.info()->caption(), L"");  // no checked row: the face must not keep naming one
+    EXPECT_EQ(list.info()->tooltip(), L"");
+    TOVI_EXPECT_WARNING("index is invalid");
+    list.setItemStatus(3, true, true);
+}
+
+TEST_F(CheckListFixture, ARowIsOnTheBoardBeforeItsCheckIsReported)
+{
+    struct Handler : IDropdownMenuControlHandler {
+        void onCheckStatusChanged(int index, bool checked) override { reports.emplace_back(index, checked); }
+        std::vector<std::pair<int, bool>> reports;
+    } rows;
+    DropdownMenuControl reporting(&rows, plix::makeOwner<Info>());
+    reporting.subscribe(list.dropDownBoard());
+    list.addItem(Info(L"D"), true);
+    EXPECT_EQ(rows.reports, (std::vector<std::pair<int, bool>> {{3, true}}));
+    reporting.unsubscribe(list.dropDownBoard());
+}
+
+TEST_F(CheckListFixture, SelectAllChecksEveryEnabledRowAndGoesAwayWhenSwitchedOff)
+{
+    list.enableSelectAll(true, L"All");
+    ASSERT_EQ(list.dropDownBoard()->menuItemCount(), 4);
+    EXPECT_EQ(row(0)->info()->caption(), CheckListButton::selectAllCaption());
+    EXPECT_FALSE(row(0)->isChecked());
+    list.setItemEnabled(1, false);  // B
+    clickRow(0);
+    EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {true, false, true}));
+    EXPECT_EQ(list.info()->caption(), L"A,C");
+
+    list.enableSelectAll(false, L"All");
+    EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 3);
+    list.setItemStatus(0, false, true);
+    EXPECT_FALSE(row(0)->isChecked());
+}
+
+TEST_F(CheckListFixture, ClosingItsBoardReportsEveryState)
+{
+    list.dropDownBoard()->onClosed();
+    EXPECT_EQ(handler.boardStates, (std::vector<bool> {true, false, true}));
+    DropDownBoard other(&root);
+    TOVI_EXPECT_WARNING("invaild board pointer");
+    list.onDropDownBoardClosed(&other);
+}
+
+TEST(CheckButton, CheckIconFolderEndsWithASeparator)
+{
+    ButtonTreeRoot root;
+    CheckButton button(&root);
+    EXPECT_EQ(button.checkIconPath(), L":/images/CheckBox/");
+    button.setCheckIconPath(L":/images/Ticks");
+    EXPECT_EQ(button.checkIconPath(), L":/images/Ticks/");
+    button.setCheckIconPath(L"C:\\ticks\\");
+    EXPECT_EQ(button.checkIconPath(), L"C:\\ticks\\");
+}
+
+}  // namespace

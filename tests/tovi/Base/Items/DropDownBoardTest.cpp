@@ -1,0 +1,179 @@
+#include "support/ButtonTree.h"
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/DropdownMenuControl.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Text.h>
+
+#include <gtest/gtest.h>
+
+using namespace tovi;
+using tovi::test::ButtonTreeHandler;
+using tovi::test::ButtonTreeRoot;
+
+namespace {
+
+struct BoardFixture : ::testing::Test {
+    // Groups {A, B}, {C}.
+    BoardFixture()
+    {
+        a = add(L"A");
+        b = add(L"B");
+        board.addSeparator();
+        c = add(L"C");
+    }
+    Item* add(const wchar_t* caption)
+    {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, &board);
+        row->assignInfo(Info(caption));
+        Item* added = row.get();
+        board.addMenuItem(std::move(row));
+        return added;
+    }
+    plix::OwnerPtr<Item> make(const wchar_t* caption)
+    {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, &board);
+        row->assignInfo(Info(caption));
+        return plix::OwnerPtr<Item>(std::move(row));
+    }
+    std::vector<std::size_t> groupSizes() const
+    {
+        std::vector<std::size_t> sizes;
+        for (const auto& group : board.rawContents())
+            sizes.push_back(group.size());
+        return sizes;
+    }
+
+    ButtonTreeRoot root;
+    DropDownBoard board {&root};
+    Item* a;
+    Item* b;
+    Item* c;
+};
+
+TEST_F(BoardFixture, RowsAreNumberedAcrossGroups)
+{
+    EXPECT_EQ(board.menuItemCount(), 3);
+    EXPECT_EQ(board.menuItem(2), c);
+    EXPECT_EQ(board.menuItemIndex(c), 2);
+    EXPECT_EQ(board.menuItem(3), nullptr);
+    EXPECT_EQ(board.menuItem(-1), nullptr);
+    EXPECT_TRUE(board.isLastItemInGroup(c));
+    EXPECT_FALSE(board.isLastItemInGroup(a));
+}
+
+TEST_F(BoardFixture, InsertGoesInFrontOfTheRowAtTheIndex)
+{
+    plix::OwnerPtr<Item> x = make(L"X");
+    Item* placed = x.get();
+    EXPECT_TRUE(board.insertMenuItem(2, std::move(x)));
+    EXPECT_EQ(groupSizes(), (std::vector<std::size_t> {2, 2}));
+    EXPECT_EQ(board.menuItem(2), placed);
+    EXPECT_TRUE(board.insertMenuItem(4, make(L"Y")));
+    EXPECT_EQ(groupSizes(), (std::vector<std::size_t> {2, 3}));
+    plix::OwnerPtr<Item> z = make(L"Z");
+    EXPECT_FALSE(board.insertMenuItem(6, std::move(z)));
+    EXPECT_TRUE(z);  // still the caller's
+}
+
+TEST_F(BoardFixture, RemovingWorksWithoutViewAndDropsTheEmptiedGroup)
+{
+    EXPECT_TRUE(board.removeMenuItem(c));
+    EXPECT_EQ(groupSizes(), (std::vector<std::size_t> {2}));
+    EXPECT_FALSE(board.removeMenuItem(c));
+    board.removeAllMenuItem();
+    EXPECT_EQ(board.menuItemCount(), 0);
+    EXPECT_TRUE(board.rawContents().empty());
+}
+
+TEST_F(BoardFixture, MenuEditsByInfo)
+{
+    TOVI_EXPECT_WARNING("暂不支持");
+    TOVI_EXPECT_WARNING("create menu item failed");
+    DropdownMenuControlAdpatation& edits = board;
+    edits.addMenuItem(Info(L"Tree"), static_cast<DropdownMenuControlAdpatation::MenuItemType>(3));
+    TOVI_EXPECT_WARNING("create menu item failed");
+    edits.addMenuItem(Info(L"Odd"), static_cast<DropdownMenuControlAdpatation::MenuItemType>(7));
+    EXPECT_EQ(board.menuItemCount(), 3);
+
+    edits.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::ExclusiveCheckButtonItem);
+    auto* check = itemCast<CheckButton>(board.menuItem(3));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->checkType(), CheckButton::Exclusive);
+
+    static_cast<ButtonEx*>(a)->assignInfo(Info(L"A", L"", L":/images/Cut"));
+    edits.renameMenuItem(0, L"Trim");
+    EXPECT_EQ(a->info()->caption(), L"Trim");
+    EXPECT_EQ(a->info()->tooltip(), L"Trim");
+    EXPECT_EQ(a->info()->iconDir(), L":/images/Cut/");
+    TOVI_EXPECT_WARNING("index out of range");
+    edits.renameMenuItem(9, L"Nothing");
+    TOVI_EXPECT_WARNING("index out of range");
+    edits.removeMenuItem(9);
+}
+
+TEST_F(BoardFixture, CaptionIsMadeOnceAndNeverCleared)
+{
+    board.setCaption(L"");
+    EXPECT_FALSE(board.hasCaption());
+    board.setCaption(L"Snap");
+    board.setCaption(L"");
+    EXPECT_EQ(board.caption(), L"Snap");
+    EXPECT_TRUE(board.captionItem()->isReadOnly());
+}
+
+TEST_F(BoardFixture, EnablingTheBoardReachesEveryButtonRow)
+{
+    DropdownMenuControlAdpatation& edits = board;
+    edits.setBoardEnable(false);
+    EXPECT_FALSE(board.enabled() || a->enabled() || b->enabled() || c->enabled());
+    edits.setBoardEnable(true);
+    EXPECT_TRUE(board.enabled() && a->enabled() && c->enabled());
+}
+
+TEST_F(BoardFixture, ARowWhoseClickRemovesItWaitsForItsEventToEnd)
+{
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    plix::WeakPtr<Item> removed(b);
+    handler.onIndex = [&](int index) {
+        if (index == 1)
+            board.removeMenuItem(b);
+    };
+    static_cast<ButtonEx*>(b)->click();
+    EXPECT_EQ(handler.log, (std::vector<std::string> {"index 1"}));
+    EXPECT_EQ(board.menuItemCount(), 2);
+    EXPECT_TRUE(removed);  // in the trash bin, not destroyed under its own event
+    EXPECT_FALSE(removed->isOnEvent());
+}
+
+TEST(DropDownBoardControl, EditsReachEveryOtherBoardAndPicksTheHandlerFirst)
+{
+    struct Handler : IDropdownMenuControlHandler {
+        void onCurrentIndexChanged(int index, Item* item) override
+        {
+            picks.push_back(index);
+            EXPECT_EQ(item, nullptr);
+        }
+        std::vector<int> picks;
+    } handler;
+    DropdownMenuControl control(&handler, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    DropDownBoard first(&root), second(&root);
+    control.subscribe(&first);
+    control.subscribe(&second);
+    control.addMenuItem(Info(L"Top"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    control.addMenuItem(Info(L"Side"), DropdownMenuControlAdpatation::CheckButtonItem, &first);
+    EXPECT_EQ(first.menuItemCount(), 1);
+    EXPECT_EQ(second.menuItemCount(), 2);
+    DropDownBoard late(&root);
+    control.subscribe(&late);
+    EXPECT_EQ(late.menuItemCount(), 0);
+    control.setCurrentIndex(1, &first);
+    EXPECT_EQ(handler.picks, (std::vector<int> {1}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "support/ButtonTree.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
+#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+
+using namespace tovi;
+using tovi::test::ButtonTreeHandler;
+using tovi::test::ButtonTreeRoot;
+
+namespace {
+
+struct ButtonViewFixture : ::testing::Test {
+    ButtonViewFixture() { button.assignInfo(Info(L"Extrude", L"Extrudes a profile", L":/images/Arrow/Down")); }
+    QtPushButton* makeView()
+    {
+        return new QtPushButton(
+            &button, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    PushButton button {&root};
+    QWidget window;
+};
+
+TEST_F(ButtonViewFixture, AHiddenViewHasItsStateAtOnceAndItsLookWhenShown)
+{
+    QtPushButton* view = makeView();
+    EXPECT_TRUE(view->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Extrude"));
+    EXPECT_EQ(view->toolTip(), QStringLiteral("Extrudes a profile"));
+    EXPECT_TRUE(view->styleSheet().isEmpty());
+    EXPECT_TRUE(view->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+
+    window.show();
+    EXPECT_FALSE(view->styleSheet().isEmpty());
+    EXPECT_FALSE(view->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+    const QString sheet = view->styleSheet();
+    button.setSelected(true);
+    EXPECT_NE(view->styleSheet(), sheet);
+}
+
+TEST_F(ButtonViewFixture, AnInheritedDisableDoesNotStickToTheItem)
+{
+    QtPushButton* view = makeView();
+    window.show();
+    window.setEnabled(false);
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_TRUE(button.enabled());
+    window.setEnabled(true);
+    EXPECT_TRUE(view->isEnabled());
+    view->setEnabled(false);
+    EXPECT_FALSE(button.enabled());
+    EXPECT_EQ(view->state(), QtButtonEx::Disabled);
+}
+
+TEST_F(ButtonViewFixture, AClearedOwnLookFallsBackToTheLookItWasBuiltWith)
+{
+    QtPushButton* view = makeView();
+    const ButtonAppearanceSetting* built = view->appearanceSetting();
+    auto own = plix::makeOwner<ButtonAppearanceSetting>();
+    own->setWidth(90);
+    button.assignCustomizeAppearanceSetting(std::move(own));
+    EXPECT_EQ(view->appearanceSetting(), button.customizeAppearanceSetting());
+    button.assignCustomizeAppearanceSetting({});
+    EXPECT_EQ(view->appearanceSetting(), built);
+    window.show();
+    button.setSelected(true);
+}
+
+TEST_F(ButtonViewFixture, HoverIsReportedOnEnterAndLeave)
+{
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    QtPushButton* view = makeView();
+    window.show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(handler.log, (std::vector<std::string> {"hovered", "left"}));
+}
+
+TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
+{
+    QWidget window;
+    auto& label = *new QtButtonLabel;
+    label.setParent(&window);
+    window.show();
+    label.setText(QStringLiteral("A rather long caption"));
+    const int full = label.sizeHint().width();
+    label.resize(30, 20);
+    EXPECT_NE(label.text(), label.fullText());
+    EXPECT_EQ(label.sizeHint().width(), full);
+    label.resize(full, 20);
+    EXPECT_EQ(label.text(), label.fullText());
+    label.setMaxTextWidth(20);
+    EXPECT_LE(label.sizeHint().width(), 20 + label.contentsMargins().left() + label.contentsMargins().right());
+}
+
+TEST(QtCheckButton, FollowsItsItemBothWays)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckButton check(&root);
+    check.assignInfo(Info(L"Grid"));
+    check.setCheck(true);
+    QWidget window;
+    auto* view = new QtCheckButton(
+        &check, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    EXPECT_TRUE(view->isChecked());
+    ASSERT_TRUE(view->checkLabel());
+    view->setChecked(false);
+    EXPECT_FALSE(check.isChecked());
+    check.setCheck(true);
+    EXPECT_TRUE(view->isChecked());
+    window.show();
+    EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "support/ButtonTree.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+using namespace tovi;
+using tovi::test::ButtonTreeRoot;
+
+namespace {
+
+struct BoardViewFixture : ::testing::Test {
+    Item* add(const wchar_t* caption, EItemType kind = EItemType::PushButton)
+    {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(kind, &board);
+        row->assignInfo(Info(caption));
+        Item* added = row.get();
+        board.addMenuItem(std::move(row));
+        return added;
+    }
+    QtDropDownBoard* makeView()
+    {
+        view = std::make_unique<QtDropDownBoard>(
+            &board, root.appearanceSetting()->dropDownBoardAppearanceSetting(), nullptr);
+        return view.get();
+    }
+    QString captionAt(int position)
+    {
+        auto* row = view->qtItemAt(position);
+        auto* button = row ? dynamic_cast<QtButtonEx*>(row) : nullptr;
+        return button ? QString::fromStdWString(button->item()->info()->caption()) : QStringLiteral("-");
+    }
+    QStringList rows()
+    {
+        QStringList captions;
+        for (int position = 0; position < view->menuItemCount(); ++position)
+            captions << captionAt(position);
+        return captions;
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    DropDownBoard board {&root};
+    std::unique_ptr<QtDropDownBoard> view;
+};
+
+TEST_F(BoardViewFixture, GroupsBecomeRowsWithALineBetweenThem)
+{
+    add(L"A");
+    add(L"B");
+    board.addSeparator();
+    board.addSeparator();
+    add(L"C");
+    makeView();
+    EXPECT_EQ(rows(), (QStringList {"A", "B", "-", "-", "C"}));
+}
+
+TEST_F(BoardViewFixture, ACaptionSetLaterGetsARowAndInsertsStillLandRight)
+{
+    add(L"A");
+    add(L"B");
+    board.addSeparator();
+    add(L"C");
+    makeView();
+    EXPECT_EQ(view->getRealIndex(0), 0);
+    board.setCaption(L"Snap to");
+    EXPECT_EQ(view->getRealIndex(0), 1);
+    plix::OwnerPtr<ButtonEx> x = ButtonEx::make(EItemType::PushButton, &board);
+    x->assignInfo(Info(L"X"));
+    board.insertMenuItem(2, plix::OwnerPtr<Item>(std::move(x)));
+    EXPECT_EQ(rows(), (QStringList {"A", "B", "-", "X", "C"}));
+    EXPECT_EQ(board.menuItemIndex(board.menuItem(2)), 2);
+}
+
+TEST_F(BoardViewFixture, RemovingRowsTakesTheirGroupsLinesAlong)
+{
+    Item* a = add(L"A");
+    board.addSeparator();
+    add(L"B");
+    board.addSeparator();
+    Item* c = add(L"C");
+    makeView();
+    board.removeMenuItem(c);
+    EXPECT_EQ(rows(), (QStringList {"A", "-", "B"}));
+    board.removeMenuItem(a);
+    EXPECT_EQ(rows(), (QStringList {"B"}));
+    auto nested = plix::makeOwner<DropDownBoard>(&board);
+    board.addSeparator();
+    board.addMenuItem(std::move(nested));
+    board.removeAllMenuItem();
+    EXPECT_EQ(view->menuItemCount(), 0);
+}
+
+TEST_F(BoardViewFixture, ExclusiveCheckRowsShareOneButtonGroup)
+{
+    DropdownMenuControlAdpatation& edits = board;
+    edits.addMenuItem(Info(L"Left"), DropdownMenuControlAdpatation::ExclusiveCheckButtonItem);
+    edits.addMenuItem(Info(L"Right"), DropdownMenuControlAdpatation::ExclusiveCheckButtonItem);
+    edits.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::CheckButtonItem);
+    makeView();
+    auto button = [&](int position) { return dynamic_cast<QAbstractButton*>(view->qtItemAt(position)); };
+    ASSERT_TRUE(button(0) && button(1) && button(2));
+    EXPECT_TRUE(button(0)->group() && button(0)->group() == button(1)->group());
+    EXPECT_EQ(button(2)->group(), nullptr);
+}
+
+TEST_F(BoardViewFixture, RowsOfUnsupportedKindsAreLeftOutWithoutHarm)
+{
+    add(L"A");
+    TOVI_EXPECT_WARNING("暂不支持!!!");
+    board.addMenuItem(plix::OwnerPtr<Item>(plix::makeOwner<ComboBoxButton>(&board)));
+    makeView();
+    EXPECT_EQ(rows(), (QStringList {"A"}));
+}
+
+TEST_F(BoardViewFixture, ABoardMeasuresItselfBeforeItIsPlaced)
+{
+    add(L"A first row with a long caption");
+    add(L"B");
+    makeView();
+    view->prepareToPopup();
+    EXPECT_GT(view->width(), 60);
+    EXPECT_GT(view->height(), 30);
+}
+
+TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    DropDownButton owner(&root);
+    owner.assignInfo(Info(L"Snap"));
+    DropDownBoard* board = owner.dropDownBoard();
+    board->addMenuItem(plix::OwnerPtr<Item>(plix::makeOwner<DropDownButton>(board)));
+    QWidget window;
+    auto* view = new QtDropDownButton(
+        &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    ASSERT_TRUE(view->dropDownBoard());
+    EXPECT_FALSE(view->dropDownBoard()->isVisible());
+    auto* nested = dynamic_cast<QtToolButton*>(view->dropDownBoard()->qtItemAt(0));
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->arrowInfo().iconDir(), L":/images/Arrow/Right/");
+    EXPECT_EQ(view->arrowInfo().iconDir(), L":/images/Arrow/Down/");
+}
+
+}  // namespace
