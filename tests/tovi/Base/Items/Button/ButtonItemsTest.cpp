@@ -11,6 +11,7 @@
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,51 @@ TEST(CheckButton, CheckIconFolderEndsWithASeparator)
     EXPECT_EQ(button.checkIconPath(), L":/images/Ticks/");
     button.setCheckIconPath(L"C:\\ticks\\");
     EXPECT_EQ(button.checkIconPath(), L"C:\\ticks\\");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemEventDispatcher, ACommandThatDestroysItsButtonEndsTheClickThere)
+{
+    ButtonTreeRoot root;
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    struct Rebuild : IButtonControlHandler {
+        void onClicked() override { button.reset(); }
+        bool onSupportToSelect() const override { return false; }
+        plix::OwnerPtr<ButtonEx> button;
+    } command;
+    ButtonControl control(&command, plix::makeOwner<Info>(L"Rebuild"));
+    command.button = ButtonEx::make(EItemType::PushButton, &root);
+    control.subscribe(command.button.get());
+    TOVI_EXPECT_WARNING("This item is on event!");
+    root.eventDispatcher()->onClicked(command.button.get());
+    EXPECT_EQ(handler.log, (std::vector<std::string> {"preClicked"}));
+}
+
+TEST(ItemEventDispatcher, AHandlerReplacedDuringAClickHearsNoMore)
+{
+    ButtonTreeRoot root;
+    ButtonTreeHandler first, second;
+    root.setEventHandler(&first);
+    PushButton button(&root);
+    first.onClick = [] {};
+    struct Swap : IButtonControlHandler {
+        void onClicked() override { root->setEventHandler(next); }
+        bool onSupportToSelect() const override { return false; }
+        ButtonTreeRoot* root;
+        IItemEventHandler* next;
+    } command;
+    command.root = &root;
+    command.next = &second;
+    ButtonControl control(&command, plix::makeOwner<Info>(L"Swap"));
+    control.subscribe(&button);
+    root.eventDispatcher()->onClicked(&button);
+    EXPECT_EQ(first.log, (std::vector<std::string> {"preClicked"}));
+    EXPECT_TRUE(second.log.empty());
+    control.unsubscribe(&button);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -394,6 +395,24 @@ void QtButtonEx::showEvent(QShowEvent* event)
 {
     applyLook();
     QPushButton::showEvent(event);
+}
+
+bool QtButtonEx::event(QEvent* event)
+{
+    // A balloon shown for this button from its hover report says what the tooltip says: Qt's
+    // own tooltip stays away then.
+    if (event->type() == QEvent::ToolTip) {
+        const Balloon* balloon = Balloon::get();
+        const Planet& planet = balloon->planet();
+        const QPoint corner = mapToGlobal(QPoint(0, 0));
+        const bool mine = planet.x == corner.x() && planet.y == corner.y() && planet.width == width()
+            && planet.height == height() && !balloon->caption().empty();
+        if (balloon->visible() || mine) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void QtButtonEx::reportHover(bool hovered)

@@ -85,6 +85,7 @@ protected:
     /// The picture of `icon` for the current state; disabled pictures get `disabledAlpha`.
     QPixmap statePixmap(const QIcon& icon, QSize size, int disabledAlpha) const;
 
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
