@@ -1,12 +1,16 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
 #include <tovi/Base/InputControls/ButtonControl.h>
+#include <tovi/Base/InputControls/CheckControl.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
+#include <tovi/Base/InputControls/ListControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
+#include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
@@ -147,22 +151,12 @@ void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)
         [&](ItemEvent&) { m_handler.onWidgetAgentEvent(agent); });
 }
 
-namespace {
-
-TextControl* boundTextControl(const Text* text)
-{
-    InputControl* control = text->inputControl();
-    return control && control->type() == TextControl::Type ? static_cast<TextControl*>(control) : nullptr;
-}
-
-}  // namespace
-
 bool ItemEventDispatcher::onValidateText(Text* item, const std::wstring& text, std::wstring* message)
 {
     if (!item)
         return false;
     return framed(item, "tovi::ItemEventDispatcher::onValidateText", [&](ItemEvent&) {
-        const TextControl* control = boundTextControl(item);
+        const TextControl* control = boundControl<TextControl>(item);
         return control ? control->validateText(text, message) : true;
     });
 }
@@ -172,7 +166,7 @@ void ItemEventDispatcher::onTextChanged(Text* item)
     if (!item)
         return;
     framed(item, "tovi::ItemEventDispatcher::onTextChanged", [&](ItemEvent& frame) {
-        if (TextControl* control = boundTextControl(item)) {
+        if (TextControl* control = boundControl<TextControl>(item)) {
             // The control's handler and the items it mirrors into may rebuild the tree: the text
             // is copied, and the handler is told only while the item is still there.
             const std::wstring text = item->text();
@@ -182,6 +176,32 @@ void ItemEventDispatcher::onTextChanged(Text* item)
         }
         if (!frame.accepted())
             m_handler.onTextChanged(item);
+    });
+}
+
+void ItemEventDispatcher::onCheckStatusChanged(Check* check, bool checked)
+{
+    if (!check)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(check, "tovi::ItemEventDispatcher::onCheckStatusChanged", [&](ItemEvent& frame) {
+        if (auto* control = boundControl<CheckControl>(check))
+            control->check(checked, check);
+        if (self && frame.sender() && !frame.accepted())
+            m_handler.onCheckStatusChanged(check, checked);
+    });
+}
+
+void ItemEventDispatcher::onCurrentIndexChanged(List* list, int index)
+{
+    if (!list)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(list, "tovi::ItemEventDispatcher::onCurrentIndexChanged", [&](ItemEvent& frame) {
+        if (auto* control = boundControl<ListControl>(list))
+            control->setCurrentIndex(index, list);
+        if (self && frame.sender() && !frame.accepted())
+            m_handler.onCurrentIndexChanged(list, index);
     });
 }
 

@@ -48,6 +48,11 @@ public:
     /// Tells the bound text control, which mirrors the text into its other items, then the handler.
     void onTextChanged(Text* item) override;
 
+    /// Mirrored into the bound control of the item's kind first, with the item as source; then
+    /// to the handler, unless the event was accepted or the item went meanwhile.
+    void onCheckStatusChanged(Check* check, bool checked) override;
+    void onCurrentIndexChanged(List* list, int index) override;
+
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);
