@@ -1,0 +1,31 @@
+#pragma once
+
+#include <tovi/Base/BaseUtil/ClassType.h>
+#include <tovi/Base/InputControls/WidgetAgentControl.h>
+#include <tovi/Base/ValueInput/ValueInputBase.h>
+
+#include <plix/OwnerPtr.h>
+
+class QWidget;
+
+namespace tovi {
+
+class Info;
+
+/// A host's own Qt widget, placed in a row of the panel. It has no value and sends no change
+/// event; the host talks to its widget directly. The control holds the widget until a panel takes
+/// it away, once.
+class TOVI_EXPORT WidgetAgentValueInput : public ValueInputBase, public IWidgetAgentControlHandler {
+    TOVI_CLASS_TYPE_DECLARE()
+
+    /// With `transferOwnership` the panel disposes of the widget; without, the host keeps it.
+    WidgetAgentValueInput(std::uint16_t id, QWidget* widget, plix::OwnerPtr<Info>& info, bool transferOwnership);
+    ~WidgetAgentValueInput() override;
+
+    WidgetAgentControl* widgetAgentControl() { return m_control.get(); }
+
+private:
+    plix::OwnerPtr<WidgetAgentControl> m_control;
+};
+
+}  // namespace tovi
