@@ -2,11 +2,36 @@
 // order does not depend on link order. Registries are function-local statics and outlive them.
 // Nothing here makes a widget or a pixmap, or reads a file.
 
+#include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+#include <tovi/Util/Utility/Utility.h>
+
 namespace tovi {
 namespace {
 
+/// The answers that low layers ask of the layers above.
+void installSeams()
+{
+    QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
+
+    Utility::StatusRefresh refresh;
+    refresh.refreshStatus = [] { ToolDefinitionManager::get()->refreshStatus(); };
+    refresh.afterCommand = [](const plix::UniqueString*) {
+        ToolDefinitionManager::get()->refreshStatus();
+        HotkeyManager::get()->ResetHotKeyPromptMessage();
+    };
+    Utility::setStatusRefresh(std::move(refresh));
+}
+
 struct LoadedObjects {
-    LoadedObjects() = default;
+    LoadedObjects() { installSeams(); }
+
+    // The library's own commands register first, so that their keys stay theirs.
+    BuiltInToolDefinitions builtInToolDefinitions;
+    ProjectDropDownButton projectDropDownButton;
 };
 
 const LoadedObjects g_loadedObjects;

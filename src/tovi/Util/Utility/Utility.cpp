@@ -30,6 +30,12 @@ std::vector<std::wstring>& executingCommands()
     return commands;
 }
 
+Utility::StatusRefresh& statusRefresh()
+{
+    static Utility::StatusRefresh refresh;
+    return refresh;
+}
+
 }  // namespace
 
 const plix::UniqueString* Utility::extractClassNameFrom(const char* functionName)
@@ -53,7 +59,7 @@ void Utility::splitWString(const std::wstring& text, wchar_t delimiter, std::vec
     split(text, delimiter, pieces);
 }
 
-void Utility::setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* /*source*/)
+void Utility::setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source)
 {
     std::vector<std::wstring>& commands = executingCommands();
     if (executing) {
@@ -63,6 +69,22 @@ void Utility::setExecutingCommand(const std::wstring& id, bool executing, const 
     }
     if (!commands.empty() && commands.back() == id)
         commands.pop_back();
+    // A copy: a refresh may install others.
+    const auto afterCommand = statusRefresh().afterCommand;
+    if (afterCommand)
+        afterCommand(source);
+}
+
+void Utility::setStatusRefresh(StatusRefresh refresh)
+{
+    statusRefresh() = std::move(refresh);
+}
+
+void Utility::refreshStatus()
+{
+    const auto refresh = statusRefresh().refreshStatus;
+    if (refresh)
+        refresh();
 }
 
 bool Utility::isExecutingCommand()

@@ -2,6 +2,7 @@
 
 #include <tovi/Export.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,20 @@ public:
     /// Brackets every command the host runs: `executing` true before it, false with the same id
     /// after. Ids are undone last in, first out: finishing an id that is not the last one started
     /// leaves the list as it is. `source` is the unique key of the component the command came
-    /// from, or null.
+    /// from, or null. Each finish then runs the installed `afterCommand` refresh.
     static void setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source);
+
+    /// The status refreshes, installed from the layers that own what they refresh.
+    struct StatusRefresh {
+        /// The statuses of the commands, the product's list controls and the dynamic panels.
+        std::function<void()> refreshStatus;
+        /// What a finished command refreshes; told where the command came from.
+        std::function<void(const plix::UniqueString* source)> afterCommand;
+    };
+    /// Replaces the installed refreshes; an empty function refreshes nothing.
+    static void setStatusRefresh(StatusRefresh refresh);
+    /// Runs the installed `refreshStatus`.
+    static void refreshStatus();
     /// Whether any command is executing; the trash bin deletes nothing meanwhile.
     static bool isExecutingCommand();
 

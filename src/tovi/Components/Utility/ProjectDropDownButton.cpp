@@ -1,0 +1,225 @@
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/Translator.h>
+
+#include <algorithm>
+
+namespace tovi {
+namespace {
+
+const wchar_t* const kCheckedRowIcon = L":/images/Arrow/CheckBox";
+const wchar_t* const kArrowIcon = L":/images/Arrow/WindowTitleBar";
+const auto kProjectRow = DropdownMenuControlAdpatation::ExclusiveCheckButtonItem;
+
+plix::OwnerPtr<Info> emptyInfo()
+{
+    return plix::makeOwner<Info>(L"", L"", L"");
+}
+
+Info showAllInfo()
+{
+    return Info(
+        plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"显示所有文件")), L"", L"");
+}
+
+plix::OwnerPtr<ButtonAppearanceSetting> buttonLook()
+{
+    auto look = plix::makeOwner<ButtonAppearanceSetting>();
+    look->setIconSize(EIconSize::Size16);
+    look->setArrowSize(EIconSize::Size16);
+    look->setWidth(1);
+    look->setHeight(1);
+    look->setFontSize(12);
+    look->setSpacing(8);
+    look->setPadding({16, 4, 8, 4});
+    look->setBorderRadius(2);
+    constexpr unsigned char kDisabledAlpha = 76;
+    look->setDisabledAlphaValue(kDisabledAlpha);
+    look->setBackgroundColor(55, 63, 72, 0);
+    look->setHoverColor(55, 63, 72, 0);
+    look->setPressedColor(55, 63, 72, 0);
+    look->setSelectedColor(55, 63, 72, 0);
+    look->setDisabledColor(255, 255, 255, 0);
+    look->setBorderColor(55, 63, 72, 0);
+    look->setHoveredBorderColor(82, 145, 221, 255);
+    look->setPressedBorderColor(82, 145, 221, 0);
+    look->setSelectedBorderColor(255, 255, 255, 0);
+    look->setDisabledBorderColor(255, 255, 255, 0);
+    look->setTextColor(255, 255, 255, 255);
+    look->setHoveredTextColor(255, 255, 255, 255);
+    look->setPressedTextColor(255, 255, 255, 255);
+    look->setSelectedTextColor(255, 255, 255, 255);
+    look->setDisabledTextColor(0, 0, 0, kDisabledAlpha);
+    return look;
+}
+
+}  // namespace
+
+const wchar_t* const ProjectDropDownButton::kKey = L"toviDocumentDropDownButton";
+
+ProjectDropDownButton::ProjectDropDownButton() : DropdownMenuToolDefinition(kKey, emptyInfo())
+{
+    NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this);
+}
+
+ProjectDropDownButton::~ProjectDropDownButton()
+{
+    NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this);
+    m_projects.clear();
+}
+
+void ProjectDropDownButton::onEvent(INotificationCenterEventArgs* args)
+{
+    if (!args)
+        return;
+    if (auto* project = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType())))
+        onProjectDisplayEvent(*project);
+    else if (auto* asset = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType())))
+        onAssetDisplayEvent(*asset);
+}
+
+void ProjectDropDownButton::onProjectDisplayEvent(ProjectDisplayEventArgs& args)
+{
+    IProjectDisplay* project = args.projectDisplay();
+    TOVI_CHECK(project, "Failed to handle the event!", return );
+    IDisplayManager* manager = project->displayManager();
+    TOVI_CHECK(manager, "Failed to handle the event!", return );
+
+    using EType = ProjectDisplayEventArgs::EType;
+    switch (args.type()) {
+    case EType::Opened:
+        onCreated(*manager, project);
+        break;
+    case EType::Activated:
+        onShown(*manager, project);
+        break;
+    case EType::Closed:
+        onClosed(*manager, project);
+        break;
+    case EType::CaptionChanged:
+        renameMenuItem(indexOf(project), project->caption());
+        break;
+    default:
+        break;
+    }
+}
+
+void ProjectDropDownButton::onCreated(IDisplayManager& manager, IProjectDisplay* project)
+{
+    if (manager.isShowingAllProjects())
+        manager.setShowingAllProjects(false);
+    TOVI_CHECK(std::find(m_projects.begin(), m_projects.end(), project) == m_projects.end(),
+        "The display project should have not existed!", return );
+
+    const Info row(project->caption(), L"", L"");
+    if (m_showAllRowPresent) {
+        removeMenuItem(showAllRow());
+        addMenuItem(row, kProjectRow);
+        addMenuGroup();
+        addMenuItem(showAllInfo(), kProjectRow);
+    } else {
+        addMenuItem(row, kProjectRow);
+        if (!m_projects.empty()) {
+            addMenuGroup();
+            addMenuItem(showAllInfo(), kProjectRow);
+            m_showAllRowPresent = true;
+        }
+    }
+    m_projects.push_back(project);
+    if (m_showAllRowPresent)
+        setCustomizeArrowPathforIndexOfButton(showAllRow(), kCheckedRowIcon);
+    decorateButton();
+}
+
+void ProjectDropDownButton::decorateButton()
+{
+    if (customizeArrowIconPath().empty())
+        setCustomizeArrowIconPath(kArrowIcon);
+    plix::OwnerPtr<ButtonAppearanceSetting> look = buttonLook();
+    setCustomizeAppearanceSetting(look);
+}
+
+void ProjectDropDownButton::onShown(IDisplayManager& manager, IProjectDisplay* project)
+{
+    if (!manager.isShowingAllProjects()) {
+        const int row = indexOf(project);
+        setCustomizeArrowPathforIndexOfButton(row, kCheckedRowIcon);
+        selectMenuItem(row);
+    }
+    // A project shown while all are shown keeps the show-all row chosen. Switching show-all on here
+    // would undo the pick of a single project, whose answer is this very event.
+    if (m_showAllRowPresent && manager.isShowingAllProjects())
+        selectMenuItem(showAllRow());
+}
+
+void ProjectDropDownButton::onClosed(IDisplayManager& manager, IProjectDisplay* project)
+{
+    const auto found = std::find(m_projects.begin(), m_projects.end(), project);
+    TOVI_CHECK(found != m_projects.end(), "The display project should exist!", return );
+    removeMenuItem(static_cast<int>(found - m_projects.begin()));
+    m_projects.erase(found);
+
+    if (m_projects.size() == 1 && m_showAllRowPresent) {
+        if (manager.isShowingAllProjects())
+            selectMenuItem(0);
+        removeMenuItem(1);
+        m_showAllRowPresent = false;
+    }
+}
+
+int ProjectDropDownButton::indexOf(const IProjectDisplay* project) const
+{
+    const auto found = std::find(m_projects.begin(), m_projects.end(), project);
+    TOVI_CHECK(found != m_projects.end(), "The display project should exist!", return -1);
+    return static_cast<int>(found - m_projects.begin());
+}
+
+void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
+{
+    if (!checked)
+        return;
+    IDisplayManager* manager = m_projects.empty() ? nullptr : m_projects.front()->displayManager();
+    TOVI_CHECK(manager, "Failed to get the display manager!", return );
+    TOVI_CHECK(row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
+
+    if (row == showAllRow()) {
+        if (!manager->isShowingAllProjects())
+            manager->setShowingAllProjects(true);
+        return;
+    }
+    if (manager->isShowingAllProjects())
+        manager->setShowingAllProjects(false);
+    // Walks the list as the host's answer to the call above left it.
+    int position = 0;
+    for (IProjectDisplay* project : m_projects) {
+        if (!project) {
+            TOVI_WARN("display为空");
+            continue;
+        }
+        if (position++ == row) {
+            project->setActive(true);
+            break;
+        }
+    }
+    selectMenuItem(row);
+}
+
+void ProjectDropDownButton::onAssetDisplayEvent(AssetDisplayEventArgs& args)
+{
+    IAssetDisplay* view = args.assetDisplay();
+    TOVI_CHECK(view, "asset display is null", return );
+    using EType = AssetDisplayEventArgs::EType;
+    const EType type = args.type();
+    if (type == EType::Opened || type == EType::Activated || type == EType::CaptionChanged)
+        setButtonText(view->fullCaption());
+}
+
+}  // namespace tovi

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <tovi/Export.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tovi {
+
+class ToolDefinition;
+
+/// The process-wide registry of tool definitions, in the order they were constructed. It owns none
+/// of them. Keys need not be unique: a look-up answers the earliest-registered definition of the
+/// key that is still alive, so the library's own definitions, registered at load, keep their keys.
+class TOVI_EXPORT ToolDefinitionManager {
+public:
+    /// Told of a definition that is leaving the registry, from its base destructor: its derived
+    /// parts and controls are already gone, so only its address may be used.
+    using RemovalListener = std::function<void(const ToolDefinition* definition)>;
+
+    /// The registry, made on the first call and destroyed when the library unloads.
+    static ToolDefinitionManager* get();
+
+    ToolDefinitionManager(const ToolDefinitionManager&) = delete;
+    ToolDefinitionManager& operator=(const ToolDefinitionManager&) = delete;
+
+    /// The earliest-registered definition whose key equals `key` exactly (case-sensitive), or null.
+    ToolDefinition* toolDefinitionBy(const std::wstring& key) const;
+
+    /// Calls `onRefreshStatus` of every definition in registration order. A definition that a
+    /// refresh destroys is skipped; one that a refresh registers waits for the next call.
+    void refreshStatus();
+
+    /// Listeners are called in the order they were added; the same id removes one again.
+    int addRemovalListener(RemovalListener listener);
+    void removeRemovalListener(int id);
+
+private:
+    friend class ToolDefinition;
+
+    struct Entry {
+        ToolDefinition* definition;
+        std::uint64_t serial;
+    };
+
+    ToolDefinitionManager();
+    ~ToolDefinitionManager();
+
+    /// Appends; a null or already registered definition asserts and changes nothing.
+    void add(ToolDefinition* definition);
+    /// Takes the definition out; a null or unknown one asserts and changes nothing.
+    void remove(const ToolDefinition* definition);
+    bool isRegistered(const Entry& entry) const;
+
+    std::list<Entry> m_definitions;
+    std::unordered_map<const ToolDefinition*, std::list<Entry>::iterator> m_positions;
+    /// The definitions of each key, earliest first.
+    std::unordered_map<std::wstring, std::vector<ToolDefinition*>> m_byKey;
+    std::uint64_t m_nextSerial = 0;
+    std::vector<std::pair<int, RemovalListener>> m_removalListeners;
+    int m_nextListenerId = 0;
+};
+
+}  // namespace tovi

@@ -1,0 +1,232 @@
+#include "support/Diagnostics.h"
+#include "support/RecordingControls.h"
+
+#include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tovi;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class FakeManager : public IDisplayManager {
+public:
+    explicit FakeManager(Log& log) : m_log(log) { }
+    void setShowingAllProjects(bool showAll) override
+    {
+        m_log.push_back(showAll ? "show all" : "show one");
+        showingAll = showAll;
+    }
+    bool isShowingAllProjects() override { return showingAll; }
+    std::list<IProjectDisplay*> projectDisplayList() override { return {}; }
+
+    bool showingAll = false;
+
+private:
+    Log& m_log;
+};
+
+class FakeProject : public IProjectDisplay {
+public:
+    FakeProject(std::wstring name, FakeManager* manager, Log& log)
+        : name(std::move(name)), m_manager(manager), m_log(log)
+    {
+    }
+    IDisplayManager* displayManager() override { return m_manager; }
+    bool isClosing() override { return false; }
+    void setActive(bool active) override
+    {
+        m_log.push_back(plix::StringUtil::ToString(name) + (active ? " active" : " inactive"));
+        if (onActivated)
+            onActivated();
+    }
+    bool isActive() override { return false; }
+    void setAssetDisplayOrder(const std::vector<std::string>&) override { }
+    const std::vector<std::string>& assetDisplayOrder() override { return m_order; }
+    std::size_t assetDisplayCount() override { return 0; }
+    IAssetDisplay* assetDisplayById(const std::string&) override { return nullptr; }
+    std::list<IAssetDisplay*> assetDisplayList() override { return {}; }
+    const std::wstring& caption() override { return name; }
+
+    std::wstring name;
+    std::function<void()> onActivated;
+
+private:
+    FakeManager* m_manager;
+    Log& m_log;
+    std::vector<std::string> m_order;
+};
+
+class FakeView : public IAssetDisplay {
+public:
+    explicit FakeView(std::wstring fullCaption) : m_fullCaption(std::move(fullCaption)) { }
+    IProjectDisplay* projectDisplay() override { return nullptr; }
+    void close() override { }
+    void activate() override { }
+    bool isChecked() override { return false; }
+    const std::string& id() const override { return m_id; }
+    const std::wstring& caption() override { return m_fullCaption; }
+    const std::wstring& fullCaption() override { return m_fullCaption; }
+    QWidget* qtWidget() override { return nullptr; }
+
+private:
+    std::string m_id;
+    std::wstring m_fullCaption;
+};
+
+/// Drives the library's own project button, as the host's events do, and closes every project
+/// it opened so that the next test finds the menu empty.
+struct ProjectDropDownButtonTest : ::testing::Test {
+    using Kind = ProjectDisplayEventArgs::EType;
+
+    void TearDown() override
+    {
+        manager.showingAll = false;
+        for (auto& project : projects)
+            send(Kind::Closed, project.get());
+    }
+
+    FakeProject* open(const wchar_t* name)
+    {
+        projects.push_back(std::make_unique<FakeProject>(name, &manager, hostLog));
+        send(Kind::Opened, projects.back().get());
+        return projects.back().get();
+    }
+    void send(Kind kind, IProjectDisplay* project)
+    {
+        ProjectDisplayEventArgs args(kind, project);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+    void sendView(AssetDisplayEventArgs::EType kind, IAssetDisplay* view)
+    {
+        AssetDisplayEventArgs args(kind, view);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+    void choose(int row, bool checked = true) { button->dropdownMenuControl()->setCheckStatus(row, checked, nullptr); }
+    Log takeBoardLog() { return std::exchange(board.log, {}); }
+    Log takeHostLog() { return std::exchange(hostLog, {}); }
+
+    ProjectDropDownButton* button = static_cast<ProjectDropDownButton*>(
+        ToolDefinitionManager::get()->toolDefinitionBy(ProjectDropDownButton::kKey));
+    test::RecordingBoard board {button->dropdownMenuControl()};
+    test::RecordingButton dropDown {button->dropdownButtonControl()};
+    Log hostLog;
+    FakeManager manager {hostLog};
+    std::list<std::unique_ptr<FakeProject>> projects;
+};
+
+}  // namespace
+
+TEST_F(ProjectDropDownButtonTest, TheShowAllRowComesWithTheSecondProjectAndStaysLast)
+{
+    open(L"A");
+    EXPECT_EQ(takeBoardLog(), (Log {"add A 2"}));
+    EXPECT_EQ(button->customizeArrowIconPath(), L":/images/Arrow/WindowTitleBar");
+    ASSERT_NE(dropDown.look, nullptr);
+    EXPECT_EQ(dropDown.look->padding(), (Region {16, 4, 8, 4}));
+
+    open(L"B");
+    EXPECT_EQ(takeBoardLog(), (Log {"add B 2", "group", "add 显示所有文件 2", "arrow 2 :/images/Arrow/CheckBox/"}));
+
+    manager.showingAll = true;
+    open(L"C");
+    EXPECT_EQ(takeBoardLog(),
+        (Log {"remove 2", "add C 2", "group", "add 显示所有文件 2", "arrow 3 :/images/Arrow/CheckBox/"}));
+    EXPECT_EQ(takeHostLog(), (Log {"show one"})) << "a new project ends the show-all mode";
+
+    TOVI_EXPECT_WARNING("The display project should have not existed!");
+    send(Kind::Opened, projects.front().get());
+    EXPECT_TRUE(takeBoardLog().empty());
+
+    projects.back()->name = L"C2";
+    send(Kind::CaptionChanged, projects.back().get());
+    EXPECT_EQ(takeBoardLog(), (Log {"rename 2 C2"}));
+}
+
+TEST_F(ProjectDropDownButtonTest, ClosingDownToOneProjectDropsTheShowAllRow)
+{
+    FakeProject* a = open(L"A");
+    open(L"B");
+    takeBoardLog();
+
+    manager.showingAll = true;
+    send(Kind::Closed, a);
+    EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "select 0", "remove 1"}));
+
+    TOVI_EXPECT_WARNING("The display project should exist!");
+    send(Kind::Closed, a);
+    projects.pop_front();
+}
+
+TEST_F(ProjectDropDownButtonTest, ChoosingARowAsksTheHost)
+{
+    open(L"A");
+    FakeProject* b = open(L"B");
+    takeBoardLog();
+    takeHostLog();
+
+    choose(2, false);
+    choose(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"}));
+    choose(2);
+    EXPECT_TRUE(takeHostLog().empty()) << "already showing all";
+
+    // The host answers a project's activation with the event that it is shown.
+    b->onActivated = [&] { send(Kind::Activated, b); };
+    choose(1);
+    EXPECT_EQ(takeHostLog(), (Log {"show one", "B active"}));
+    EXPECT_FALSE(manager.showingAll) << "the answer must not switch show-all back on";
+    EXPECT_EQ(takeBoardLog(), (Log {"arrow 1 :/images/Arrow/CheckBox/", "select 1", "select 1"}));
+
+    TOVI_EXPECT_WARNING("The programme should not reach here! Fix it, soon!");
+    choose(3);
+    EXPECT_TRUE(takeHostLog().empty());
+}
+
+TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)
+{
+    open(L"A");
+    FakeProject* b = open(L"B");
+    takeBoardLog();
+    takeHostLog();
+
+    manager.showingAll = true;
+    send(Kind::Activated, b);
+    EXPECT_EQ(takeBoardLog(), (Log {"select 2"}));
+    EXPECT_TRUE(takeHostLog().empty());
+}
+
+TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsTheActiveView)
+{
+    using ViewKind = AssetDisplayEventArgs::EType;
+    FakeView view(L"Plan <b>1</b>");
+    sendView(ViewKind::Activated, &view);
+    EXPECT_EQ(dropDown.log, (Log {"info Plan <b>1</b>|Plan <b>1</b>|"}));
+    sendView(ViewKind::Closed, &view);
+    EXPECT_EQ(dropDown.log.size(), 1u);
+
+    TOVI_EXPECT_WARNING("asset display is null");
+    sendView(ViewKind::Opened, nullptr);
+}
+
+TEST(ProjectDropDownButton, AChoiceWithoutProjectsFindsNoManager)
+{
+    auto* button = static_cast<ProjectDropDownButton*>(
+        ToolDefinitionManager::get()->toolDefinitionBy(ProjectDropDownButton::kKey));
+    TOVI_EXPECT_WARNING("Failed to get the display manager!");
+    button->dropdownMenuControl()->setCheckStatus(0, true, nullptr);
+}

@@ -1,0 +1,157 @@
+#include "support/Diagnostics.h"
+#include "support/RecordingControls.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tovi;
+
+namespace {
+
+/// A host command that writes its name into a journal when its status is refreshed.
+class Command : public ButtonToolDefinition {
+public:
+    Command(const wchar_t* key, std::vector<std::wstring>* journal = nullptr)
+        : ButtonToolDefinition(key, true, plix::makeOwner<Info>(key)), m_journal(journal)
+    {
+    }
+
+    void onClicked() override { }
+    void onRefreshStatus() override
+    {
+        if (m_journal)
+            m_journal->push_back(key());
+        if (then)
+            then();
+    }
+
+    std::function<void()> then;
+
+private:
+    std::vector<std::wstring>* m_journal;
+};
+
+ToolDefinition* lookUp(const std::wstring& key)
+{
+    return ToolDefinitionManager::get()->toolDefinitionBy(key);
+}
+
+}  // namespace
+
+TEST(ToolDefinitionManager, TheEarliestDefinitionOfAKeyAnswersUntilItGoes)
+{
+    auto first = std::make_unique<Command>(L"toolTestDuplicate");
+    Command second(L"toolTestDuplicate");
+    Command otherCase(L"TOOLTESTDUPLICATE");
+
+    EXPECT_EQ(lookUp(L"toolTestDuplicate"), first.get());
+    EXPECT_EQ(lookUp(L"TOOLTESTDUPLICATE"), &otherCase);
+    first.reset();
+    EXPECT_EQ(lookUp(L"toolTestDuplicate"), &second);
+    EXPECT_EQ(lookUp(L"toolTestNobody"), nullptr);
+}
+
+TEST(ToolDefinitionManager, TheLibrarysOwnKeysCannotBeTakenOver)
+{
+    Command host(L"HelpCommand");
+    ToolDefinition* found = lookUp(L"HelpCommand");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, &host);
+}
+
+TEST(ToolDefinitionManager, RefreshVisitsInConstructionOrderAndSkipsWhatARefreshDestroys)
+{
+    std::vector<std::wstring> journal;
+    Command a(L"toolTestA", &journal);
+    auto b = std::make_unique<Command>(L"toolTestB", &journal);
+    Command c(L"toolTestC", &journal);
+    std::unique_ptr<Command> late;
+    a.then = [&] {
+        b.reset();
+        if (!late)
+            late = std::make_unique<Command>(L"toolTestLate", &journal);
+    };
+
+    ToolDefinitionManager::get()->refreshStatus();
+    EXPECT_EQ(journal, (std::vector<std::wstring> {L"toolTestA", L"toolTestC"}));
+
+    journal.clear();
+    Utility::refreshStatus();
+    EXPECT_EQ(journal, (std::vector<std::wstring> {L"toolTestA", L"toolTestC", L"toolTestLate"}));
+}
+
+TEST(ToolDefinitionManager, BuiltInDefinitionsAreRegisteredAtLoad)
+{
+    struct Expected {
+        const wchar_t* key;
+        EItemType type;
+        const wchar_t* caption;
+        const wchar_t* iconDir;
+    };
+    const Expected table[] = {
+        {L"TOVITestDDMAssistPanelCommand", EItemType::DropdownMenuControl, L"命令", L":/images/Friend/"},
+        {L"TOVITestDDMCommand", EItemType::DropdownMenuControl, L"", L""},
+        {L"ZantheraFile", EItemType::DropdownMenuControl, L"文件", L""},
+        {L"TOVITestDDME1Command", EItemType::ButtonControl, L"关闭", L":/images/Chat/"},
+        {L"TOVITestDDME4AssistPanelCommand", EItemType::ButtonControl, L"关闭文档", L":/images/Watermelon/"},
+        {L"HelpCommand", EItemType::ButtonControl, L"帮助", L":/images/Help/"},
+        {L"UserInfoCommand", EItemType::ButtonControl, L"用户信息", L":/images/User/"},
+    };
+    for (const Expected& expected : table) {
+        SCOPED_TRACE(plix::StringUtil::ToString(expected.key));
+        ToolDefinition* definition = lookUp(expected.key);
+        ASSERT_NE(definition, nullptr);
+        ASSERT_EQ(definition->type(), expected.type);
+        const Info* info = expected.type == EItemType::ButtonControl
+            ? static_cast<ButtonToolDefinition*>(definition)->buttonControl()->info()
+            : static_cast<DropdownMenuToolDefinition*>(definition)->dropdownButtonControl()->info();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->caption(), expected.caption);
+        EXPECT_EQ(info->tooltip(), expected.caption);
+        EXPECT_EQ(info->iconDir(), expected.iconDir);
+    }
+    for (const wchar_t* key : {L"TOVITestDDMCommand1", L"TOVITestDDMHelpCommand", L"TOVITestDDMUserInfoCommand",
+             L"TOVITestDDME1AssistPanelCommand", L"TOVITestDDME2AssistPanelCommand", L"TOVITestDDME2Command",
+             L"TOVITestDDME3AssistPanelCommand", L"TOVITestDDME3Command"})
+        EXPECT_NE(lookUp(key), nullptr) << plix::StringUtil::ToString(key);
+}
+
+TEST(DropdownMenuToolDefinition, EditsReachTheBoundButtonAndBoards)
+{
+    DropdownMenuToolDefinition menu(L"toolTestMenu", plix::makeOwner<Info>(L"Old", L"Old tip", L":/images/Tool/"));
+    EXPECT_EQ(menu.dropdownMenuControl()->info(), nullptr);
+    test::RecordingButton button(menu.dropdownButtonControl());
+    test::RecordingBoard board(menu.dropdownMenuControl());
+
+    menu.setCustomizeArrowIconPath(L":/images/Arrow/");
+    menu.setCustomizeArrowIconPath(L":/images/Arrow/");
+    menu.setButtonText(L"New");
+    menu.setCurrentIndex(1);
+    menu.selectMenuItem(1);
+    menu.setVisible(false);
+    menu.setEnable(false);
+
+    EXPECT_EQ(menu.customizeArrowIconPath(), L":/images/Arrow/");
+    EXPECT_EQ(button.log,
+        (std::vector<std::string> {"arrow :/images/Arrow/", "info New|New|:/images/Tool/", "hidden", "disabled"}));
+    EXPECT_EQ(board.log, (std::vector<std::string> {"select 1", "select 1", "board disabled"}));
+}
+
+TEST(DropdownMenuToolDefinition, ButtonTextNeedsAnInfo)
+{
+    DropdownMenuToolDefinition menu(L"toolTestMenuWithoutInfo", plix::OwnerPtr<Info>());
+    test::RecordingButton button(menu.dropdownButtonControl());
+    TOVI_EXPECT_WARNING("oldInfo为空");
+    menu.setButtonText(L"New");
+    EXPECT_TRUE(button.log.empty());
+}
