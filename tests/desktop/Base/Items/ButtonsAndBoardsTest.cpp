@@ -311,6 +311,44 @@ TEST_P(ButtonsAndBoards, ACheckListReadsItsCheckedRowsAndReportsThemWhenClosed)
     EXPECT_EQ(stage.handler.boardStates, (std::vector<bool> {true, false, true}));
 }
 
+TEST_P(ButtonsAndBoards, ARowOfAnInlineBoardClosesThePopupAndMovingTheWindowClosesItToo)
+{
+    Stage stage(GetParam());
+    DropDownButton owner(&stage.root);
+    owner.assignInfo(Info(L"Insert", L"Insert", L":/images/Tool"));
+    owner.dropDownBoard()->setCloseOnClick(true);
+    DropDownBoard* board = owner.dropDownBoard();
+    addRow(board, L"Wall");
+    board->addSeparator();
+    auto inline_ = plix::makeOwner<DropDownBoard>(board);
+    inline_->setIsInline(true);
+    DropDownBoard* inner = inline_.get();
+    board->addMenuItem(plix::OwnerPtr<Item>(std::move(inline_)));
+    addRow(inner, L"Door");
+    addRow(inner, L"Window");
+    auto* view = stage.place<QtDropDownButton>(&owner);
+    stage.show();
+
+    std::vector<int> picks;
+    stage.handler.onIndex = [&](int index) { picks.push_back(index); };
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    auto* innerView = dynamic_cast<QtDropDownBoard*>(view->dropDownBoard()->qtItemAt(2));
+    ASSERT_TRUE(innerView);
+    EXPECT_FALSE(innerView->isWindow());
+    screenshot(&stage.window, QStringLiteral("board-inline-") + themeName(GetParam()));
+    clickOn(innerView->qtItemAt(1)->castQWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    EXPECT_EQ(picks, (std::vector<int> {1}));
+    EXPECT_TRUE(innerView->isVisibleTo(view->dropDownBoard()));
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    stage.window.move(stage.window.pos() + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    EXPECT_TRUE(ResizeSticker::get()->m_enabled);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ButtonsAndBoards, ::testing::Values(ETheme::Light, ETheme::Dark),
     [](const ::testing::TestParamInfo<ETheme>& info) { return info.param == ETheme::Dark ? "Dark" : "Light"; });
 

@@ -11,6 +11,8 @@
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 
+#include <plix/UniqueString.h>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -151,6 +153,27 @@ TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->arrowInfo().iconDir(), L":/images/Arrow/Right/");
     EXPECT_EQ(view->arrowInfo().iconDir(), L":/images/Arrow/Down/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DropDownBoard, AKeyedBoardMakesAndOwnsItsViewInTheContextMenuLook)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root;  // no appearance: the board looks like a context menu
+    {
+        DropDownBoard board(plix::UniqueString::Find("ContextBoard"), &root);
+        ASSERT_TRUE(board.qtItem());
+        EXPECT_FALSE(board.qtItem()->parentWidget());
+        EXPECT_TRUE(board.qtItem()->appearanceSetting());
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, &board);
+        row->assignInfo(Info(L"Copy"));
+        board.addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+        EXPECT_EQ(board.qtItem()->menuItemCount(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
