@@ -7,6 +7,10 @@
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -154,4 +158,25 @@ TEST(DropdownMenuToolDefinition, ButtonTextNeedsAnInfo)
     TOVI_EXPECT_WARNING("oldInfo为空");
     menu.setButtonText(L"New");
     EXPECT_TRUE(button.log.empty());
+}
+
+TEST(ButtonToolDefinitionEx, AClickExplainsInABoxAndRunsNothingElse)
+{
+    auto* help = static_cast<ButtonToolDefinition*>(lookUp(L"HelpCommand"));
+    ASSERT_NE(help, nullptr);
+    QString title;
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(10);
+    test::tolerateDiagnostic("does not support propagateSizeHints");
+    help->buttonControl()->click(nullptr);
+    EXPECT_EQ(title, "TOVI (Zant New UI Framework)");
+    EXPECT_TRUE(text.startsWith("Trigger the command through Plix...\n")) << text.toStdString();
 }
