@@ -131,3 +131,20 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonViewFixture, AToggledButtonKeepsItsToggledPictureThroughARestyle)
+{
+    button.assignToggledInfo(Info(L"Found", L"", L":/images/Search"));
+    QtPushButton* view = makeView();
+    window.show();
+    button.toggle();
+    const QImage toggled = view->iconLabel()->pixmap(Qt::ReturnByValue).toImage();
+    root.changeAppearanceSetting([](AppearanceSetting*) {});
+    EXPECT_EQ(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
+    button.toggle();
+    EXPECT_NE(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
+}
+
+}  // namespace
