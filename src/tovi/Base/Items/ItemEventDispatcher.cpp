@@ -12,6 +12,7 @@
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
 namespace tovi {
@@ -141,6 +142,38 @@ void ItemEventDispatcher::onSelectChanged(Item* item, int index, bool selected)
         return;
     framed(item, "tovi::ItemEventDispatcher::onSelectChanged",
         [&](ItemEvent&) { m_handler.onSelectChanged(item, index, selected); });
+}
+
+void ItemEventDispatcher::onHeightChanged(Toolbar* toolbar, int height)
+{
+    if (!toolbar)
+        return;
+    framed(toolbar, "tovi::ItemEventDispatcher::onHeightChanged",
+        [&](ItemEvent&) { m_handler.onHeightChanged(toolbar, height); });
+}
+
+void ItemEventDispatcher::onQtMousePressed(Toolbar* toolbar, void* mouseEvent)
+{
+    if (!toolbar)
+        return;
+    framed(toolbar, "tovi::ItemEventDispatcher::onQtMousePressed",
+        [&](ItemEvent&) { m_handler.onQtMousePressed(toolbar, mouseEvent); });
+}
+
+void ItemEventDispatcher::onQtMouseDoubleClicked(Toolbar* toolbar, void* mouseEvent)
+{
+    if (!toolbar)
+        return;
+    framed(toolbar, "tovi::ItemEventDispatcher::onQtMouseDoubleClicked",
+        [&](ItemEvent&) { m_handler.onQtMouseDoubleClicked(toolbar, mouseEvent); });
+}
+
+void ItemEventDispatcher::onDraggingAndMoving(Toolbar* toolbar, int previousX, int previousY, int x, int y)
+{
+    if (!toolbar)
+        return;
+    framed(toolbar, "tovi::ItemEventDispatcher::onDraggingAndMoving",
+        [&](ItemEvent&) { m_handler.onDraggingAndMoving(toolbar, previousX, previousY, x, y); });
 }
 
 void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)

@@ -41,6 +41,10 @@ public:
     void onSearchFinished(const std::wstring& text) override;
     void onSelectChanged(Item* item, int index, bool selected) override;
 
+    void onHeightChanged(Toolbar* toolbar, int height) override;
+    void onQtMousePressed(Toolbar* toolbar, void* mouseEvent) override;
+    void onQtMouseDoubleClicked(Toolbar* toolbar, void* mouseEvent) override;
+    void onDraggingAndMoving(Toolbar* toolbar, int previousX, int previousY, int x, int y) override;
     void onWidgetAgentEvent(WidgetAgent* agent) override;
     /// The bound text control's validator decides; a text bound to none accepts everything. The
     /// handler is not asked.

@@ -3,6 +3,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 namespace tovi {
 
@@ -62,7 +63,7 @@ QtItem* Text::getQtItem() const
 void Text::onPostVisibilityChanged()
 {
     if (qtItem())
-        qtItem()->setVisible(visible());
+        followItemVisibility(*qtItem(), visible());
 }
 
 void Text::onPostAbilityChanged()

@@ -122,14 +122,11 @@ void QtText::refreshImplementation()
     setChildQtObjectName(cell, -1);
     layout()->addWidget(cell);
     // The style sheet is the costly part: a hidden text takes it when it is next shown.
-    m_lookStale = true;
-    if (isVisible())
-        decorateCell();
+    m_look.request(*this, [this] { decorateCell(); });
 }
 
 void QtText::decorateCell()
 {
-    m_lookStale = false;
     QWidget* cell = m_label ? static_cast<QWidget*>(m_label) : m_lineEdit;
     if (!cell)
         return;
@@ -139,8 +136,7 @@ void QtText::decorateCell()
 
 bool QtText::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show && m_lookStale)
-        decorateCell();
+    m_look.onEvent(*this, event, [this] { decorateCell(); });
     return QWidget::event(event);
 }
 

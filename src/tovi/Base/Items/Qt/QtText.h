@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tovi/Base/Items/Qt/DeferredLook.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Export.h>
@@ -70,7 +71,7 @@ private:
     QtTextCell<QLabel>* m_label = nullptr;
     QtTextCell<QLineEdit>* m_lineEdit = nullptr;
     bool m_elided = false;
-    bool m_lookStale = true;
+    DeferredLook m_look;
 };
 
 }  // namespace tovi

@@ -1,5 +1,5 @@
-#include "ToolbarTree.h"
 #include "support/Diagnostics.h"
+#include "tovi/Base/Items/ToolbarTree.h"
 
 #include <tovi/Base/AppearanceSettings/TextAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
@@ -171,7 +171,7 @@ TEST(QtText, TakesItsLookWhenFirstShown)
     auto* view = new QtText(text, &window);
     EXPECT_TRUE(view->lineEditCell()->styleSheet().isEmpty());
     window.show();
-    QTRY_VERIFY(!view->lineEditCell()->styleSheet().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->lineEditCell()->styleSheet().isEmpty(); }));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(WidgetAgent, DisposesOfAWidgetItOwnsWhenNoViewTookIt)
         keeper->setQtWidget(&kept);
         keeper->setTransferOwnership(false);
     }
-    QTRY_VERIFY(!owned);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned; }));
 }
 
 TEST(QtWidgetAgent, MarksTheWidgetItAdopts)
@@ -76,7 +76,7 @@ TEST(QtWidgetAgent, ReleasesTheWidgetWhenItsToolbarIsTornDown)
         toolbar.disconnectFromQtItem();
         EXPECT_EQ(hostWidget.parentWidget(), nullptr);
     }
-    QTRY_VERIFY(!keeper && !owner && !ownedWidget);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper && !owner && !ownedWidget; }));
 }
 
 }  // namespace

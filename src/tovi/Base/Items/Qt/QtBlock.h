@@ -1,0 +1,45 @@
+#pragma once
+
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Export.h>
+
+#include <QWidget>
+
+#include <list>
+
+namespace tovi {
+
+/// How many children a panel block puts into one row of its grid: as many as the available
+/// width takes after the margins, each child as wide as the last one, at least one.
+TOVI_EXPORT int gridColumnCount(int availableWidth, int leftSpacing, int rightSpacing, int spacing, int childWidth);
+
+/// The widget of a `Block`: one child view per control, built by kind, in a grid for the panel
+/// style and in a row otherwise. The block drives it through `clearContents` and `dumpContents`.
+class TOVI_EXPORT QtBlock : public QtItemWith<QWidget, Block> {
+    Q_OBJECT
+public:
+    /// Binds itself to the block and builds the child views at once.
+    explicit QtBlock(Block* block);
+    ~QtBlock() override;
+
+    /// Builds a child view for every control, clearing earlier ones first.
+    void dumpContents();
+    /// Retires every child view; rebuilt children are named afresh.
+    void clearContents();
+    bool hasChildViews() const { return !m_views.empty(); }
+    const std::list<QtItem*>& childViews() const { return m_views; }
+
+    /// Puts a child widget into the box or grid layout.
+    void addWidget(QWidget* widget, Qt::Alignment alignment, int stretch, int row, int column);
+    /// Reflows the grid of a panel block for the available width.
+    void adjustWidth(int width);
+
+    void refresh(QtItem::EWhatDirty) override { }
+
+private:
+    std::list<QtItem*> m_views;
+    int m_gridColumns = 0;  // of the last reflow; 0 until the grid is reflowed
+};
+
+}  // namespace tovi

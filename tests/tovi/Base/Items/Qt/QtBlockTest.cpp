@@ -1,0 +1,168 @@
+#include "support/Diagnostics.h"
+#include "tovi/Base/Items/ToolbarTree.h"
+
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/ProgressBar.h>
+#include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtProgressBar.h>
+#include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Text.h>
+
+#include <gtest/gtest.h>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QTest>
+
+namespace tovi {
+namespace {
+
+using Style = AppearanceSetting::EStyle;
+
+TEST(GridColumns, FitTheAvailableWidth)
+{
+    EXPECT_EQ(gridColumnCount(300, 10, 10, 4, 60), 4);
+    EXPECT_EQ(gridColumnCount(70, 10, 10, 4, 60), 1);
+    EXPECT_EQ(gridColumnCount(300, 10, 10, 0, 0), 1);
+}
+
+TEST(QtBlock, LaysOutWithTheShrunkSpacingsOfItsStyle)
+{
+    for (auto [style, expected] : {std::pair {Style::MainToolbarSmallIcons, 2}, std::pair {Style::MainToolbar, 8}}) {
+        test::StyledToolbar bar(style);
+        Block* block = bar->addBlock();
+        Block::BlockAppearanceSetting& setting = block->rBlockAppearanceSetting();
+        setting.leftSpacing = setting.topSpacing = setting.rightSpacing = setting.spacingBetweenControls = 8;
+        setting.bottomSpacing = 8;
+        setting.spacingShrink = 6;
+        QtBlock view(block);
+        EXPECT_EQ(view.layout()->contentsMargins().left(), expected);
+        EXPECT_EQ(view.layout()->spacing(), expected);
+        EXPECT_EQ(view.layout()->sizeConstraint(), QLayout::SetMinimumSize);
+    }
+}
+
+TEST(QtBlock, NamesRebuiltChildrenAfresh)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    const QString path = QStringLiteral("Toolbar+") + QString::fromStdString(bar->uniqueKey()->str());
+    Block* block = bar->addBlock();
+    block->addText();
+    block->addText();
+    auto* view = new QtBlock(block);
+    ASSERT_EQ(view->childViews().size(), 2u);
+    const QString first = view->childViews().front()->castQWidget()->objectName();
+    EXPECT_EQ(first, path + QStringLiteral("/Block/Text/QtText#0"));
+    EXPECT_EQ(view->childViews().back()->castQWidget()->objectName(), path + QStringLiteral("/Block/Text/QtText#1"));
+
+    view->dumpContents();
+    ASSERT_EQ(view->childViews().size(), 2u);
+    EXPECT_EQ(view->childViews().front()->castQWidget()->objectName(), first);
+
+    block->clearContents();
+    EXPECT_FALSE(view->hasChildViews());
+    block->addText();
+    block->dumpContents();
+    ASSERT_EQ(view->childViews().size(), 1u);
+    EXPECT_EQ(view->childViews().front()->castQWidget()->objectName(), first);
+    delete view;
+}
+
+TEST(QtBlock, PlacesPanelButtonsInGridColumnsAndReflowsThem)
+{
+    test::StyledToolbar bar(Style::Panel);
+    Block* block = bar->addBlock();
+    block->addButton(EItemType::PushButton);
+    block->addButton(EItemType::ColorButton);
+    block->addButton(EItemType::DropDownButton);
+    QtBlock view(block);
+    auto* grid = qobject_cast<QGridLayout*>(view.layout());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(view.childViews().size(), 2u);
+    const auto columnOf = [&](QtItem* child) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(child->castQWidget()), &row, &column, &rowSpan, &columnSpan);
+        return column;
+    };
+    EXPECT_EQ(columnOf(view.childViews().front()), 0);
+    EXPECT_EQ(columnOf(view.childViews().back()), 2);
+    view.adjustWidth(1000);
+    EXPECT_EQ(columnOf(view.childViews().back()), 1);
+}
+
+TEST(QtBlock, LetsAProgressBarGrowAndGivesALoneOneTheFixedWidth)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    Block* alone = bar->addBlock();
+    alone->rBlockAppearanceSetting().fixedWidth = 200;
+    alone->rBlockAppearanceSetting().leftSpacing = 5;
+    alone->rBlockAppearanceSetting().rightSpacing = 5;
+    alone->addProgressBar();
+    Block* shared = bar->addBlock();
+    shared->rBlockAppearanceSetting().fixedWidth = 200;
+    shared->addProgressBar();
+    shared->addText();
+
+    QtBlock aloneView(alone);
+    QtBlock sharedView(shared);
+    EXPECT_EQ(aloneView.layout()->sizeConstraint(), QLayout::SetDefaultConstraint);
+    EXPECT_EQ(aloneView.childViews().front()->castQWidget()->maximumWidth(), 190);
+    EXPECT_EQ(sharedView.childViews().front()->castQWidget()->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+TEST(QtProgressBar, ShowsTheItemsValueBesideTheBar)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ProgressBar* item = bar->addBlock()->addProgressBar();
+    QtProgressBar view(item);
+    EXPECT_EQ(view.bar()->value(), 50);
+    EXPECT_FALSE(view.bar()->isTextVisible());
+    EXPECT_EQ(view.valueLabel()->text(), QStringLiteral("50%"));
+    item->setRange(0, 10);
+    EXPECT_EQ(view.bar()->maximum(), 10);
+    EXPECT_EQ(view.valueLabel()->text(), QStringLiteral("50%"));
+    item->setValue(10);
+    EXPECT_EQ(view.valueLabel()->text(), QStringLiteral("100%"));
+    item->setVisible(false);
+    EXPECT_TRUE(view.isHidden());
+}
+
+TEST(QtProgressBar, RoundsItsCapsuleByItsHeight)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    const ProgressBarSheets sheets = progressBarSheets(14);
+    EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border-radius:7px;}QProgressBar::chunk")));
+    EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border-radius:6px;}")));
+    EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border:1px solid #")));
+}
+
+/// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST(QtProgressBar, LeavesTheEventLoopIdleOnceShown)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ProgressBar* item = bar->addBlock()->addProgressBar();
+    QtProgressBar view(item);
+    PaintCounter counter;
+    view.bar()->installEventFilter(&counter);
+    view.resize(200, 30);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    EXPECT_FALSE(view.bar()->styleSheet().isEmpty());
+    counter.paints = 0;
+    // A repaint loop would show dozens of paints in this time; an idle bar shows none.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counter.paints > 3; }, 300));
+}
+
+}  // namespace
+}  // namespace tovi

@@ -1,0 +1,215 @@
+#include "support/Diagnostics.h"
+#include "tovi/Base/Items/ToolbarTree.h"
+
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtScrollArea.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/Qt/QtToolbarAid.h>
+#include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/WidgetAgent.h>
+
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTest>
+
+namespace tovi {
+namespace {
+
+using Style = AppearanceSetting::EStyle;
+
+/// The entries of a box layout: "|" for a stretch, "_" for a fixed spacing, the item kind's
+/// initial for a view: B block, T text, S scroll area, < and > the arrows.
+std::string shapeOf(QLayout* layout)
+{
+    std::string shape;
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* entry = layout->itemAt(index);
+        if (QSpacerItem* spacer = entry->spacerItem()) {
+            shape += spacer->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding
+                    || spacer->sizePolicy().verticalPolicy() == QSizePolicy::Expanding
+                ? '|'
+                : '_';
+            continue;
+        }
+        QWidget* widget = entry->widget();
+        if (qobject_cast<QtBlock*>(widget))
+            shape += 'B';
+        else if (widget && widget->objectName().contains(QStringLiteral("QtText")))
+            shape += 'T';
+        else if (qobject_cast<QtScrollArea*>(widget))
+            shape += 'S';
+        else
+            shape += '?';
+    }
+    return shape;
+}
+
+TEST(QtToolbar, SpreadsTheBlocksOfATitleBarWithStretches)
+{
+    test::StyledToolbar bar(Style::WindowTitleBar);
+    bar->addContent<Text>();
+    for (int index = 0; index < 4; ++index)
+        bar->addBlock();
+    TOVI_EXPECT_WARNING("MainTitlebar should not have more than 3 blocks!");
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    EXPECT_EQ(view.qtScrollArea(), nullptr);
+    EXPECT_EQ(shapeOf(view.layout()), "T|B|B|B|B");
+    EXPECT_EQ(view.layout()->itemAt(2)->alignment(), Qt::AlignCenter);
+
+    test::StyledToolbar title(Style::MainTitleBar);
+    title->addBlock();
+    title->addBlock();
+    QtToolbar titleView(title.root.get(), Direction::Horizontal);
+    EXPECT_EQ(shapeOf(titleView.layout()), "B|B");
+}
+
+TEST(QtToolbar, PutsTheBigIconToolbarOnABeltBetweenArrows)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    bar->wantBreadcrumb();
+    bar->addBlock();
+    bar->addBlock();
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    QtScrollArea* area = view.qtScrollArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->hasExcessButton());
+    EXPECT_TRUE(area->wheelAnimation());
+    auto* layout = static_cast<QBoxLayout*>(view.layout());
+    EXPECT_EQ(layout->itemAt(0)->widget(), area->exBackButton());
+    EXPECT_EQ(layout->itemAt(3)->widget(), area->exForwardButton());
+    EXPECT_EQ(shapeOf(layout).substr(1, 2), "TS");
+    EXPECT_EQ(layout->contentsMargins().left(),
+        bar->appearanceSetting()->toolbarAppearanceSetting().contentsMargins.left + 32);
+    EXPECT_EQ(shapeOf(view.qtToolbarBelt()->layout()), "|BB|");
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST(QtToolbar, GivesTheBottomToolbarAScrollBarAndStretchesBeforeFixedBlocks)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    for (int width : {-1, 120, 80})
+        bar->addBlock()->rBlockAppearanceSetting().fixedWidth = width;
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    ASSERT_NE(view.qtScrollArea(), nullptr);
+    EXPECT_FALSE(view.qtScrollArea()->hasExcessButton());
+    EXPECT_EQ(view.qtScrollArea()->exBackButton(), nullptr);
+    EXPECT_EQ(view.qtScrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(view.qtScrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LE(view.qtScrollArea()->maximumHeight(), 200);
+    EXPECT_EQ(shapeOf(view.qtToolbarBelt()->layout()), "B|B|B");
+}
+
+TEST(QtToolbar, PassesOverItemsItCannotShow)
+{
+    test::StyledToolbar bar(Style::MainTitleBar);
+    bar->addBlock()->addText();
+    bar->addContent<WidgetAgent>();
+    bar->addContent<Text>();
+    TOVI_EXPECT_WARNING("Do not support adding this kind of item on the toolbar!");
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
+    EXPECT_EQ(shapeOf(view.layout()), "BT");
+}
+
+TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)
+{
+    test::ScopedPalette palette(ETheme::Light);
+    for (int build = 0; build < 2; ++build) {
+        Toolbar toolbar(plix::UniqueString::Find("Main"));
+        plix::OwnerPtr<AppearanceSetting> setting(new AppearanceSetting(Style::MainToolbar));
+        toolbar.setAppearanceSetting(setting);
+        Block* block = toolbar.addBlock();
+        block->addButton(EItemType::PushButton);
+        block->addButton(EItemType::PushButton);
+        QtToolbar view(&toolbar, Direction::Horizontal);
+        QStringList names;
+        for (QtPushButton* button : view.findChildren<QtPushButton*>())
+            names << button->objectName();
+        names.sort();
+        EXPECT_EQ(names.mid(0, 2),
+            QStringList({QStringLiteral("Toolbar+Main/Block/PushButton/QtPushButton#0"),
+                QStringLiteral("Toolbar+Main/Block/PushButton/QtPushButton#1")}))
+            << "build " << build;
+        EXPECT_EQ(block->qtItem()->objectName(), QStringLiteral("Toolbar+Main/Block/QtBlock#0"));
+        // What a component does before it deletes its toolbar.
+        view.clearQtObjectNames();
+        toolbar.disconnectFromQtItem();
+    }
+}
+
+TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
+{
+    test::StyledToolbar bar(Style::WindowTitleBar);
+    bar->addButton();
+    bar->addDropdownButton();
+    bar->addContent<CheckButton>();
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
+    EXPECT_EQ(view.findChildren<QtDropDownButton*>().size(), 1);
+}
+
+struct MouseRecorder : IItemEventHandler {
+    int presses = 0;
+    int drags = 0;
+    int doubleClicks = 0;
+    void onQtMousePressed(Toolbar*, void*) override { ++presses; }
+    void onQtMouseDoubleClicked(Toolbar*, void*) override { ++doubleClicks; }
+    void onDraggingAndMoving(Toolbar*, int, int, int, int) override { ++drags; }
+};
+
+TEST(QtToolbar, DragsOnlyAfterALeftPress)
+{
+    test::StyledToolbar bar(Style::MainTitleBar);
+    MouseRecorder recorder;
+    bar->setEventHandler(&recorder);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    view.resize(200, 40);
+    QTest::mouseMove(&view, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::mousePress(&view, Qt::RightButton, {}, QPoint(10, 10));
+    QApplication::sendEvent(&view, &move);
+    EXPECT_EQ(recorder.presses, 1);
+    EXPECT_EQ(recorder.drags, 0);
+    QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drag);
+    EXPECT_EQ(recorder.drags, 1);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(30, 10));
+    QApplication::sendEvent(&view, &drag);
+    EXPECT_EQ(recorder.drags, 1);
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(recorder.doubleClicks, 1);
+}
+
+TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)
+{
+    const std::vector<SeparatedBlock> row {
+        {QRect(0, 0, 100, 60), 0, 0, 2, 0},
+        {QRect(100, 0, 80, 60), 2, 0, 0, 0},  // no room on its right: no line after it
+        {QRect(180, 0, 50, 60), 2, 0, 2, 0},
+    };
+    // Width 3 asks for a spacing of 1 on either side of a line.
+    EXPECT_EQ(separatorLines(row, 3, 0, false, 300), (std::vector<QLine> {QLine(99, 0, 99, 60)}));
+    EXPECT_EQ(separatorLines(row, 4, 20, false, 300), (std::vector<QLine> {QLine(98, 20, 98, 40)}));
+    EXPECT_TRUE(separatorLines(row, 6, 0, false, 300).empty());
+
+    const std::vector<SeparatedBlock> column {
+        {QRect(0, 0, 200, 40), 0, 0, 0, 1},
+        {QRect(0, 40, 200, 40), 0, 1, 0, 0},
+    };
+    EXPECT_EQ(separatorLines(column, 1, 0, true, 200), (std::vector<QLine> {QLine(0, 39, 200, 39)}));
+    EXPECT_EQ(separatorLines(column, 1, 100, true, 200), (std::vector<QLine> {QLine(50, 39, 150, 39)}));
+}
+
+}  // namespace
+}  // namespace tovi
