@@ -1,0 +1,204 @@
+#include "QtWindow.h"
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Components/Qt/Window/IQtWindowUser.h>
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+namespace tovi {
+
+namespace {
+
+QtWindow::Hosting& hosting()
+{
+    static QtWindow::Hosting s_hosting;
+    return s_hosting;
+}
+
+QWidget* mainWindowFor(bool useMainWindowAsParent)
+{
+    return useMainWindowAsParent && hosting().mainWindow ? hosting().mainWindow() : nullptr;
+}
+
+// A parented window of plain window type is not kept above its parent on every window manager;
+// a dialog is.
+Qt::WindowFlags flagsFor(QWidget* parent)
+{
+    return (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+void QtWindow::setHosting(Hosting newHosting)
+{
+    hosting() = std::move(newHosting);
+}
+
+QtWindow::QtWindow(IQtWindowUser* user, bool useMainWindowAsParent, ELayout layout)
+    : QDialog(mainWindowFor(useMainWindowAsParent), flagsFor(mainWindowFor(useMainWindowAsParent))), m_user(user)
+{
+    setObjectName(QStringLiteral("QtWindow"));
+    if (hosting().windowIcon) {
+        const std::wstring icon = hosting().windowIcon();
+        if (!icon.empty())
+            setWindowIcon(QIcon(QString::fromStdWString(icon)));
+    }
+    if (layout == eVerticalLayout) {
+        auto* vertical = new QVBoxLayout(this);
+        TOVI_CHECK(vertical, "hLayout为空");
+        vertical->setContentsMargins(0, 0, 0, 0);
+        vertical->setSpacing(0);
+    }
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+QtWindow::~QtWindow()
+{
+    TOVI_CHECK(!m_user, "The QtWindow's user should be nullptr!");
+    m_user = nullptr;
+    m_framelessStyle.reset();
+    m_titleBar.reset();
+}
+
+WindowTitleBar* QtWindow::addWindowTitleBar(const wchar_t* key, const wchar_t* fileName, bool relative, int fixedHeight)
+{
+    if (m_titleBar)
+        return m_titleBar->windowTitleBar();
+    if (key && fileName && hosting().makeTitleBar)
+        m_titleBar = hosting().makeTitleBar(*this, key, fileName, relative);
+    TOVI_CHECK(m_titleBar, "content为空", return nullptr);
+    if (QWidget* widget = m_titleBar->qtWidget()) {
+        widget->setFixedHeight(fixedHeight);
+        if (layout())
+            layout()->addWidget(widget);
+    }
+    m_framelessStyle = IQtWindowFramelessStyle::make(*this);
+    return m_titleBar->windowTitleBar();
+}
+
+void QtWindow::embed(bool embedding, ArrangementAreaContent* content)
+{
+    QWidget* widget = content && content->arrangementArea() ? content->qtWidget() : nullptr;
+    TOVI_CHECK(widget, "Failed to get the QWidget from the ArrangmentAreaContent!", return );
+    if (embedding) {
+        widget->setParent(this);
+        if (layout())
+            layout()->addWidget(widget);
+        widget->show();
+        if (m_titleBar)
+            m_titleBar->coupleWith(content->arrangementArea());
+        return;
+    }
+    widget->hide();
+    if (layout())
+        layout()->removeWidget(widget);
+    widget->setParent(nullptr);
+    if (m_titleBar)
+        m_titleBar->uncoupleFrom(content->arrangementArea());
+}
+
+void QtWindow::discard()
+{
+    m_titleBar.reset();
+    m_framelessStyle.reset();
+    hide();
+    deleteLater();
+    if (IQtWindowUser* user = m_user) {
+        user->onPostDiscarded(this);
+        m_user = nullptr;
+    }
+}
+
+void QtWindow::showMaximized()
+{
+    if (m_user)
+        m_user->onPostWindowStateChanged(this);
+    QWidget::showMaximized();
+}
+
+bool QtWindow::hasNothingAt(int x, int y) const
+{
+    return m_titleBar ? m_titleBar->hasNothingAt(x, y) : true;
+}
+
+void QtWindow::mouseClickOnBlank()
+{
+    if (m_titleBar)
+        m_titleBar->mouseClickOnBlank();
+}
+
+WindowTitleBar* QtWindow::windowTitleBar() const
+{
+    return m_titleBar ? m_titleBar->windowTitleBar() : nullptr;
+}
+
+void QtWindow::setUser(IQtWindowUser* user)
+{
+    const bool allowed = user ? !m_user : m_user != nullptr;
+    TOVI_CHECK(allowed, "Failed to set the user of the QtWindow!", return );
+    m_user = user;
+}
+
+bool QtWindow::event(QEvent* event)
+{
+    if (m_framelessStyle)
+        m_framelessStyle->onEvent(event);
+    return QWidget::event(event);
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!parent()) {
+        event->ignore();
+        return;
+    }
+    // The dialog's own Escape would hide the window without a close event, so its user could
+    // not veto it.
+    if (m_user && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QtWindow::moveEvent(QMoveEvent* event)
+{
+    if (m_user)
+        m_user->onPostPositionChanged(this, event->pos().x(), event->pos().y());
+}
+
+void QtWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_user && !m_user->onDoClose(this)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+    Q_EMIT onClosed();
+}
+
+bool QtWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)
+{
+    if (m_framelessStyle && m_framelessStyle->onNativeEvent(eventType, message, result))
+        return true;
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void QtWindow::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::WindowStateChange || !m_titleBar)
+        return;
+    const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMaximized);
+    const bool isMaximizedNow = windowState().testFlag(Qt::WindowMaximized);
+    if (wasMaximized != isMaximizedNow)
+        m_titleBar->updateIconBy(isMaximizedNow);
+}
+
+}  // namespace tovi

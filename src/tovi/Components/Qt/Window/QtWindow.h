@@ -1,0 +1,100 @@
+#pragma once
+
+#include <tovi/Components/Qt/Window/IQtWindowFramelessStyle.h>
+#include <tovi/Components/Qt/Window/IQtWindowTitleBar.h>
+#include <tovi/Export.h>
+
+#include <plix/OwnerPtr.h>
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+namespace tovi {
+
+class ArrangementAreaContent;
+class IQtWindowUser;
+
+/// The top-level window of the system: a frameless dialog that draws its own title bar and embeds
+/// the widget of one arrangement-area content, yet moves by its title bar, resizes at its borders
+/// and maximises like a framed window through its frameless style. Its owner takes part through
+/// `IQtWindowUser`: it hears of moves, state changes and the window's end, and grants closes.
+class TOVI_EXPORT QtWindow : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
+
+public:
+    enum ELayout {
+        eNoLayout = 0,
+        /// A vertical layout without margins or spacing; needed for a title bar or a content.
+        eVerticalLayout = 1,
+    };
+
+    /// What windows need from the work bench and the components, installed by them.
+    struct Hosting {
+        /// The main window, parent of the windows that ask for it; null while there is none.
+        std::function<QWidget*()> mainWindow;
+        /// The icon file of every window; empty for none.
+        std::function<std::wstring()> windowIcon;
+        /// Makes a window's title bar from its key and toolbar file (relative to the configuration
+        /// folder when `relative`); empty when it cannot.
+        std::function<plix::OwnerPtr<IQtWindowTitleBar>(
+            QtWindow& window, const std::wstring& key, const std::wstring& fileName, bool relative)>
+            makeTitleBar;
+    };
+    /// Replaces the hosting of windows made from now on.
+    static void setHosting(Hosting hosting);
+
+    QtWindow(IQtWindowUser* user, bool useMainWindowAsParent, ELayout layout);
+    ~QtWindow() override;
+
+    /// Makes the title bar once and lays it out on top with `fixedHeight`, with a new frameless
+    /// style; later calls return the first bar unchanged. Null, with a warning, when no bar could
+    /// be made.
+    WindowTitleBar* addWindowTitleBar(const wchar_t* key, const wchar_t* fileName, bool relative, int fixedHeight);
+    /// Puts the content's widget into the window (or takes it out) and couples the title bar with
+    /// the content's area. The content must be connected with an area and have a widget.
+    void embed(bool embedding, ArrangementAreaContent* content);
+    /// Releases title bar and style, hides the window, schedules its deletion and lets its user go.
+    void discard();
+    /// Tells the user, then maximises.
+    void showMaximized();
+
+    /// Whether the title bar shows nothing clickable at the global point; true without a bar.
+    bool hasNothingAt(int x, int y) const;
+    /// A press on the non-client area, passed on to the title bar.
+    void mouseClickOnBlank();
+
+    IQtWindowUser* user() const { return m_user; }
+    WindowTitleBar* windowTitleBar() const;
+    /// The title bar as the window sees it; null before `addWindowTitleBar`.
+    IQtWindowTitleBar* titleBar() const { return m_titleBar.get(); }
+    IQtWindowFramelessStyle* framelessStyle() const { return m_framelessStyle.get(); }
+
+    /// The journal records nothing of the window itself.
+    virtual bool ShouldIgnoreRecord() const { return true; }
+
+Q_SIGNALS:
+    void onClosed();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
+    void changeEvent(QEvent* event) override;
+
+    /// Sets a user where none is, or clears it with null; anything else only warns.
+    void setUser(IQtWindowUser* user);
+
+private:
+    friend class QtWindowFramelessStyle_Win;
+
+    IQtWindowUser* m_user = nullptr;
+    plix::OwnerPtr<IQtWindowTitleBar> m_titleBar;
+    plix::OwnerPtr<IQtWindowFramelessStyle> m_framelessStyle;
+};
+
+}  // namespace tovi
