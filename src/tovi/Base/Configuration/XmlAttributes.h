@@ -14,6 +14,7 @@ class XmlAttributes {
 public:
     explicit XmlAttributes(const QXmlStreamAttributes& attributes) : m_attributes(attributes) { }
 
+    const QXmlStreamAttributes& raw() const { return m_attributes; }
     bool has(const QString& name) const { return m_attributes.hasAttribute(name); }
     /// The text, empty when the attribute is absent.
     QString text(const QString& name) const { return m_attributes.value(name).toString(); }
