@@ -1,4 +1,5 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Table/Table.h>
 
 #include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/InputControls/CheckControl.h>
@@ -182,6 +183,13 @@ void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)
         return;
     framed(agent, "tovi::ItemEventDispatcher::onWidgetAgentEvent",
         [&](ItemEvent&) { m_handler.onWidgetAgentEvent(agent); });
+}
+
+void ItemEventDispatcher::onClicked(TableRow* row, int buttonIndex)
+{
+    if (!row)
+        return;
+    framed(row, "tovi::ItemEventDispatcher::onClicked", [&](ItemEvent&) { m_handler.onClicked(row, buttonIndex); });
 }
 
 bool ItemEventDispatcher::onValidateText(Text* item, const std::wstring& text, std::wstring* message)

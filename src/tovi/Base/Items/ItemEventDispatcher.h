@@ -46,6 +46,8 @@ public:
     void onQtMouseDoubleClicked(Toolbar* toolbar, void* mouseEvent) override;
     void onDraggingAndMoving(Toolbar* toolbar, int previousX, int previousY, int x, int y) override;
     void onWidgetAgentEvent(WidgetAgent* agent) override;
+    /// A row-header button of a table; the frame's sender is the row.
+    void onClicked(TableRow* row, int buttonIndex) override;
     /// The bound text control's validator decides; a text bound to none accepts everything. The
     /// handler is not asked.
     bool onValidateText(Text* item, const std::wstring& text, std::wstring* message) override;

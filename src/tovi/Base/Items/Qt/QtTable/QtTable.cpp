@@ -1,0 +1,449 @@
+#include <tovi/Base/Items/Qt/QtTable/QtTable.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/List.h>
+#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtList.h>
+#include <tovi/Base/Items/Qt/QtScrollArea.h>
+#include <tovi/Base/Items/Qt/QtTable/QtTableRowHeader.h>
+#include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
+#include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+
+#include <QFont>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace tovi {
+
+namespace {
+
+constexpr int kJournalRole = Qt::AccessibleDescriptionRole;
+/// Every item flag but selectable and enabled: header and empty cells take no part in editing.
+constexpr int kAllItemFlags = 0x1FF;
+const Qt::ItemFlags kInertFlags = Qt::ItemFlags(kAllItemFlags) & ~Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+
+QString sheetColor(const Color& color)
+{
+    return QString::fromStdString(color.hex(true));
+}
+
+QColor opaque(const Color& color)
+{
+    return QColor(color.red(), color.green(), color.blue(), 255);
+}
+
+QColor ownAlpha(const Color& color)
+{
+    return QColor(color.red(), color.green(), color.blue(), color.alpha());
+}
+
+QString bodySheet(const TableAppearanceSetting& look, bool bordered)
+{
+    const QString border = bordered ? QStringLiteral("border: 1px solid ") + sheetColor(look.borderColor)
+                                    : QStringLiteral("border: 0px");
+    return QStringLiteral("QTableView { ") + border + QStringLiteral(";color: ") + sheetColor(look.textColor)
+        + QStringLiteral(";background-color: ") + sheetColor(look.backgroundColor)
+        + QStringLiteral(";gridline-color: ") + sheetColor(look.borderColor) + QStringLiteral(";}");
+}
+
+/// Keeps a cell's widget, so that the table deletes only the holder when the cell is emptied.
+class CellHolder : public QWidget {
+public:
+    explicit CellHolder(QWidget* content)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+    /// Takes the content out, parentless and alive.
+    void release()
+    {
+        if (QWidget* content = layout()->count() ? layout()->itemAt(0)->widget() : nullptr) {
+            layout()->removeWidget(content);
+            content->setParent(nullptr);
+        }
+    }
+};
+
+/// Paints the separator after the row-header column of the header copy, which has no border.
+class QtTableItemDelegate : public QStyledItemDelegate {
+public:
+    explicit QtTableItemDelegate(QtTable* table) : QStyledItemDelegate(table), m_table(table) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() != 0)
+            return;
+        const Table* table = m_table->item();
+        TOVI_CHECK(table, "table为空", return);
+        TOVI_CHECK(table->appearanceSetting(), "apperanceSetting为空", return);
+        const TableAppearanceSetting* look = table->appearanceSetting()->tableAppearanceSetting();
+        TOVI_CHECK(look, "tableAppearanceSetting为空", return);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(ownAlpha(look->borderColor));
+        painter->drawLine(cell.x() + cell.width() - 1, cell.y(), cell.x() + cell.width() - 1, cell.y() + cell.height());
+        painter->restore();
+    }
+
+private:
+    QtTable* m_table;
+};
+
+void collectPreOrder(const std::vector<TableHeaderNode*>& nodes, std::vector<TableHeaderNode*>& out)
+{
+    for (TableHeaderNode* node : nodes) {
+        TOVI_CHECK(node, "node为空", continue);
+        out.push_back(node);
+        collectPreOrder(node->rawTableNodes(), out);
+    }
+}
+
+}  // namespace
+
+QtTable::QtTable(Table* table) : QtItemWith<QTableWidget, Table>("tovi::QtTable::QtTable", table)
+{
+    TOVI_CHECK(table, "table为空", return);
+    table->setQtItem(this);
+    m_header = new QTableWidget(this);
+    initializeHeader();
+    initializeBody();
+    updateHeaderGeometry();
+}
+
+QtTable::~QtTable()
+{
+    clearContents();
+    m_rows.clear();
+}
+
+const TableAppearanceSetting* QtTable::tableLook() const
+{
+    const Table* table = item();
+    TOVI_CHECK(table, "table为空", return nullptr);
+    TOVI_CHECK(table->appearanceSetting(), "apperanceSetting为空", return nullptr);
+    const TableAppearanceSetting* look = table->appearanceSetting()->tableAppearanceSetting();
+    TOVI_CHECK(look, "tableAppearanceSetting为空", return nullptr);
+    return look;
+}
+
+void QtTable::initializeHeader()
+{
+    m_header->setItemDelegate(new QtTableItemDelegate(this));
+    const TableAppearanceSetting* look = tableLook();
+    if (!look)
+        return;
+    m_header->raise();
+    m_header->horizontalHeader()->hide();
+    m_header->verticalHeader()->hide();
+    m_header->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_header->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_header->setColumnCount(item()->columnCount());
+    QFont font;
+    font.setPixelSize(item()->appearanceSetting()->fontSize());
+    m_header->setFont(font);
+    m_header->setStyleSheet(bodySheet(*look, false));
+    dumpHeader(m_header);
+    adjustRowHeightAndColumnWidth(m_header);
+    setHeaderDataForJournal(m_header);
+}
+
+void QtTable::initializeBody()
+{
+    const TableAppearanceSetting* look = tableLook();
+    if (!look)
+        return;
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    const QString scrollSheet = QtScrollArea::scrollBarStyleSheet(item()->appearanceSetting().get());
+    verticalScrollBar()->setStyleSheet(scrollSheet);
+    horizontalScrollBar()->setStyleSheet(scrollSheet);
+    setColumnCount(item()->columnCount());
+    QFont font;
+    font.setPixelSize(item()->appearanceSetting()->fontSize());
+    setFont(font);
+    setStyleSheet(bodySheet(*look, true));
+    dumpHeader(this);
+    dumpContents();
+    adjustRowHeightAndColumnWidth(this);
+    setHeaderDataForJournal(this);
+}
+
+void QtTable::dumpHeader(QTableWidget* widget)
+{
+    const TableAppearanceSetting* look = tableLook();
+    if (!look)
+        return;
+    std::vector<TableHeaderNode*> nodes;
+    collectPreOrder(item()->rawTableNodes(), nodes);
+    int depth = 0;
+    for (const TableHeaderNode* node : nodes) {
+        if (node->rawTableNodes().empty())
+            depth = std::max(depth, node->tableHeaderNodeDepth());
+    }
+    widget->setRowCount(depth + 1);
+    const bool multiRow = widget->rowCount() > 1;
+    int column = 0;
+    for (const TableHeaderNode* node : nodes) {
+        const QString caption = node->info() ? QString::fromStdWString(node->info()->caption()) : QString();
+        auto* cell = new QTableWidgetItem(caption);
+        const TableHeaderNode::Position& place = node->position();
+        cell->setBackground(opaque(place.row == 0 ? look->headerBackgroundColor : look->subHeaderBackgroundColor));
+        cell->setFlags(kInertFlags);
+        cell->setTextAlignment(Qt::AlignCenter);
+        if (multiRow) {
+            widget->setItem(place.row, place.column, cell);
+            if (place.rowSpan > 1 || place.columnSpan > 1)
+                widget->setSpan(place.row, place.column, place.rowSpan, place.columnSpan);
+        } else {
+            widget->setItem(0, column++, cell);
+        }
+    }
+}
+
+void QtTable::dumpContents()
+{
+    std::function<void(const std::vector<TableRow*>&)> place = [&](const std::vector<TableRow*>& rows) {
+        for (TableRow* row : rows) {
+            TOVI_CHECK(row, "row为空", continue);
+            addQtTableRow(new QtTableRow(row, this));
+            place(row->rawTableRows());
+        }
+    };
+    place(item()->rawTableRows());
+}
+
+void QtTable::addQtTableRow(QtTableRow* row)
+{
+    TOVI_CHECK(row && row->rowIndex() < 0, "Failed to add a row!", return);
+    const int body = rowCount();
+    insertRow(body);
+    row->dumpContentsAt(body);
+    m_rows.push_back(row);
+}
+
+void QtTable::adjustRowHeightAndColumnWidth(QTableWidget* widget)
+{
+    const Table* table = item();
+    TOVI_CHECK(table, "table为空", return);
+    if (table->rowHeight() > 0) {
+        for (int row = 0; row < widget->rowCount(); ++row)
+            widget->setRowHeight(row, table->rowHeight());
+    }
+    const std::vector<int>& widths = table->columnWidth();
+    if (static_cast<int>(widths.size()) != widget->columnCount()) {
+        widget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        return;
+    }
+    for (int column = 0; column < widget->columnCount(); ++column) {
+        if (widths[column] < 0)
+            widget->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+        else
+            widget->setColumnWidth(column, widths[column]);
+    }
+}
+
+void QtTable::setHeaderDataForJournal(QTableWidget* widget)
+{
+    QAbstractItemModel* data = widget->model();
+    TOVI_CHECK(data, "model为空", return);
+    for (int row = 0; row < widget->rowCount(); ++row) {
+        widget->setVerticalHeaderItem(row, new QTableWidgetItem);
+        const bool ok = data->setHeaderData(row, Qt::Vertical, QString::number(row), kJournalRole);
+        TOVI_ASSERT(ok);
+    }
+    for (int column = 0; column < widget->columnCount(); ++column) {
+        widget->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        const QString number = QString::number(column);
+        bool ok = data->setHeaderData(column, Qt::Horizontal, number, Qt::DisplayRole);
+        ok = data->setHeaderData(column, Qt::Horizontal, number, kJournalRole) && ok;
+        TOVI_ASSERT(ok);
+    }
+}
+
+void QtTable::updateHeaderGeometry()
+{
+    int height = 0;
+    for (int row = 0; row < m_header->rowCount(); ++row)
+        height += rowHeight(row);
+    m_header->setGeometry(frameWidth(), frameWidth(), viewport()->width(), height);
+}
+
+void QtTable::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    updateHeaderGeometry();
+}
+
+void QtTable::clearContents()
+{
+    for (QtTableRow* row : m_rows) {
+        TOVI_CHECK(row, "qtRow为空", continue);
+        row->clearCells();
+    }
+}
+
+int QtTable::headerRowCount() const
+{
+    return m_header ? m_header->rowCount() : 0;
+}
+
+bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
+{
+    TOVI_CHECK(isPlaced(row) && column < columnCount(), "Failed to check if a cell is empty! Fix it, soon!",
+               return false);
+    return !cellWidget(row->rowIndex(), column) && !QTableWidget::item(row->rowIndex(), column);
+}
+
+void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
+{
+    TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!",
+               return);
+    setCellWidget(row->rowIndex(), column, new CellHolder(widget));
+}
+
+void QtTable::unsetWidget(const QtTableRow* row, int column)
+{
+    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return);
+    if (auto* holder = dynamic_cast<CellHolder*>(cellWidget(row->rowIndex(), column)))
+        holder->release();
+    removeCellWidget(row->rowIndex(), column);
+}
+
+void QtTable::setEmptyItem(const QtTableRow* row, int column)
+{
+    TOVI_CHECK(isPlaced(row) && column < columnCount(), "Failed to set an empty item! Fix it, soon!", return);
+    const TableAppearanceSetting* look = tableLook();
+    if (!look || !row->item())
+        return;
+    auto* empty = new QTableWidgetItem;
+    empty->setBackground(opaque(row->item()->tableRowDepth() == 0 ? look->rowBackgroundColor : look->backgroundColor));
+    empty->setFlags(kInertFlags);
+    setItem(row->rowIndex(), column, empty);
+}
+
+void QtTable::unsetEmptyItem(const QtTableRow* row, int column)
+{
+    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to unset an empty item! Fix it, soon!", return);
+    delete takeItem(row->rowIndex(), column);
+}
+
+void QtTable::setVisible(const QtTableRow* row, bool visible)
+{
+    if (!isPlaced(row))
+        return;
+    if (visible)
+        showRow(row->rowIndex());
+    else
+        hideRow(row->rowIndex());
+}
+
+QtTableRow::QtTableRow(TableRow* row, QtTable* table)
+    : QtItemWith<QObject, TableRow, QObject*>("tovi::QtTableRow::QtTableRow", row, table), m_table(table)
+{
+    if (row)
+        row->setQtItem(this);
+}
+
+QtTableRow::~QtTableRow() = default;
+
+void QtTableRow::dumpContentsAt(int row)
+{
+    TOVI_CHECK(m_rowIndex == -1 && row >= 0, "Failed to dump the contents at this row! Fix it, soon!", return);
+    m_rowIndex = row;
+    m_header = new QtTableRowHeader(this);
+    m_table->setWidget(this, 0, m_header);
+    dumpCells();
+}
+
+QtItem* QtTableRow::makeCellView(Item* cell) const
+{
+    const Table* table = m_table->item();
+    const ButtonAppearanceSetting* buttons
+        = table && table->appearanceSetting() ? table->appearanceSetting()->buttonAppearanceSetting() : nullptr;
+    if (auto* text = itemCast<Text>(cell))
+        return new QtText(text, m_table);
+    if (auto* combo = itemCast<ComboBoxButton>(cell))
+        return new QtComboBoxButton(combo, m_table, buttons, QtButtonEx::Horizontal);
+    if (auto* checkButton = itemCast<CheckButton>(cell))
+        return new QtCheckButton(checkButton, m_table, buttons, QtButtonEx::Horizontal);
+    if (auto* list = itemCast<List>(cell))
+        return new QtList(list);
+    if (auto* check = itemCast<Check>(cell))
+        return new QtCheck(check);
+    if (auto* agent = itemCast<WidgetAgent>(cell))
+        return new QtWidgetAgent(agent);
+    return nullptr;
+}
+
+void QtTableRow::dumpCells()
+{
+    TableRow* row = item();
+    if (!row)
+        return;
+    int column = 1;
+    for (Item* cell : row->rawCells()) {
+        TOVI_CHECK(cell, "cell为空", continue);
+        QtItem* view = makeCellView(cell);
+        QWidget* widget = view ? view->castQWidget() : nullptr;
+        TOVI_CHECK(widget, "Failed to create a Qt item!", continue);
+        if (column >= m_table->columnCount()) {
+            // A cell beyond the last column has nowhere to go.
+            TOVI_WARN("Failed to set a widget! Fix it, soon!");
+            view->destroy();
+            continue;
+        }
+        m_cellViews.push_back(view);
+        m_table->setWidget(this, column++, widget);
+    }
+    for (; column < m_table->columnCount(); ++column)
+        m_table->setEmptyItem(this, column);
+}
+
+void QtTableRow::clearCells()
+{
+    TOVI_CHECK(m_rowIndex >= 0, "Fail to clear cells! Fix it, soon!", return);
+    int column = 1;
+    for (QtItem* view : m_cellViews) {
+        TOVI_CHECK(view, "qtItem为空", continue);
+        m_table->unsetWidget(this, column++);
+        view->destroy();
+    }
+    m_cellViews.clear();
+    for (; column < m_table->columnCount(); ++column)
+        m_table->unsetEmptyItem(this, column);
+}
+
+int QtTableRow::externalRowIndex() const
+{
+    const int index = m_rowIndex - m_table->headerRowCount();
+    TOVI_CHECK(index >= 0, "", return -1);
+    return index;
+}
+
+void QtTableRow::setVisible(bool visible)
+{
+    m_table->setVisible(this, visible);
+}
+
+void QtTableRow::onExpansionChanged()
+{
+    if (m_header)
+        m_header->updateExpanderIcon();
+}
+
+}  // namespace tovi
