@@ -15,27 +15,36 @@
 
 #define TOVI_WARN(message) ::tovi::diagnostics::warn(__FILE__, __LINE__, __func__, (message))
 
+// Not a do-while block: a `continue` given as the recovery must act on the loop around the check.
+// The switch makes each macro one statement that may stand after a braceless `if` without a
+// dangling `else`; it would catch a `break`, so `break` is no recovery here.
 #define TOVI_CHECK(condition, message, ...)                                                                            \
-    do {                                                                                                               \
-        if (!(condition)) {                                                                                            \
+    switch (0)                                                                                                         \
+    case 0:                                                                                                            \
+    default:                                                                                                           \
+        if (condition) {                                                                                               \
+        } else {                                                                                                       \
             TOVI_WARN(message);                                                                                        \
             __VA_ARGS__;                                                                                               \
-        }                                                                                                              \
-    } while (false)
+        }
 
 #define TOVI_ASSERT(condition, ...)                                                                                    \
-    do {                                                                                                               \
-        if (!(condition)) {                                                                                            \
+    switch (0)                                                                                                         \
+    case 0:                                                                                                            \
+    default:                                                                                                           \
+        if (condition) {                                                                                               \
+        } else {                                                                                                       \
             ::tovi::diagnostics::assertion(#condition, __FILE__, __LINE__, __func__);                                  \
             __VA_ARGS__;                                                                                               \
-        }                                                                                                              \
-    } while (false)
+        }
 
 #define TOVI_FAIL(...)                                                                                                 \
-    do {                                                                                                               \
+    switch (0)                                                                                                         \
+    case 0:                                                                                                            \
+    default: {                                                                                                         \
         ::tovi::diagnostics::assertion("false", __FILE__, __LINE__, __func__);                                         \
         __VA_ARGS__;                                                                                                   \
-    } while (false)
+    }
 
 namespace tovi::diagnostics {
 

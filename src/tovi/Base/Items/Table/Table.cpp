@@ -121,7 +121,7 @@ std::vector<TableRow*> TableRow::rawTableRows() const
 void TableRow::addRowHeaderButton(const plix::OwnerPtr<Info>& info, const plix::OwnerPtr<Info>& toggledInfo)
 {
     plix::OwnerPtr<TableRowHeaderButton> button(new TableRowHeaderButton(this));
-    TOVI_CHECK(info, "不能添加空按钮", return);
+    TOVI_CHECK(info, "不能添加空按钮", return );
     button->assignInfo(*info);
     if (toggledInfo)
         button->assignToggledInfo(*toggledInfo);
@@ -202,7 +202,7 @@ bool TableRow::isPlacedInView() const
 
 void TableRow::beginToRebuildCells()
 {
-    TOVI_CHECK(isPlacedInView() && !m_rebuilding, "", return);
+    TOVI_CHECK(isPlacedInView() && !m_rebuilding, "", return );
     m_rebuilding = true;
     m_qtItem->clearCells();
     // A cell whose own event asked for the rebuild is still on the stack: it goes to the bin.
@@ -216,7 +216,7 @@ void TableRow::beginToRebuildCells()
 
 void TableRow::endToRebuildCells()
 {
-    TOVI_CHECK(isPlacedInView() && m_rebuilding, "", return);
+    TOVI_CHECK(isPlacedInView() && m_rebuilding, "", return );
     m_qtItem->dumpCells();
     m_rebuilding = false;
 }
@@ -246,7 +246,7 @@ void TableRow::onDisconnectFromMyQtItem()
 
 Table::Table() : ItemWith("tovi::Table::Table", Type, nullptr)
 {
-    plix::OwnerPtr<AppearanceSetting> setting(new AppearanceSetting(AppearanceSetting::Table));
+    plix::OwnerPtr<AppearanceSetting> setting(new AppearanceSetting(AppearanceSetting::EStyle::Table));
     setAppearanceSetting(setting);
 }
 

@@ -45,7 +45,7 @@ public:
     int tableHeaderNodeDepth() const;
 
 protected:
-    void onDisconnectFromMyQtItem() override {}
+    void onDisconnectFromMyQtItem() override { }
 
 private:
     plix::OwnerPtr<Info> m_info;

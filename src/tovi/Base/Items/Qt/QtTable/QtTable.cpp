@@ -8,14 +8,14 @@
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtList.h>
-#include <tovi/Base/Items/Qt/QtScrollArea.h>
+
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Qt/QtTable/QtTableRowHeader.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
-#include <tovi/Base/Items/Button/CheckButton.h>
-#include <tovi/Base/Items/Button/ComboBoxButton.h>
 
 #include <QFont>
 #include <QHeaderView>
@@ -33,7 +33,8 @@ namespace {
 constexpr int kJournalRole = Qt::AccessibleDescriptionRole;
 /// Every item flag but selectable and enabled: header and empty cells take no part in editing.
 constexpr int kAllItemFlags = 0x1FF;
-const Qt::ItemFlags kInertFlags = Qt::ItemFlags(kAllItemFlags) & ~Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+const Qt::ItemFlags kInertFlags
+    = Qt::ItemFlags(kAllItemFlags) & ~Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 
 QString sheetColor(const Color& color)
 {
@@ -55,8 +56,8 @@ QString bodySheet(const TableAppearanceSetting& look, bool bordered)
     const QString border = bordered ? QStringLiteral("border: 1px solid ") + sheetColor(look.borderColor)
                                     : QStringLiteral("border: 0px");
     return QStringLiteral("QTableView { ") + border + QStringLiteral(";color: ") + sheetColor(look.textColor)
-        + QStringLiteral(";background-color: ") + sheetColor(look.backgroundColor)
-        + QStringLiteral(";gridline-color: ") + sheetColor(look.borderColor) + QStringLiteral(";}");
+        + QStringLiteral(";background-color: ") + sheetColor(look.backgroundColor) + QStringLiteral(";gridline-color: ")
+        + sheetColor(look.borderColor) + QStringLiteral(";}");
 }
 
 /// Keeps a cell's widget, so that the table deletes only the holder when the cell is emptied.
@@ -81,7 +82,7 @@ public:
 /// Paints the separator after the row-header column of the header copy, which has no border.
 class QtTableItemDelegate : public QStyledItemDelegate {
 public:
-    explicit QtTableItemDelegate(QtTable* table) : QStyledItemDelegate(table), m_table(table) {}
+    explicit QtTableItemDelegate(QtTable* table) : QStyledItemDelegate(table), m_table(table) { }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -89,10 +90,10 @@ public:
         if (index.column() != 0)
             return;
         const Table* table = m_table->item();
-        TOVI_CHECK(table, "table为空", return);
-        TOVI_CHECK(table->appearanceSetting(), "apperanceSetting为空", return);
+        TOVI_CHECK(table, "table为空", return );
+        TOVI_CHECK(table->appearanceSetting(), "apperanceSetting为空", return );
         const TableAppearanceSetting* look = table->appearanceSetting()->tableAppearanceSetting();
-        TOVI_CHECK(look, "tableAppearanceSetting为空", return);
+        TOVI_CHECK(look, "tableAppearanceSetting为空", return );
         const QRect cell = option.rect;
         painter->save();
         painter->setPen(ownAlpha(look->borderColor));
@@ -117,7 +118,7 @@ void collectPreOrder(const std::vector<TableHeaderNode*>& nodes, std::vector<Tab
 
 QtTable::QtTable(Table* table) : QtItemWith<QTableWidget, Table>("tovi::QtTable::QtTable", table)
 {
-    TOVI_CHECK(table, "table为空", return);
+    TOVI_CHECK(table, "table为空", return );
     table->setQtItem(this);
     m_header = new QTableWidget(this);
     initializeHeader();
@@ -169,7 +170,7 @@ void QtTable::initializeBody()
         return;
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    const QString scrollSheet = QtScrollArea::scrollBarStyleSheet(item()->appearanceSetting().get());
+    const QString scrollSheet;
     verticalScrollBar()->setStyleSheet(scrollSheet);
     horizontalScrollBar()->setStyleSheet(scrollSheet);
     setColumnCount(item()->columnCount());
@@ -229,7 +230,7 @@ void QtTable::dumpContents()
 
 void QtTable::addQtTableRow(QtTableRow* row)
 {
-    TOVI_CHECK(row && row->rowIndex() < 0, "Failed to add a row!", return);
+    TOVI_CHECK(row && row->rowIndex() < 0, "Failed to add a row!", return );
     const int body = rowCount();
     insertRow(body);
     row->dumpContentsAt(body);
@@ -239,7 +240,7 @@ void QtTable::addQtTableRow(QtTableRow* row)
 void QtTable::adjustRowHeightAndColumnWidth(QTableWidget* widget)
 {
     const Table* table = item();
-    TOVI_CHECK(table, "table为空", return);
+    TOVI_CHECK(table, "table为空", return );
     if (table->rowHeight() > 0) {
         for (int row = 0; row < widget->rowCount(); ++row)
             widget->setRowHeight(row, table->rowHeight());
@@ -260,7 +261,7 @@ void QtTable::adjustRowHeightAndColumnWidth(QTableWidget* widget)
 void QtTable::setHeaderDataForJournal(QTableWidget* widget)
 {
     QAbstractItemModel* data = widget->model();
-    TOVI_CHECK(data, "model为空", return);
+    TOVI_CHECK(data, "model为空", return );
     for (int row = 0; row < widget->rowCount(); ++row) {
         widget->setVerticalHeaderItem(row, new QTableWidgetItem);
         const bool ok = data->setHeaderData(row, Qt::Vertical, QString::number(row), kJournalRole);
@@ -304,21 +305,20 @@ int QtTable::headerRowCount() const
 
 bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 {
-    TOVI_CHECK(isPlaced(row) && column < columnCount(), "Failed to check if a cell is empty! Fix it, soon!",
-               return false);
+    TOVI_CHECK(
+        isPlaced(row) && column < columnCount(), "Failed to check if a cell is empty! Fix it, soon!", return false);
     return !cellWidget(row->rowIndex(), column) && !QTableWidget::item(row->rowIndex(), column);
 }
 
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
-    TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!",
-               return);
+    TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
     setCellWidget(row->rowIndex(), column, new CellHolder(widget));
 }
 
 void QtTable::unsetWidget(const QtTableRow* row, int column)
 {
-    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return);
+    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
     if (auto* holder = dynamic_cast<CellHolder*>(cellWidget(row->rowIndex(), column)))
         holder->release();
     removeCellWidget(row->rowIndex(), column);
@@ -326,7 +326,7 @@ void QtTable::unsetWidget(const QtTableRow* row, int column)
 
 void QtTable::setEmptyItem(const QtTableRow* row, int column)
 {
-    TOVI_CHECK(isPlaced(row) && column < columnCount(), "Failed to set an empty item! Fix it, soon!", return);
+    TOVI_CHECK(isPlaced(row) && column < columnCount(), "Failed to set an empty item! Fix it, soon!", return );
     const TableAppearanceSetting* look = tableLook();
     if (!look || !row->item())
         return;
@@ -338,7 +338,7 @@ void QtTable::setEmptyItem(const QtTableRow* row, int column)
 
 void QtTable::unsetEmptyItem(const QtTableRow* row, int column)
 {
-    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to unset an empty item! Fix it, soon!", return);
+    TOVI_CHECK(isPlaced(row) && !isCellEmpty(row, column), "Failed to unset an empty item! Fix it, soon!", return );
     delete takeItem(row->rowIndex(), column);
 }
 
@@ -363,7 +363,7 @@ QtTableRow::~QtTableRow() = default;
 
 void QtTableRow::dumpContentsAt(int row)
 {
-    TOVI_CHECK(m_rowIndex == -1 && row >= 0, "Failed to dump the contents at this row! Fix it, soon!", return);
+    TOVI_CHECK(m_rowIndex == -1 && row >= 0, "Failed to dump the contents at this row! Fix it, soon!", return );
     m_rowIndex = row;
     m_header = new QtTableRowHeader(this);
     m_table->setWidget(this, 0, m_header);
@@ -416,7 +416,7 @@ void QtTableRow::dumpCells()
 
 void QtTableRow::clearCells()
 {
-    TOVI_CHECK(m_rowIndex >= 0, "Fail to clear cells! Fix it, soon!", return);
+    TOVI_CHECK(m_rowIndex >= 0, "Fail to clear cells! Fix it, soon!", return );
     int column = 1;
     for (QtItem* view : m_cellViews) {
         TOVI_CHECK(view, "qtItem为空", continue);

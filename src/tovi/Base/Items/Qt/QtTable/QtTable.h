@@ -14,6 +14,7 @@ namespace tovi {
 
 class QtTable;
 class QtTableRowHeader;
+class TableAppearanceSetting;
 
 /// The Qt side of one table row: puts the row header into column 0 and a view per cell item into
 /// the columns after it, every further column holding an empty-cell item. A child of its table.
@@ -34,7 +35,7 @@ public:
     /// The row's expansion changed: the header's arrow follows.
     void onExpansionChanged();
 
-    void refresh(EWhatDirty) override {}
+    void refresh(EWhatDirty) override { }
 
 private:
     QtItem* makeCellView(Item* cell) const;
@@ -53,6 +54,10 @@ public:
     explicit QtTable(Table* table);
     ~QtTable() override;
 
+    /// The table item; with a row and a column, the widget's cell item.
+    using QtItemWith<QTableWidget, Table>::item;
+    using QTableWidget::item;
+
     void addQtTableRow(QtTableRow* row);
     bool isCellEmpty(const QtTableRow* row, int column) const;
     /// Puts `widget` into an empty cell. The cell holds it in a holder of its own, so that taking
@@ -66,7 +71,7 @@ public:
     /// The header copy that lies over the body.
     QTableWidget* headerOverlay() const { return m_header; }
 
-    void refresh(EWhatDirty) override {}
+    void refresh(EWhatDirty) override { }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

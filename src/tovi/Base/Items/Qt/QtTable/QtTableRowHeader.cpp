@@ -37,14 +37,14 @@ protected:
         const QFontMetrics metrics(font());
         const int room = width();
         setText(metrics.boundingRect(m_fullText).width() >= room ? metrics.elidedText(m_fullText, Qt::ElideRight, room)
-                                                                  : m_fullText);
+                                                                 : m_fullText);
     }
 
 private:
     QString m_fullText;
 };
 
-/// The row's header buttons in as many fixed slots as the table gives every row.
+/// The row's header buttons in as many fixed slotCount as the table gives every row.
 class QtTableRowHeaderButtonList : public QWidget {
 public:
     QtTableRowHeaderButtonList(QWidget* parent, TableRow* row) : QWidget(parent)
@@ -53,18 +53,18 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(kHeaderSpacing);
         layout->setSizeConstraint(QLayout::SetMinimumSize);
-        TOVI_CHECK(row, "row为空", return);
-        TOVI_CHECK(row->appearanceSetting(), "appearanceSetting为空", return);
+        TOVI_CHECK(row, "row为空", return );
+        TOVI_CHECK(row->appearanceSetting(), "appearanceSetting为空", return );
         const ButtonAppearanceSetting* setting = row->appearanceSetting()->buttonAppearanceSetting();
-        const int slots = row->buttonCount();
+        const int slotCount = row->buttonCount();
         int placed = 0;
         for (const plix::OwnerPtr<TableRowHeaderButton>& button : row->buttons()) {
-            if (placed == slots)
+            if (placed == slotCount)
                 break;
             layout->addWidget(new QtTableRowHeaderButton(button.get(), this, setting));
             ++placed;
         }
-        for (; placed < slots; ++placed) {
+        for (; placed < slotCount; ++placed) {
             auto* slot = new QWidget(this);
             slot->setFixedSize(QtTableRowHeader::kSlotSide, QtTableRowHeader::kSlotSide);
             layout->addWidget(slot);
@@ -74,9 +74,9 @@ public:
 
 }  // namespace
 
-QtTableRowHeaderButton::QtTableRowHeaderButton(TableRowHeaderButton* item, QWidget* parent,
-                                               const ButtonAppearanceSetting* setting)
-    : QtButtonEx("tovi::QtTableRowHeaderButton::QtTableRowHeaderButton", item, setting, Horizontal, parent)
+QtTableRowHeaderButton::QtTableRowHeaderButton(
+    TableRowHeaderButton* button, QWidget* parent, const ButtonAppearanceSetting* setting)
+    : QtButtonEx("tovi::QtTableRowHeaderButton::QtTableRowHeaderButton", button, setting, Horizontal, parent)
 {
     refreshAll();
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -97,11 +97,11 @@ void QtTableRowHeaderButton::setStyle()
 QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(row)
 {
     TableRow* tableRow = this->row();
-    TOVI_CHECK(tableRow, "row为空", return);
-    TOVI_CHECK(tableRow->appearanceSetting(), "appearanceSetting为空", return);
+    TOVI_CHECK(tableRow, "row为空", return );
+    TOVI_CHECK(tableRow->appearanceSetting(), "appearanceSetting为空", return );
     const AppearanceSetting& setting = *tableRow->appearanceSetting();
     const TableAppearanceSetting* look = setting.tableAppearanceSetting();
-    TOVI_CHECK(look, "tableAppearanceSetting为空", return);
+    TOVI_CHECK(look, "tableAppearanceSetting为空", return );
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(look->indentation * (tableRow->tableRowDepth() + 1), 0, kHeaderRightMargin, 0);
@@ -119,16 +119,15 @@ QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(ro
     m_caption->setFont(font);
     layout->addWidget(m_caption);
 
-    const int slots = tableRow->buttonCount();
+    const int slotCount = tableRow->buttonCount();
     const int buttons = static_cast<int>(tableRow->buttons().size());
-    if (slots > 0 && buttons > 0 && buttons <= slots) {
+    if (slotCount > 0 && buttons > 0 && buttons <= slotCount) {
         m_buttons = new QtTableRowHeaderButtonList(this, tableRow);
         layout->addWidget(m_buttons, 0, Qt::AlignRight);
     }
     const Color& background = tableRow->tableRowDepth() == 0 ? look->rowBackgroundColor : look->backgroundColor;
     setStyleSheet(QStringLiteral("QWidget { color: ") + QString::fromStdString(look->textColor.hex(true))
-                  + QStringLiteral(";background-color: ") + QString::fromStdString(background.hex(true))
-                  + QStringLiteral(";}"));
+        + QStringLiteral(";background-color: ") + QString::fromStdString(background.hex(true)) + QStringLiteral(";}"));
 }
 
 TableRow* QtTableRowHeader::row() const
@@ -148,7 +147,7 @@ void QtTableRowHeader::updateExpanderIcon()
 void QtTableRowHeader::mousePressEvent(QMouseEvent*)
 {
     TableRow* tableRow = row();
-    TOVI_CHECK(tableRow, "row为空", return);
+    TOVI_CHECK(tableRow, "row为空", return );
     // The row tells its view, which updates this arrow.
     tableRow->setExpanded(!tableRow->expanded());
 }
@@ -157,10 +156,10 @@ void QtTableRowHeader::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     TableRow* tableRow = row();
-    TOVI_CHECK(tableRow, "row为空", return);
-    TOVI_CHECK(tableRow->appearanceSetting(), "apperanceSetting为空", return);
+    TOVI_CHECK(tableRow, "row为空", return );
+    TOVI_CHECK(tableRow->appearanceSetting(), "apperanceSetting为空", return );
     const TableAppearanceSetting* look = tableRow->appearanceSetting()->tableAppearanceSetting();
-    TOVI_CHECK(look, "tableAppearanceSetting为空", return);
+    TOVI_CHECK(look, "tableAppearanceSetting为空", return );
     QPainter painter(this);
     const Color& line = look->borderColor;
     painter.setPen(QColor(line.red(), line.green(), line.blue(), line.alpha()));

@@ -1,0 +1,215 @@
+#include "support/Appearance.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/Items/Button/PushButton.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtTable/QtTable.h>
+#include <tovi/Base/Items/Qt/QtTable/QtTableRowHeader.h>
+#include <tovi/Base/Items/Table/Table.h>
+#include <tovi/Base/Items/Text.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace tovi::test {
+namespace {
+
+plix::OwnerPtr<Info> infoOf(const std::wstring& caption)
+{
+    return plix::OwnerPtr<Info>(new Info(caption));
+}
+
+/// A table of the given top-level header captions.
+void addColumns(Table& table, std::initializer_list<const wchar_t*> captions)
+{
+    for (const wchar_t* caption : captions)
+        table.addTableHeaderNode(infoOf(caption));
+}
+
+/// Tables take their look from the palette: each test has one.
+class TableTest : public ::testing::Test {
+protected:
+    ScopedPalette palette {ETheme::Light};
+};
+
+TEST_F(TableTest, CountsTheLeavesOfItsHeaderAsColumns)
+{
+    Table flat;
+    EXPECT_EQ(flat.columnCount(), 0);
+    addColumns(flat, {L"Name", L"Width", L"Height"});
+    EXPECT_EQ(flat.columnCount(), 3);
+
+    Table nested;
+    TableHeaderNode* size = nested.addTableHeaderNode(infoOf(L"Size"));
+    size->addTableHeaderNode(infoOf(L"Width"))->addTableHeaderNode(infoOf(L"mm"));
+    size->addTableHeaderNode(infoOf(L"Height"));
+    nested.addTableHeaderNode(infoOf(L"Name"));
+    EXPECT_EQ(nested.columnCount(), 3);
+}
+
+TEST_F(TableTest, ButtonsAreFoundByIndexAndCountTheTablesSlots)
+{
+    Table table;
+    table.setButtonCountOnRowTableHeader(3);
+    TableRow* row = table.addTableRow(infoOf(L"Wall"));
+    TableRow* nested = row->addTableRow(infoOf(L"Layer"));
+    row->addRowHeaderButton(infoOf(L"Show"), {});
+    row->addRowHeaderButton(infoOf(L"Lock"), infoOf(L"Unlock"));
+    TOVI_EXPECT_WARNING("不能添加空按钮");
+    row->addRowHeaderButton({}, {});
+    EXPECT_EQ(row->buttons().size(), 2u);
+    EXPECT_EQ(row->buttonIndex(row->buttonByIndex(1)), 1);
+    EXPECT_EQ(row->buttonByIndex(-1), nullptr);
+    EXPECT_EQ(row->buttonByIndex(2), nullptr);
+    EXPECT_EQ(nested->buttonIndex(row->buttonByIndex(0)), -1);
+    EXPECT_EQ(nested->buttonCount(), 3);
+    EXPECT_EQ(nested->tableRowDepth(), 1);
+}
+
+TEST_F(TableTest, CollapsingHidesDescendantsWhoseAncestorsAreNotAllExpanded)
+{
+    Table table;
+    TableRow* r = table.addTableRow(infoOf(L"R"));
+    TableRow* s = r->addTableRow(infoOf(L"S"));
+    TableRow* t = s->addTableRow(infoOf(L"T"));
+    s->setExpanded(false);
+    EXPECT_TRUE(s->visible());
+    EXPECT_FALSE(t->visible());
+    r->setExpanded(false);
+    EXPECT_FALSE(s->visible());
+    r->setExpanded(true);
+    EXPECT_TRUE(s->visible());
+    EXPECT_FALSE(t->visible());
+}
+
+TEST_F(TableTest, RebuildsOnlyWhileShownAndOnePassAtATime)
+{
+    Table table;
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    TOVI_EXPECT_WARNING("");
+    row->beginToRebuildCells();
+    EXPECT_FALSE(row->isRebuildingCells());
+}
+
+TEST_F(TableTest, LaysCellsOutAfterTheRowHeaderAndFillsTheRestWithInertItems)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B", L"C", L"D"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    table.setColumnWidth({-1, 80, 120, 40, 40});
+    table.setRowHeight(30);
+    QtTable view(&table);
+
+    EXPECT_EQ(view.headerRowCount(), 1);
+    EXPECT_EQ(row->tableRowIndex(), 0);
+    const QtTableRow* shown = row->qtItem();
+    for (int column = 0; column < 5; ++column)
+        EXPECT_FALSE(view.isCellEmpty(shown, column)) << column;
+    EXPECT_EQ(view.cellWidget(1, 3), nullptr);
+    EXPECT_FALSE(view.item(1, 3)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(view.columnWidth(1), 80);
+    EXPECT_EQ(view.rowHeight(1), 30);
+    EXPECT_EQ(view.headerOverlay()->rowHeight(0), 30);
+}
+
+TEST_F(TableTest, PlacesSpanningHeaderCellsInBothHeaderCopies)
+{
+    Table table;
+    TableHeaderNode* name = table.addTableHeaderNode(infoOf(L"Name"));
+    name->setPosition(0, 0, 2, 1);
+    TableHeaderNode* size = table.addTableHeaderNode(infoOf(L"Size"));
+    size->setPosition(0, 1, 1, 2);
+    size->addTableHeaderNode(infoOf(L"W"))->setPosition(1, 1, 1, 1);
+    size->addTableHeaderNode(infoOf(L"H"))->setPosition(1, 2, 1, 1);
+    table.addTableRow(infoOf(L"Row"));
+    QtTable view(&table);
+
+    for (QTableWidget* widget : {static_cast<QTableWidget*>(&view), view.headerOverlay()}) {
+        EXPECT_EQ(widget->columnCount(), 3);
+        EXPECT_EQ(widget->rowSpan(0, 0), 2);
+        EXPECT_EQ(widget->columnSpan(0, 1), 2);
+        EXPECT_EQ(widget->item(1, 2)->text(), QStringLiteral("H"));
+    }
+    EXPECT_EQ(view.headerRowCount(), 2);
+    EXPECT_EQ(view.rowCount(), 3);
+}
+
+TEST_F(TableTest, SkipsCellsWithoutAViewAndKeepsTheNextInPlace)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->appendCell(plix::OwnerPtr<Item>(new PushButton(row)));
+    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    TOVI_EXPECT_WARNING("Failed to create a Qt item!");
+    QtTable view(&table);
+    EXPECT_NE(view.cellWidget(1, 1), nullptr);
+    EXPECT_EQ(view.cellWidget(1, 2), nullptr);
+}
+
+TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow)
+{
+    Table table;
+    addColumns(table, {L""});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    parent->addTableRow(infoOf(L"Child"))->addTableRow(infoOf(L"Grandchild"));
+    QtTable view(&table);
+    auto* header = static_cast<QtTableRowHeader*>(view.cellWidget(1, 0)->layout()->itemAt(0)->widget());
+    const QImage expanded = header->grab().toImage();
+
+    parent->setExpanded(false);
+    EXPECT_TRUE(view.isRowHidden(2));
+    EXPECT_TRUE(view.isRowHidden(3));
+    EXPECT_FALSE(view.isRowHidden(1));
+    EXPECT_NE(header->grab().toImage(), expanded);
+
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_TRUE(parent->expanded());
+    EXPECT_FALSE(view.isRowHidden(3));
+}
+
+/// Rebuilds the row whose header button was clicked, from inside the click.
+class RebuildingHandler : public IItemEventHandler {
+public:
+    void onClicked(TableRow* row, int index) override
+    {
+        clicks.emplace_back(row, index);
+        row->beginToRebuildCells();
+        row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+        row->endToRebuildCells();
+    }
+    std::vector<std::pair<TableRow*, int>> clicks;
+};
+
+TEST_F(TableTest, AHeaderButtonReportsItsRowAndIndexAndItsHandlerMayRebuildTheRow)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(3);
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    row->addRowHeaderButton(infoOf(L"Two"), {});
+    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    RebuildingHandler handler;
+    table.setEventHandler(&handler);
+    QtTable view(&table);
+    view.resize(400, 200);
+    view.show();
+
+    QList<QAbstractButton*> buttons = view.cellWidget(1, 0)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    ASSERT_EQ(handler.clicks.size(), 1u);
+    EXPECT_EQ(handler.clicks[0].first, row);
+    EXPECT_EQ(handler.clicks[0].second, 1);
+    EXPECT_EQ(row->cells().size(), 1u);
+    EXPECT_NE(view.cellWidget(1, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace tovi::test
