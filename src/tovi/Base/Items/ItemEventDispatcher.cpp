@@ -3,12 +3,14 @@
 
 #include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/InputControls/CheckControl.h>
+#include <tovi/Base/InputControls/CheckGroupControl.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/InputControls/ListControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
@@ -230,6 +232,19 @@ void ItemEventDispatcher::onCheckStatusChanged(Check* check, bool checked)
             control->check(checked, check);
         if (self && frame.sender() && !frame.accepted())
             m_handler.onCheckStatusChanged(check, checked);
+    });
+}
+
+void ItemEventDispatcher::onCheckStatusChanged(CheckGroup* group, int index, bool checked)
+{
+    if (!group)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(group, "tovi::ItemEventDispatcher::onCheckStatusChanged", [&](ItemEvent& frame) {
+        if (auto* control = boundControl<CheckGroupControl>(group))
+            control->setCheckStatus(index, checked, group);
+        if (self && frame.sender() && !frame.accepted())
+            m_handler.onCheckStatusChanged(group, index, checked);
     });
 }
 

@@ -57,6 +57,7 @@ public:
     /// Mirrored into the bound control of the item's kind first, with the item as source; then
     /// to the handler, unless the event was accepted or the item went meanwhile.
     void onCheckStatusChanged(Check* check, bool checked) override;
+    void onCheckStatusChanged(CheckGroup* group, int index, bool checked) override;
     void onCurrentIndexChanged(List* list, int index) override;
 
 private:
