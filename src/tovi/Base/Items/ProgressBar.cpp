@@ -60,6 +60,12 @@ void ProgressBar::onPostVisibilityChanged()
         followItemVisibility(*qtItem(), visible());
 }
 
+void ProgressBar::onPostAppearanceSettingChanged()
+{
+    if (qtItem())
+        qtItem()->refresh(QtItem::eAppearanceSetting);
+}
+
 void ProgressBar::onDisconnectFromMyQtItem()
 {
     if (qtItem())

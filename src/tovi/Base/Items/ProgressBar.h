@@ -38,6 +38,8 @@ public:
 
 protected:
     void onPostVisibilityChanged() override;
+    /// The view takes the theme's colours again.
+    void onPostAppearanceSettingChanged() override;
     void onDisconnectFromMyQtItem() override;
 
 private:

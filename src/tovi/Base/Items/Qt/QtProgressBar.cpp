@@ -61,6 +61,7 @@ QtProgressBar::QtProgressBar(ProgressBar* item) : QtItemWith("tovi::QtProgressBa
     if (sizes)
         m_progressBar->setFixedHeight(sizes->barHeight);
     layout->addWidget(m_progressBar);
+    m_progressBar->installEventFilter(this);
     m_valueLabel = new QLabel;
     if (sizes)
         m_valueLabel->setMinimumWidth(sizes->labelMinimumWidth);
@@ -121,12 +122,12 @@ bool QtProgressBar::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void QtProgressBar::resizeEvent(QResizeEvent* event)
+bool QtProgressBar::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    // The capsule's radius follows the bar's height, which the layout settles only now.
-    if (isVisible())
+    // Once the look is applied it follows the height; a look still waiting for a show waits.
+    if (watched == m_progressBar && event->type() == QEvent::Resize && !m_look.isStale())
         applyLook();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tovi

@@ -29,7 +29,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    /// The capsule's radius follows the bar's height, which its layout settles after it shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyLook();

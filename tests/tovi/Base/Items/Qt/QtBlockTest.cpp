@@ -138,6 +138,20 @@ TEST(QtProgressBar, RoundsItsCapsuleByItsHeight)
     EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border:1px solid #")));
 }
 
+TEST(QtProgressBar, TakesTheNewThemesColoursWhenTheAppearanceChanges)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ProgressBar* item = bar->addBlock()->addProgressBar();
+    QtProgressBar view(item);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.bar()->styleSheet().isEmpty(); }));
+    const QString light = view.bar()->styleSheet();
+    bar.palette.setTheme(ETheme::Dark);
+    bar->changeAppearanceSetting([](AppearanceSetting*) {});
+    EXPECT_NE(view.bar()->styleSheet(), light);
+    EXPECT_EQ(view.bar()->styleSheet(), progressBarSheets(view.bar()->height()).bar);
+}
+
 /// Counts the paint events a widget receives.
 struct PaintCounter : QObject {
     int paints = 0;
