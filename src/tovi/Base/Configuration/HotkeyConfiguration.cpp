@@ -55,12 +55,13 @@ void HotkeyConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlSt
 {
     switch (token) {
     case QXmlStreamReader::StartElement:
-        if (reader.name() == kHotkeys)
+        if (reader.name() == kHotkeys) {
             m_groupStack.clear();
-        else if (reader.name() == kHotkeyBlock)
+        } else if (reader.name() == kHotkeyBlock) {
             TOVI_CHECK(AddHotkeyGroup(reader.attributes()), "Failed to add the hotkey group!");
-        else if (reader.name() == kHotkey)
+        } else if (reader.name() == kHotkey) {
             TOVI_CHECK(AddHotkey(reader.attributes()), "Failed to add the hotkey!");
+        }
         break;
     case QXmlStreamReader::EndDocument:
         m_groupStack.clear();
