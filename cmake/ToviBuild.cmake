@@ -31,7 +31,8 @@ add_compile_definitions(
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
     QT_NO_CAST_FROM_BYTEARRAY
     QT_USE_QSTRINGBUILDER)
-add_compile_options(-Wall -Wextra)
+# The check macros of the library stand after braceless ifs by design (see Base/Check.h).
+add_compile_options(-Wall -Wextra -Wno-dangling-else)
 if(TOVI_WERROR)
     add_compile_options(-Werror)
 endif()

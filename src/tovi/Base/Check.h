@@ -16,35 +16,37 @@
 #define TOVI_WARN(message) ::tovi::diagnostics::warn(__FILE__, __LINE__, __func__, (message))
 
 // Not a do-while block: a `continue` given as the recovery must act on the loop around the check.
-// The switch makes each macro one statement that may stand after a braceless `if` without a
-// dangling `else`; it would catch a `break`, so `break` is no recovery here.
+// The switch makes each macro one statement, ended by the caller's semicolon, that may stand after
+// a braceless `if` and before its `else`; it would catch a `break`, so `break` is no recovery here.
 #define TOVI_CHECK(condition, message, ...)                                                                            \
     switch (0)                                                                                                         \
     case 0:                                                                                                            \
     default:                                                                                                           \
-        if (condition) {                                                                                               \
-        } else {                                                                                                       \
+        if (!(condition)) {                                                                                            \
             TOVI_WARN(message);                                                                                        \
             __VA_ARGS__;                                                                                               \
-        }
+        } else                                                                                                         \
+            (void)0
 
 #define TOVI_ASSERT(condition, ...)                                                                                    \
     switch (0)                                                                                                         \
     case 0:                                                                                                            \
     default:                                                                                                           \
-        if (condition) {                                                                                               \
-        } else {                                                                                                       \
+        if (!(condition)) {                                                                                            \
             ::tovi::diagnostics::assertion(#condition, __FILE__, __LINE__, __func__);                                  \
             __VA_ARGS__;                                                                                               \
-        }
+        } else                                                                                                         \
+            (void)0
 
 #define TOVI_FAIL(...)                                                                                                 \
     switch (0)                                                                                                         \
     case 0:                                                                                                            \
-    default: {                                                                                                         \
-        ::tovi::diagnostics::assertion("false", __FILE__, __LINE__, __func__);                                         \
-        __VA_ARGS__;                                                                                                   \
-    }
+    default:                                                                                                           \
+        if (true) {                                                                                                    \
+            ::tovi::diagnostics::assertion("false", __FILE__, __LINE__, __func__);                                     \
+            __VA_ARGS__;                                                                                               \
+        } else                                                                                                         \
+            (void)0
 
 namespace tovi::diagnostics {
 

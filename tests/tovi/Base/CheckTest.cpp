@@ -20,7 +20,9 @@ int firstOrMinusOne(const std::vector<int>& values)
 {
     if (values.empty())
         TOVI_FAIL(return -1);
-    return values.front();
+    else
+        return values.front();
+    return 0;
 }
 
 TEST(Check, RecoveryActsOnTheSurroundingLoopAndFunction)
