@@ -20,6 +20,7 @@ namespace tovi {
 class ArrangementArea;
 class ArrangementAreaContent;
 class Color;
+class Toolbar;
 
 /// Small static jobs that recur all over the library and its hosts.
 class TOVI_EXPORT Utility {
@@ -80,6 +81,11 @@ public:
     static std::wstring convertPixmapToWString(const QPixmap& pixmap);
     /// The pixmap of Base64 PNG text; a null pixmap for any other text.
     static QPixmap convertWStringToPixmap(const std::wstring& text);
+
+    /// Styles the toolbar's appearance setting again, for its style, from the current theme's
+    /// colours, and tells every item of the tree. A null toolbar changes nothing; one without a
+    /// setting warns.
+    static void refreshToolbarAppearance(Toolbar* toolbar);
 
     /// Shows the shared balloon with an error icon and an arrow beside `host`, after hiding a
     /// visible one. A null host warns.
