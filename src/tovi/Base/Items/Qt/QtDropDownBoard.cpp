@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtSeparator.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
@@ -85,6 +86,8 @@ QtDropDownBoard::~QtDropDownBoard()
     if (m_open)
         allowResizeSticks(true);
     m_open = false;
+    if (m_scrollArea)
+        m_scrollArea->preDestory();
     disconnectFromItem();
     disconnect();
 }
@@ -93,13 +96,13 @@ void QtDropDownBoard::buildScrollArea()
 {
     layout()->setContentsMargins(1, 1, 1, 1);
     layout()->setSpacing(0);
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea = new QtScrollArea(item(), Direction::Vertical, this);
+    m_scrollArea->useExcessButton(false);
     layout()->addWidget(m_scrollArea);
     m_contentWidget = new QWidget(m_scrollArea);
     m_contentWidget->setObjectName(QStringLiteral("toviBoardContent"));
     new QVBoxLayout(m_contentWidget);
-    m_scrollArea->setWidget(m_contentWidget);
+    m_scrollArea->setContentWidget(m_contentWidget);
     m_scrollArea->setWidgetResizable(true);
 }
 
@@ -437,6 +440,8 @@ void QtDropDownBoard::applyLook()
 
 void QtDropDownBoard::disconnectFromItem()
 {
+    if (m_scrollArea)
+        m_scrollArea->preDestory();
     QtItemWith<QWidget, DropDownBoard, QWidget*>::disconnectFromItem();
 }
 

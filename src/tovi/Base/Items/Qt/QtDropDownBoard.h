@@ -11,7 +11,6 @@
 
 class QButtonGroup;
 class QAbstractButton;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace tovi {
@@ -19,6 +18,7 @@ namespace tovi {
 class ButtonAppearanceSetting;
 class ButtonEx;
 class DropDownBoardAppearanceSetting;
+class QtScrollArea;
 class QtSeparator;
 class QtText;
 
@@ -70,7 +70,7 @@ public:
     void disconnectFromItem() override;
 
     const DropDownBoardAppearanceSetting* appearanceSetting() const { return m_appearance; }
-    QScrollArea* scrollArea() const { return m_scrollArea; }
+    QtScrollArea* scrollArea() const { return m_scrollArea; }
 
 public slots:
     void popup(int x, int y);
@@ -107,7 +107,7 @@ private:
     /// The next entry index at which a row of `item` belongs.
     std::size_t positionFor(Item* item) const;
 
-    QScrollArea* m_scrollArea = nullptr;
+    QtScrollArea* m_scrollArea = nullptr;
     QWidget* m_contentWidget = nullptr;
     const DropDownBoardAppearanceSetting* m_appearance;
     QtText* m_caption = nullptr;
