@@ -163,6 +163,30 @@ TEST(TextDecorater, FramesAReadOnlyLabelWithTheTextColours)
     EXPECT_FALSE(TextDecorater::make(text));
 }
 
+TEST(QtText, ShowsTheFullTextOfAShortenedLabelWhileHovered)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    text->setReadonly(true);
+    text->setText(L"A rather long name of a property", false);
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    window.show();
+    QLabel* label = view->labelCell();
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &enter);
+    EXPECT_FALSE(Balloon::get()->visible()) << "a label that was never shortened shows no balloon";
+
+    view->setText(view->elidedText(QString::fromStdWString(text->text()), 40));
+    TOVI_EXPECT_WARNING("does not support raise()");
+    QApplication::sendEvent(label, &enter);
+    EXPECT_TRUE(Balloon::get()->visible());
+    EXPECT_EQ(Balloon::get()->caption(), text->text());
+    QApplication::sendEvent(label, &leave);
+    EXPECT_FALSE(Balloon::get()->visible());
+}
+
 TEST(QtText, TakesItsLookWhenFirstShown)
 {
     test::StyledRoot bar(Style::PanelNameValuePairs);

@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -18,7 +19,9 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tovi {
 namespace {
@@ -154,6 +157,36 @@ TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
     QtToolbar view(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
     EXPECT_EQ(view.findChildren<QtDropDownButton*>().size(), 1);
+}
+
+TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    Block* block = bar->addBlock();
+    for (int index = 0; index < 30; ++index)
+        block->addButton(EItemType::PushButton)->assignInfo(Info(L"Tool", L"", L":/images/Tool"));
+    QWidget host;
+    host.resize(300, 90);
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 300, 90);
+    host.show();
+    QScrollBar* scrollBar = view->qtScrollArea()->horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar->maximum() > 240; })) << scrollBar->maximum();
+    QtToolbarBelt* belt = view->qtToolbarBelt();
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(QPointF(5, 5), belt->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(belt, &wheel);
+    };
+    // A touch pad's small turns add up to one notch before the belt moves.
+    turn(-40);
+    turn(-40);
+    EXPECT_EQ(scrollBar->value(), 0);
+    turn(-40);
+    EXPECT_EQ(scrollBar->value(), 120);
+    turn(120);
+    EXPECT_EQ(scrollBar->value(), 0);
 }
 
 struct MouseRecorder : IItemEventHandler {
