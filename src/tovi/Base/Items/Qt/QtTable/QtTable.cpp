@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtList.h>
+#include <tovi/Base/Items/Qt/QtScrollArea.h>
 
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
@@ -170,7 +171,7 @@ void QtTable::initializeBody()
         return;
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    const QString scrollSheet;
+    const QString scrollSheet = QtScrollArea::scrollBarStyleSheet(item()->appearanceSetting().get());
     verticalScrollBar()->setStyleSheet(scrollSheet);
     horizontalScrollBar()->setStyleSheet(scrollSheet);
     setColumnCount(item()->columnCount());
