@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/ProgressBar.h>
@@ -16,6 +17,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtCheckGroup.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
@@ -70,6 +72,7 @@ const ViewRow kRows[] = {
     {EItemType::ButtonEx, &accepts<ButtonEx>, nullptr},
     {EItemType::List, &accepts<List>, &alone<List, QtList>},
     {EItemType::Check, &accepts<Check>, &alone<Check, QtCheck>},
+    {EItemType::CheckGroup, &accepts<CheckGroup>, &alone<CheckGroup, QtCheckGroup>},
     {EItemType::Text, &accepts<Text>, &text},
     {EItemType::ProgressBar, &accepts<ProgressBar>, &alone<ProgressBar, QtProgressBar>},
     {EItemType::WidgetAgent, &accepts<WidgetAgent>, &alone<WidgetAgent, QtWidgetAgent>},
