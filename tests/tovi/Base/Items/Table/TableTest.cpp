@@ -173,6 +173,33 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     EXPECT_FALSE(view.isRowHidden(3));
 }
 
+TEST_F(TableTest, TheHeaderCopyStaysPutInVerticalScrollingAndFollowsHorizontalScrolling)
+{
+    Table table;
+    TableHeaderNode* name = table.addTableHeaderNode(infoOf(L"Name"));
+    name->setPosition(0, 0, 2, 1);
+    TableHeaderNode* size = table.addTableHeaderNode(infoOf(L"Size"));
+    size->setPosition(0, 1, 1, 2);
+    size->addTableHeaderNode(infoOf(L"W"))->setPosition(1, 1, 1, 1);
+    size->addTableHeaderNode(infoOf(L"H"))->setPosition(1, 2, 1, 1);
+    table.setColumnWidth({300, 300, 300});
+    for (int i = 0; i < 40; ++i)
+        table.addTableRow(infoOf(L"Row " + std::to_wstring(i)));
+    QtTable view(&table);
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QRect header = view.headerOverlay()->geometry();
+
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_EQ(view.headerOverlay()->geometry(), header);
+    EXPECT_EQ(header.height(), view.rowHeight(0) + view.rowHeight(1));
+
+    view.horizontalScrollBar()->setValue(200);
+    EXPECT_EQ(view.headerOverlay()->horizontalScrollBar()->value(), view.horizontalScrollBar()->value());
+    EXPECT_GT(view.headerOverlay()->horizontalScrollBar()->value(), 0);
+}
+
 /// Rebuilds the row whose header button was clicked, from inside the click.
 class RebuildingHandler : public IItemEventHandler {
 public:

@@ -125,6 +125,8 @@ QtTable::QtTable(Table* table) : QtItemWith<QTableWidget, Table>("tovi::QtTable:
     initializeHeader();
     initializeBody();
     updateHeaderGeometry();
+    // The header copy stays put while the body scrolls down, and follows it sideways.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header->horizontalScrollBar(), &QScrollBar::setValue);
 }
 
 QtTable::~QtTable()
