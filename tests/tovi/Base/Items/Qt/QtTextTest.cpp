@@ -63,6 +63,31 @@ TEST(QtText, CommitsAnEditOnceWhenEditingFinishes)
     EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"12"});
 }
 
+TEST(QtText, SelectsItsTextOnFocusAndTakesReplayedTextAtOnce)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    TextRecorder recorder;
+    bar->setEventHandler(&recorder);
+    Text* text = bar->add<Text>();
+    text->setText(L"42", false);
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    window.show();
+    QLineEdit* edit = view->lineEditCell();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit, &focusIn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == QStringLiteral("42"); }));
+
+    // A replay sets the editor's text itself; keys that reach the editor meanwhile are dropped.
+    AppearanceSetting::s_isInReplay = true;
+    QTest::keyClicks(edit, QStringLiteral("9"));
+    edit->setText(QStringLiteral("7"));
+    emit edit->editingFinished();
+    AppearanceSetting::s_isInReplay = false;
+    EXPECT_EQ(text->text(), L"7");
+    EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"7"});
+}
+
 TEST(QtText, SwapsItsCellWithTheReadOnlyFlag)
 {
     test::StyledRoot bar(Style::PanelNameValuePairs);

@@ -173,6 +173,7 @@ TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
     host.show();
     QScrollBar* scrollBar = view->qtScrollArea()->horizontalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar->maximum() > 240; })) << scrollBar->maximum();
+    EXPECT_EQ(view->qtScrollArea()->exBackButton()->height(), view->qtScrollArea()->height());
     QtToolbarBelt* belt = view->qtToolbarBelt();
     const auto turn = [&](int delta) {
         QWheelEvent wheel(QPointF(5, 5), belt->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
