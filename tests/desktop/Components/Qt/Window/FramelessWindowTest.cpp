@@ -1,63 +1,20 @@
 #include "support/FakeTitleBar.h"
+#include "support/RealInput.h"
 
 #include <tovi/Components/Qt/Window/QtWindow.h>
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
 using tovi::QtWindow;
+using namespace tovi::test::input;
 using tovi::test::ScopedWindowHosting;
 
 namespace {
-
-/// Real pointer input through the X server.
-void pointer(const QStringList& arguments)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
-}
-
-void moveTo(const QPoint& point)
-{
-    pointer({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
-}
-
-/// Presses at `from`, moves in steps to `to` and releases there.
-void drag(const QPoint& from, const QPoint& to)
-{
-    moveTo(from);
-    pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int step = 1; step <= 4; ++step)
-        moveTo(from + (to - from) * step / 4);
-    pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
-}
-
-void doubleClickAt(const QPoint& point)
-{
-    moveTo(point);
-    pointer({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-        QStringLiteral("80"), QStringLiteral("1")});
-}
-
-/// Keeps a picture of the whole screen when TOVI_SCREENSHOTS names a folder.
-void screenshot(const char* name)
-{
-    const QString folder = qEnvironmentVariable("TOVI_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + QLatin1String(name) + ".png");
-}
-
-Qt::CursorShape shownCursor()
-{
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::ArrowCursor;
-}
 
 /// A frameless window with a title bar over a body whose child is a native window, as the
 /// desktop's resize stick makes them.

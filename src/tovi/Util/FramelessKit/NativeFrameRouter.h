@@ -1,0 +1,37 @@
+#pragma once
+
+#include <tovi/Export.h>
+
+#include <plix/FrameSystem.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+
+class QWindow;
+
+namespace tovi {
+
+class NativeFrameHandler;
+
+/// Routes the application's frame messages to the `NativeFrameHandler` of the window they are for.
+/// One per process; it filters the application's native events while any window is registered.
+class TOVI_EXPORT NativeFrameRouter : public QAbstractNativeEventFilter {
+public:
+    /// Registers `handler` for the window under its native handle `handle`; null forgets the window.
+    static void deliver(QWindow* window, NativeFrameHandler* handler, plix::NativeWindowHandle handle = 0);
+    /// The handler registered for a native handle, or null.
+    static NativeFrameHandler* handlerFor(plix::NativeWindowHandle handle);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+private:
+    static NativeFrameRouter& get();
+    void forget(QWindow* window);
+
+    bool m_installed = false;
+    QHash<plix::NativeWindowHandle, QWindow*> m_windowsByHandle;
+    QHash<QWindow*, NativeFrameHandler*> m_handlersByWindow;
+    QHash<QWindow*, plix::NativeWindowHandle> m_handlesByWindow;
+};
+
+}  // namespace tovi
