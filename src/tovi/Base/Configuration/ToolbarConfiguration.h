@@ -1,0 +1,117 @@
+#pragma once
+
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Items/EItemType.h>
+#include <tovi/Export.h>
+
+#include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
+
+#include <string>
+#include <vector>
+
+class QXmlStreamAttributes;
+
+namespace plix {
+class UniqueString;
+}
+
+namespace tovi {
+
+class ButtonEx;
+class IToolbarWatcher;
+class Item;
+class Toolbar;
+class XmlAttributes;
+
+/// Reads a toolbar file into an item tree and tells the watcher of every button that names a
+/// command. The vocabulary, in short (the full one is in the configuration guide):
+///
+///     <Toolbar>
+///       <Block Workspace="Model" LeftSpacing="4">
+///         <Button ID="Save" HasText="False"/>
+///         <DropdownMenu ID="Open">
+///           <DropdownMenuEntry ID="OpenRecent"/>
+///           <DropdownMenuEntry AsSeparator="True"/>
+///           <DropdownMenu InlineMenu="True" Caption="Views">
+///             <DropdownMenuEntry ID="Grid" WantToMarkTheSelected="True" CheckState="True"/>
+///           </DropdownMenu>
+///         </DropdownMenu>
+///         <ProgressBar Minimum="0" Maximum="100" Value="40"/>
+///         <Text Text="Ready" Readonly="True"/>
+///       </Block>
+///     </Toolbar>
+///
+/// Every element stands for exactly one entry of the reader's stack, an empty one when it made
+/// nothing, so an element that fails (reported once) takes its children with it and leaves its
+/// siblings alone. Whatever was built before a syntax error stays.
+class TOVI_EXPORT ToolbarConfiguration : public Configuration {
+public:
+    /// The item of the innermost open element; null, with the warning "The item stack is emtpy!",
+    /// when there is none or that element made nothing.
+    Item* topItem() const;
+
+protected:
+    explicit ToolbarConfiguration(const IToolbarWatcher* watcher) : m_watcher(watcher) { }
+    ~ToolbarConfiguration() = default;
+
+    void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override;
+
+    /// The toolbar that a "Toolbar" element stands for, or null.
+    virtual Toolbar* getToolbar() = 0;
+
+private:
+    Item* startElement(const QStringRef& name, const XmlAttributes& attributes);
+    Item* addToolbar(Item* parent, const XmlAttributes& attributes);
+    Item* addBlock(Item* parent, const XmlAttributes& attributes);
+    Item* addButton(Item* parent, const XmlAttributes& attributes);
+    Item* addDropdownMenu(Item* parent, const XmlAttributes& attributes);
+    Item* addInlineMenu(Item* parent, const XmlAttributes& attributes);
+    Item* addDropdownMenuEntry(Item* parent, const XmlAttributes& attributes);
+    Item* addProgressBar(Item* parent, const XmlAttributes& attributes);
+    Item* addText(Item* parent, const XmlAttributes& attributes);
+    ButtonEx* makeButton(Item* parent, EItemType kind, const XmlAttributes& attributes);
+    void tellWatcher(const XmlAttributes& attributes, ButtonEx* button) const;
+
+    const IToolbarWatcher* m_watcher;
+    std::vector<plix::WeakPtr<Item>> m_itemStack;  // one entry per open element
+};
+
+/// Reads a component's own toolbar file and makes its toolbar.
+class TOVI_EXPORT MajorToolbarConfiguration final : public ToolbarConfiguration {
+public:
+    /// The toolbar made gets `toolbarKey` as its unique key.
+    MajorToolbarConfiguration(const IToolbarWatcher* watcher, const plix::UniqueString* toolbarKey);
+    ~MajorToolbarConfiguration();
+
+    /// Hands over whatever toolbar was built, also from a file with errors; empty when the file
+    /// had no "Toolbar" element.
+    plix::OwnerPtr<Toolbar> read(const std::wstring& fileName, bool relative);
+
+protected:
+    Toolbar* getToolbar() override;
+
+private:
+    const plix::UniqueString* m_toolbarKey;
+    plix::OwnerPtr<Toolbar> m_toolbar;
+};
+
+/// Reads an add-in toolbar file of the host into an existing toolbar: its blocks are added.
+class TOVI_EXPORT MinorToolbarConfiguration final : public ToolbarConfiguration {
+public:
+    MinorToolbarConfiguration(const IToolbarWatcher* watcher, Toolbar* toolbar)
+        : ToolbarConfiguration(watcher), m_toolbar(toolbar)
+    {
+    }
+
+    /// Reads the file at `path`, a full path.
+    bool read(const std::wstring& path);
+
+protected:
+    Toolbar* getToolbar() override { return m_toolbar; }
+
+private:
+    Toolbar* m_toolbar;
+};
+
+}  // namespace tovi

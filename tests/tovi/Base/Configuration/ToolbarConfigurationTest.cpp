@@ -1,0 +1,249 @@
+#include "support/ConfigurationFiles.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Configuration/IToolbarWatcher.h>
+#include <tovi/Base/Configuration/ToolbarConfiguration.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/ProgressBar.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
+
+#include <plix/UniqueString.h>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tovi {
+namespace {
+
+/// Gives every configured button its command's key as caption, as binding it to the command would.
+class RecordingWatcher : public IToolbarWatcher {
+public:
+    void onAdded(const std::wstring& key, ButtonEx* button) const override
+    {
+        keys.push_back(key);
+        buttons.push_back(button);
+        button->assignInfo(Info(key));
+    }
+
+    mutable std::vector<std::wstring> keys;
+    mutable std::vector<ButtonEx*> buttons;
+};
+
+QStringList labelsOf(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+class ToolbarFile : public ::testing::Test {
+protected:
+    plix::OwnerPtr<Toolbar> read(const QByteArray& content)
+    {
+        static int count = 0;
+        const std::wstring path = m_files.write(QStringLiteral("Toolbar.xml"), content);
+        return MajorToolbarConfiguration(&m_watcher, plix::UniqueString::Find("ToolbarFile" + std::to_string(++count)))
+            .read(path, false);
+    }
+    template<class T> static T* contentAt(const Block& block, int index)
+    {
+        auto it = block.contents().begin();
+        std::advance(it, index);
+        return itemCast<T>(it->get());
+    }
+    static Block* firstBlock(const Toolbar& toolbar) { return itemCast<Block>(toolbar.contents().front().get()); }
+
+    test::ConfigurationFiles m_files;
+    RecordingWatcher m_watcher;
+};
+
+TEST_F(ToolbarFile, BuildsEveryKindOfItemAndShowsThemWithTheirTexts)
+{
+    DropdownMenuToolDefinition snap(L"TbSnap", plix::makeOwner<Info>(L"Snap to"));
+    TOVI_EXPECT_WARNING("An unknown xml node found!");
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<?xml version="1.0" encoding="UTF-8"?>
+        <Toolbar>
+          <Block Workspace="Model" LeftSpacing="4" FixedWidth="300">
+            <Button ID="TbSave" HasText="False"/>
+            <Ribbon ID="TbNothing"/>
+            <DropdownMenu ID="TbOpen">
+              <DropdownMenuEntry ID="TbRecent"/>
+              <DropdownMenuEntry AsSeparator="True"/>
+              <DropdownMenu InlineMenu="True" ID="TbViews" Caption="Views">
+                <DropdownMenuEntry ID="TbGrid" WantToMarkTheSelected="True" CheckState="True"
+                                   SupportMultiSelection="False"/>
+                <DropdownMenuEntry ID="TbAxes" WantToMarkTheSelected="True"/>
+              </DropdownMenu>
+              <DropdownMenu InlineMenu="True" ID="TbSnap" Caption="Overruled" HasCaption="True"/>
+            </DropdownMenu>
+            <ProgressBar Minimum="0" Maximum="200" Value="40" Visible="True"/>
+            <Text Text="Ready" Readonly="True"/>
+          </Block>
+        </Toolbar>)");
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(m_watcher.keys, (std::vector<std::wstring> {L"TbSave", L"TbOpen", L"TbRecent", L"TbGrid", L"TbAxes"}));
+
+    ASSERT_EQ(toolbar->contents().size(), 1u);
+    Block& block = *firstBlock(*toolbar);
+    EXPECT_EQ(block.rBlockAppearanceSetting().leftSpacing, 4);
+    EXPECT_EQ(block.rBlockAppearanceSetting().fixedWidth, 300);
+    ASSERT_EQ(block.contents().size(), 4u);
+    EXPECT_FALSE(contentAt<ButtonEx>(block, 0)->isTextVisible());
+    auto* open = contentAt<DropDownButton>(block, 1);
+    ASSERT_NE(open, nullptr);
+    ProgressBar* progress = contentAt<ProgressBar>(block, 2);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->range().max, 200);
+    EXPECT_EQ(progress->value(), 40);
+    Text* text = contentAt<Text>(block, 3);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), L"Ready");
+    EXPECT_TRUE(text->isReadOnly());
+
+    DropDownBoard& board = *open->dropDownBoard();
+    ASSERT_EQ(board.rawContents().size(), 2u);  // the separator starts a second group
+    auto* views = itemCast<DropDownBoard>(board.rawContents()[1].front().get());
+    ASSERT_NE(views, nullptr);
+    EXPECT_TRUE(views->isInline());
+    EXPECT_EQ(views->caption(), L"Views");
+    EXPECT_EQ(views->userData().cast<std::wstring>(), L"TbViews");
+    auto* grid = itemCast<CheckButton>(views->menuItem(0));
+    auto* axes = itemCast<CheckButton>(views->menuItem(1));
+    ASSERT_TRUE(grid && axes);
+    EXPECT_TRUE(grid->isChecked());
+    EXPECT_EQ(grid->checkType(), CheckButton::Exclusive);
+    EXPECT_FALSE(axes->isChecked());
+    auto* snapBoard = itemCast<DropDownBoard>(board.rawContents()[1].back().get());
+    ASSERT_NE(snapBoard, nullptr);
+    EXPECT_EQ(snapBoard->caption(), L"Snap to");
+
+    test::ScopedPalette palette(ETheme::Light);
+    auto setting = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::MainToolbar);
+    toolbar->setAppearanceSetting(setting);
+    QtToolbar view(toolbar.get(), Direction::Horizontal);
+    EXPECT_TRUE(labelsOf(view).contains(QStringLiteral("TbOpen")));
+    EXPECT_TRUE(labelsOf(view).contains(QStringLiteral("Ready")));
+    EXPECT_EQ(view.findChildren<QProgressBar*>().size(), 1);
+    std::unique_ptr<QtDropDownBoard> ownView;
+    if (!board.qtItem()) {
+        ownView = std::make_unique<QtDropDownBoard>(
+            &board, toolbar->appearanceSetting()->dropDownBoardAppearanceSetting(), nullptr);
+    }
+    const QStringList rows = labelsOf(*board.qtItem());
+    for (const char* row : {"TbRecent", "Views", "TbGrid", "TbAxes"})
+        EXPECT_TRUE(rows.contains(QLatin1String(row))) << row << " in " << rows.join(',').toStdString();
+}
+
+TEST_F(ToolbarFile, AnElementInTheWrongPlaceFailsWithEverythingInsideButLeavesItsSiblings)
+{
+    tovi::test::expectDiagnostic("assertion: false", 5);
+    tovi::test::expectDiagnostic("Failed to add the ButtonEx!", 3);
+    TOVI_EXPECT_WARNING("Failed to add the toolbar!");
+    TOVI_EXPECT_WARNING("Failed to add the Block!");
+    TOVI_EXPECT_WARNING("配置出错，不允许在此处创建内联菜单");
+    TOVI_EXPECT_WARNING("Failed to add the dropdownBoard!");
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar>
+          <Button ID="TbOutside"><Button ID="TbInsideFailed"/></Button>
+          <Toolbar><Block/></Toolbar>
+          <Block>
+            <DropdownMenu InlineMenu="True"><DropdownMenuEntry ID="TbOrphan"/></DropdownMenu>
+            <Button ID="TbKept"/>
+          </Block>
+        </Toolbar>)");
+    ASSERT_TRUE(toolbar);
+    // The orphan entry met a null parent: one more assertion and ButtonEx warning counted above.
+    ASSERT_EQ(toolbar->contents().size(), 1u);
+    EXPECT_EQ(firstBlock(*toolbar)->contents().size(), 1u);
+    EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbKept"});
+}
+
+TEST_F(ToolbarFile, WrongValuesAreReportedAndChangeNothing)
+{
+    struct Case {
+        const char* element;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"(<Button HasText="yes"/>)", "assertion: false"},
+        {R"(<Text Readonly="no"/>)", "assertion: false"},
+        {R"(<DropdownMenu><DropdownMenuEntry WantToMarkTheSelected="True" CheckState="on"/></DropdownMenu>)",
+            "Invalid XML attribute value!"},
+        {R"(<DropdownMenu><DropdownMenuEntry WantToMarkTheSelected="True" SupportMultiSelection="1"/></DropdownMenu>)",
+            "Invalid XML attribute value!"},
+        {R"(<ProgressBar Visible="Yes"/>)", "Don't know this attribute!"},
+        {R"(<ProgressBar Minimum="10"/>)", nullptr},
+        {R"(<DropdownMenu AsComboBox="true"/>)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        if (c.warning)
+            TOVI_EXPECT_WARNING(c.warning);
+        plix::OwnerPtr<Toolbar> toolbar = read(QByteArray("<Toolbar><Block>") + c.element + "</Block></Toolbar>");
+        ASSERT_TRUE(toolbar);
+        Item* item = firstBlock(*toolbar)->contents().front().get();
+        if (auto* button = itemCast<ButtonEx>(item)) {
+            EXPECT_TRUE(button->isTextVisible());
+        }
+        if (auto* text = itemCast<Text>(item)) {
+            EXPECT_FALSE(text->isReadOnly());
+        }
+        if (auto* progress = itemCast<ProgressBar>(item)) {
+            EXPECT_TRUE(progress->visible());
+            EXPECT_EQ(progress->range().min, 0);
+        }
+        if (auto* menu = itemCast<DropDownButton>(item)) {
+            if (auto* check = itemCast<CheckButton>(menu->dropDownBoard()->menuItem(0))) {
+                EXPECT_FALSE(check->isChecked());
+                EXPECT_EQ(check->checkType(), CheckButton::Independent);
+            }
+        }
+        if (QByteArray(c.element).contains("AsComboBox")) {
+            EXPECT_EQ(item->type(), EItemType::DropDownButton);
+        }
+    }
+}
+
+TEST_F(ToolbarFile, MissingCutOffAndToolbarlessFilesGiveWhatWasBuilt)
+{
+    TOVI_EXPECT_WARNING("An unknown xml node found!");
+    EXPECT_FALSE(read("<Menu/>"));
+
+    TOVI_EXPECT_WARNING(" does not exist!");
+    EXPECT_FALSE(MajorToolbarConfiguration(&m_watcher, nullptr).read(m_files.path(QStringLiteral("No.xml")), false));
+
+    TOVI_EXPECT_WARNING("Failed to parse");
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar><Block><Button ID="TbBeforeTheCut"/><Button ID="TbCu)");
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(firstBlock(*toolbar)->contents().size(), 1u);
+    EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbBeforeTheCut"});
+}
+
+TEST_F(ToolbarFile, AnAddInFileAddsToTheExistingToolbar)
+{
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar><Block><Button ID="TbOwn"/></Block></Toolbar>)");
+    ASSERT_TRUE(toolbar);
+    const std::wstring addIn
+        = m_files.write(QStringLiteral("AddIn.xml"), R"(<Toolbar><Block><Button ID="TbAddIn"/></Block></Toolbar>)");
+    EXPECT_TRUE(MinorToolbarConfiguration(&m_watcher, toolbar.get()).read(addIn));
+    ASSERT_EQ(toolbar->contents().size(), 2u);
+    EXPECT_EQ(m_watcher.keys, (std::vector<std::wstring> {L"TbOwn", L"TbAddIn"}));
+    EXPECT_EQ(m_watcher.buttons.back()->root(), toolbar.get());
+}
+
+}  // namespace
+}  // namespace tovi
