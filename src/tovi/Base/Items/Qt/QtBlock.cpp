@@ -69,6 +69,9 @@ QtBlock::QtBlock(Block* block) : QtItemWith("tovi::QtBlock::QtBlock", block)
 {
     block->setQtItem(this);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // A block hidden before its view was made (a workspace not shown) starts hidden.
+    if (!block->visible())
+        setVisible(false);
     const auto& setting = block->appearanceSetting();
     if (!setting)
         return;

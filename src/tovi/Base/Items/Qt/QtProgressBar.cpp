@@ -4,7 +4,6 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Block.h>
-#include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -83,7 +82,8 @@ QtProgressBar::QtProgressBar(ProgressBar* item) : QtItemWith("tovi::QtProgressBa
     }
     m_progressBar->setValue(item->value());
     m_valueLabel->setText(m_progressBar->text());
-    followItemVisibility(*this, item->visible());
+    if (!item->visible())
+        setVisible(false);
     item->setQtItem(this);
     m_look.request(*this, [this] { applyLook(); });
 }

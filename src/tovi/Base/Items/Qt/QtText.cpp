@@ -4,6 +4,7 @@
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Qt/TextDecorater.h>
+#include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -50,6 +51,10 @@ QtText::QtText(Text* item, QWidget* parent) : QtItemWith("tovi::QtText::QtText",
     item->setQtItem(this);
     refreshImplementation();
     refresh(QtItem::eAbility);
+    // A text hidden before its view was made starts hidden; a shown one is shown by its parent,
+    // and showing it here would polish it early.
+    if (!item->visible())
+        setVisible(false);
 }
 
 QtText::~QtText()
@@ -64,7 +69,7 @@ void QtText::refresh(QtItem::EWhatDirty what)
         return;
     switch (what) {
     case QtItem::eVisibility:
-        setVisible(text->visible());
+        followItemVisibility(*this, text->visible());
         break;
     case QtItem::eAbility:
         setEnabled(text->enabled());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -42,6 +43,28 @@ TEST(QtBlock, LaysOutWithTheShrunkSpacingsOfItsStyle)
         EXPECT_EQ(view.layout()->spacing(), expected);
         EXPECT_EQ(view.layout()->sizeConstraint(), QLayout::SetMinimumSize);
     }
+}
+
+TEST(QtBlock, StartsHiddenWhenItsBlockWasHiddenBeforehand)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    Block* shown = bar->addBlock();
+    Block* hidden = bar->addBlock();
+    hidden->setExpectedVisible(false);
+    hidden->addText()->setVisible(false);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* shownView = new QtBlock(shown);
+    auto* hiddenView = new QtBlock(hidden);
+    layout->addWidget(shownView);
+    layout->addWidget(hiddenView);
+    window.show();
+    EXPECT_TRUE(shownView->isVisible());
+    EXPECT_FALSE(hiddenView->isVisible());
+    hidden->setExpectedVisible(true);
+    EXPECT_TRUE(hiddenView->isVisible());
+    EXPECT_FALSE(hiddenView->childViews().front()->castQWidget()->isVisible());
 }
 
 TEST(QtBlock, NamesRebuiltChildrenAfresh)
