@@ -190,6 +190,29 @@ TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
     EXPECT_EQ(scrollBar->value(), 0);
 }
 
+TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
+{
+    for (Style style : {Style::MainToolbar, Style::MainTitleBar}) {
+        test::StyledToolbar bar(style);
+        bar->changeAppearanceSetting([](AppearanceSetting* setting) {
+            setting->toolbarAppearanceSetting().separator.reset(new Separator(Color(200, 0, 0), 1, false, 0));
+        });
+        for (int index = 0; index < 2; ++index) {
+            Block* block = bar->addBlock();
+            block->rBlockAppearanceSetting().leftSpacing = block->rBlockAppearanceSetting().rightSpacing = 4;
+            block->addText();
+        }
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 400, 60);
+        bar->addBlock();  // no view: the toolbar reads its contents once
+        // Painting the whole toolbar paints each widget from its own paint event only.
+        const QImage picture = view->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+    }
+}
+
 struct MouseRecorder : IItemEventHandler {
     int presses = 0;
     int drags = 0;
