@@ -1,9 +1,11 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Table/Table.h>
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/InputControls/CheckControl.h>
 #include <tovi/Base/InputControls/CheckGroupControl.h>
+#include <tovi/Base/InputControls/ColorInputControl.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/InputControls/ListControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
@@ -11,6 +13,7 @@
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/CheckGroup.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
@@ -258,6 +261,34 @@ void ItemEventDispatcher::onCurrentIndexChanged(List* list, int index)
             control->setCurrentIndex(index, list);
         if (self && frame.sender() && !frame.accepted())
             m_handler.onCurrentIndexChanged(list, index);
+    });
+}
+
+void ItemEventDispatcher::onColorChanged(ColorControl* item)
+{
+    if (!item)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(item, "tovi::ItemEventDispatcher::onColorChanged", [&](ItemEvent& frame) {
+        if (auto* control = boundControl<ColorInputControl>(item)) {
+            const Color color = *item->color();
+            control->setColor(color, item);
+        }
+        if (self && frame.sender() && !frame.accepted())
+            m_handler.onColorChanged(item);
+    });
+}
+
+void ItemEventDispatcher::onSmartColorEnabled(ColorControl* item)
+{
+    if (!item)
+        return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
+    framed(item, "tovi::ItemEventDispatcher::onSmartColorEnabled", [&](ItemEvent& frame) {
+        if (auto* control = boundControl<ColorInputControl>(item))
+            control->setSmartColorEnabled(item->isSmartColorEnabled(), item);
+        if (self && frame.sender() && !frame.accepted())
+            m_handler.onSmartColorEnabled(item);
     });
 }
 

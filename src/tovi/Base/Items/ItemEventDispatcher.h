@@ -58,6 +58,10 @@ public:
     /// to the handler, unless the event was accepted or the item went meanwhile.
     void onCheckStatusChanged(Check* check, bool checked) override;
     void onCheckStatusChanged(CheckGroup* group, int index, bool checked) override;
+    /// Tell the bound colour control, which mirrors the colour or flag into its other items, then
+    /// the handler.
+    void onColorChanged(ColorControl* item) override;
+    void onSmartColorEnabled(ColorControl* item) override;
     void onCurrentIndexChanged(List* list, int index) override;
 
 private:
