@@ -1,3 +1,4 @@
+#include "support/ColorDialogs.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
@@ -42,27 +43,6 @@ void clickOn(QWidget* widget)
             break;
     }
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QtColorDialog* shownDialog()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = top->findChild<QtColorDialog*>(); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-/// Runs `action` once the dialog is shown; the dialog's modal run is going on by then.
-void whenDialogShows(std::function<void(QtColorDialog&)> action)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, poll] {
-        if (QtColorDialog* dialog = shownDialog(); dialog && dialog->window()->isActiveWindow())
-            action(*dialog);
-        else
-            QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(0, *poll);
 }
 
 void screenshot(QWidget* window, const QString& name)
@@ -115,24 +95,28 @@ TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
 
     // The window manager closes the dialog's window, as its close button or Alt+F4 would.
     bool opened = false;
-    whenDialogShows([&](QtColorDialog& dialog) {
-        opened = true;
-        screenshot(dialog.window(), QStringLiteral("color-dialog"));
-        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
-    });
+    test::whenColorDialogShows(
+        [&](QtColorDialog& dialog) {
+            opened = true;
+            screenshot(dialog.window(), QStringLiteral("color-dialog"));
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
+        },
+        true);
     clickOn(view);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !shownDialog(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !test::shownColorDialog(); }, 10000));
     EXPECT_EQ(view->colorDialogCode(), QDialog::Rejected);
     EXPECT_EQ(reports.colours, 0);
 
     QSize shownSize;
-    whenDialogShows([&](QtColorDialog& dialog) {
-        shownSize = dialog.window()->size();
-        dialog.findChild<QColorDialog*>()->setCurrentColor(QColor(20, 120, 220));
-        for (auto* button : dialog.findChildren<QtColorDialogButton*>())
-            if (button->kind() == QtColorDialogButton::eOk)
-                clickOn(button);
-    });
+    test::whenColorDialogShows(
+        [&](QtColorDialog& dialog) {
+            shownSize = dialog.window()->size();
+            dialog.findChild<QColorDialog*>()->setCurrentColor(QColor(20, 120, 220));
+            for (auto* button : dialog.findChildren<QtColorDialogButton*>())
+                if (button->kind() == QtColorDialogButton::eOk)
+                    clickOn(button);
+        },
+        true);
     clickOn(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reports.colours == 1; }, 10000));
     EXPECT_GT(shownSize.height(), 200);  // the dialog, not an empty window
@@ -140,7 +124,7 @@ TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     EXPECT_EQ(*item.color(), Color(20, 120, 220, 255));
     EXPECT_EQ(view->color(), QColor(20, 120, 220));
     screenshot(&window, QStringLiteral("color-button"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !shownDialog(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !test::shownColorDialog(); }));
     item.disconnectFromQtItem();
 }
 

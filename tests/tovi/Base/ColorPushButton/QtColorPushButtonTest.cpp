@@ -1,3 +1,4 @@
+#include "support/ColorDialogs.h"
 #include "support/Diagnostics.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
@@ -24,27 +25,6 @@
 using namespace tovi;
 
 namespace {
-
-QtColorDialog* shownDialog()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = top->findChild<QtColorDialog*>(); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-/// Runs `action` on the dialog once the modal run has shown it.
-void whenDialogShows(std::function<void(QtColorDialog&)> action)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, poll] {
-        if (QtColorDialog* dialog = shownDialog())
-            action(*dialog);
-        else
-            QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 QtColorDialogButton* buttonOf(QtColorDialog& dialog, QtColorDialogButton::EKind kind)
 {
@@ -100,14 +80,14 @@ TEST_F(ColorButton, PaintsTheSmartColorStampOverTheWholePlainButton)
 TEST_F(ColorButton, TakesThePickedColorOnOkAndNothingOnCancel)
 {
     QtColorPushButton button(nullptr, Qt::red, true);
-    whenDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
         pick(dialog, Qt::blue);
         buttonOf(dialog, QtColorDialogButton::eCancel)->click();
     });
     EXPECT_EQ(button.editColor(), QColor(Qt::red));
     EXPECT_EQ(button.colorDialogCode(), QDialog::Rejected);
 
-    whenDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
         EXPECT_EQ(buttonOf(dialog, QtColorDialogButton::eSmartColor), nullptr);
         EXPECT_TRUE(buttonOf(dialog, QtColorDialogButton::eCancel)->isDefault());
         pick(dialog, Qt::blue);
@@ -116,13 +96,13 @@ TEST_F(ColorButton, TakesThePickedColorOnOkAndNothingOnCancel)
     button.click();
     EXPECT_EQ(button.color(), QColor(Qt::blue));
     EXPECT_EQ(button.colorDialogCode(), QDialog::Accepted);
-    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(test::shownColorDialog(), nullptr);
 }
 
 TEST_F(ColorButton, SmartColorIsChosenInTheDialogAndOkTurnsItOff)
 {
     QtColorPushButton button(nullptr, Qt::red, false, false, true);
-    whenDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
         pick(dialog, Qt::green);
         buttonOf(dialog, QtColorDialogButton::eSmartColor)->click();
     });
@@ -131,7 +111,7 @@ TEST_F(ColorButton, SmartColorIsChosenInTheDialogAndOkTurnsItOff)
     EXPECT_EQ(button.color(), QColor(Qt::green));
     EXPECT_EQ(button.colorDialogCode(), QDialog::Accepted);
 
-    whenDialogShows([](QtColorDialog& dialog) { buttonOf(dialog, QtColorDialogButton::eOk)->click(); });
+    test::whenColorDialogShows([](QtColorDialog& dialog) { buttonOf(dialog, QtColorDialogButton::eOk)->click(); });
     button.editColor();
     EXPECT_FALSE(button.isSmartColorEnabled());
     EXPECT_EQ(button.color(), QColor(Qt::green));
@@ -142,7 +122,7 @@ TEST_F(ColorButton, EscapeInAnyWindowCancels)
     QtColorPushButton button(nullptr, Qt::red);
     QWidget elsewhere;
     elsewhere.show();
-    whenDialogShows([&](QtColorDialog& dialog) {
+    test::whenColorDialogShows([&](QtColorDialog& dialog) {
         pick(dialog, Qt::blue);
         QTest::keyClick(&elsewhere, Qt::Key_Escape);
     });
@@ -153,11 +133,11 @@ TEST_F(ColorButton, EscapeInAnyWindowCancels)
 TEST_F(ColorButton, OpensAgainAfterItsWindowWasClosedByOtherMeans)
 {
     QtColorPushButton button(nullptr, Qt::red);
-    whenDialogShows([](QtColorDialog& dialog) { dialog.window()->close(); });
+    test::whenColorDialogShows([](QtColorDialog& dialog) { dialog.window()->close(); });
     button.editColor();
     EXPECT_EQ(button.colorDialogCode(), QDialog::Rejected);
 
-    whenDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
         EXPECT_TRUE(dialog.window()->isVisible());
         pick(dialog, Qt::blue);
         buttonOf(dialog, QtColorDialogButton::eOk)->click();
@@ -169,13 +149,13 @@ TEST_F(ColorButton, SurvivesBeingDestroyedWhileItsDialogRuns)
 {
     auto* button = new QtColorPushButton(nullptr, Qt::red);
     QPointer<QtColorDialog> seen;
-    whenDialogShows([&](QtColorDialog& dialog) {
+    test::whenColorDialogShows([&](QtColorDialog& dialog) {
         seen = &dialog;
         delete button;
     });
     button->editColor();
     EXPECT_TRUE(seen.isNull());
-    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(test::shownColorDialog(), nullptr);
 }
 
 TEST_F(ColorButton, OpensInTheInstalledWindow)
@@ -202,7 +182,7 @@ TEST_F(ColorButton, OpensInTheInstalledWindow)
     });
     {
         QtColorPushButton button(nullptr, Qt::red);
-        whenDialogShows([](QtColorDialog& dialog) {
+        test::whenColorDialogShows([](QtColorDialog& dialog) {
             EXPECT_EQ(dialog.styleSheet(), QStringLiteral("QPushButton { margin: 1px; }"));
             buttonOf(dialog, QtColorDialogButton::eCancel)->click();
         });
@@ -272,7 +252,7 @@ TEST_F(ColorDialogJournal, ReplaysOnlyWhatItCanRead)
 TEST_F(ColorButton, FinishesTheShownDialogAsRecorded)
 {
     QtColorPushButton button(nullptr, Qt::red);
-    whenDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
         QObject* watched = buttonOf(dialog, QtColorDialogButton::eOk);
         auto* creator = plix::JournalUtils::FindCreator(L"tovi::QtColorDialogButton");
         EXPECT_TRUE(creator->MakeReplayer()->Replay(

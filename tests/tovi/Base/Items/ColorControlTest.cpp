@@ -1,3 +1,4 @@
+#include "support/ColorDialogs.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
@@ -8,6 +9,7 @@
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtColorControl.h>
+#include <tovi/Base/Items/Qt/ViewMaker.h>
 #include <tovi/Base/Items/RootItem.h>
 #include <tovi/Base/TrashBin/Trash.h>
 
@@ -66,22 +68,6 @@ struct ColorHandler : IColorControlHandler {
     }
     void onSmartColorEnabled(bool enabled) override { log.push_back(enabled ? "control smart" : "control plain"); }
 };
-
-/// Runs `action` on the colour dialog once it is shown.
-void whenDialogShows(std::function<void(QtColorDialog&)> action)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, poll] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* dialog = top->findChild<QtColorDialog*>(); dialog && dialog->isVisible()) {
-                action(*dialog);
-                return;
-            }
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 void pickAndConfirm(QtColorDialog& dialog, const QColor& color)
 {
@@ -173,15 +159,26 @@ TEST_F(ColorControlTest, ViewTakesTheLookOfItsAppearanceSetting)
     bare.disconnectFromQtItem();
 }
 
+TEST_F(ColorControlTest, ContainersMakeItsViewInTheirWidget)
+{
+    ColorControl item(&root);
+    QWidget container;
+    const ViewRow* row = viewRowFor(&item);
+    ASSERT_NE(row, nullptr);
+    QtItem* view = row->make(&item, ViewPlace {&container, nullptr, nullptr, 0});
+    EXPECT_EQ(view, item.qtItem());
+    EXPECT_EQ(view->castQWidget()->parentWidget(), &container);
+}
+
 TEST_F(ColorControlTest, WritesThePickedColourBackOnceAndOpaqueWithoutAlpha)
 {
     ColorControl item(&root);
     item.enableAlphaChannel(false);
     QtColorControl view(&item, nullptr);
 
-    whenDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(0, 0, 255, 100)); });
+    test::whenColorDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(0, 0, 255, 100)); });
     view.click();
-    whenDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(0, 0, 255)); });
+    test::whenColorDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(0, 0, 255)); });
     view.click();
     EXPECT_EQ(events.log, (Log {"colour 0,0,255,255"}));
     EXPECT_EQ(bytes(*item.color()), "0,0,255,255");
@@ -196,7 +193,7 @@ TEST_F(ColorControlTest, AnEditWhoseReportDestroysTheItemAndViewEndsQuietly)
         delete view;
         Trash::deleteLater(item);
     };
-    whenDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(9, 9, 9)); });
+    test::whenColorDialogShows([](QtColorDialog& dialog) { pickAndConfirm(dialog, QColor(9, 9, 9)); });
     view->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.expired(); }));
     EXPECT_EQ(events.log, (Log {"colour 9,9,9,255"}));

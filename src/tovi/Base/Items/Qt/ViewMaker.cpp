@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/CheckGroup.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/ProgressBar.h>
@@ -18,6 +19,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtCheckGroup.h>
+#include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
@@ -53,6 +55,11 @@ QtItem* text(Item* item, const ViewPlace&)
     return new QtText(itemCast<Text>(item), nullptr);
 }
 
+QtItem* color(Item* item, const ViewPlace& place)
+{
+    return new QtColorControl(itemCast<ColorControl>(item), place.parent);
+}
+
 QtItem* board(Item* item, const ViewPlace& place)
 {
     return new QtDropDownBoard(itemCast<DropDownBoard>(item),
@@ -74,6 +81,7 @@ const ViewRow kRows[] = {
     {EItemType::Check, &accepts<Check>, &alone<Check, QtCheck>},
     {EItemType::CheckGroup, &accepts<CheckGroup>, &alone<CheckGroup, QtCheckGroup>},
     {EItemType::Text, &accepts<Text>, &text},
+    {EItemType::ColorControl, &accepts<ColorControl>, &color},
     {EItemType::ProgressBar, &accepts<ProgressBar>, &alone<ProgressBar, QtProgressBar>},
     {EItemType::WidgetAgent, &accepts<WidgetAgent>, &alone<WidgetAgent, QtWidgetAgent>},
 };
