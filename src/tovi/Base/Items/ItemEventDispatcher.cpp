@@ -1,3 +1,4 @@
+#include <tovi/Base/Items/ContextMenu.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Table/Table.h>
 
@@ -188,6 +189,14 @@ void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)
         return;
     framed(agent, "tovi::ItemEventDispatcher::onWidgetAgentEvent",
         [&](ItemEvent&) { m_handler.onWidgetAgentEvent(agent); });
+}
+
+void ItemEventDispatcher::onCurrentIndexChanged(ContextMenu* menu)
+{
+    if (!menu)
+        return;
+    framed(menu, "tovi::ItemEventDispatcher::onCurrentIndexChanged",
+        [&](ItemEvent&) { m_handler.onCurrentIndexChanged(menu); });
 }
 
 void ItemEventDispatcher::onClicked(TableRow* row, int buttonIndex)

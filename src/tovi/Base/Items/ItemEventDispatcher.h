@@ -63,6 +63,8 @@ public:
     void onColorChanged(ColorControl* item) override;
     void onSmartColorEnabled(ColorControl* item) override;
     void onCurrentIndexChanged(List* list, int index) override;
+    /// The choice of a context menu; the frame's sender is the menu.
+    void onCurrentIndexChanged(ContextMenu* menu) override;
 
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.

@@ -1,0 +1,116 @@
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Base/Items/ContextMenu.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtMenu.h>
+
+#include <plix/UniqueString.h>
+
+#include <gtest/gtest.h>
+
+#include <QWidgetAction>
+
+namespace tovi::test {
+namespace {
+
+class ChoiceCounter : public IItemEventHandler {
+public:
+    void onCurrentIndexChanged(ContextMenu* menu) override { choices.push_back(menu->currentIndex()); }
+    std::vector<int> choices;
+};
+
+/// A menu A, separator, B with a handler and a palette for its look.
+class ContextMenuTest : public ::testing::Test {
+protected:
+    ContextMenuTest() : menu(plix::UniqueString::Find("ContextMenuTest" + std::to_string(s_serial++)))
+    {
+        tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("does not support grabbing");
+        menu.setEventHandler(&handler);
+        a = menu.addEntry();
+        a->setCaption(L"A");
+        menu.addSeparator();
+        b = menu.addEntry();
+        b->setCaption(L"B");
+    }
+
+    QtContextMenu& view() { return *menu.qtItem(); }
+    QWidgetAction* actionOf(int row) { return static_cast<QWidgetAction*>(view().actions()[row]); }
+    void trigger(int row)
+    {
+        actionOf(row)->trigger();
+        view().hide();
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    ChoiceCounter handler;
+    ContextMenu menu;
+    DropdownMenuEntry* a;
+    DropdownMenuEntry* b;
+
+private:
+    static inline int s_serial = 0;
+};
+
+TEST_F(ContextMenuTest, EntriesAreFoundByIndexWithSeparatorsCounted)
+{
+    EXPECT_EQ(menu.currentEntry(), nullptr);
+    EXPECT_TRUE(menu.at(1)->asSeparator());
+    EXPECT_EQ(menu.at(3), nullptr);
+    EXPECT_EQ(menu.at(-1), nullptr);
+    EXPECT_EQ(menu.indexOf(b), 2);
+    EXPECT_EQ(b->index(), 2);
+    menu.setCurrentIndex(5, true);
+    menu.setCurrentIndex(1, false);
+    EXPECT_TRUE(handler.choices.empty());
+}
+
+TEST_F(ContextMenuTest, PoppedUpTwiceItShowsEachEntryOnceAndReportsOnce)
+{
+    menu.popup(100, 100);
+    view().hide();
+    menu.popup(100, 100);
+    ASSERT_EQ(view().rows().size(), 2u);
+    ASSERT_EQ(view().actions().size(), 3u);
+    EXPECT_EQ(actionOf(0)->data().toInt(), 0);
+    EXPECT_EQ(actionOf(2)->data().toInt(), 2);
+    trigger(2);
+    EXPECT_EQ(handler.choices, std::vector<int> {2});
+}
+
+TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCaptions)
+{
+    a->setInfo(new Info(L"Same"));
+    b->setInfo(new Info(L"Same"));
+    menu.setWantToMarkTheSelected(true);
+    menu.popup(100, 100);
+    const auto& rows = view().rows();
+    trigger(2);
+    EXPECT_TRUE(rows[1]->isMarkVisible());
+    EXPECT_FALSE(rows[0]->isMarkVisible());
+    trigger(2);
+    EXPECT_FALSE(rows[1]->isMarkVisible());
+    delete a->info();
+    delete b->info();
+    a->setInfo(nullptr);
+    b->setInfo(nullptr);
+}
+
+TEST_F(ContextMenuTest, ADisabledRowsTriggerChangesNothing)
+{
+    b->setEnabled(false);
+    menu.popup(100, 100);
+    trigger(2);
+    EXPECT_TRUE(handler.choices.empty());
+    EXPECT_EQ(menu.currentIndex(), -1);
+}
+
+TEST_F(ContextMenuTest, ARowIsNeverNarrowerThanTheMinimumWidth)
+{
+    menu.popup(100, 100);
+    EXPECT_GE(view().rows()[0]->minimumWidth(), 116);
+}
+
+}  // namespace
+}  // namespace tovi::test
