@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
@@ -347,6 +349,44 @@ TEST_P(ButtonsAndBoards, ARowOfAnInlineBoardClosesThePopupAndMovingTheWindowClos
     stage.window.move(stage.window.pos() + QPoint(40, 30));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
     EXPECT_TRUE(ResizeSticker::get()->m_enabled);
+}
+
+TEST_P(ButtonsAndBoards, ABoardDestroyedWhileOpenAllowsResizeSticksAgain)
+{
+    Stage stage(GetParam());
+    DropDownButton owner(&stage.root);
+    owner.assignInfo(Info(L"Open", L"Open", L":/images/File"));
+    addRow(owner.dropDownBoard(), L"Recent");
+    auto* view = stage.place<QtDropDownButton>(&owner);
+    stage.show();
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    EXPECT_FALSE(ResizeSticker::get()->m_enabled);
+    delete view;
+    EXPECT_TRUE(ResizeSticker::get()->m_enabled);
+}
+
+TEST_P(ButtonsAndBoards, QtsTooltipStaysAwayWhileABalloonSpeaksForTheButton)
+{
+    Stage stage(GetParam());
+    std::vector<plix::OwnerPtr<ButtonEx>> buttons;
+    auto* view = stage.place<QtPushButton>(addPush(&stage.root, buttons, L"Measure"));
+    stage.show();
+    const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+    QHelpEvent help(QEvent::ToolTip, view->rect().center(), view->mapToGlobal(view->rect().center()));
+    QApplication::sendEvent(view, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+    Balloon* balloon = Balloon::get();
+    balloon->hide();
+    balloon->setPlanet(corner.x(), corner.y(), view->width(), view->height());
+    balloon->setCaption(L"Measure");
+    QApplication::sendEvent(view, &help);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+    balloon->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ButtonsAndBoards, ::testing::Values(ETheme::Light, ETheme::Dark),
