@@ -43,9 +43,11 @@ public:
     }
     void mouseClickOnBlank() override { ++blankClicks; }
     void updateIconBy(bool maximized) override { iconUpdates.push_back(maximized); }
+    void respondTo(const Preferences* preferences) override { responded = preferences; }
 
     QPushButton* button = nullptr;
     ArrangementArea* coupled = nullptr;
+    const Preferences* responded = nullptr;
     int blankClicks = 0;
     std::vector<bool> iconUpdates;
 

@@ -7,6 +7,7 @@ class QWidget;
 namespace tovi {
 
 class ArrangementArea;
+class Preferences;
 class WindowTitleBar;
 
 /// What a `QtWindow` asks of its title bar. The components' title bar implements it and
@@ -27,6 +28,8 @@ public:
     virtual void mouseClickOnBlank() = 0;
     /// Shows the restore button when maximised, else the maximise button.
     virtual void updateIconBy(bool maximized) = 0;
+    /// Follows a saved change of the preferences.
+    virtual void respondTo(const Preferences* preferences) = 0;
 };
 
 }  // namespace tovi

@@ -1,0 +1,117 @@
+#include "QtWorkBenchWindow.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Check.h>
+#include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QWindowStateChangeEvent>
+
+namespace tovi {
+
+namespace {
+
+void sendOut(INotificationCenterEventArgs& args)
+{
+    NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+}
+
+}  // namespace
+
+QtWorkBenchWindow::QtWorkBenchWindow(IWorkBenchOfWindow* workBench)
+    : QtWindow(nullptr, false, eVerticalLayout), m_workBench(workBench)
+{
+    setUser(this);
+    setObjectName(QStringLiteral("QtWorkBenchWindow"));
+}
+
+QtWorkBenchWindow::~QtWorkBenchWindow()
+{
+    TOVI_CHECK(!m_operatedStage, "The operating work stage should be null!");
+    m_operatedStage = nullptr;
+}
+
+void QtWorkBenchWindow::operate(IOperatedStage* stage)
+{
+    if (stage == m_operatedStage)
+        return;
+    TOVI_CHECK(!stage || !stage->isOperating(), "", return );
+    if (IOperatedStage* old = m_operatedStage) {
+        old->onPreDeactivated(this);
+        embed(false, old->desktop());
+        old->setOperating(false);
+        old->onPostDeactivated(this);
+    }
+    m_operatedStage = stage;
+    if (!stage)
+        return;
+    stage->onPreActivated(this);
+    embed(true, stage->desktop());
+    stage->setOperating(true);
+    stage->onPostActivated(this);
+}
+
+void QtWorkBenchWindow::respondTo(const Preferences* preferences)
+{
+    // Before the welcome stage the window has no title bar, yet a preference save can reach it.
+    if (preferences && titleBar())
+        titleBar()->respondTo(preferences);
+}
+
+bool QtWorkBenchWindow::ShouldIgnoreRecord() const
+{
+    return m_operatedStage && m_operatedStage->shouldIgnoreRecord();
+}
+
+bool QtWorkBenchWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (m_operatedStage)
+            m_operatedStage->onPostWindowStateChanged(this);
+        WindowStateChangedEventArgs args(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
+        sendOut(args);
+    }
+    return QtWindow::event(event);
+}
+
+void QtWorkBenchWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool minimises = !AppearanceSetting::s_isInReplay && event->key() == Qt::Key_Space
+        && windowState() != Qt::WindowMinimized && m_workBench && m_workBench->workStage() == EWorkStage::WelcomePanel;
+    if (minimises)
+        showMinimized();
+    QtWindow::keyPressEvent(event);
+}
+
+void QtWorkBenchWindow::moveEvent(QMoveEvent* event)
+{
+    if (m_operatedStage)
+        m_operatedStage->onPostPositionChanged(this, event->pos().x(), event->pos().y());
+}
+
+void QtWorkBenchWindow::onPostDiscarded(QtWindow*)
+{
+    m_workBench = nullptr;
+    operate(nullptr);
+}
+
+bool QtWorkBenchWindow::onDoClose(QtWindow*)
+{
+    if (!m_workBench)
+        return true;
+    const EWorkStage stage = m_workBench->workStage();
+    if (stage != EWorkStage::WelcomePanel && stage != EWorkStage::Desktop)
+        return true;
+    PreCloseApplicationEventArgs preClose;
+    sendOut(preClose);
+    if (!preClose.wantToCloseApplication())
+        return false;
+    CloseDesktopEventArgs closeDesktop;
+    sendOut(closeDesktop);
+    return closeDesktop.wantToCloseDesktop();
+}
+
+}  // namespace tovi
