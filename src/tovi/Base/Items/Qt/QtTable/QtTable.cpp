@@ -3,10 +3,12 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 
@@ -380,6 +382,8 @@ QtItem* QtTableRow::makeCellView(Item* cell) const
         = table && table->appearanceSetting() ? table->appearanceSetting()->buttonAppearanceSetting() : nullptr;
     if (auto* text = itemCast<Text>(cell))
         return new QtText(text, m_table);
+    if (auto* color = itemCast<ColorControl>(cell))
+        return new QtColorControl(color, m_table);
     if (auto* combo = itemCast<ComboBoxButton>(cell))
         return new QtComboBoxButton(combo, m_table, buttons, QtButtonEx::Horizontal);
     if (auto* checkButton = itemCast<CheckButton>(cell))
