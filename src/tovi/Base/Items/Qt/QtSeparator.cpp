@@ -24,9 +24,20 @@ QtSeparator::QtSeparator(Direction direction, int lineWidth, QWidget* parent) : 
 void QtSeparator::setSeparatorColor(const Color& first, const Color& second)
 {
     static const QString sheet = QStringLiteral("QFrame{border: 1px solid %1;}QFrame{background-color: %2;}");
-    const QString text = sheet.arg(QString::fromStdString(first.hex(true)), QString::fromStdString(second.hex(true)));
-    if (styleSheet() != text)
-        setStyleSheet(text);
+    m_sheet = sheet.arg(QString::fromStdString(first.hex(true)), QString::fromStdString(second.hex(true)));
+    m_look.request(*this, [this] { applyColors(); });
+}
+
+void QtSeparator::applyColors()
+{
+    if (styleSheet() != m_sheet)
+        setStyleSheet(m_sheet);
+}
+
+bool QtSeparator::event(QEvent* event)
+{
+    m_look.onEvent(*this, event, [this] { applyColors(); });
+    return QFrame::event(event);
 }
 
 }  // namespace tovi
