@@ -377,6 +377,12 @@ void DropDownBoard::setCustomizeArrowPathforIndexOfButton(int index, const Info&
 void DropDownBoard::setBoardEnable(bool enabled)
 {
     setEnabled(enabled);
+    // A check list's rows keep their own flags: its button alone is switched.
+    if (auto* checkList = itemCast<CheckListButton>(parent()); checkList && checkList->dropDownBoard() == this) {
+        checkList->setEnabled(enabled);
+        onPostAbilityChanged();
+        return;
+    }
     for (const Group& group : m_groups) {
         for (const plix::OwnerPtr<Item>& row : group) {
             if (itemCast<ButtonEx>(row.get()))
@@ -384,6 +390,20 @@ void DropDownBoard::setBoardEnable(bool enabled)
         }
     }
     onPostAbilityChanged();
+}
+
+void DropDownBoard::onCheckStatusChanged(const std::vector<bool>& statuses)
+{
+    auto* checkList = itemCast<CheckListButton>(parent());
+    if (!checkList || checkList->dropDownBoard() != this)
+        return;
+    // Each row reports its tick, and the report may reach the host: the states are copied, and
+    // the button is looked up again after every row.
+    const std::vector<bool> states = statuses;
+    plix::WeakPtr<Item> alive(checkList);
+    const std::size_t count = std::min(states.size(), checkList->getCurrentStatus().size());
+    for (std::size_t index = 0; index < count && alive; ++index)
+        checkList->setItemStatus(static_cast<int>(index), states[index], true);
 }
 
 }  // namespace tovi

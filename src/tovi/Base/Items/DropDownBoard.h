@@ -102,7 +102,13 @@ protected:
     void renameMenuItem(int index, const std::wstring& caption) override;
     void selectMenuItem(int index) override;
     void setCustomizeArrowPathforIndexOfButton(int index, const Info& info) override;
+    /// Switches the board and its button rows; the board of a check list switches its button
+    /// instead and leaves each row's own flag alone.
     void setBoardEnable(bool enabled) override;
+    /// The states of a check list set elsewhere: a check-list button owner shows them on its rows
+    /// and its face.
+    void onCheckStatusChanged(const std::vector<bool>& statuses) override;
+    using DropdownMenuControlAdpatation::onCheckStatusChanged;
 
 private:
     plix::OwnerPtr<Item> createMenuItem(const Info& info, MenuItemType type);
