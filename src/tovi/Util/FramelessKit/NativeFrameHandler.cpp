@@ -23,8 +23,10 @@ public:
 
     void updateStyle()
     {
-        core.updateKitStyle(
-            [this](plix::NativeWindowHandle handle) { NativeFrameRouter::deliver(window, &q, handle); });
+        core.updateKitStyle([this](plix::NativeWindowHandle handle) {
+            registered = window;
+            NativeFrameRouter::deliver(window, &q, handle);
+        });
     }
 
     QWindow* frameWindow() const override { return window; }
@@ -43,6 +45,8 @@ public:
     NativeFrameHandler& q;
     QPointer<QWindow> window;
     NativeFrameProbe* tester;
+    /// The window as the router knows it, kept to be forgotten even after the window has gone.
+    QWindow* registered = nullptr;
     frame::NativeFrameCore core;
     bool constructed = false;
 };
@@ -61,7 +65,7 @@ NativeFrameHandler::NativeFrameHandler(QWindow* window, NativeFrameProbe* tester
 
 NativeFrameHandler::~NativeFrameHandler()
 {
-    NativeFrameRouter::deliver(d->window, nullptr);
+    NativeFrameRouter::deliver(d->registered, nullptr);
 }
 
 double NativeFrameHandler::scaleFactor() const

@@ -97,11 +97,11 @@ bool FrameDriver::onMouse(QMouseEvent& event)
         {
             const HitCode code = hitCodeAt(event.globalPos());
             showCursorFor(code);
-            if (code == HitClient || code == HitNowhere)
-                return false;
+            if (code != HitClient && code != HitNowhere)
+                sendNonClient(QEvent::NonClientAreaMouseMove, event);
         }
-        sendNonClient(QEvent::NonClientAreaMouseMove, event);
-        return true;
+        // Hovering goes on to the widgets too, which keeps their hover and leave states right.
+        return false;
     case QEvent::MouseButtonPress:
         return onPress(event);
     case QEvent::MouseButtonDblClick:

@@ -74,8 +74,15 @@ TEST_F(FramelessWindowTest, ShowsBorderCursorsAndMovesByItsTitleArea)
         << window.geometry().x() << "," << window.geometry().y();
     EXPECT_EQ(hosting.last->blankClicks, 1);
 
+    // Hovering a title-bar button and leaving it for the blank title area leaves it unhovered.
+    QPushButton* titleButton = hosting.last->button;
+    const QPoint button = titleButton->mapToGlobal(titleButton->rect().center());
+    moveTo(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titleButton->underMouse(); }));
+    moveTo(titleBlank());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !titleButton->underMouse(); }));
+
     // A press on the title bar's button is the button's, not the frame's.
-    const QPoint button = hosting.last->button->mapToGlobal(hosting.last->button->rect().center());
     drag(button, button + QPoint(-100, 40));
     QTest::qWait(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hosting.last->button->isDown() == false; }));
