@@ -83,8 +83,9 @@ void QtScrollArea::createExcessButton()
     connect(bar, &QScrollBar::rangeChanged, this, &QtScrollArea::onRangeChanged, Qt::UniqueConnection);
     connect(bar, &QScrollBar::valueChanged, this, &QtScrollArea::onValueChanged, Qt::UniqueConnection);
     if (m_backItem && m_forwardItem) {
-        ButtonAppearanceSetting* buttonSetting
-            = m_item->appearanceSetting() ? m_item->appearanceSetting()->scrollButtonAppearanceSetting() : nullptr;
+        ButtonAppearanceSetting* buttonSetting = m_item && m_item->appearanceSetting()
+            ? m_item->appearanceSetting()->scrollButtonAppearanceSetting()
+            : nullptr;
         if (!m_backButton) {
             m_backButton = new QtPushButton(m_backItem.get(), this, buttonSetting, QtButtonEx::Horizontal);
             m_backButton->setAutoRepeat(true);
@@ -210,6 +211,8 @@ void QtScrollArea::refresh()
 
 void QtScrollArea::applyStyleSheet()
 {
+    if (!m_item)
+        return;
     const QString sheet = scrollBarStyleSheet(m_item->appearanceSetting().get());
     if (styleSheet() != sheet)
         setStyleSheet(sheet);

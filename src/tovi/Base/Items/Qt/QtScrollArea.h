@@ -5,6 +5,7 @@
 #include <tovi/Export.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <QScrollArea>
 
@@ -93,7 +94,7 @@ private:
     QScrollBar* directionBar() const;
     void applyStyleSheet();
 
-    Item* m_item = nullptr;
+    plix::WeakPtr<Item> m_item;  // the area may outlive it until its deletion runs
     Direction m_direction;
     plix::OwnerPtr<PushButton> m_backItem;
     plix::OwnerPtr<PushButton> m_forwardItem;

@@ -213,6 +213,23 @@ TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
     }
 }
 
+TEST(QtToolbar, OutlivesItsToolbarItemUntilItGoes)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    bar->addBlock()->addButton(EItemType::PushButton);
+    bar->addBlock()->addText();
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 300, 90);
+    bar.root.reset();
+    EXPECT_EQ(view->item(), nullptr);
+    host.show();
+    const QImage picture = view->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
 struct MouseRecorder : IItemEventHandler {
     int presses = 0;
     int drags = 0;
