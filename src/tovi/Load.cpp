@@ -2,7 +2,9 @@
 // order does not depend on link order. Registries are function-local statics and outlive them.
 // Nothing here makes a widget or a pixmap, or reads a file.
 
+#include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Components/BottomToolbar.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
@@ -24,6 +26,16 @@ void installSeams()
         HotkeyManager::get()->ResetHotKeyPromptMessage();
     };
     Utility::setStatusRefresh(std::move(refresh));
+
+    // The first text of the status bar shows what the user has typed so far.
+    HotkeyManager::setPromptDisplay([](const std::wstring& prompt) {
+        BottomToolbar* bottomToolbar = BottomToolbar::get();
+        Text* text = bottomToolbar ? bottomToolbar->getText() : nullptr;
+        if (!text)
+            return false;
+        text->setText(prompt, false);
+        return true;
+    });
 }
 
 struct LoadedObjects {
@@ -31,6 +43,8 @@ struct LoadedObjects {
 
     // The library's own commands register first, so that their keys stay theirs.
     BuiltInToolDefinitions builtInToolDefinitions;
+    // The components that layout files place by key.
+    BottomToolbar bottomToolbar;
     ProjectDropDownButton projectDropDownButton;
 };
 

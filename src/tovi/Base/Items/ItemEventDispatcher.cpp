@@ -24,12 +24,18 @@
 
 namespace tovi {
 
+void ItemEventDispatcher::forgetHandler()
+{
+    static IItemEventHandler nobody;
+    m_handler = &nobody;
+}
+
 void ItemEventDispatcher::onHovered(Item* item, bool hovered, void* context)
 {
     if (!item)
         return;
-    framed(
-        item, "tovi::ItemEventDispatcher::onHovered", [&](ItemEvent&) { m_handler.onHovered(item, hovered, context); });
+    framed(item, "tovi::ItemEventDispatcher::onHovered",
+        [&](ItemEvent&) { m_handler->onHovered(item, hovered, context); });
 }
 
 namespace {
@@ -51,7 +57,7 @@ void ItemEventDispatcher::onClicked(Item* item)
     plix::WeakPtr<ItemEventDispatcher> self(this);
     framed(item, "tovi::ItemEventDispatcher::onClicked", [&](ItemEvent& frame) {
         const auto gone = [&] { return !self || !frame.sender(); };
-        m_handler.onPreClicked(item);
+        m_handler->onPreClicked(item);
         if (gone())
             return;
         if (auto* button = itemCast<ButtonEx>(item)) {
@@ -68,7 +74,7 @@ void ItemEventDispatcher::onClicked(Item* item)
                 return;
         }
         if (!frame.accepted())
-            m_handler.onClicked(item);
+            m_handler->onClicked(item);
     });
 }
 
@@ -92,7 +98,7 @@ void ItemEventDispatcher::onCheckStatusChanged(CheckButton* button)
             }
         }
         if (!frame.accepted())
-            m_handler.onCheckStatusChanged(button);
+            m_handler->onCheckStatusChanged(button);
     });
 }
 
@@ -108,7 +114,7 @@ void ItemEventDispatcher::onCheckStatusChanged(DropDownBoard* board, const std::
                 return;
         }
         if (!frame.accepted())
-            m_handler.onCheckStatusChanged(board, checkStatus);
+            m_handler->onCheckStatusChanged(board, checkStatus);
     });
 }
 
@@ -125,7 +131,7 @@ void ItemEventDispatcher::onCurrentIndexChanged(DropDownBoard* board, int index,
                 return;
         }
         if (!frame.accepted())
-            m_handler.onCurrentIndexChanged(board, index, item);
+            m_handler->onCurrentIndexChanged(board, index, item);
     });
 }
 
@@ -134,13 +140,13 @@ bool ItemEventDispatcher::onKeyDown(Item* item, int key, bool autoRepeat, bool a
     if (!item)
         return false;
     return framed(item, "tovi::ItemEventDispatcher::onKeyDown",
-        [&](ItemEvent&) { return m_handler.onKeyDown(item, key, autoRepeat, alt, shift, control); });
+        [&](ItemEvent&) { return m_handler->onKeyDown(item, key, autoRepeat, alt, shift, control); });
 }
 
 void ItemEventDispatcher::onSearchFinished(const std::wstring& text)
 {
     framed(
-        nullptr, "tovi::ItemEventDispatcher::onSearchFinished", [&](ItemEvent&) { m_handler.onSearchFinished(text); });
+        nullptr, "tovi::ItemEventDispatcher::onSearchFinished", [&](ItemEvent&) { m_handler->onSearchFinished(text); });
 }
 
 void ItemEventDispatcher::onSelectChanged(Item* item, int index, bool selected)
@@ -148,7 +154,7 @@ void ItemEventDispatcher::onSelectChanged(Item* item, int index, bool selected)
     if (!item)
         return;
     framed(item, "tovi::ItemEventDispatcher::onSelectChanged",
-        [&](ItemEvent&) { m_handler.onSelectChanged(item, index, selected); });
+        [&](ItemEvent&) { m_handler->onSelectChanged(item, index, selected); });
 }
 
 void ItemEventDispatcher::onHeightChanged(Toolbar* toolbar, int height)
@@ -156,7 +162,7 @@ void ItemEventDispatcher::onHeightChanged(Toolbar* toolbar, int height)
     if (!toolbar)
         return;
     framed(toolbar, "tovi::ItemEventDispatcher::onHeightChanged",
-        [&](ItemEvent&) { m_handler.onHeightChanged(toolbar, height); });
+        [&](ItemEvent&) { m_handler->onHeightChanged(toolbar, height); });
 }
 
 void ItemEventDispatcher::onQtMousePressed(Toolbar* toolbar, void* mouseEvent)
@@ -164,7 +170,7 @@ void ItemEventDispatcher::onQtMousePressed(Toolbar* toolbar, void* mouseEvent)
     if (!toolbar)
         return;
     framed(toolbar, "tovi::ItemEventDispatcher::onQtMousePressed",
-        [&](ItemEvent&) { m_handler.onQtMousePressed(toolbar, mouseEvent); });
+        [&](ItemEvent&) { m_handler->onQtMousePressed(toolbar, mouseEvent); });
 }
 
 void ItemEventDispatcher::onQtMouseDoubleClicked(Toolbar* toolbar, void* mouseEvent)
@@ -172,7 +178,7 @@ void ItemEventDispatcher::onQtMouseDoubleClicked(Toolbar* toolbar, void* mouseEv
     if (!toolbar)
         return;
     framed(toolbar, "tovi::ItemEventDispatcher::onQtMouseDoubleClicked",
-        [&](ItemEvent&) { m_handler.onQtMouseDoubleClicked(toolbar, mouseEvent); });
+        [&](ItemEvent&) { m_handler->onQtMouseDoubleClicked(toolbar, mouseEvent); });
 }
 
 void ItemEventDispatcher::onDraggingAndMoving(Toolbar* toolbar, int previousX, int previousY, int x, int y)
@@ -180,7 +186,7 @@ void ItemEventDispatcher::onDraggingAndMoving(Toolbar* toolbar, int previousX, i
     if (!toolbar)
         return;
     framed(toolbar, "tovi::ItemEventDispatcher::onDraggingAndMoving",
-        [&](ItemEvent&) { m_handler.onDraggingAndMoving(toolbar, previousX, previousY, x, y); });
+        [&](ItemEvent&) { m_handler->onDraggingAndMoving(toolbar, previousX, previousY, x, y); });
 }
 
 void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)
@@ -188,7 +194,7 @@ void ItemEventDispatcher::onWidgetAgentEvent(WidgetAgent* agent)
     if (!agent)
         return;
     framed(agent, "tovi::ItemEventDispatcher::onWidgetAgentEvent",
-        [&](ItemEvent&) { m_handler.onWidgetAgentEvent(agent); });
+        [&](ItemEvent&) { m_handler->onWidgetAgentEvent(agent); });
 }
 
 void ItemEventDispatcher::onCurrentIndexChanged(ContextMenu* menu)
@@ -203,7 +209,7 @@ void ItemEventDispatcher::onClicked(TableRow* row, int buttonIndex)
 {
     if (!row)
         return;
-    framed(row, "tovi::ItemEventDispatcher::onClicked", [&](ItemEvent&) { m_handler.onClicked(row, buttonIndex); });
+    framed(row, "tovi::ItemEventDispatcher::onClicked", [&](ItemEvent&) { m_handler->onClicked(row, buttonIndex); });
 }
 
 bool ItemEventDispatcher::onValidateText(Text* item, const std::wstring& text, std::wstring* message)
@@ -230,7 +236,7 @@ void ItemEventDispatcher::onTextChanged(Text* item)
                 return;
         }
         if (!frame.accepted())
-            m_handler.onTextChanged(item);
+            m_handler->onTextChanged(item);
     });
 }
 
@@ -243,7 +249,7 @@ void ItemEventDispatcher::onCheckStatusChanged(Check* check, bool checked)
         if (auto* control = boundControl<CheckControl>(check))
             control->check(checked, check);
         if (self && frame.sender() && !frame.accepted())
-            m_handler.onCheckStatusChanged(check, checked);
+            m_handler->onCheckStatusChanged(check, checked);
     });
 }
 
@@ -256,7 +262,7 @@ void ItemEventDispatcher::onCheckStatusChanged(CheckGroup* group, int index, boo
         if (auto* control = boundControl<CheckGroupControl>(group))
             control->setCheckStatus(index, checked, group);
         if (self && frame.sender() && !frame.accepted())
-            m_handler.onCheckStatusChanged(group, index, checked);
+            m_handler->onCheckStatusChanged(group, index, checked);
     });
 }
 
@@ -269,7 +275,7 @@ void ItemEventDispatcher::onCurrentIndexChanged(List* list, int index)
         if (auto* control = boundControl<ListControl>(list))
             control->setCurrentIndex(index, list);
         if (self && frame.sender() && !frame.accepted())
-            m_handler.onCurrentIndexChanged(list, index);
+            m_handler->onCurrentIndexChanged(list, index);
     });
 }
 

@@ -18,10 +18,14 @@ namespace tovi {
 class TOVI_EXPORT ItemEventDispatcher : public IItemEventHandler, public plix::WeakReferenceable {
 public:
     /// The handler is not owned; the root replaces the dispatcher when the handler changes.
-    explicit ItemEventDispatcher(IItemEventHandler& handler) : m_handler(handler) { }
+    explicit ItemEventDispatcher(IItemEventHandler& handler) : m_handler(&handler) { }
     ItemEventDispatcher(const ItemEventDispatcher&) = delete;
     ItemEventDispatcher& operator=(const ItemEventDispatcher&) = delete;
     ~ItemEventDispatcher() override = default;
+
+    /// From now on the tree's events reach nobody. For an owner that goes while one of its
+    /// tree's events may still be running: the dispatcher itself must stay until the event ends.
+    void forgetHandler();
 
     void onHovered(Item* item, bool hovered, void* context) override;
     /// Tells the handler `onPreClicked` first; a button then clicks the command it is bound to (a
@@ -70,7 +74,7 @@ private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);
 
-    IItemEventHandler& m_handler;
+    IItemEventHandler* m_handler;  // never null
 };
 
 template<class Call> auto ItemEventDispatcher::framed(Item* sender, const char* whatsThis, Call&& call)

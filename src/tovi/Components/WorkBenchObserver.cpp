@@ -1,0 +1,7 @@
+#include <tovi/Components/WorkBenchObserver.h>
+
+namespace tovi {
+
+void WorkBenchObserver::onInitialized(const std::list<plix::OwnerPtr<SdkImplement>>&) { }
+
+}  // namespace tovi
