@@ -202,7 +202,7 @@ void ItemEventDispatcher::onCurrentIndexChanged(ContextMenu* menu)
     if (!menu)
         return;
     framed(menu, "tovi::ItemEventDispatcher::onCurrentIndexChanged",
-        [&](ItemEvent&) { m_handler.onCurrentIndexChanged(menu); });
+        [&](ItemEvent&) { m_handler->onCurrentIndexChanged(menu); });
 }
 
 void ItemEventDispatcher::onClicked(TableRow* row, int buttonIndex)
@@ -290,7 +290,7 @@ void ItemEventDispatcher::onColorChanged(ColorControl* item)
             control->setColor(color, item);
         }
         if (self && frame.sender() && !frame.accepted())
-            m_handler.onColorChanged(item);
+            m_handler->onColorChanged(item);
     });
 }
 
@@ -303,7 +303,7 @@ void ItemEventDispatcher::onSmartColorEnabled(ColorControl* item)
         if (auto* control = boundControl<ColorInputControl>(item))
             control->setSmartColorEnabled(item->isSmartColorEnabled(), item);
         if (self && frame.sender() && !frame.accepted())
-            m_handler.onSmartColorEnabled(item);
+            m_handler->onSmartColorEnabled(item);
     });
 }
 
