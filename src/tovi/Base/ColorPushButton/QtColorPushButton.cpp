@@ -114,6 +114,8 @@ void QtColorPushButton::setColorValueFont(const QFont& font)
 const QColor& QtColorPushButton::editColor()
 {
     static const QColor gone;
+    if (m_window && m_window->content())
+        return m_color;  // a dialog of this button is up already
     QPointer<QtColorPushButton> self(this);
     QPointer<QtColorDialog> dialog = new QtColorDialog(this);
     if (!m_window) {

@@ -57,8 +57,9 @@ public:
     /// How the last dialog ended: Accepted after OK or the smart-colour choice, else Rejected.
     QDialog::DialogCode colorDialogCode() const { return m_colorDialogCode; }
 
-    /// Runs the colour dialog modally and answers the colour, changed or not. This button may be
-    /// gone when it returns, whatever ran meanwhile: check it before using the answer.
+    /// Runs the colour dialog modally and answers the colour, changed or not; while a dialog of
+    /// this button is up, it answers the colour at once. This button may be gone when it returns,
+    /// whatever ran meanwhile: check it before using the answer.
     const QColor& editColor();
     /// Ends the dialog that `editColor` shows with `code`. Any other dialog warns
     /// "Unknown QtColorDialog.".

@@ -87,10 +87,12 @@ TEST_F(ColorButton, TakesThePickedColorOnOkAndNothingOnCancel)
     EXPECT_EQ(button.editColor(), QColor(Qt::red));
     EXPECT_EQ(button.colorDialogCode(), QDialog::Rejected);
 
-    test::whenColorDialogShows([](QtColorDialog& dialog) {
+    test::whenColorDialogShows([&](QtColorDialog& dialog) {
         EXPECT_EQ(buttonOf(dialog, QtColorDialogButton::eSmartColor), nullptr);
         EXPECT_TRUE(buttonOf(dialog, QtColorDialogButton::eCancel)->isDefault());
         pick(dialog, Qt::blue);
+        EXPECT_EQ(button.editColor(), QColor(Qt::red));  // a second edit while one is up does nothing
+        EXPECT_EQ(test::shownColorDialog(), &dialog);
         buttonOf(dialog, QtColorDialogButton::eOk)->click();
     });
     button.click();
