@@ -41,6 +41,15 @@ bool Balloon::visible() const
     return m_qtBalloon && m_qtBalloon->isVisible();
 }
 
+bool Balloon::speaksFor(const QWidget& widget) const
+{
+    const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+    const Planet& anchor = m_settings.planet;
+    const bool mine = anchor.x == corner.x() && anchor.y == corner.y() && anchor.width == widget.width()
+        && anchor.height == widget.height() && !m_settings.caption.empty();
+    return visible() || mine;
+}
+
 QtBalloon* Balloon::qtBalloon() const
 {
     return m_qtBalloon;

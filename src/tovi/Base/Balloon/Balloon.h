@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace tovi {
 
 class QtBalloon;
@@ -63,6 +65,9 @@ public:
     void hide();
     /// True while a tip is on screen.
     bool visible() const;
+    /// True while a tip is on screen, or one with a caption is set up to be anchored on exactly
+    /// `widget`: Qt's own tooltip of that widget stays away then.
+    bool speaksFor(const QWidget& widget) const;
 
     const Planet& planet() const { return m_settings.planet; }
     void setPlanet(int x, int y, int width, int height) { m_settings.planet = {x, y, width, height}; }

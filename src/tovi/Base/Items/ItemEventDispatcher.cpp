@@ -18,9 +18,11 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
+#include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 
 namespace tovi {
 
@@ -305,6 +307,45 @@ void ItemEventDispatcher::onSmartColorEnabled(ColorControl* item)
         if (self && frame.sender() && !frame.accepted())
             m_handler->onSmartColorEnabled(item);
     });
+}
+
+void ItemEventDispatcher::onCurrentIndexChanged(TabBar* tabBar)
+{
+    if (!tabBar)
+        return;
+    framed(tabBar, "tovi::ItemEventDispatcher::onCurrentIndexChanged",
+        [&](ItemEvent&) { m_handler->onCurrentIndexChanged(tabBar); });
+}
+
+void ItemEventDispatcher::onCurrentIndexChanged(WorkspaceTabBar* tabBar)
+{
+    if (!tabBar)
+        return;
+    framed(tabBar, "tovi::ItemEventDispatcher::onCurrentIndexChanged",
+        [&](ItemEvent&) { m_handler->onCurrentIndexChanged(tabBar); });
+}
+
+void ItemEventDispatcher::onTabCloseButtonClicked(Tab* tab)
+{
+    if (!tab)
+        return;
+    framed(tab, "tovi::ItemEventDispatcher::onTabCloseButtonClicked",
+        [&](ItemEvent&) { m_handler->onTabCloseButtonClicked(tab); });
+}
+
+bool ItemEventDispatcher::onDragOff(Tab* tab)
+{
+    if (!tab)
+        return true;
+    return framed(tab, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(tab); });
+}
+
+bool ItemEventDispatcher::onDoesApproveOfSwitching(WorkspaceTabBar* tabBar, WorkspaceTab* current, WorkspaceTab* next)
+{
+    if (!tabBar)
+        return false;
+    return framed(tabBar, "tovi::ItemEventDispatcher::onDoesApproveOfSwitching",
+        [&](ItemEvent&) { return m_handler->onDoesApproveOfSwitching(tabBar, current, next); });
 }
 
 }  // namespace tovi

@@ -70,6 +70,14 @@ public:
     /// The choice of a context menu; the frame's sender is the menu.
     void onCurrentIndexChanged(ContextMenu* menu) override;
 
+    void onCurrentIndexChanged(TabBar* tabBar) override;
+    void onCurrentIndexChanged(WorkspaceTabBar* tabBar) override;
+    void onTabCloseButtonClicked(Tab* tab) override;
+    /// True without a tab: nothing holds the drag.
+    bool onDragOff(Tab* tab) override;
+    /// False without a bar.
+    bool onDoesApproveOfSwitching(WorkspaceTabBar* tabBar, WorkspaceTab* current, WorkspaceTab* next) override;
+
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);

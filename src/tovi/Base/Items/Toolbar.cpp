@@ -6,7 +6,9 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 
 namespace tovi {
 
@@ -25,6 +27,16 @@ Toolbar::~Toolbar()
 Block* Toolbar::addBlock()
 {
     return addContent<Block>();
+}
+
+TabBar* Toolbar::addTabBar()
+{
+    return addContent<TabBar>();
+}
+
+WorkspaceTabBar* Toolbar::addWorkspaceTabBar()
+{
+    return addContent<WorkspaceTabBar>();
 }
 
 ButtonEx* Toolbar::addButton()

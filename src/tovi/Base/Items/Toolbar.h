@@ -17,7 +17,9 @@ namespace tovi {
 class Block;
 class ButtonEx;
 class QtToolbar;
+class TabBar;
 class Text;
+class WorkspaceTabBar;
 
 /// The root item of a toolbar: title bars, the main, developer and bottom toolbars, panels and the
 /// pallets' toolbars. Owns its top-level items in display order and, as a root, the tree's
@@ -35,6 +37,8 @@ public:
     Block* addBlock();
     ButtonEx* addButton();
     ButtonEx* addDropdownButton();
+    TabBar* addTabBar();
+    WorkspaceTabBar* addWorkspaceTabBar();
 
     /// Appends an item of a kind that has no named factory; T is constructed from its parent.
     template<class T> T* addContent()

@@ -1,4 +1,5 @@
 #include "support/Palette.h"
+#include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -58,7 +59,7 @@ TEST_F(ListPopupTest, ThePopupIsAsWideAsTheWidestCaption)
     QtList* view = show();
     view->setFixedWidth(40);
     view->showPopup();
-    QTRY_VERIFY(view->view()->isVisible());
+    TOVI_WAIT_FOR(view->view()->isVisible());
     const int widest = view->fontMetrics().boundingRect(QStringLiteral("属性网格属性网格")).width();
     EXPECT_EQ(widest, view->view()->width());
     view->hidePopup();
@@ -72,12 +73,12 @@ TEST_F(ListPopupTest, AClickIntoTheDisplayTextOpensThePopup)
     QtList* view = show();
     ASSERT_NE(nullptr, view->lineEdit());
     QTest::mouseClick(view->lineEdit(), Qt::LeftButton);
-    QTRY_VERIFY(view->view()->isVisible());
+    TOVI_WAIT_FOR(view->view()->isVisible());
     view->hidePopup();
-    QTRY_VERIFY(!view->view()->isVisible());
+    TOVI_WAIT_FOR(!view->view()->isVisible());
     QTest::mouseClick(view->lineEdit(), Qt::LeftButton);
     // The popup opens again after it closed by itself.
-    QTRY_VERIFY(view->view()->isVisible());
+    TOVI_WAIT_FOR(view->view()->isVisible());
     view->hidePopup();
 }
 

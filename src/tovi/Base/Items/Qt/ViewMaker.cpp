@@ -23,10 +23,14 @@
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
+#include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
+#include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 
 namespace tovi {
 
@@ -80,6 +84,8 @@ const ViewRow kRows[] = {
     {EItemType::List, &accepts<List>, &alone<List, QtList>},
     {EItemType::Check, &accepts<Check>, &alone<Check, QtCheck>},
     {EItemType::CheckGroup, &accepts<CheckGroup>, &alone<CheckGroup, QtCheckGroup>},
+    {EItemType::TabBar, &accepts<TabBar>, &alone<TabBar, QtTabBar>},
+    {EItemType::WorkspaceTabBar, &accepts<WorkspaceTabBar>, &alone<WorkspaceTabBar, QtWorkspaceTabBar>},
     {EItemType::Text, &accepts<Text>, &text},
     {EItemType::ColorControl, &accepts<ColorControl>, &color},
     {EItemType::ProgressBar, &accepts<ProgressBar>, &alone<ProgressBar, QtProgressBar>},

@@ -401,16 +401,9 @@ bool QtButtonEx::event(QEvent* event)
 {
     // A balloon shown for this button from its hover report says what the tooltip says: Qt's
     // own tooltip stays away then.
-    if (event->type() == QEvent::ToolTip) {
-        const Balloon* balloon = Balloon::get();
-        const Planet& planet = balloon->planet();
-        const QPoint corner = mapToGlobal(QPoint(0, 0));
-        const bool mine = planet.x == corner.x() && planet.y == corner.y() && planet.width == width()
-            && planet.height == height() && !balloon->caption().empty();
-        if (balloon->visible() || mine) {
-            event->accept();
-            return true;
-        }
+    if (event->type() == QEvent::ToolTip && Balloon::get()->speaksFor(*this)) {
+        event->accept();
+        return true;
     }
     return QPushButton::event(event);
 }

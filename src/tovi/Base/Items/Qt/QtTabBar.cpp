@@ -1,0 +1,247 @@
+#include <tovi/Base/Items/Qt/QtTabBar.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+namespace tovi {
+
+namespace {
+
+constexpr int kClickOrDragDelay = 100;  // ms between a press or release and its decision
+constexpr int kSlideDuration = 200;  // ms a neighbour takes to slide into the freed place
+
+}  // namespace
+
+QtTabBar::QtTabBar(TabBar* item) : QtItemWith<QWidget, TabBar>("tovi::QtTabBar::QtTabBar", item)
+{
+    item->setQtItem(this);
+    m_mainLayout = new QHBoxLayout(this);
+    m_mainLayout->setObjectName(QStringLiteral("tabBar_mainLayout"));
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    int spacing = 0;
+    if (const auto& appearance = item->appearanceSetting())
+        spacing = static_cast<const AppearanceSetting&>(*appearance).viewtabbarAppearanceSetting().tabSpacing;
+    m_mainLayout->setSpacing(spacing);
+    m_mainLayout->addStretch();
+    for (Tab* tab : item->rawTabs())
+        addTab(tab);
+    const int current = item->currentIndex();
+    if (current >= 0 && current < int(item->rawTabs().size())) {
+        m_currentIndex = current;
+        selectTab(current);
+    }
+}
+
+bool QtTabBar::shouldIgnoreRecord() const
+{
+    property("JournalShouldIgnoreEventType");
+    return true;
+}
+
+Tab* QtTabBar::tabAt(int index) const
+{
+    TabBar* bar = item();
+    if (!bar)
+        return nullptr;
+    const std::vector<Tab*> tabs = bar->rawTabs();
+    return index >= 0 && index < int(tabs.size()) ? tabs[index] : nullptr;
+}
+
+void QtTabBar::addTab(Tab* tab)
+{
+    if (!tab || tab->qtItem())
+        return;
+    auto* view = new QtTab(tab, this);
+    // The stretch stays last, so that the tabs keep to the left.
+    m_mainLayout->insertWidget(m_mainLayout->count() - 1, view, 0);
+    connect(view, SIGNAL(onCloseTab(Tab*)), this, SLOT(onCloseTab(Tab*)));
+}
+
+void QtTabBar::deactivateTab(const Tab* tab)
+{
+    if (!tab || !tab->qtItem())
+        return;
+    m_mainLayout->removeWidget(tab->qtItem());
+    tab->qtItem()->resize(0, 0);
+}
+
+void QtTabBar::removeTab(const Tab* /*tab*/) { }
+
+void QtTabBar::setCurrentIndex(int index)
+{
+    if (!tabAt(index))
+        return;
+    m_currentIndex = index;
+    selectTab(index);
+}
+
+void QtTabBar::selectTab(int index)
+{
+    TabBar* bar = item();
+    if (!bar)
+        return;
+    const std::vector<Tab*> tabs = bar->rawTabs();
+    for (int position = 0; position < int(tabs.size()); ++position)
+        tabs[position]->setSelected(position == index);
+}
+
+void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
+{
+    TabBar* bar = item();
+    TOVI_CHECK(bar, "tabBar为空!", return );
+    if (whatDirty == QtItem::eInfo || whatDirty == QtItem::eSelection || whatDirty == QtItem::eAppearanceSetting) {
+        m_currentIndex = bar->currentIndex();
+        selectTab(m_currentIndex);
+    }
+}
+
+void QtTabBar::mousePressEvent(QMouseEvent* event)
+{
+    TabBar* bar = item();
+    if (event->buttons() == Qt::NoButton || !bar) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const std::vector<Tab*> tabs = bar->rawTabs();
+    for (int index = 0; index < int(tabs.size()); ++index) {
+        QtTab* view = tabs[index]->qtItem();
+        if (!view || !view->geometry().contains(event->pos()))
+            continue;
+        m_lastMousePos = event->globalPos();
+        m_pressTabPos = view->pos();
+        m_grabOffset = event->pos().x() - view->x();
+        tabs[index]->setSelected(true);
+        QPointer<QtTabBar> self(this);
+        if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())
+            dispatcher->onHovered(tabs[index], false, view);
+        if (!self)
+            return;
+        m_pressed = true;
+        m_currentIndex = index;
+        selectTab(index);
+        QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
+        break;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void QtTabBar::mouseMoveEvent(QMouseEvent* event)
+{
+    TabBar* bar = item();
+    if (!m_pressed || event->buttons() == Qt::NoButton || !bar) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    m_dragging = true;
+    Tab* tab = tabAt(m_currentIndex);
+    QtTab* view = tab ? tab->qtItem() : nullptr;
+    if (!view)
+        return;
+    view->raise();
+
+    const int height = view->height();
+    const int y = view->mapFromGlobal(event->globalPos()).y();
+    if (y < -(height / 2) || y > height + height / 2) {
+        ItemEventDispatcher* dispatcher = bar->eventDispatcher();
+        // The handler may tear the tab off; without one the drag ends here.
+        if (!dispatcher || dispatcher->onDragOff(tab))
+            return;
+    }
+
+    const int dx = event->globalPos().x() - m_lastMousePos.x();
+    const int count = int(bar->rawTabs().size());
+    if ((m_currentIndex == 0 && dx <= 0) || (m_currentIndex == count - 1 && dx >= 0))
+        return;
+    if (std::abs(dx) > QApplication::startDragDistance()) {
+        // The tab follows the point where it was grabbed, so that a relayout of the row (a
+        // restyled tab, a neighbour moved in the layout) does not lose the distance dragged.
+        view->move(mapFromGlobal(event->globalPos()).x() - m_grabOffset, view->y());
+        m_lastMousePos = event->globalPos();
+    }
+    const int offset = view->x() - m_pressTabPos.x();
+    if (std::abs(offset) > view->width() / 2)
+        moveTab(m_currentIndex, m_currentIndex + (offset > 0 ? 1 : -1));
+    QWidget::mouseMoveEvent(event);
+}
+
+void QtTabBar::moveTab(int from, int to)
+{
+    Tab* dragged = tabAt(from);
+    Tab* target = tabAt(to);
+    if (!dragged || !target || !dragged->qtItem() || !target->qtItem())
+        return;
+    QtTab* draggedView = dragged->qtItem();
+    QtTab* targetView = target->qtItem();
+    const int draggedWidth = draggedView->width();
+    const int targetWidth = targetView->width();
+    const int offset = draggedView->x() - m_pressTabPos.x();
+    if (std::abs(offset) <= std::min(draggedWidth, targetWidth) / 2)
+        return;
+
+    m_mainLayout->removeWidget(targetView);
+    m_mainLayout->insertWidget(from, targetView, 0);
+    auto* slide = new QPropertyAnimation(targetView, "pos", targetView);
+    slide->setDuration(kSlideDuration);
+    slide->setEasingCurve(QEasingCurve::InOutQuad);
+    slide->setStartValue(targetView->pos());
+    slide->setEndValue(
+        offset < 0 ? QPoint(m_pressTabPos.x() - targetWidth + draggedWidth, m_pressTabPos.y()) : m_pressTabPos);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_pressTabPos.rx() += offset < 0 ? -targetWidth : targetWidth;
+
+    item()->swapTab(from, to);
+    m_currentIndex = to;
+}
+
+void QtTabBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressed) {
+        // The dragged tab is the one at the view's own index: after a swap the item's current
+        // tab is the neighbour that slid away.
+        Tab* dragged = m_dragging ? tabAt(m_currentIndex) : nullptr;
+        if (QtTab* view = dragged ? dragged->qtItem() : nullptr) {
+            if (std::abs(view->x() - m_pressTabPos.x()) < view->width() / 2)
+                view->move(m_pressTabPos.x(), view->y());
+            view->lower();
+        }
+        m_pressed = false;
+        m_dragging = false;
+        QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void QtTabBar::onClickOrDrag()
+{
+    TabBar* bar = item();
+    if (!bar)
+        return;
+    if (m_pressed && m_dragging) {
+        bar->setCurrentIndex(m_currentIndex, false);
+        return;
+    }
+    QPointer<QtTabBar> self(this);
+    if (bar->currentIndex() == m_currentIndex) {
+        if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())
+            dispatcher->onCurrentIndexChanged(bar);
+    }
+    if (self && item())
+        item()->setCurrentIndex(m_currentIndex, true);
+}
+
+void QtTabBar::onCloseTab(Tab* tab)
+{
+    TabBar* bar = item();
+    if (bar && tab && bar->eventDispatcher())
+        bar->eventDispatcher()->onTabCloseButtonClicked(tab);
+}
+
+}  // namespace tovi

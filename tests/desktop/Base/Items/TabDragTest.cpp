@@ -1,0 +1,93 @@
+#include "RealInput.h"
+#include "support/Palette.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Toolbar.h>
+
+#include <gtest/gtest.h>
+
+namespace tovi {
+namespace {
+
+struct DragEvents : IItemEventHandler {
+    int dragOffs = 0;
+    bool onDragOff(Tab*) override
+    {
+        ++dragOffs;
+        return true;
+    }
+};
+
+class TabDragTest : public ::testing::Test {
+protected:
+    TabDragTest()
+    {
+        plix::OwnerPtr<AppearanceSetting> appearance
+            = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::ViewTabBar);
+        toolbar.setAppearanceSetting(appearance);
+        toolbar.setEventHandler(&events);
+        bar = toolbar.addTabBar();
+        for (const wchar_t* caption : {L"Plan", L"Section A-A", L"Elevation"})
+            tabs.push_back(bar->addTab(caption, {&icon, &close}, plix::Any(), caption));
+        view = new QtTabBar(bar);
+        view->setParent(&window);
+        view->move(20, 20);
+        view->resize(600, 32);
+        window.resize(700, 120);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ~TabDragTest() override
+    {
+        test::xdo(QStringLiteral("mouseup 1"));
+        toolbar.disconnectFromQtItem();
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    Info icon {L"", L"", L":/images/File"};
+    Info close {L"", L"", L":/images/Close"};
+    DragEvents events;
+    Toolbar toolbar {plix::UniqueString::Find("TabDragTest")};
+    TabBar* bar = nullptr;
+    std::vector<Tab*> tabs;
+    QWidget window;
+    QtTabBar* view = nullptr;
+};
+
+TEST_F(TabDragTest, DraggingATabPastHalfItsNeighbourSwapsThem)
+{
+    QtTab* first = tabs[0]->qtItem();
+    QtTab* second = tabs[1]->qtItem();
+    const int y = first->height() / 2;
+    const QPoint start(first->width() / 3, y);
+    QStringList steps {QStringLiteral("mousemove ") + test::screenPoint(first, start), QStringLiteral("mousedown 1")};
+    for (int x = start.x() + 15; x < first->width() + second->width() * 3 / 4; x += 15)
+        steps << QStringLiteral("sleep 0.02 mousemove ") + test::screenPoint(first, QPoint(x, y));
+    ASSERT_TRUE(test::xdo(steps.join(QLatin1Char(' '))));
+    TOVI_WAIT_FOR((bar->rawTabs()) == (std::vector<Tab*>({tabs[1], tabs[0], tabs[2]})));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mouseup 1")));
+    TOVI_WAIT_FOR((bar->currentIndex()) == (1));
+    TOVI_WAIT_FOR(std::abs(first->x() - (second->geometry().right() + 1)) <= 1);
+    EXPECT_EQ(0, events.dragOffs);
+}
+
+TEST_F(TabDragTest, DraggingATabOffTheRowAsksTheHandler)
+{
+    QtTab* middle = tabs[1]->qtItem();
+    const QString start = test::centreOf(middle);
+    const QString below = test::screenPoint(middle, QPoint(middle->width() / 2, middle->height() * 3));
+    ASSERT_TRUE(
+        test::xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.05 mousemove %2 sleep 0.05").arg(start, below)));
+    TOVI_WAIT_FOR(events.dragOffs >= 1);
+    EXPECT_EQ(bar->rawTabs(), tabs);
+}
+
+}  // namespace
+}  // namespace tovi

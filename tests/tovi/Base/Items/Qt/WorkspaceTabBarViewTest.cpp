@@ -1,0 +1,101 @@
+#include "ViewFixture.h"
+
+#include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
+
+#include <QTest>
+
+namespace tovi {
+namespace {
+
+class WorkspaceTabBarViewTest : public test::ViewFixture {
+protected:
+    WorkspaceTabBarViewTest() : ViewFixture(AppearanceSetting::EStyle::MainTitleBar) { }
+
+    QtWorkspaceTabBar* makeBar(int count, const wchar_t* caption = nullptr)
+    {
+        for (int index = 0; index < count; ++index) {
+            WorkspaceTab* tab = bar->addWorkspaceTab();
+            tab->setCaption(caption ? caption : (L"Space " + std::to_wstring(index)));
+            tab->setWorkspaceKey(L"key" + std::to_wstring(index));
+        }
+        bar->setCurrentIndex(0, false);
+        return place(new QtWorkspaceTabBar(bar));
+    }
+
+    WorkspaceTabBar* bar = toolbar.addWorkspaceTabBar();
+};
+
+TEST_F(WorkspaceTabBarViewTest, SixteenPlacesThenAMoreButton)
+{
+    struct Case {
+        int tabs;
+        int placed;
+        int listed;
+        bool more;
+    };
+    for (Case c : {Case {15, 15, 0, false}, Case {16, 16, 1, true}, Case {20, 16, 5, true}}) {
+        toolbar.disconnectFromQtItem();
+        toolbar.clearContents();
+        bar = toolbar.addWorkspaceTabBar();
+        QtWorkspaceTabBar* view = makeBar(c.tabs);
+        EXPECT_EQ(c.placed, view->placedTabs().size()) << c.tabs << " tabs";
+        EXPECT_EQ(c.listed, view->hiddenTabs().size()) << c.tabs << " tabs";
+        EXPECT_EQ(c.more, view->moreButton() != nullptr) << c.tabs << " tabs";
+        int visible = 0;
+        for (WorkspaceTab* tab : bar->rawTabs())
+            visible += tab->qtItem()->isVisible() ? 1 : 0;
+        EXPECT_EQ(c.placed, visible);
+        delete view;
+    }
+}
+
+TEST_F(WorkspaceTabBarViewTest, NeighboursInterlockByTheirHeight)
+{
+    QtWorkspaceTabBar* view = makeBar(3);
+    const QList<QtWorkspaceTab*>& tabs = view->placedTabs();
+    for (int index = 1; index < tabs.size(); ++index)
+        EXPECT_EQ(tabs[index - 1]->geometry().right() + 1 - tabs[index - 1]->height(), tabs[index]->x());
+}
+
+TEST_F(WorkspaceTabBarViewTest, AVetoedClickChangesNothing)
+{
+    QtWorkspaceTabBar* view = makeBar(4);
+    handler.approveSwitching = false;
+    QtWorkspaceTab* target = bar->workspaceTabAt(2)->qtItem();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+    EXPECT_EQ(0, bar->currentIndex());
+    EXPECT_TRUE(bar->workspaceTabAt(0)->qtItem()->isSelected());
+    EXPECT_FALSE(target->isSelected());
+    EXPECT_TRUE(handler.workspaceIndexes.empty());
+
+    handler.approveSwitching = true;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+    EXPECT_EQ(2, bar->currentIndex());
+    EXPECT_TRUE(target->isSelected());
+    EXPECT_FALSE(bar->workspaceTabAt(0)->qtItem()->isSelected());
+    EXPECT_EQ(std::vector<int>({2}), handler.workspaceIndexes);
+    (void)view;
+}
+
+TEST_F(WorkspaceTabBarViewTest, ALongCaptionWidensItsTab)
+{
+    QtWorkspaceTabBar* view = makeBar(2);
+    QtWorkspaceTab* tab = view->placedTabs()[1];
+    const int before = tab->width();
+    tab->setText(QStringLiteral("A workspace with a very long caption indeed"));
+    EXPECT_GT(tab->width(), before);
+}
+
+TEST_F(WorkspaceTabBarViewTest, ABarWithoutItsStyleStillShowsItsTabs)
+{
+    toolbar.changeAppearanceSetting(
+        [](AppearanceSetting* appearance) { appearance->setStyle(AppearanceSetting::EStyle::BottomToolbar); });
+    QtWorkspaceTabBar* view = makeBar(3, L"A");
+    EXPECT_EQ(24, view->height());
+    EXPECT_EQ(96, view->placedTabs()[0]->width());
+    view->repaint();
+}
+
+}  // namespace
+}  // namespace tovi
