@@ -17,6 +17,8 @@ TEST(QtSeparator, TakesItsColoursWhenShown)
     EXPECT_EQ(line->frameShape(), QFrame::HLine);
     line->setSeparatorColor(Color(1, 2, 3), Color(4, 5, 6, 0));
     EXPECT_TRUE(line->styleSheet().isEmpty()) << "a hidden board pays for no style sheet";
+    QTest::qWait(50);
+    EXPECT_TRUE(line->styleSheet().isEmpty()) << "not even once the event loop ran";
     board.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !line->styleSheet().isEmpty(); }));
     EXPECT_EQ(
