@@ -25,10 +25,10 @@ TEST(FramelessKitOnADesktop, APlainWidgetMovesResizesAndMaximises)
     window.setGeometry(QRect(place, QSize(600, 400)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // Right after mapping, the window manager can leave Qt with a stale position; a move request
-    // has it told again.
-    if (!QTest::qWaitFor([&] { return window.pos() == place; }, 300))
-        window.move(place);
+    // Right after mapping, the window manager can leave Qt with a stale position; the pointer
+    // over the window sets it right.
+    moveTo(QRect(place, QSize(600, 400)).center());
+    moveTo(QRect(place, QSize(600, 400)).center() + QPoint(5, 5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == place; }));
 
     const QRect start = window.geometry();

@@ -43,9 +43,11 @@ bool FrameDriver::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        return isMine(watched) && onMouse(static_cast<QMouseEvent&>(*event));
+        if (QWidget* widget = mineOf(watched))
+            return onMouse(*widget, static_cast<QMouseEvent&>(*event));
+        return false;
     case QEvent::Leave:
-        if (m_action == Action::None && isMine(watched))
+        if (m_action == Action::None && mineOf(watched))
             showCursorFor(HitClient);
         return false;
     default:
@@ -59,6 +61,7 @@ void FrameDriver::setWatching(bool watching)
         return;
     m_watching = watching;
     if (watching) {
+        m_positionChecked = false;
         qApp->installEventFilter(this);
         return;
     }
@@ -69,18 +72,18 @@ void FrameDriver::setWatching(bool watching)
 
 // Each native window of the application sees the pointer first, before its widgets do: the
 // window's own and those of its native children.
-bool FrameDriver::isMine(QObject* watched) const
+QWidget* FrameDriver::mineOf(QObject* watched) const
 {
     if (!m_window || !watched->isWindowType())
-        return false;
+        return nullptr;
     auto* window = static_cast<QWindow*>(watched);
     if (!window->handle())
-        return false;
+        return nullptr;
     QWidget* widget = QWidget::find(window->winId());
-    return widget && widget->window() == m_window;
+    return widget && widget->window() == m_window ? widget : nullptr;
 }
 
-bool FrameDriver::onMouse(QMouseEvent& event)
+bool FrameDriver::onMouse(QWidget& receiver, QMouseEvent& event)
 {
     switch (event.type()) {
     case QEvent::MouseMove:
@@ -94,6 +97,7 @@ bool FrameDriver::onMouse(QMouseEvent& event)
         }
         if (event.buttons() != Qt::NoButton)
             return false;
+        followTruePosition(receiver, event);
         {
             const HitCode code = hitCodeAt(event.globalPos());
             showCursorFor(code);
@@ -205,6 +209,22 @@ void FrameDriver::follow(const QPoint& globalPoint)
         = resizedGeometry(m_startGeometry, m_edge, delta, m_window->minimumSize(), m_window->maximumSize());
     if (geometry != m_window->geometry())
         m_window->setGeometry(geometry);
+}
+
+// Right after a window is mapped, the window manager can leave Qt believing it at (0, 0) while it
+// is elsewhere; hit tests and moves would then miss. The pointer tells the truth: its position on
+// the screen less its position in the native window that sees it, less that window's place in
+// the top-level one. A move request to the true place changes nothing
+// on the screen and has the window manager tell Qt again.
+void FrameDriver::followTruePosition(const QWidget& receiver, const QMouseEvent& event)
+{
+    // Only the first hover after showing: a later one may be older than a move the program made.
+    if (m_positionChecked || m_window->windowState() != Qt::WindowNoState)
+        return;
+    m_positionChecked = true;
+    const QPoint origin = event.globalPos() - event.pos() - receiver.mapTo(m_window, QPoint(0, 0));
+    if (origin != m_window->geometry().topLeft())
+        m_window->move(origin);
 }
 
 void FrameDriver::toggleMaximized()

@@ -42,14 +42,16 @@ private:
     enum class Action { None, Move, Resize };
 
     void setWatching(bool watching);
-    bool isMine(QObject* watched) const;
-    bool onMouse(QMouseEvent& event);
+    /// The widget of a native window of this window's, or null.
+    QWidget* mineOf(QObject* watched) const;
+    bool onMouse(QWidget& receiver, QMouseEvent& event);
     bool onPress(QMouseEvent& event);
     bool onDoubleClick(QMouseEvent& event);
     bool send(MessageId id, std::uintptr_t wParam, const QPoint& globalPoint, long* result);
     void sendNonClient(QEvent::Type type, const QMouseEvent& event);
     void begin(HitCode code, const QPoint& globalPoint);
     void follow(const QPoint& globalPoint);
+    void followTruePosition(const QWidget& receiver, const QMouseEvent& event);
     void toggleMaximized();
     void showCursorFor(HitCode code);
 
@@ -57,6 +59,7 @@ private:
     Deliver m_deliver;
     std::function<void()> m_maximize;
     bool m_watching = false;
+    bool m_positionChecked = false;
     Action m_action = Action::None;
     HitCode m_edge = HitNowhere;
     QPoint m_pressPoint;

@@ -40,10 +40,10 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(native->testAttribute(Qt::WA_NativeWindow));
-        // Right after mapping, the window manager can leave Qt with a stale position (0, 0) though
-        // the window is where it was asked to be; a move request has it told again.
-        if (!QTest::qWaitFor([&] { return window.pos() == kPlace; }, 300))
-            window.move(kPlace);
+        // Right after mapping, the window manager can leave Qt with a stale position; the pointer
+        // over the window sets it right.
+        moveTo(QRect(kPlace, QSize(800, 500)).center());
+        moveTo(QRect(kPlace, QSize(800, 500)).center() + QPoint(5, 5));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == kPlace; }));
         EXPECT_EQ(window.contentsMargins(), QMargins(1, 1, 1, 1));
     }
