@@ -74,6 +74,20 @@ TEST(QtToolbar, SpreadsTheBlocksOfATitleBarWithStretches)
     EXPECT_EQ(shapeOf(titleView.layout()), "B|B");
 }
 
+TEST(QtToolbar, LeavesTheTrailingGapAfterTheWorkspaceTabs)
+{
+    test::StyledToolbar title(Style::MainTitleBar);
+    title->addWorkspaceTabBar();
+    title->addBlock();
+    title->addBlock();
+    QtToolbar view(title.root.get(), Direction::Horizontal);
+    // The tabs (?), their gap, then the blocks spread by stretches: a block after the tabs gets one.
+    EXPECT_EQ(shapeOf(view.layout()), "?_|B|B");
+    EXPECT_EQ(view.layout()->itemAt(0)->alignment(), Qt::AlignLeft | Qt::AlignBottom);
+    EXPECT_EQ(view.layout()->itemAt(1)->spacerItem()->sizeHint().width(),
+        title->appearanceSetting()->workSpacetabBarAppearanceSetting().sideWidth);
+}
+
 TEST(QtToolbar, PutsTheBigIconToolbarOnABeltBetweenArrows)
 {
     test::StyledToolbar bar(Style::MainToolbar);
