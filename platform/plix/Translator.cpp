@@ -1,12 +1,30 @@
 #include <plix/Translator.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
 
 #include <algorithm>
 
 namespace plix {
 
-TranslatorManager::TranslatorManager() = default;
+namespace {
+
+/// The folder of the running executable, known before the application object exists.
+QString executableFolder()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+}  // namespace
+
+TranslatorManager::TranslatorManager()
+{
+    const QDir folder(executableFolder() + QStringLiteral("/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        Load(folder.filePath(name));
+}
 TranslatorManager::~TranslatorManager() = default;
 
 TranslatorManager* TranslatorManager::Get()

@@ -13,7 +13,9 @@ class QTranslator;
 namespace plix {
 
 /// The shown texts of the process. Works before `main` and before the application object; a text
-/// that no loaded table knows comes back unchanged. Backed by Qt's translator files.
+/// that no loaded table knows comes back unchanged. Backed by Qt's translator files: when it is
+/// first used it loads every table (.qm) in the "translations" folder beside the executable, so
+/// that texts translated while the library loads come out right too.
 class PLIX_EXPORT TranslatorManager {
 public:
     static TranslatorManager* Get();
