@@ -78,8 +78,6 @@ private slots:
     void onClicked(bool);
 
 private:
-    friend class QtColorDialog;
-
     void refresh();
 
     QColor m_color;
