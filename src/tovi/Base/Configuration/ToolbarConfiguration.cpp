@@ -13,6 +13,7 @@
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
@@ -116,6 +117,9 @@ Item* ToolbarConfiguration::startElement(const QStringRef& name, const XmlAttrib
         {QStringLiteral("DropdownMenuEntry"), &ToolbarConfiguration::addDropdownMenuEntry, nullptr},
         {QStringLiteral("ProgressBar"), &ToolbarConfiguration::addProgressBar, "Failed to add the ProgressBar!"},
         {QStringLiteral("Text"), &ToolbarConfiguration::addText, "Failed to add the Text!"},
+        {QStringLiteral("WorkspaceTabBar"), &ToolbarConfiguration::addWorkspaceTabBar,
+            "Failed to add the WorkspaceTabBar!"},
+        {QStringLiteral("WorkspaceTab"), &ToolbarConfiguration::addWorkspaceTab, "Failed to add the WorkspaceTab!"},
     };
     Item* parent = m_itemStack.empty() ? nullptr : m_itemStack.back().get();
     for (const Element& element : kElements) {
@@ -287,6 +291,29 @@ Item* ToolbarConfiguration::addText(Item* parent, const XmlAttributes& attribute
     return text;
 }
 
+Item* ToolbarConfiguration::addWorkspaceTabBar(Item*, const XmlAttributes& attributes)
+{
+    return getWorkspaceTabBar(attributes.raw());
+}
+
+Item* ToolbarConfiguration::addWorkspaceTab(Item* parent, const XmlAttributes& attributes)
+{
+    WorkspaceTabBar* bar = itemCast<WorkspaceTabBar>(parent);
+    if (!bar)
+        TOVI_FAIL(return nullptr);
+    WorkspaceTab* tab = bar->addWorkspaceTab();
+    if (attributes.has(QStringLiteral("Key")))
+        tab->setWorkspaceKey(attributes.wideText(QStringLiteral("Key")));
+    if (attributes.has(kCaption))
+        tab->setCaption(attributes.wideText(kCaption));
+    applyOrAssert(attributes, QStringLiteral("AsCurrent"), [bar, tab](bool current) {
+        if (current)
+            bar->setCurrentIndex(tab->index(), false);
+    });
+    applyVisible(*tab, attributes);
+    return tab;
+}
+
 MajorToolbarConfiguration::MajorToolbarConfiguration(
     const IToolbarWatcher* watcher, const plix::UniqueString* toolbarKey)
     : ToolbarConfiguration(watcher), m_toolbarKey(toolbarKey)
@@ -309,9 +336,29 @@ Toolbar* MajorToolbarConfiguration::getToolbar()
     return m_toolbar.get();
 }
 
+WorkspaceTabBar* MajorToolbarConfiguration::getWorkspaceTabBar(const QXmlStreamAttributes&)
+{
+    Toolbar* toolbar = itemCast<Toolbar>(topItem());
+    if (!toolbar)
+        TOVI_FAIL(return nullptr);
+    return toolbar->addWorkspaceTabBar();
+}
+
 bool MinorToolbarConfiguration::read(const std::wstring& path)
 {
     return Configuration::read(path, false);
+}
+
+WorkspaceTabBar* MinorToolbarConfiguration::getWorkspaceTabBar(const QXmlStreamAttributes&)
+{
+    Toolbar* toolbar = itemCast<Toolbar>(topItem());
+    if (toolbar) {
+        for (const plix::OwnerPtr<Item>& item : toolbar->contents()) {
+            if (item->type() == EItemType::WorkspaceTabBar)
+                return static_cast<WorkspaceTabBar*>(item.get());
+        }
+    }
+    TOVI_FAIL(return nullptr);
 }
 
 }  // namespace tovi

@@ -22,6 +22,7 @@ class ButtonEx;
 class IToolbarWatcher;
 class Item;
 class Toolbar;
+class WorkspaceTabBar;
 class XmlAttributes;
 
 /// Reads a toolbar file into an item tree and tells the watcher of every button that names a
@@ -59,6 +60,8 @@ protected:
 
     /// The toolbar that a "Toolbar" element stands for, or null.
     virtual Toolbar* getToolbar() = 0;
+    /// The tab bar that a "WorkspaceTabBar" element stands for, or null.
+    virtual WorkspaceTabBar* getWorkspaceTabBar(const QXmlStreamAttributes& attributes) = 0;
 
 private:
     Item* startElement(const QStringRef& name, const XmlAttributes& attributes);
@@ -70,6 +73,8 @@ private:
     Item* addDropdownMenuEntry(Item* parent, const XmlAttributes& attributes);
     Item* addProgressBar(Item* parent, const XmlAttributes& attributes);
     Item* addText(Item* parent, const XmlAttributes& attributes);
+    Item* addWorkspaceTabBar(Item* parent, const XmlAttributes& attributes);
+    Item* addWorkspaceTab(Item* parent, const XmlAttributes& attributes);
     ButtonEx* makeButton(Item* parent, EItemType kind, const XmlAttributes& attributes);
     void tellWatcher(const XmlAttributes& attributes, ButtonEx* button) const;
 
@@ -90,13 +95,15 @@ public:
 
 protected:
     Toolbar* getToolbar() override;
+    WorkspaceTabBar* getWorkspaceTabBar(const QXmlStreamAttributes& attributes) override;
 
 private:
     const plix::UniqueString* m_toolbarKey;
     plix::OwnerPtr<Toolbar> m_toolbar;
 };
 
-/// Reads an add-in toolbar file of the host into an existing toolbar: its blocks are added.
+/// Reads an add-in toolbar file of the host into an existing toolbar: its blocks are added, and its
+/// workspace tabs go to the tab bar the toolbar already has.
 class TOVI_EXPORT MinorToolbarConfiguration final : public ToolbarConfiguration {
 public:
     MinorToolbarConfiguration(const IToolbarWatcher* watcher, Toolbar* toolbar)
@@ -109,6 +116,7 @@ public:
 
 protected:
     Toolbar* getToolbar() override { return m_toolbar; }
+    WorkspaceTabBar* getWorkspaceTabBar(const QXmlStreamAttributes& attributes) override;
 
 private:
     Toolbar* m_toolbar;

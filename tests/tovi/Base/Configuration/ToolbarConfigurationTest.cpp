@@ -15,6 +15,7 @@
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 
 #include <plix/UniqueString.h>
@@ -233,16 +234,43 @@ TEST_F(ToolbarFile, MissingCutOffAndToolbarlessFilesGiveWhatWasBuilt)
     EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbBeforeTheCut"});
 }
 
-TEST_F(ToolbarFile, AnAddInFileAddsToTheExistingToolbar)
+TEST_F(ToolbarFile, AnAddInFileAddsItsWorkspaceTabsToTheTabBarTheToolbarHas)
 {
-    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar><Block><Button ID="TbOwn"/></Block></Toolbar>)");
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar>
+          <WorkspaceTabBar>
+            <WorkspaceTab Key="Model" Caption="Model"/>
+            <WorkspaceTab Key="Annotate" Caption="Annotate" AsCurrent="True"/>
+          </WorkspaceTabBar>
+          <Block><Button ID="TbOwn"/></Block>
+        </Toolbar>)");
     ASSERT_TRUE(toolbar);
-    const std::wstring addIn
-        = m_files.write(QStringLiteral("AddIn.xml"), R"(<Toolbar><Block><Button ID="TbAddIn"/></Block></Toolbar>)");
-    EXPECT_TRUE(MinorToolbarConfiguration(&m_watcher, toolbar.get()).read(addIn));
-    ASSERT_EQ(toolbar->contents().size(), 2u);
+    auto* bar = itemCast<WorkspaceTabBar>(toolbar->contents().front().get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->currentIndex(), 1);
+
+    TOVI_EXPECT_WARNING("Don't know this attribute!");
+    EXPECT_TRUE(MinorToolbarConfiguration(&m_watcher, toolbar.get())
+                    .read(m_files.write(QStringLiteral("AddIn.xml"), R"(<Toolbar>
+          <WorkspaceTabBar><WorkspaceTab Key="Render" Caption="Render" Visible="Maybe"/></WorkspaceTabBar>
+          <Block Workspace="Render"><Button ID="TbAddIn"/></Block>
+        </Toolbar>)")));
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->workspaceTabAt(2)->caption(), L"Render");
+    EXPECT_EQ(bar->workspaceTabAt(2)->workspaceKey(), L"Render");
+    EXPECT_TRUE(bar->workspaceTabAt(2)->visible());
+    ASSERT_EQ(toolbar->contents().size(), 3u);
     EXPECT_EQ(m_watcher.keys, (std::vector<std::wstring> {L"TbOwn", L"TbAddIn"}));
     EXPECT_EQ(m_watcher.buttons.back()->root(), toolbar.get());
+
+    // A toolbar without a tab bar takes no tabs from an add-in file.
+    plix::OwnerPtr<Toolbar> plain = read(R"(<Toolbar><Block/></Toolbar>)");
+    tovi::test::expectDiagnostic("assertion: false", 2);
+    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTabBar!");
+    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTab!");
+    EXPECT_TRUE(MinorToolbarConfiguration(&m_watcher, plain.get())
+                    .read(m_files.write(QStringLiteral("Tabs.xml"),
+                        R"(<Toolbar><WorkspaceTabBar><WorkspaceTab Caption="Lost"/></WorkspaceTabBar></Toolbar>)")));
+    EXPECT_EQ(plain->contents().size(), 1u);
 }
 
 }  // namespace
