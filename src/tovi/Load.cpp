@@ -7,6 +7,7 @@
 #include <tovi/Components/BottomToolbar.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/Components/WindowButtons.h>
 #include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 #include <tovi/Util/Utility/Utility.h>
@@ -45,6 +46,8 @@ struct LoadedObjects {
     BuiltInToolDefinitions builtInToolDefinitions;
     // The components that layout files place by key.
     BottomToolbar bottomToolbar;
+    // The commands behind the windows' title-bar buttons.
+    WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;
 };
 
