@@ -5,6 +5,7 @@
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Components/BottomToolbar.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/Components/WindowButtons.h>
@@ -25,6 +26,8 @@ void installSeams()
     refresh.afterCommand = [](const plix::UniqueString*) {
         ToolDefinitionManager::get()->refreshStatus();
         HotkeyManager::get()->ResetHotKeyPromptMessage();
+        if (GraphicsCanvas* canvas = GraphicsCanvas::get())
+            canvas->activateCanvas();
     };
     Utility::setStatusRefresh(std::move(refresh));
 
@@ -46,6 +49,8 @@ struct LoadedObjects {
     BuiltInToolDefinitions builtInToolDefinitions;
     // The components that layout files place by key.
     BottomToolbar bottomToolbar;
+    // The first handler of `eInput`: the canvas knows a view before anything that shows it.
+    GraphicsCanvas graphicsCanvas {GraphicsCanvas::kKey};
     // The commands behind the windows' title-bar buttons.
     WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;

@@ -220,6 +220,7 @@ TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsTheActiveView)
     EXPECT_EQ(dropDown.log.size(), 1u);
 
     TOVI_EXPECT_WARNING("asset display is null");
+    TOVI_EXPECT_WARNING("Failed to handleEvent!");  // the graphics canvas's
     sendView(ViewKind::Opened, nullptr);
 }
 

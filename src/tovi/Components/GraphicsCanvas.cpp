@@ -1,0 +1,344 @@
+#include <tovi/Components/GraphicsCanvas.h>
+
+#include <tovi/Base/BaseUtil/ClassType.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/DragMove/DragMove.h>
+#include <tovi/Base/Items/EItemType.h>
+#include <tovi/Base/Items/Item.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <algorithm>
+
+namespace tovi {
+namespace {
+
+constexpr const char* kFailedToHandle = "Failed to handleEvent!";
+constexpr const char* kFailedToTransfer = "Failed to transfer!";
+
+template<typename Args> Args* queried(INotificationCenterEventArgs* args)
+{
+    return static_cast<Args*>(args->QueryObject(Args::ClassType()));
+}
+
+bool isTreeNode(const Item* item)
+{
+    return item->type() == EItemType::TreeNode;
+}
+
+}  // namespace
+
+const wchar_t* const GraphicsCanvas::kKey = L"GraphicsCanvas";
+
+GraphicsCanvas::GraphicsCanvas(const std::wstring& key) : ArrangementAreaContent(key)
+{
+    NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this);
+}
+
+GraphicsCanvas::~GraphicsCanvas()
+{
+    if (ArrangementArea* area = arrangementArea())
+        area->disconnectFromArrangementAreaContent();
+    NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this);
+    m_qtCanvas.reset();
+    m_assetDisplays.clear();
+}
+
+const char* GraphicsCanvas::ClassType()
+{
+    static const char* const type = internClassType("GraphicsCanvas");
+    return type;
+}
+
+void* GraphicsCanvas::QueryObject(const char* classType) const
+{
+    if (!classType)
+        return nullptr;
+    if (classType == ClassType())
+        return const_cast<GraphicsCanvas*>(this);
+    if (classType == ArrangementAreaContent::ClassType())
+        return static_cast<ArrangementAreaContent*>(const_cast<GraphicsCanvas*>(this));
+    return nullptr;
+}
+
+GraphicsCanvas* GraphicsCanvas::get()
+{
+    ArrangementAreaContent* content = ArrangementAreaContentManager::get()->contentBy(kKey);
+    return content ? static_cast<GraphicsCanvas*>(content->QueryObject(ClassType())) : nullptr;
+}
+
+IAssetDisplay* GraphicsCanvas::assetDisplayById(const std::string& id) const
+{
+    for (IAssetDisplay* one : m_assetDisplays) {
+        TOVI_CHECK(one, "one为空", continue);
+        if (one->id() == id)
+            return one;
+    }
+    return nullptr;
+}
+
+void GraphicsCanvas::transfer(
+    GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext)
+{
+    TOVI_CHECK(target && assetDisplay && m_qtCanvas && target->m_qtCanvas, kFailedToTransfer, return );
+    auto found = std::find_if(m_assetDisplays.begin(), m_assetDisplays.end(),
+        [&](IAssetDisplay* one) { return one && one->id() == assetDisplay->id(); });
+    TOVI_CHECK(found != m_assetDisplays.end(), kFailedToTransfer, return );
+    IAssetDisplay* moved = *found;
+    m_assetDisplays.erase(found);
+
+    if (!showNext)
+        show(nullptr);
+    else if (next)
+        m_qtCanvas->setViewWidget(const_cast<IAssetDisplay*>(next)->qtWidget());
+    else if (shows(moved))
+        show(nullptr);
+    else
+        TOVI_WARN("The program should not reach here!");
+
+    target->m_assetDisplays.push_back(moved);
+    if (target->m_assetDisplays.size() > 1 && !target->shows(moved))
+        return;
+    target->show(moved);
+}
+
+void GraphicsCanvas::activateCanvas()
+{
+    if (m_qtCanvas && m_qtCanvas->viewWidget())
+        m_qtCanvas->viewWidget()->activateWindow();
+}
+
+void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
+{
+    if (!m_qtCanvas)
+        return;
+    m_qtCanvas->okCancelButtons()->setPrompt(prompt);
+    m_qtCanvas->okCancelButtons()->popUp();
+}
+
+void GraphicsCanvas::hideOkCancelButtons()
+{
+    if (m_qtCanvas)
+        m_qtCanvas->okCancelButtons()->hide();
+}
+
+bool GraphicsCanvas::isOkCancelVisible() const
+{
+    return m_qtCanvas && m_qtCanvas->okCancelButtons() && m_qtCanvas->okCancelButtons()->isVisible();
+}
+
+std::uint64_t GraphicsCanvas::windowId() const
+{
+    return m_qtCanvas ? static_cast<std::uint64_t>(m_qtCanvas->effectiveWinId()) : 0;
+}
+
+void GraphicsCanvas::onMouseButtonClickedOn(const QtGraphicsCanvas* canvas)
+{
+    TOVI_CHECK(canvas && canvas == m_qtCanvas.get(), "", return );
+    setDisplayUnitActive(true);
+}
+
+QWidget* GraphicsCanvas::qtWidget() const
+{
+    return m_qtCanvas.get();
+}
+
+void GraphicsCanvas::onPostGeometryChanged()
+{
+    Utility::refreshQtWidgetGeometry(this);
+}
+
+void GraphicsCanvas::onPostVisibilityChanged()
+{
+    // The canvas is always shown where its area is; nothing should hide it.
+    TOVI_FAIL();
+}
+
+void GraphicsCanvas::onEvent(ArrangementAreaEvent* event)
+{
+    if (event && event->type() == ArrangementAreaEvent::EType::PreferencesChanged && m_qtCanvas)
+        m_qtCanvas->okCancelButtons()->setStyle();
+}
+
+bool GraphicsCanvas::onDoesAcceptDrop(DragMove* drag) const
+{
+    return drag && drag->dragSource() && isTreeNode(drag->dragSource());
+}
+
+void GraphicsCanvas::onDrop(DragMove* drag)
+{
+    TOVI_CHECK(drag, "dragMove is nullptr", return );
+    Item* source = drag->dragSource();
+    TOVI_CHECK(source, "pSource is nullptr", return );
+}
+
+plix::OwnerPtr<ArrangementAreaContent> GraphicsCanvas::clone()
+{
+    return plix::makeOwner<GraphicsCanvas>(generateKey());
+}
+
+void GraphicsCanvas::onPostConnectedWithArrangementArea()
+{
+    m_qtCanvas.reset(new QtGraphicsCanvas(this));
+    Utility::setQtWidgetParent(this);
+}
+
+void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
+{
+    if (!m_qtCanvas)
+        return;
+    m_qtCanvas->setViewWidget(nullptr);
+    m_qtCanvas.release()->deleteLater();
+}
+
+void GraphicsCanvas::onEvent(INotificationCenterEventArgs* args)
+{
+    if (!args)
+        return;
+    if (auto* manager = queried<DisplayManagerEventArgs>(args))
+        handleEvent(manager);
+    else if (auto* project = queried<ProjectDisplayEventArgs>(args))
+        handleEvent(project);
+    else if (auto* asset = queried<AssetDisplayEventArgs>(args))
+        handleEvent(asset);
+}
+
+void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
+{
+    IAssetDisplay* view = args ? args->assetDisplay() : nullptr;
+    TOVI_CHECK(view, kFailedToHandle, return );
+    auto found = std::find(m_assetDisplays.begin(), m_assetDisplays.end(), view);
+    const bool listed = found != m_assetDisplays.end();
+
+    switch (args->type()) {
+    case AssetDisplayEventArgs::EType::Opened:
+        // Views open in the main canvas; windows take theirs by transfer.
+        if (isConnectedInIsolatedWindow())
+            return;
+        TOVI_CHECK(!listed, kFailedToHandle, return );
+        m_assetDisplays.push_back(view);
+        return;
+    case AssetDisplayEventArgs::EType::Activated:
+        if (!listed)
+            return;
+        setDisplayUnitActive(true);
+        m_assetDisplays.splice(m_assetDisplays.end(), m_assetDisplays, found);
+        show(view);
+        return;
+    case AssetDisplayEventArgs::EType::Closed:
+        if (!listed)
+            return;
+        m_assetDisplays.erase(found);
+        if (shows(view))
+            show(nullptr);
+        if (isProjectClosing(view))
+            return;
+        if (m_assetDisplays.empty())
+            activateAnotherAssetDisplayBeforeDeactivateOne();
+        else if (IAssetDisplay* last = m_assetDisplays.back())
+            last->activate();
+        return;
+    default:
+        return;
+    }
+}
+
+void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
+{
+    IDisplayManager* manager = args ? args->displayManager() : nullptr;
+    TOVI_CHECK(manager, kFailedToHandle, return );
+    if (args->type() != DisplayManagerEventArgs::EType::ShowAllChanged)
+        return;
+    // A window's canvas keeps the views it was given, whatever the main canvas shows.
+    if (isConnectedInIsolatedWindow())
+        return;
+
+    if (!manager->isShowingAllProjects()) {
+        m_assetDisplays.remove_if([](IAssetDisplay* one) {
+            TOVI_CHECK(one, "display为空", return false);
+            IProjectDisplay* project = one->projectDisplay();
+            return project && !project->isActive();
+        });
+        showNoneUnlessListed();
+        return;
+    }
+    for (IProjectDisplay* project : manager->projectDisplayList()) {
+        TOVI_CHECK(project, "display为空", continue);
+        if (project->isActive())
+            continue;
+        std::list<IAssetDisplay*> views = project->assetDisplayList();
+        m_assetDisplays.splice(m_assetDisplays.begin(), views);
+    }
+}
+
+void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
+{
+    IProjectDisplay* project = args ? args->projectDisplay() : nullptr;
+    TOVI_CHECK(project, kFailedToHandle, return );
+    IDisplayManager* manager = project->displayManager();
+    TOVI_CHECK(manager, kFailedToHandle, return );
+
+    switch (args->type()) {
+    case ProjectDisplayEventArgs::EType::Activated:
+        if (manager->isShowingAllProjects() || isConnectedInIsolatedWindow())
+            return;
+        m_assetDisplays = project->assetDisplayList();
+        showNoneUnlessListed();
+        return;
+    case ProjectDisplayEventArgs::EType::Deactivated:
+        if (manager->isShowingAllProjects())
+            return;
+        show(nullptr);
+        m_assetDisplays.clear();
+        return;
+    default:
+        return;
+    }
+}
+
+bool GraphicsCanvas::isProjectClosing(const IAssetDisplay* assetDisplay) const
+{
+    if (!assetDisplay)
+        return false;
+    IProjectDisplay* project = const_cast<IAssetDisplay*>(assetDisplay)->projectDisplay();
+    return project && project->isClosing();
+}
+
+void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne() { }
+
+bool GraphicsCanvas::isConnectedInIsolatedWindow() const
+{
+    return arrangementArea() && isInIsolatedWindow();
+}
+
+void GraphicsCanvas::show(IAssetDisplay* assetDisplay)
+{
+    if (m_qtCanvas)
+        m_qtCanvas->setViewWidget(assetDisplay ? assetDisplay->qtWidget() : nullptr);
+}
+
+bool GraphicsCanvas::shows(IAssetDisplay* assetDisplay) const
+{
+    return m_qtCanvas && assetDisplay && m_qtCanvas->viewWidget()
+        && m_qtCanvas->viewWidget() == assetDisplay->qtWidget();
+}
+
+void GraphicsCanvas::showNoneUnlessListed()
+{
+    if (!m_qtCanvas || !m_qtCanvas->viewWidget())
+        return;
+    for (IAssetDisplay* one : m_assetDisplays)
+        if (shows(one))
+            return;
+    show(nullptr);
+}
+
+}  // namespace tovi

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Export.h>
+#include <tovi/NotificationCenter/INotificationCenterEvent.h>
+
+#include <plix/OwnerPtr.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+namespace tovi {
+
+class AssetDisplayEventArgs;
+class DisplayManagerEventArgs;
+class IAssetDisplay;
+class ProjectDisplayEventArgs;
+class QtGraphicsCanvas;
+
+/// The content that shows the host's model views. The host owns every view and announces what
+/// happens to them with `AssetDisplayEventArgs`, `ProjectDisplayEventArgs` and
+/// `DisplayManagerEventArgs` on `eInput`; the canvas keeps the views it holds (not owned) in
+/// activation order, the most recently activated at the back, and borrows the active view's widget
+/// for its own Qt widget.
+///
+/// The main canvas is made at load under "GraphicsCanvas"; every isolated view window holds a
+/// clone under a generated key. A canvas keeps its list while it is not connected; its Qt widget
+/// exists only while it is connected, and the host's view widget always survives it.
+class TOVI_EXPORT GraphicsCanvas : public ArrangementAreaContent, public INotificationCenterEventHandler {
+public:
+    static const wchar_t* const kKey;
+
+    /// Registers under `key` and subscribes to `eInput`.
+    explicit GraphicsCanvas(const std::wstring& key);
+    /// Disconnects from its area first, unsubscribes and deletes its Qt widget.
+    ~GraphicsCanvas() override;
+
+    static const char* ClassType();
+    const char* ObjectKind() const override { return ClassType(); }
+    /// This canvas for its own or the content's class type; null for anything else.
+    void* QueryObject(const char* classType) const override;
+
+    /// The main canvas, or null.
+    static GraphicsCanvas* get();
+
+    /// A copy of the views, in activation order.
+    std::list<IAssetDisplay*> assetDisplayList() const { return m_assetDisplays; }
+    /// The first view whose id equals `id` byte for byte, or null.
+    IAssetDisplay* assetDisplayById(const std::string& id) const;
+    /// Moves `assetDisplay` into `target`. With `showNext`, this canvas shows `next` (or none when
+    /// it showed the moved view); without, it shows none. The target shows the moved view when it
+    /// held no other or showed it already.
+    void transfer(GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext);
+    /// Gives the shown view's window the activation.
+    void activateCanvas();
+
+    /// The finish overlay: a prompt (shown when `prompt` is not empty) and a finish button that
+    /// sends `OkCancelEventArgs` on `eOutput`. It stays until the host hides it.
+    void showOkCancelButtons(const std::wstring& prompt);
+    void hideOkCancelButtons();
+    bool isOkCancelVisible() const;
+
+    /// The Qt widget's native window id; 0 while there is no Qt widget.
+    std::uint64_t windowId() const;
+    /// The user pressed on the view that `canvas` shows.
+    void onMouseButtonClickedOn(const QtGraphicsCanvas* canvas);
+
+    QtGraphicsCanvas* qtGraphicsCanvas() const { return m_qtCanvas.get(); }
+
+    // ArrangementAreaContent
+    QWidget* qtWidget() const override;
+    void onPostGeometryChanged() override;
+    void onPostVisibilityChanged() override;
+    void onEvent(ArrangementAreaEvent* event) override;
+    /// Accepts tree nodes only.
+    bool onDoesAcceptDrop(DragMove* drag) const override;
+    void onDrop(DragMove* drag) override;
+    plix::OwnerPtr<ArrangementAreaContent> clone() override;
+    void onPostConnectedWithArrangementArea() override;
+    void onPreDisconnectedFromArrangementArea() override;
+
+    // INotificationCenterEventHandler
+    void onEvent(INotificationCenterEventArgs* args) override;
+
+protected:
+    /// After the last view closed. A platform that records the previously active view of the
+    /// current document re-activates it here; this platform keeps no such record, so nothing happens.
+    void activateAnotherAssetDisplayBeforeDeactivateOne();
+    bool isProjectClosing(const IAssetDisplay* assetDisplay) const;
+
+private:
+    void handleEvent(AssetDisplayEventArgs* args);
+    void handleEvent(DisplayManagerEventArgs* args);
+    void handleEvent(ProjectDisplayEventArgs* args);
+
+    /// Whether this canvas is a connected clone inside an isolated window; asks nothing otherwise.
+    bool isConnectedInIsolatedWindow() const;
+    /// Shows `assetDisplay`'s widget, or none for null; skipped without a Qt widget.
+    void show(IAssetDisplay* assetDisplay);
+    bool shows(IAssetDisplay* assetDisplay) const;
+    /// Shows none unless the shown widget belongs to a view still in the list.
+    void showNoneUnlessListed();
+
+    std::list<IAssetDisplay*> m_assetDisplays;
+    plix::OwnerPtr<QtGraphicsCanvas> m_qtCanvas;
+};
+
+}  // namespace tovi

@@ -1,0 +1,150 @@
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/HotKeys/HotkeyGroup.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
+#include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <plix/Diagnostics.h>
+
+namespace tovi {
+namespace {
+// A strip on the right stays free of the view.
+constexpr int kRightMargin = 3;
+
+plix::DebugMode g_recordCanvasKeyRelease("RecordQtCanvasKeyReleaseEvent", "RecordQtCanvasKeyReleaseEvent", 0, "tovi",
+    "", "录制Canvas键盘按下事件以支持快捷键录制");
+}  // namespace
+
+QtGraphicsCanvas::QtGraphicsCanvas(GraphicsCanvas* owner) : QWidget(nullptr), m_owner(owner)
+{
+    m_overlay.reset(new QtOkCancelButtons(this, true));
+    m_overlay->hide();
+    setObjectName("QtGraphicsCanvas");
+    registerShotcuts();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, kRightMargin, 0);
+}
+
+QtGraphicsCanvas::~QtGraphicsCanvas()
+{
+    // The host's view widget outlives this one.
+    if (m_viewWidget) {
+        m_viewWidget->removeEventFilter(this);
+        m_viewWidget->hide();
+        m_viewWidget->setParent(nullptr);
+    }
+    m_overlay.reset();
+}
+
+void QtGraphicsCanvas::setViewWidget(QWidget* widget)
+{
+    if (widget == m_viewWidget)
+        return;
+    if (QWidget* old = m_viewWidget) {
+        old->hide();
+        layout()->removeWidget(old);
+        old->setParent(nullptr);
+        old->removeEventFilter(this);
+    }
+    m_viewWidget = widget;
+    if (!widget) {
+        repaint();
+        return;
+    }
+    widget->installEventFilter(this);
+    widget->setParent(this);
+    layout()->addWidget(widget);
+    widget->show();
+    widget->lower();
+    widget->setAcceptDrops(false);
+    // A native window of its own keeps the overlay above a native view window.
+    m_overlay->winId();
+}
+
+void QtGraphicsCanvas::registerShotcuts()
+{
+    const HotkeyGroup* group = HotkeyManager::get()->SystemHotKeyGroup();
+    if (!group)
+        return;
+    for (const Hotkey& hotkey : group->hotkeys) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromStdWString(hotkey.key)));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, &QtGraphicsCanvas::onShortcut);
+        addAction(action);
+    }
+}
+
+void QtGraphicsCanvas::onShortcut()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        HotkeyManager::get()->onKeySequenceEvent(action->shortcut());
+}
+
+bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* view = m_viewWidget;
+    if (!view || watched != view)
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        QWidget* under = QApplication::widgetAt(QCursor::pos());
+        if (under == view) {
+            if (m_owner)
+                m_owner->onMouseButtonClickedOn(this);
+        } else if (under) {
+            auto* canvas = qobject_cast<QtGraphicsCanvas*>(under->parentWidget());
+            if (canvas && canvas->owner())
+                canvas->owner()->onMouseButtonClickedOn(canvas);
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        HotkeyManager::get()->onMouseButtonEvent(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        if (!view->hasFocus())
+            view->setFocus(Qt::OtherFocusReason);
+        break;
+    case QEvent::KeyPress:
+        if (QApplication::widgetAt(QCursor::pos()) == view || AppearanceSetting::s_isInReplay)
+            HotkeyManager::get()->onKeyEvent(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::ShortcutOverride: {
+        HotkeysEventArgs args;
+        NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+        if (args.systemHotkeyEnabled())
+            event->ignore();
+        else
+            event->accept();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QtGraphicsCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_viewWidget && m_overlay->isVisible()) {
+        m_overlay->adjustPosition();
+        update();
+    }
+}
+
+}  // namespace tovi

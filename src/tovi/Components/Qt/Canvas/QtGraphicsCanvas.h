@@ -1,0 +1,51 @@
+#pragma once
+
+#include <plix/OwnerPtr.h>
+
+#include <QPointer>
+#include <tovi/Export.h>
+
+#include <QWidget>
+
+namespace tovi {
+
+class GraphicsCanvas;
+class QtOkCancelButtons;
+
+/// The Qt widget of a graphics canvas. It holds the widget of the canvas's current view (owned by
+/// the host, never deleted here), watches that widget's mouse and keys for the hotkey manager,
+/// turns the system hotkeys into shortcuts, and carries the finish overlay above the view.
+class TOVI_EXPORT QtGraphicsCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The owner sets the parent afterwards.
+    explicit QtGraphicsCanvas(GraphicsCanvas* owner);
+    ~QtGraphicsCanvas() override;
+
+    /// Shows `widget` as the current view, letting the previous one go unparented and hidden.
+    /// Null shows none.
+    void setViewWidget(QWidget* widget);
+    /// The shown view's widget; null when none or once the host deleted it.
+    QWidget* viewWidget() const { return m_viewWidget; }
+    GraphicsCanvas* owner() const { return m_owner; }
+    QtOkCancelButtons* okCancelButtons() const { return m_overlay.get(); }
+
+    /// Turns the hotkeys of the system group into shortcuts of this widget and its view.
+    void registerShotcuts();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void onShortcut();
+
+private:
+    GraphicsCanvas* m_owner;
+    plix::OwnerPtr<QtOkCancelButtons> m_overlay;
+    QPointer<QWidget> m_viewWidget;
+};
+
+}  // namespace tovi

@@ -1,0 +1,221 @@
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+using AssetKind = AssetDisplayEventArgs::EType;
+using ProjectKind = ProjectDisplayEventArgs::EType;
+
+/// A connected canvas of its own (not the main one), fed directly so that other canvases stay out.
+class GraphicsCanvasTest : public ::testing::Test {
+protected:
+    GraphicsCanvasTest() : tree(800, 600), canvas(L"TestCanvas" + std::to_wstring(++s_serial))
+    {
+        // The overlay asks for a native window, which the offscreen platform cannot stack.
+        tolerateDiagnostic("This plugin does not support");
+        tree.desktop->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(&canvas);
+    }
+
+    void send(AssetKind kind, IAssetDisplay* view)
+    {
+        AssetDisplayEventArgs args(kind, view);
+        canvas.onEvent(&args);
+    }
+    void send(ProjectKind kind, IProjectDisplay* project)
+    {
+        ProjectDisplayEventArgs args(kind, project);
+        canvas.onEvent(&args);
+    }
+    void sendShowAll(bool showAll)
+    {
+        manager.showingAll = showAll;
+        DisplayManagerEventArgs args(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+        canvas.onEvent(&args);
+    }
+    void openAndActivate(FakeView* view)
+    {
+        send(AssetKind::Opened, view);
+        send(AssetKind::Activated, view);
+    }
+    std::vector<std::string> ids() const
+    {
+        std::vector<std::string> result;
+        for (IAssetDisplay* view : canvas.assetDisplayList())
+            result.push_back(view->id());
+        return result;
+    }
+    QWidget* shown() const { return canvas.qtGraphicsCanvas()->viewWidget(); }
+
+    ScopedPalette palette {ETheme::Light};
+    FakeManager manager;
+    FakeProject project {L"P", &manager};
+    LayoutTree tree;
+    GraphicsCanvas canvas;
+    static inline int s_serial = 0;
+};
+
+TEST_F(GraphicsCanvasTest, ViewsFollowOpenActivateAndCloseInActivationOrder)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    FakeView* c = project.addView("1-3", L"c");
+    send(AssetKind::Opened, a);
+    EXPECT_EQ(shown(), nullptr) << "an opened view is not shown before it is activated";
+    TOVI_EXPECT_WARNING("Failed to handleEvent!");
+    send(AssetKind::Opened, a);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+
+    send(AssetKind::Activated, a);
+    openAndActivate(b);
+    openAndActivate(c);
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-2", "1-3", "1-1"}));
+    EXPECT_EQ(shown(), a->qtWidget());
+    EXPECT_EQ(a->qtWidget()->parentWidget(), canvas.qtWidget());
+
+    FakeView stranger("9-9", L"x");
+    send(AssetKind::Activated, &stranger);
+    EXPECT_EQ(shown(), a->qtWidget()) << "a view the canvas does not hold changes nothing";
+
+    // Closing a view that is not shown keeps the shown one and still asks the newest to activate.
+    send(AssetKind::Closed, b);
+    EXPECT_EQ(shown(), a->qtWidget());
+    EXPECT_EQ(a->activateCalls, 1);
+
+    // Closing the shown view shows none and asks the most recently activated remaining one.
+    send(AssetKind::Closed, a);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(a->qtWidget()->parentWidget(), nullptr) << "the host's widget is let go, not deleted";
+    EXPECT_EQ(c->activateCalls, 1);
+    EXPECT_EQ(canvas.assetDisplayById("1-3"), c);
+    EXPECT_EQ(canvas.assetDisplayById("1-1"), nullptr);
+}
+
+TEST_F(GraphicsCanvasTest, ClosingTheLastViewOfAClosingProjectActivatesNothing)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    openAndActivate(a);
+    openAndActivate(b);
+    project.closing = true;
+    send(AssetKind::Closed, b);
+    EXPECT_EQ(a->activateCalls, 0);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+}
+
+TEST_F(GraphicsCanvasTest, ShowAllPutsOtherProjectsInFrontAndDroppingThemShowsNoneOfTheirs)
+{
+    FakeProject other {L"Q", &manager};
+    FakeProject third {L"R", &manager};
+    project.active = true;
+    FakeView* mine = project.addView("1-1", L"mine");
+    other.addView("2-1", L"q");
+    FakeView* r = third.addView("3-1", L"r");
+    openAndActivate(mine);
+
+    sendShowAll(true);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"3-1", "2-1", "1-1"}));
+
+    send(AssetKind::Activated, r);
+    EXPECT_EQ(shown(), r->qtWidget());
+    sendShowAll(false);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(shown(), nullptr) << "a widget of a dropped view is never left shown";
+}
+
+TEST_F(GraphicsCanvasTest, ProjectActivationReplacesTheListAndDeactivationEmptiesIt)
+{
+    FakeProject other {L"Q", &manager};
+    FakeView* mine = project.addView("1-1", L"mine");
+    other.addView("2-1", L"q");
+    other.addView("2-2", L"q2");
+    openAndActivate(mine);
+
+    send(ProjectKind::Activated, &other);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"2-1", "2-2"}));
+    EXPECT_EQ(shown(), nullptr);
+
+    send(AssetKind::Activated, other.views[0].get());
+    send(ProjectKind::Deactivated, &other);
+    EXPECT_TRUE(ids().empty());
+    EXPECT_EQ(shown(), nullptr);
+
+    TOVI_EXPECT_WARNING("Failed to handleEvent!");
+    send(ProjectKind::Activated, nullptr);
+}
+
+TEST_F(GraphicsCanvasTest, TransferMovesTheViewAndTheTargetKeepsWhatItShows)
+{
+    LayoutTree otherTree(400, 300);
+    GraphicsCanvas target(L"TargetCanvas" + std::to_wstring(s_serial));
+    otherTree.desktop->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(&target);
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    FakeView* c = project.addView("1-3", L"c");
+    openAndActivate(a);
+    openAndActivate(b);
+    openAndActivate(c);
+
+    FakeView stranger("9-9", L"x");
+    TOVI_EXPECT_WARNING("Failed to transfer!");
+    canvas.transfer(&target, &stranger, nullptr, true);
+    EXPECT_EQ(ids().size(), 3u);
+    EXPECT_TRUE(target.assetDisplayList().empty());
+
+    canvas.transfer(&target, c, b, true);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1", "1-2"}));
+    EXPECT_EQ(shown(), b->qtWidget());
+    EXPECT_EQ(target.qtGraphicsCanvas()->viewWidget(), c->qtWidget()) << "an empty target shows the moved view";
+
+    canvas.transfer(&target, a, nullptr, false);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(target.assetDisplayList().size(), 2u);
+    EXPECT_EQ(target.qtGraphicsCanvas()->viewWidget(), c->qtWidget()) << "a target with views keeps its own";
+}
+
+TEST_F(GraphicsCanvasTest, TheViewWidgetSurvivesTheCanvasAndItsDeletionIsNoticed)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    openAndActivate(a);
+    openAndActivate(b);
+    b->widget.reset();
+    EXPECT_EQ(shown(), nullptr);
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(shown(), a->qtWidget());
+
+    canvas.arrangementArea()->disconnectFromArrangementAreaContent();
+    EXPECT_EQ(canvas.qtWidget(), nullptr);
+    EXPECT_EQ(canvas.windowId(), 0u);
+    EXPECT_FALSE(canvas.isOkCancelVisible());
+    EXPECT_EQ(a->qtWidget()->parentWidget(), nullptr);
+    EXPECT_EQ(canvas.assetDisplayList().size(), 2u) << "an unconnected canvas keeps its list";
+}
+
+TEST(GraphicsCanvas, TheMainCanvasIsRegisteredAndClonesAreNot)
+{
+    GraphicsCanvas* main = GraphicsCanvas::get();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->key(), GraphicsCanvas::kKey);
+    plix::OwnerPtr<ArrangementAreaContent> clone = main->clone();
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone->key(), main->key());
+    EXPECT_NE(clone->QueryObject(GraphicsCanvas::ClassType()), nullptr);
+    EXPECT_EQ(GraphicsCanvas::get(), main);
+}
+
+}  // namespace
