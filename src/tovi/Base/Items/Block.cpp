@@ -6,6 +6,7 @@
 #include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/List.h>
+#include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
@@ -16,6 +17,8 @@
 namespace tovi {
 
 Block::Block(Toolbar* parent) : ItemWith("tovi::Block::Block", Type, parent) { }
+
+Block::Block(NameValuePair* parent) : ItemWith("tovi::Block::Block", Type, parent) { }
 
 Block::~Block()
 {
@@ -45,6 +48,12 @@ Check* Block::addCheck()
 CheckListButton* Block::addCheckList()
 {
     return append(plix::makeOwner<CheckListButton>(this));
+}
+
+Item* Block::addNameValuePair(plix::OwnerPtr<Info> info, EItemType valueKind, bool isTagNameType)
+{
+    NameValuePair* row = append(plix::makeOwner<NameValuePair>(this, info, valueKind, isTagNameType));
+    return row->value();
 }
 
 List* Block::addList()

@@ -18,6 +18,7 @@ class ButtonEx;
 class Check;
 class CheckListButton;
 class List;
+class NameValuePair;
 class ProgressBar;
 class QtBlock;
 class Text;
@@ -41,6 +42,8 @@ public:
     };
 
     explicit Block(Toolbar* parent);
+    /// The value cell of a property row.
+    explicit Block(NameValuePair* parent);
     ~Block() override;
 
     /// Factories: each appends a new control and answers it; the block owns it.
@@ -51,6 +54,9 @@ public:
     List* addList();
     ProgressBar* addProgressBar();
     Text* addText();
+    /// Appends a property row named by `info` with a value of `valueKind`, and answers the
+    /// row's value item (null when the row can make none of that kind; the row is kept).
+    Item* addNameValuePair(plix::OwnerPtr<Info> info, EItemType valueKind, bool isTagNameType);
 
     const Contents& contents() const { return m_contents; }
     bool hasContents() const { return !m_contents.empty(); }

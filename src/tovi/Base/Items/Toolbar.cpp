@@ -5,6 +5,7 @@
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
@@ -27,6 +28,11 @@ Toolbar::~Toolbar()
 Block* Toolbar::addBlock()
 {
     return addContent<Block>();
+}
+
+NameValuePairs* Toolbar::addNameValuePairs()
+{
+    return addContent<NameValuePairs>();
 }
 
 TabBar* Toolbar::addTabBar()

@@ -16,6 +16,7 @@ namespace tovi {
 
 class Block;
 class ButtonEx;
+class NameValuePairs;
 class QtToolbar;
 class TabBar;
 class Text;
@@ -37,6 +38,7 @@ public:
     Block* addBlock();
     ButtonEx* addButton();
     ButtonEx* addDropdownButton();
+    NameValuePairs* addNameValuePairs();
     TabBar* addTabBar();
     WorkspaceTabBar* addWorkspaceTabBar();
 

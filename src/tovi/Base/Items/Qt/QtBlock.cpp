@@ -1,4 +1,5 @@
 #include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtNameValuePair.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
@@ -157,6 +158,9 @@ void QtBlock::clearContents()
             view->destroy();
             continue;
         }
+        // A property row lets go of its name and value views first.
+        if (auto* row = dynamic_cast<QtNameValuePair*>(view))
+            row->clearContents();
         if (layout())
             layout()->removeWidget(widget);
         view->destroy();

@@ -4,6 +4,7 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QAbstractItemView>
@@ -153,6 +154,10 @@ void QtList::applyStyle()
                         .arg(m_setting->borderWidth)
                         .arg(m_setting->borderRadius)
                         .arg(border);
+    // A list in a tag-named row sits flush in its tag.
+    auto* row = item() ? itemCast<NameValuePair>(item()->parent()) : nullptr;
+    if (row && row->isTagNameType())
+        frame = QStringLiteral("border: none;");
     QString arrow;
     if (const AppearanceSetting* appearance = item() ? item()->appearanceSetting().get() : nullptr)
         arrow = QString::fromStdWString(static_cast<const AppearanceSetting*>(appearance)

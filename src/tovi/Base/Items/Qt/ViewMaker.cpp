@@ -12,6 +12,8 @@
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/List.h>
+#include <tovi/Base/Items/NameValuePair.h>
+#include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
@@ -22,6 +24,8 @@
 #include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtList.h>
+#include <tovi/Base/Items/Qt/QtNameValuePair.h>
+#include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
@@ -84,6 +88,8 @@ const ViewRow kRows[] = {
     {EItemType::List, &accepts<List>, &alone<List, QtList>},
     {EItemType::Check, &accepts<Check>, &alone<Check, QtCheck>},
     {EItemType::CheckGroup, &accepts<CheckGroup>, &alone<CheckGroup, QtCheckGroup>},
+    {EItemType::NameValuePair, &accepts<NameValuePair>, &alone<NameValuePair, QtNameValuePair>},
+    {EItemType::NameValuePairs, &accepts<NameValuePairs>, &alone<NameValuePairs, QtNameValuePairs>},
     {EItemType::TabBar, &accepts<TabBar>, &alone<TabBar, QtTabBar>},
     {EItemType::WorkspaceTabBar, &accepts<WorkspaceTabBar>, &alone<WorkspaceTabBar, QtWorkspaceTabBar>},
     {EItemType::Text, &accepts<Text>, &text},

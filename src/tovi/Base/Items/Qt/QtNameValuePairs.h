@@ -1,0 +1,102 @@
+#pragma once
+
+#include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Export.h>
+
+#include <QFrame>
+#include <QWidget>
+
+#include <list>
+#include <utility>
+
+class QLabel;
+class QPushButton;
+
+namespace tovi {
+
+class NameValuePairsAppearanceSetting;
+class QtNameValuePairBlock;
+class QtText;
+
+/// One line of a property grid as built: the name widget (null for a block) and the view of the
+/// value, or of the block.
+using QtNameValueRow = std::pair<QtText*, QtItem*>;
+using QtNameValueRows = std::list<QtNameValueRow>;
+
+/// The view of a `NameValuePairs` grid: its rows in two columns (name, value) and each block as
+/// a `QtNameValuePairBlock` across both. Empty when made; the grid item asks it to build its
+/// rows once and to remove them before a refill. Names are cut to a third of the width.
+class TOVI_EXPORT QtNameValuePairs : public QtItemWith<QWidget, NameValuePairs> {
+    Q_OBJECT
+public:
+    explicit QtNameValuePairs(NameValuePairs* item);
+
+    /// Builds the rows from the grid's contents, unless it has rows already.
+    void dumpContents();
+    /// Removes every row widget.
+    void clearContents();
+    void refresh(QtItem::EWhatDirty whatDirty) override;
+
+    /// Fixes the height to what the rows need now, and tells the grid's parent.
+    void reflow();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QtNameValueRows m_rows;
+};
+
+/// The title of a block: a collapse arrow and the block's caption.
+class TOVI_EXPORT QtNameValuePairBlockTitle : public QWidget {
+public:
+    explicit QtNameValuePairBlockTitle(QtNameValuePairBlock* block);
+    void SetStyle();
+
+private:
+    void toggle();
+
+    QtNameValuePairBlock* m_block;
+    QPushButton* m_arrow = nullptr;
+    QLabel* m_caption = nullptr;
+};
+
+/// The rows of a block, in the grid's two columns.
+class TOVI_EXPORT QtNameValuePairBlockPanel : public QWidget {
+public:
+    explicit QtNameValuePairBlockPanel(QtNameValuePairBlock* block);
+    ~QtNameValuePairBlockPanel() override;
+    void SetStyle();
+    QtNameValueRows& rows() { return m_rows; }
+
+private:
+    QtNameValuePairBlock* m_block;
+    QtNameValueRows m_rows;
+};
+
+/// The view of a `NameValuePairBlock`: a title bar with a collapse arrow above a panel of the
+/// block's rows. Builds its rows when made and keeps them until it is destroyed. Starts expanded.
+class TOVI_EXPORT QtNameValuePairBlock : public QtItemWith<QFrame, NameValuePairBlock> {
+    Q_OBJECT
+public:
+    explicit QtNameValuePairBlock(NameValuePairBlock* item);
+
+    /// Cuts the row names to `width` pixels again, from their full captions.
+    void elideNames(int width);
+    void destroy() override;
+    void refresh(QtItem::EWhatDirty whatDirty) override;
+
+    const NameValuePairsAppearanceSetting* setting() const { return m_setting; }
+    QtNameValuePairBlockPanel* panel() const { return m_panel; }
+    QtNameValuePairBlockTitle* title() const { return m_title; }
+    /// The panel was shown or hidden: the grid around makes room or takes it back.
+    void onPanelToggled();
+
+private:
+    QtNameValuePairBlockTitle* m_title = nullptr;
+    QtNameValuePairBlockPanel* m_panel = nullptr;
+    const NameValuePairsAppearanceSetting* m_setting = nullptr;
+};
+
+}  // namespace tovi
