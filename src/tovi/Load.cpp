@@ -7,11 +7,16 @@
 #include <tovi/Components/BottomToolbar.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/Components/WindowButtons.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBenchHosting.h>
 #include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 #include <tovi/Util/Utility/Utility.h>
+
+#include <drox/DroxListCtrlManager.h>
 
 namespace tovi {
 namespace {
@@ -22,7 +27,11 @@ void installSeams()
     QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
 
     Utility::StatusRefresh refresh;
-    refresh.refreshStatus = [] { ToolDefinitionManager::get()->refreshStatus(); };
+    refresh.refreshStatus = [] {
+        ToolDefinitionManager::get()->refreshStatus();
+        if (drox::IDroxListCtrlManager* lists = drox::IDroxListCtrlManager::Get())
+            lists->RefreshStatus();
+    };
     refresh.afterCommand = [](const plix::UniqueString*) {
         ToolDefinitionManager::get()->refreshStatus();
         HotkeyManager::get()->ResetHotKeyPromptMessage();
@@ -30,6 +39,13 @@ void installSeams()
             canvas->activateCanvas();
     };
     Utility::setStatusRefresh(std::move(refresh));
+
+    // Windows hang under the work bench's main window, show its icon and get the components' bar.
+    QtWindow::Hosting hosting;
+    hosting.mainWindow = &workBenchHosting::mainWindow;
+    hosting.windowIcon = &workBenchHosting::windowIcon;
+    hosting.makeTitleBar = &WindowTitleBar::make;
+    QtWindow::setHosting(std::move(hosting));
 
     // The first text of the status bar shows what the user has typed so far.
     HotkeyManager::setPromptDisplay([](const std::wstring& prompt) {

@@ -2,6 +2,7 @@
 
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Subject.h>
+#include <tovi/Components/Qt/Window/IOperatedStage.h>
 #include <tovi/Components/WorkBenchObserver.h>
 #include <tovi/Export.h>
 #include <tovi/NotificationCenter/EWorkStage.h>
@@ -43,7 +44,7 @@ class WorkStage;
 /// While it lives the work bench is the process's appearance environment (the theme of the main
 /// preferences and its palette) and the responder to saved preferences. A second work bench replaces the first with a
 /// warning.
-class TOVI_EXPORT WorkBench : public Subject<WorkBenchObserver> {
+class TOVI_EXPORT WorkBench : public Subject<WorkBenchObserver>, public IWorkBenchOfWindow {
 public:
     WorkBench();
     /// Tears a stage that is still shown down first (without stage events), then releases
@@ -60,7 +61,7 @@ public:
     void initialize();
 
     void setWorkStage(EWorkStage stage);
-    EWorkStage workStage() const { return m_workStage; }
+    EWorkStage workStage() const override { return m_workStage; }
 
     /// Applies a saved change of the main preferences: switches the theme, tells the host
     /// (`PreferencesChangedEventArgs`, which may defer the change) and restyles both stages.

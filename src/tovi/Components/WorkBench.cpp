@@ -1,0 +1,379 @@
+#include <tovi/Components/WorkBench.h>
+#include <tovi/Components/WorkBenchHosting.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/AppearanceEnvironment.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/ColorPalette/ColorBoard.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
+#include <tovi/Base/Configuration/HotkeyConfiguration.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Preferences/IPreferencesResponder.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
+#include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Base/StyleSheet/StyleSheetComposer.h>
+#include <tovi/Base/TrashBin/TrashBin.h>
+#include <tovi/Components/Desktop.h>
+#include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/SplashScreen.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkStage.h>
+#include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/SdkImplement/SdkImplement.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <plix/Translator.h>
+
+#include <QFile>
+#include <QIcon>
+#include <QSize>
+
+namespace tovi {
+namespace {
+
+constexpr const char* kContext = "ZantheraFramework";
+constexpr const wchar_t* kProductTitle = L"Tovi";
+constexpr const wchar_t* kUiFont = L":/Fonts/wqy-microhei.ttc";
+constexpr const wchar_t* kCompiledInIcon = L":/images/Application/YRT/64x64.png";
+constexpr int kTitleBarHeight = 28;
+const QSize kMinimumWindowSize(1360, 600);
+
+WorkBench*& processWorkBench()
+{
+    static WorkBench* workBench = nullptr;
+    return workBench;
+}
+
+std::wstring translated(const wchar_t* text)
+{
+    return plix::TranslatorManager::Get()->Translate(kContext, std::wstring(text));
+}
+
+void sendOutput(INotificationCenterEventArgs* args)
+{
+    if (NotificationCenter* center = NotificationCenter::get())
+        center->send(ENotificationChannel::eOutput, args);
+}
+
+/// The theme the user chose, from the main preferences; every missing link warns and gives Dark.
+QString iconPathOf(const std::wstring& fileName)
+{
+    const QString path = QString::fromStdWString(fileName);
+    return !path.isEmpty() && QFile::exists(path) ? path : QString::fromWCharArray(kCompiledInIcon);
+}
+
+ETheme themeOf(const WorkBench* workBench)
+{
+    TOVI_CHECK(workBench, "workBench is nullptr", return ETheme::Dark);
+    const Preferences* preferences = workBench->preferences();
+    TOVI_CHECK(preferences, "preferences is nullptr", return ETheme::Dark);
+    const PreferenceEntry* entry = preferences->entryBy(PreferenceEntry::Theme);
+    TOVI_CHECK(entry, "entry is nullptr", return ETheme::Dark);
+    TOVI_CHECK(entry->type() == PreferenceEntry::Theme, "themeEntry is nullptr", return ETheme::Dark);
+    return static_cast<const ThemePreferenceEntry*>(entry)->theme();
+}
+
+}  // namespace
+
+/// What the lower layers ask of the work bench, installed while it is the process's.
+class WorkBench::Environment : public IAppearanceEnvironment, public IPreferencesResponder {
+public:
+    explicit Environment(WorkBench& workBench) : m_workBench(workBench)
+    {
+        IAppearanceEnvironment::install(this);
+        IPreferencesResponder::install(this);
+    }
+    ~Environment() override
+    {
+        if (IAppearanceEnvironment::get() == this)
+            IAppearanceEnvironment::install(nullptr);
+        if (IPreferencesResponder::get() == this)
+            IPreferencesResponder::install(nullptr);
+    }
+
+    ETheme currentTheme() const override { return themeOf(&m_workBench); }
+    ColorPalette* colorPalette() const override { return m_workBench.m_colorPalette.get(); }
+    void respondTo(const Preferences* preferences) override { m_workBench.respondTo(preferences); }
+
+private:
+    WorkBench& m_workBench;
+};
+
+WorkBench::WorkBench() : m_defaultWindowTitle(translated(kProductTitle))
+{
+    if (processWorkBench())
+        TOVI_WARN("The work bench has been created!");
+    processWorkBench() = this;
+    m_environment = plix::makeOwner<Environment>(*this);
+    MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Constructed);
+    sendOutput(&args);
+}
+
+WorkBench::~WorkBench()
+{
+    // A stage still shown would outlive the palette and areas its title bar is coupled with.
+    if (m_workStage == EWorkStage::WelcomePanel || m_workStage == EWorkStage::Desktop)
+        closeStages();
+    MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
+    sendOutput(&args);
+    if (processWorkBench() != this)
+        TOVI_WARN("Another work bench might be working!");
+    processWorkBench() = nullptr;
+    m_environment = nullptr;
+    m_styleSheetComposer = nullptr;
+    m_colorPalette = nullptr;
+    m_minorPreferences = nullptr;
+    m_preferences = nullptr;
+    m_sdkImplements.clear();
+    m_desktopStage = nullptr;
+    m_welcomeStage = nullptr;
+    m_splashScreen = nullptr;
+    m_window = nullptr;
+    TrashBin::get().clear();
+}
+
+WorkBench* WorkBench::get()
+{
+    WorkBench* workBench = processWorkBench();
+    TOVI_CHECK(workBench, "The work bench is not created yet!", return nullptr);
+    return workBench;
+}
+
+void WorkBench::initialize()
+{
+    m_splashScreen = plix::makeOwner<SplashScreen>();
+    // The service objects for other modules come with the announcements and message boards.
+    notify(&WorkBenchObserver::onInitialized, m_sdkImplements, nullptr, eChannel2);
+}
+
+void WorkBench::setWorkStage(EWorkStage stage)
+{
+    const EWorkStage old = m_workStage;
+    if (stage == old)
+        return;
+    m_workStage = stage;
+    WorkStagePreSwitchedEventArgs pre(this, old, stage);
+    sendOutput(&pre);
+
+    if (old == EWorkStage::None && stage == EWorkStage::Initialized)
+        initializeStage();
+    else if (old == EWorkStage::Initialized && stage == EWorkStage::WelcomePanel)
+        openWelcomeStage();
+    else if (old == EWorkStage::WelcomePanel && stage == EWorkStage::Desktop)
+        swapStages(m_desktopStage.get(), false);
+    else if (old == EWorkStage::Desktop && stage == EWorkStage::WelcomePanel)
+        swapStages(m_welcomeStage.get(), true);
+    else if (stage == EWorkStage::Closed)
+        closeStages();
+    else
+        TOVI_WARN("The logic should not come here!");
+
+    WorkStagePostSwitchedEventArgs post(this, old, stage);
+    sendOutput(&post);
+}
+
+void WorkBench::initializeStage()
+{
+    Utility::addApplicationCustomizeFont(kUiFont);
+    m_preferences = plix::makeOwner<Preferences>(L"Preferences.xml", L"PreferencesModified.xml");
+    m_preferences->initialize();
+    m_minorPreferences = plix::makeOwner<Preferences>(L"MinorPreferences.xml", L"MinorPreferencesModified.xml");
+    m_minorPreferences->initialize();
+    m_colorPalette = plix::makeOwner<ColorPalette>();
+    m_colorPalette->load();
+    const PreferenceEntry* theme = m_preferences->entryBy(PreferenceEntry::Theme);
+    if (theme && theme->type() == PreferenceEntry::Theme)
+        m_colorPalette->setTheme(static_cast<const ThemePreferenceEntry*>(theme)->theme());
+    m_styleSheetComposer = StyleSheetComposer::makeDefaultOne();
+    m_window = plix::makeOwner<QtWorkBenchWindow>(this);
+    m_window->setMinimumSize(kMinimumWindowSize);
+}
+
+void WorkBench::openWelcomeStage()
+{
+    splashProgress(L"正在加载配置信息，请稍后...", 88, false);
+    HotkeyConfiguration hotkeys;
+    hotkeys.read();
+    if (m_window && m_window->addWindowTitleBar(L"WindowTitleBar", L"WindowTitleBar.xml", true, kTitleBarHeight))
+        m_window->windowTitleBar()->setWindowTitle(m_defaultWindowTitle);
+
+    m_welcomeStage = plix::makeOwner<WorkStage>(EWorkStage::WelcomePanel);
+    DeveloperToolbar* toolbar = m_welcomeStage->developerToolbar();
+    if (toolbar && toolbar->arrangementArea())
+        toolbar->arrangementArea()->setExpectedVisibility(m_developerToolbarEnabled);
+    splashProgress(L"正在更新组件信息，请稍后...", 98, false);
+
+    m_desktopStage = plix::makeOwner<WorkStage>(EWorkStage::Desktop);
+    splashProgress(L"正在更新控件状态，请稍后...", 99, false);
+
+    if (m_window) {
+        m_window->operate(m_welcomeStage.get());
+        m_window->showMaximized();
+    }
+    Utility::refreshStatus();
+    splashProgress(L"加载完毕，欢迎开启CORVANE之旅，祝您使用愉快！", 100, true);
+}
+
+void WorkBench::swapStages(WorkStage* stage, bool toWelcome)
+{
+    TOVI_CHECK(m_window && stage, "The work stage or its window is missing!", return );
+    m_window->operate(nullptr);
+    m_window->operate(stage);
+    if (!toWelcome)
+        return;
+    if (WindowTitleBar* titleBar = m_window->windowTitleBar())
+        titleBar->setWindowTitle(m_defaultWindowTitle);
+    Utility::refreshStatus();
+}
+
+void WorkBench::closeStages()
+{
+    if (Balloon* balloon = Balloon::get())
+        balloon->hide();
+    if (m_window)
+        m_window->operate(nullptr);
+    m_welcomeStage = nullptr;
+    m_desktopStage = nullptr;
+    if (QtWorkBenchWindow* window = m_window.release())
+        window->discard();
+}
+
+void WorkBench::splashProgress(const wchar_t* message, int progress, bool finish)
+{
+    if (m_splashScreen)
+        m_splashScreen->setProgressMsg(translated(message), progress, finish);
+}
+
+void WorkBench::respondTo(const Preferences* preferences)
+{
+    TOVI_CHECK(preferences && preferences == m_preferences.get(), "Failed to respond to the preferences!", return );
+    const PreferenceEntry* theme = preferences->changedEntryBy(PreferenceEntry::Theme);
+    bool switched = false;
+    ETheme previous = ETheme::Light;
+    if (theme && theme->type() == PreferenceEntry::Theme && m_colorPalette) {
+        if (const ColorBoard* board = m_colorPalette->currentBoard())
+            previous = board->theme();
+        switched = m_colorPalette->currentBoard() != nullptr;
+        m_colorPalette->setTheme(static_cast<const ThemePreferenceEntry*>(theme)->theme());
+    }
+    PreferencesChangedEventArgs args(preferences);
+    sendOutput(&args);
+    if (args.wantToRespondImmediately()) {
+        if (m_window)
+            m_window->respondTo(preferences);
+        if (m_welcomeStage)
+            m_welcomeStage->respondTo(preferences);
+        if (m_desktopStage)
+            m_desktopStage->respondTo(preferences);
+    } else if (switched) {
+        m_colorPalette->setTheme(previous);
+    }
+}
+
+Desktop* WorkBench::desktop()
+{
+    if (m_workStage == EWorkStage::Desktop) {
+        TOVI_CHECK(m_desktopStage, "desktopWorkStage is nullptr", return nullptr);
+        return m_desktopStage->desktop();
+    }
+    TOVI_CHECK(m_welcomeStage, "welcomePanelWorkStage is nullptr", return nullptr);
+    return m_welcomeStage->desktop();
+}
+
+DeveloperToolbar* WorkBench::developerToolbar() const
+{
+    return m_desktopStage ? m_desktopStage->developerToolbar() : nullptr;
+}
+
+DeveloperToolbar* WorkBench::welcomePanelDeveloperToolbar() const
+{
+    return m_welcomeStage ? m_welcomeStage->developerToolbar() : nullptr;
+}
+
+WindowTitleBar* WorkBench::windowTitleBar() const
+{
+    return m_window ? m_window->windowTitleBar() : nullptr;
+}
+
+void WorkBench::setWindowIcon(const std::wstring&, const std::wstring& fileName)
+{
+    m_windowIcon = fileName;
+    if (m_window)
+        m_window->setWindowIcon(QIcon(iconPathOf(m_windowIcon)));
+}
+
+std::uint64_t WorkBench::windowId() const
+{
+    TOVI_CHECK(m_window, "The Qt work bench window is not created yet!", return 0);
+    return static_cast<std::uint64_t>(m_window->winId());
+}
+
+void WorkBench::move(int x, int y)
+{
+    if (m_window)
+        m_window->move(x, y);
+}
+
+void WorkBench::offset(int dx, int dy)
+{
+    if (m_window)
+        m_window->move(m_window->x() + dx, m_window->y() + dy);
+}
+
+void WorkBench::showMaximized()
+{
+    if (m_window)
+        m_window->showMaximized();
+}
+
+void WorkBench::showMinimized()
+{
+    if (m_window)
+        m_window->showMinimized();
+}
+
+void WorkBench::showNormal()
+{
+    if (m_window)
+        m_window->showNormal();
+}
+
+void WorkBench::activateWindow()
+{
+    if (m_window)
+        m_window->activateWindow();
+}
+
+bool WorkBench::isMaximized() const
+{
+    return m_window && m_window->isMaximized();
+}
+
+bool WorkBench::isManimized() const
+{
+    return m_window && m_window->isMinimized();
+}
+
+void WorkBench::showPreferenceSettingDialog() { }
+
+namespace workBenchHosting {
+
+QWidget* mainWindow()
+{
+    WorkBench* workBench = processWorkBench();
+    return workBench ? workBench->qtWorkBenchWindow() : nullptr;
+}
+
+std::wstring windowIcon()
+{
+    WorkBench* workBench = processWorkBench();
+    return iconPathOf(workBench ? workBench->windowIcon() : std::wstring()).toStdWString();
+}
+
+}  // namespace workBenchHosting
+}  // namespace tovi

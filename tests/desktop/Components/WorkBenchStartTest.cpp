@@ -1,0 +1,212 @@
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
+#include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/Desktop.h>
+#include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/Application.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPointer>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+using namespace tovi;
+
+namespace {
+
+/// The host's side of a start: its splash screen, which notes every progress value, and its main
+/// window, which is the work bench's.
+class Host : public plix::IApplication, public plix::IAppWindow {
+public:
+    class Splash : public QSplashScreen, public plix::IAppSplashScreen {
+    public:
+        int GetProgressValue() const override { return progress.empty() ? 0 : progress.back(); }
+        void SetProgressValue(int value) override { progress.push_back(value); }
+        void SetMessage(const std::wstring&) override { }
+        std::vector<int> progress;
+    };
+
+    Host() : m_previous(plix::IApplication::Set(this)) { }
+    ~Host() override { plix::IApplication::Set(m_previous); }
+    plix::IAppSplashScreen* GetSplashScreen() const override { return &splash; }
+    plix::IAppWindow* GetMainWindow() const override { return const_cast<Host*>(this); }
+    WId GetWindowId() const override { return static_cast<WId>(WorkBench::get()->windowId()); }
+
+    mutable Splash splash;
+
+private:
+    plix::IApplication* m_previous;
+};
+
+/// A copy of the shipped configuration in a temporary folder, named as the configuration folder
+/// when the library first asks for it, so that a saved preference stays out of the build tree.
+class ConfigurationCopy : public INotificationCenterEventHandler {
+public:
+    ConfigurationCopy()
+    {
+        const QDir shipped(QString::fromStdWString(Configuration::defaultDirectory()));
+        for (const QString& name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+            QFile::copy(shipped.filePath(name), m_folder.filePath(name));
+        NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this);
+    }
+    ~ConfigurationCopy() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        if (auto* configurations = static_cast<ConfigurationsEventArgs*>(
+                args ? args->QueryObject(ConfigurationsEventArgs::ClassType()) : nullptr))
+            configurations->setConfigurationsDirectory(path());
+    }
+    std::wstring path() const { return QString(m_folder.path() + QLatin1Char('/')).toStdWString(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
+        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
+        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void saveScreenshot(QWidget* window, const QString& name)
+{
+    EXPECT_TRUE(window->grab().save(screenshotFolder() + QStringLiteral("/") + name + QStringLiteral(".png")));
+}
+
+/// The one configuration folder of this process, fixed by the first test that reads a file.
+const ConfigurationCopy& configuration()
+{
+    static const ConfigurationCopy copy;
+    return copy;
+}
+
+/// Fixes the configuration folder to the copy before any test of this process reads a file.
+class ConfigurationFolder : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        configuration();
+        Configuration::directory();
+    }
+};
+const auto* const g_configurationFolder = ::testing::AddGlobalTestEnvironment(new ConfigurationFolder);
+
+/// Drives a new work bench to the welcome stage, as a host does.
+plix::OwnerPtr<WorkBench> startWorkBench()
+{
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->initialize();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    return workBench;
+}
+
+class WorkBenchStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Components of the layouts that this build does not hold yet leave their areas empty.
+        test::tolerateDiagnostic("Failed to get the arrangement area content!");
+        test::tolerateDiagnostic("Failed to get the button definition of");
+        ASSERT_EQ(Configuration::directory(), configuration().path()) << "another test fixed the folder first";
+        // Window tests of this process install hostings of their own; bring back the library's.
+        QtWindow::Hosting hosting;
+        hosting.mainWindow = []() -> QWidget* { return WorkBench::get()->qtWorkBenchWindow(); };
+        hosting.makeTitleBar = &WindowTitleBar::make;
+        QtWindow::setHosting(std::move(hosting));
+        host.splash.show();
+    }
+    void TearDown() override { QtWindow::setHosting({}); }
+
+    Host host;
+};
+
+/// Saves a change of the theme, as the preference pallet does.
+void chooseTheme(WorkBench& workBench, ETheme theme)
+{
+    auto* preferences = const_cast<Preferences*>(workBench.preferences());
+    preferences->makeSnapshots();
+    static_cast<ThemePreferenceEntry*>(preferences->rEntryBy(PreferenceEntry::Theme))->setTheme(theme);
+    preferences->save();
+}
+
+TEST_F(WorkBenchStart, OpensTheWelcomeStageMaximisedFromTheShippedFilesAndClosesCleanly)
+{
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+
+    EXPECT_EQ(host.splash.progress, (std::vector<int> {88, 98, 99, 100, 100}));
+    QPointer<QtWorkBenchWindow> window = workBench->qtWorkBenchWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }));
+    Desktop* welcome = workBench->desktop();
+    ASSERT_TRUE(welcome && welcome->qtWidget());
+    EXPECT_TRUE(welcome->qtWidget()->isVisible());
+    EXPECT_EQ(window->operatedStage()->desktop(), welcome);
+    EXPECT_FALSE(workBench->welcomePanelDeveloperToolbar()->visible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->qtWidget()->width() >= window->width() - 2; }));
+    saveScreenshot(window, QStringLiteral("work-bench-welcome-light"));
+
+    workBench->setWorkStage(EWorkStage::Desktop);
+    Desktop* project = workBench->desktop();
+    ASSERT_TRUE(project && project->qtWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return project->qtWidget()->isVisible(); }));
+    EXPECT_FALSE(welcome->qtWidget()->isVisible());
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("work-bench-project-light"));
+
+    // The shown stage restyles at once, the hidden one when it is shown again.
+    chooseTheme(*workBench, ETheme::Dark);
+    EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Dark);
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("work-bench-project-dark"));
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_TRUE(welcome->qtWidget()->isVisible());
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("work-bench-welcome-dark"));
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    workBench = nullptr;
+}
+
+TEST_F(WorkBenchStart, DestroyedWhileShowingAStageTakesTheStageDownFirst)
+{
+    // The hotkeys are the process's: a second start reads the same ones again.
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    workBench->setWorkStage(EWorkStage::Desktop);
+    QPointer<QtWorkBenchWindow> window = workBench->qtWorkBenchWindow();
+    ASSERT_TRUE(window && window->operatedStage());
+
+    workBench = nullptr;
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->operatedStage(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace

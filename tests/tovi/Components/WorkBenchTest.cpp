@@ -1,0 +1,141 @@
+#include "support/Diagnostics.h"
+
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace tovi {
+namespace {
+
+/// Notes every stage switch and main-window report that the work bench sends to the host.
+class StageRecorder : public INotificationCenterEventHandler {
+public:
+    StageRecorder() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+    ~StageRecorder() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        if (!args)
+            return;
+        if (auto* pre = static_cast<WorkStagePreSwitchedEventArgs*>(
+                args->QueryObject(WorkStagePreSwitchedEventArgs::ClassType()))) {
+            events.push_back("pre " + text(pre));
+        } else if (auto* post = static_cast<WorkStagePostSwitchedEventArgs*>(
+                       args->QueryObject(WorkStagePostSwitchedEventArgs::ClassType()))) {
+            events.push_back("post " + text(post));
+        } else if (auto* alive = static_cast<MainWindowALiveChangedEventArgs*>(
+                       args->QueryObject(MainWindowALiveChangedEventArgs::ClassType()))) {
+            events.push_back("alive " + std::to_string(alive->state()));
+        }
+    }
+
+    std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+
+private:
+    static std::string text(const WorkStageSwitchedEventArgs* args)
+    {
+        return std::to_string(static_cast<int>(args->oldWorkStage())) + "->"
+            + std::to_string(static_cast<int>(args->newWorkStage()));
+    }
+
+    std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST(WorkBench, GoesThroughItsStagesFramingEachRealSwitchWithTwoEvents)
+{
+    StageRecorder recorder;
+    auto workBench = plix::makeOwner<WorkBench>();
+    EXPECT_EQ(recorder.takeEvents(), Events {"alive 0"});
+    EXPECT_EQ(WorkBench::get(), workBench.get());
+
+    workBench->setWorkStage(EWorkStage::Initialized);
+    EXPECT_EQ(recorder.takeEvents(), (Events {"pre 0->1", "post 0->1"}));
+    ASSERT_TRUE(workBench->qtWorkBenchWindow());
+    EXPECT_EQ(workBench->qtWorkBenchWindow()->minimumSize(), QSize(1360, 600));
+    EXPECT_FALSE(workBench->qtWorkBenchWindow()->isVisible());
+    EXPECT_TRUE(workBench->preferences());
+    EXPECT_TRUE(workBench->minorPreferences());
+    EXPECT_TRUE(workBench->colorPalette());
+    EXPECT_TRUE(workBench->styleSheetComposer());
+
+    workBench->setWorkStage(EWorkStage::Initialized);
+    EXPECT_TRUE(recorder.takeEvents().empty());
+
+    // Stage 3 straight from stage 1 is no real switch, but the stage is stored; going back to 2
+    // from there finds no stages to swap.
+    TOVI_EXPECT_WARNING("The logic should not come here!");
+    workBench->setWorkStage(EWorkStage::Desktop);
+    EXPECT_EQ(workBench->workStage(), EWorkStage::Desktop);
+    TOVI_EXPECT_WARNING("The work stage or its window is missing!");
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(recorder.takeEvents(), (Events {"pre 1->3", "post 1->3", "pre 3->2", "post 3->2"}));
+
+    QPointer<QWidget> window = workBench->qtWorkBenchWindow();
+    workBench->setWorkStage(EWorkStage::Closed);
+    EXPECT_EQ(recorder.takeEvents(), (Events {"pre 2->4", "post 2->4"}));
+    EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+    EXPECT_TRUE(workBench->preferences());
+    TOVI_EXPECT_WARNING("welcomePanelWorkStage is nullptr");
+    EXPECT_EQ(workBench->desktop(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+
+    workBench = nullptr;
+    EXPECT_EQ(recorder.takeEvents(), Events {"alive 1"});
+    TOVI_EXPECT_WARNING("The work bench is not created yet!");
+    EXPECT_EQ(WorkBench::get(), nullptr);
+}
+
+TEST(WorkBench, ASecondWorkBenchReplacesTheFirstAndTheFirstLeavesNone)
+{
+    auto first = plix::makeOwner<WorkBench>();
+    TOVI_EXPECT_WARNING("The work bench has been created!");
+    auto second = plix::makeOwner<WorkBench>();
+    EXPECT_EQ(WorkBench::get(), second.get());
+
+    TOVI_EXPECT_WARNING("Another work bench might be working!");
+    first = nullptr;
+    TOVI_EXPECT_WARNING("The work bench is not created yet!");
+    EXPECT_EQ(WorkBench::get(), nullptr);
+    // The pointer is gone already, so the second one is not the current one either.
+    TOVI_EXPECT_WARNING("Another work bench might be working!");
+    second = nullptr;
+}
+
+TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToItsMainPreferences)
+{
+    WorkBench workBench;
+    TOVI_EXPECT_WARNING("The Qt work bench window is not created yet!");
+    EXPECT_EQ(workBench.windowId(), 0u);
+    EXPECT_FALSE(workBench.isMaximized());
+    EXPECT_FALSE(workBench.isManimized());
+    EXPECT_EQ(workBench.windowTitleBar(), nullptr);
+    workBench.move(10, 10);
+    workBench.showMaximized();
+
+    // Without preferences the theme falls back to Dark, with a warning that names the link.
+    TOVI_EXPECT_WARNING("preferences is nullptr");
+    EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Dark);
+
+    workBench.setWorkStage(EWorkStage::Initialized);
+    EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
+    TOVI_EXPECT_WARNING("Failed to respond to the preferences!");
+    workBench.respondTo(workBench.minorPreferences());
+    workBench.setWorkStage(EWorkStage::Closed);
+}
+
+}  // namespace
+}  // namespace tovi
