@@ -383,7 +383,8 @@ void QtButtonEx::applyPixmap(QLabel* label, const QPixmap& pixmap)
 
 void QtButtonEx::applyLook()
 {
-    if (!m_lookStale)
+    // The settings belong to the item's tree: once the item is gone, so may they be.
+    if (!m_lookStale || !item())
         return;
     m_lookStale = false;
     applyStyleSheet(this, m_sheet);
