@@ -237,10 +237,22 @@ void QtWorkspaceTab::paintEvent(QPaintEvent* event)
     painter.drawText(QRectF(room / 2, (h - metrics.height()) / 2, w, h), m_text, QTextOption());
 }
 
-ShowDynamicPanelButton::ShowDynamicPanelButton(QWidget* parent) : QPushButton(parent)
+ShowDynamicPanelButton::ShowDynamicPanelButton(QWidget* parent)
+    : QPushButton(parent),
+      m_normal(kMoreButtonNormal),
+      m_hoveredColor(kMoreButtonHovered),
+      m_menuShownColor(kMoreButtonMenuShown)
 {
     setMinimumSize(kMoreButtonSize, kMoreButtonSize);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void ShowDynamicPanelButton::setColors(const QColor& normal, const QColor& hovered, const QColor& menuShown)
+{
+    m_normal = normal.isValid() ? normal : kMoreButtonNormal;
+    m_hoveredColor = hovered.isValid() ? hovered : kMoreButtonHovered;
+    m_menuShownColor = menuShown.isValid() ? menuShown : kMoreButtonMenuShown;
+    update();
 }
 
 void ShowDynamicPanelButton::setMenuShown(bool shown)
@@ -289,6 +301,11 @@ QtWorkspaceTabBar::QtWorkspaceTabBar(WorkspaceTabBar* item)
         if (position >= kFirstOverflowPosition) {
             if (!m_moreButton) {
                 m_moreButton = new ShowDynamicPanelButton(this);
+                // The triangle takes the tabs' caption colours, so that it shows on the title bar
+                // of either theme.
+                const WorkspaceTabLook look = lookOf(item);
+                m_moreButton->setColors(look.text.value_or(QColor()), look.hoveredText.value_or(QColor()),
+                    look.selectedBackground.value_or(QColor()));
                 connect(m_moreButton, &QPushButton::clicked, this, &QtWorkspaceTabBar::onDynamicPanelBtnClicked);
             }
             if (position >= kPlaces) {

@@ -65,6 +65,9 @@ class TOVI_EXPORT ShowDynamicPanelButton : public QPushButton {
 public:
     explicit ShowDynamicPanelButton(QWidget* parent);
     void setMenuShown(bool shown);
+    /// The colours at rest, under the mouse and while the menu is shown; invalid ones keep the
+    /// plain black, slate and white.
+    void setColors(const QColor& normal, const QColor& hovered, const QColor& menuShown);
 
 protected:
     void enterEvent(QEvent* event) override;
@@ -74,6 +77,9 @@ protected:
 private:
     bool m_hovered = false;
     bool m_menuShown = false;
+    QColor m_normal;
+    QColor m_hoveredColor;
+    QColor m_menuShownColor;
 };
 
 /// The widget of a `WorkspaceTabBar`: up to 16 slanted tabs that interlock, and from the 16th
