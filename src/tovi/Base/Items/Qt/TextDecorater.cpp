@@ -3,6 +3,7 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/Text.h>
 
 #include <QLabel>
@@ -23,6 +24,13 @@ void setStyleSheetIfChanged(QWidget* cell, const QString& sheet)
         cell->setStyleSheet(sheet);
 }
 
+/// Whether the text stands in a property row whose name is drawn as a tag.
+bool isInTagRow(const Text& text)
+{
+    const NameValuePair* row = itemCast<NameValuePair>(text.parent());
+    return row && row->isTagNameType();
+}
+
 /// The colour, background and border statements of a framed cell.
 QString framePart(const TextAppearanceSetting& setting, const Text& text)
 {
@@ -36,8 +44,11 @@ QString framePart(const TextAppearanceSetting& setting, const Text& text)
     if (!setting.hasBorder) {
         part += QStringLiteral("border: none;");
     } else if (setting.borderRadius >= 1 && setting.borderColor.get()) {
-        part += QStringLiteral("border-width: 1px;border-style: solid;border-radius: %1px;border-color: %2;")
-                    .arg(QString::number(setting.borderRadius), rgba(setting.borderColor.get()));
+        if (isInTagRow(text))
+            part += QStringLiteral("border: none;");
+        else
+            part += QStringLiteral("border-width: 1px;border-style: solid;border-radius: %1px;border-color: %2;")
+                        .arg(QString::number(setting.borderRadius), rgba(setting.borderColor.get()));
     }
     return part;
 }

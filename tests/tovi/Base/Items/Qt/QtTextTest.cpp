@@ -3,7 +3,9 @@
 
 #include <tovi/Base/AppearanceSettings/TextAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/TextControl.h>
+#include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/TextDecorater.h>
@@ -210,6 +212,27 @@ TEST(QtText, ShowsTheFullTextOfAShortenedLabelWhileHovered)
     EXPECT_EQ(Balloon::get()->caption(), text->text());
     QApplication::sendEvent(label, &leave);
     EXPECT_FALSE(Balloon::get()->visible());
+}
+
+TEST(TextDecorater, LeavesTheValueOfATagRowWithoutAFrame)
+{
+    test::StyledToolbar bar(Style::PanelNameValuePairs);
+    bar->changeAppearanceSetting([](AppearanceSetting* setting) {
+        TextAppearanceSetting* text = setting->textAppearanceSetting();
+        text->borderColor.reset(new Color(7, 8, 9, 255));
+        text->hasBorder = true;
+        text->borderRadius = 2;
+    });
+    Block* block = bar->addBlock();
+    for (bool tag : {false, true}) {
+        auto* value = static_cast<Text*>(
+            block->addNameValuePair(plix::OwnerPtr<Info>(new Info(L"Name")), EItemType::Text, tag));
+        ASSERT_NE(value, nullptr);
+        QLineEdit cell;
+        TextDecorater::make(value)->decorate(&cell);
+        EXPECT_EQ(cell.styleSheet().contains(QStringLiteral("border: none;")), tag) << cell.styleSheet().toStdString();
+        EXPECT_EQ(cell.styleSheet().contains(QStringLiteral("border-radius: 2px")), !tag);
+    }
 }
 
 TEST(QtText, TakesItsLookWhenFirstShown)
