@@ -2,6 +2,9 @@
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
@@ -110,9 +113,11 @@ public:
 const auto* const g_configurationFolder = ::testing::AddGlobalTestEnvironment(new ConfigurationFolder);
 
 /// Drives a new work bench to the welcome stage, as a host does.
-plix::OwnerPtr<WorkBench> startWorkBench()
+plix::OwnerPtr<WorkBench> startWorkBench(bool withDeveloperToolbar = false)
 {
     auto workBench = plix::makeOwner<WorkBench>();
+    if (withDeveloperToolbar)
+        workBench->enableDeveloperToolbar();
     workBench->initialize();
     workBench->setWorkStage(EWorkStage::Initialized);
     workBench->setWorkStage(EWorkStage::WelcomePanel);
@@ -207,6 +212,27 @@ TEST_F(WorkBenchStart, DestroyedWhileShowingAStageTakesTheStageDownFirst)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(WorkBenchStart, AnEnabledDeveloperToolbarShowsOnTheWelcomeStageOnly)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench(true);
+    DeveloperToolbar* welcomeToolbar = workBench->welcomePanelDeveloperToolbar();
+    ASSERT_TRUE(welcomeToolbar && welcomeToolbar->qtWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcomeToolbar->qtWidget()->isVisible(); }));
+    EXPECT_TRUE(welcomeToolbar->visible());
+    // The project stage's developer toolbar keeps what its layout file says.
+    EXPECT_FALSE(workBench->developerToolbar()->arrangementArea()->expectedVisibility());
+    saveScreenshot(workBench->qtWorkBenchWindow(), QStringLiteral("work-bench-welcome-developer-toolbar"));
+
+    // A toolbar that grows tells its component, which keeps the width and takes the height.
+    QWidget* widget = welcomeToolbar->qtWidget();
+    const int width = widget->width();
+    welcomeToolbar->rawToolbar()->eventDispatcher()->onHeightChanged(welcomeToolbar->rawToolbar(), 64);
+    EXPECT_EQ(widget->size(), QSize(width, 64));
+    workBench->setWorkStage(EWorkStage::Closed);
 }
 
 }  // namespace
