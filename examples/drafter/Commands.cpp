@@ -1,0 +1,81 @@
+#include "Commands.h"
+
+#include "PlanDocument.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+namespace {
+
+QPointF somewhere(const QRectF& inside)
+{
+    QRandomGenerator& random = *QRandomGenerator::global();
+    return {inside.left() + random.bounded(inside.width()), inside.top() + random.bounded(inside.height())};
+}
+
+}  // namespace
+
+DrafterCommand::DrafterCommand(const wchar_t* key, const std::wstring& caption, const std::wstring& tooltip,
+    const std::wstring& icon, std::function<void()> action)
+    : ButtonToolDefinition(key, false, plix::OwnerPtr<tovi::Info>(new tovi::Info(caption, tooltip, icon))),
+      m_action(std::move(action))
+{
+}
+
+void DrafterCommand::onClicked()
+{
+    const std::wstring id = key();
+    tovi::Utility::setExecutingCommand(id, true, nullptr);
+    m_action();
+    tovi::Utility::setExecutingCommand(id, false, nullptr);
+}
+
+Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
+{
+    const auto onPlan = [this](std::function<void(FloorPlan&)> edit) {
+        return [this, edit] {
+            if (FloorPlan* plan = m_plans.activePlan())
+                edit(*plan);
+        };
+    };
+    add(L"DrafterNewPlan", QT_TRANSLATE_NOOP("Drafter", "新建平面图"), QT_TRANSLATE_NOOP("Drafter", "新建一个平面图"),
+        L":/drafter/icons/plan", [this] {
+            m_plans.openProject();
+            if (tovi::WorkBench* bench = tovi::WorkBench::get())
+                bench->setWorkStage(tovi::EWorkStage::Desktop);
+        });
+    add(L"DrafterHome", QT_TRANSLATE_NOOP("Drafter", "欢迎页"), QT_TRANSLATE_NOOP("Drafter", "回到欢迎页"),
+        L":/drafter/icons/home", [] {
+            if (tovi::WorkBench* bench = tovi::WorkBench::get())
+                bench->setWorkStage(tovi::EWorkStage::WelcomePanel);
+        });
+    add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
+        L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
+            const QPointF from = somewhere(QRectF(0, 0, 900, 600));
+            plan.addWall(QLineF(from,
+                from
+                    + QPointF(QRandomGenerator::global()->bounded(2) ? 200 : 0,
+                        QRandomGenerator::global()->bounded(2) ? 0 : 200)));
+        }));
+    add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
+        L":/drafter/icons/door", onPlan([](FloorPlan& plan) {
+            plan.addDoor({somewhere(QRectF(50, 50, 700, 450)), 80});
+        }));
+    add(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
+        L":/drafter/icons/table",
+        onPlan([](FloorPlan& plan) { plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), QSizeF(140, 90))); }));
+    add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
+        L":/drafter/icons/clear", onPlan([](FloorPlan& plan) { plan.clear(); }));
+}
+
+void Commands::add(
+    const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon, std::function<void()> action)
+{
+    const auto shown = [](const char* text) { return QCoreApplication::translate("Drafter", text).toStdWString(); };
+    m_commands.push_back(
+        std::make_unique<DrafterCommand>(key, shown(caption), shown(tooltip), icon, std::move(action)));
+}

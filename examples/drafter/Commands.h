@@ -1,0 +1,35 @@
+#pragma once
+
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+/// A command of the drafter: a tool definition whose click runs a function, bracketed as a host
+/// must bracket every command it runs.
+class DrafterCommand : public tovi::ButtonToolDefinition {
+public:
+    DrafterCommand(const wchar_t* key, const std::wstring& caption, const std::wstring& tooltip,
+        const std::wstring& icon, std::function<void()> action);
+
+    void onClicked() override;
+
+private:
+    std::function<void()> m_action;
+};
+
+class PlanDisplayManager;
+
+/// Every command the drafter's toolbar file and hotkey file name.
+class Commands {
+public:
+    explicit Commands(PlanDisplayManager& plans);
+
+private:
+    void add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
+        std::function<void()> action);
+
+    PlanDisplayManager& m_plans;
+    std::vector<std::unique_ptr<DrafterCommand>> m_commands;
+};

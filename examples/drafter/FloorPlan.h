@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineF>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+
+#include <vector>
+
+/// The model of one floor plan: walls, doors and furniture, in centimetres.
+class FloorPlan : public QObject {
+    Q_OBJECT
+public:
+    struct Door {
+        QPointF at;
+        double width = 90;
+    };
+
+    /// A plan with a few rooms to start from.
+    static FloorPlan sample();
+
+    FloorPlan() = default;
+    FloorPlan(const FloorPlan& other) : QObject(), walls(other.walls), doors(other.doors), tables(other.tables) { }
+
+    void addWall(const QLineF& wall);
+    void addDoor(const Door& door);
+    void addTable(const QRectF& table);
+    void clear();
+    /// The extent of everything drawn, with a margin.
+    QRectF bounds() const;
+
+    std::vector<QLineF> walls;
+    std::vector<Door> doors;
+    std::vector<QRectF> tables;
+
+signals:
+    void changed();
+};

@@ -1,0 +1,171 @@
+#include "PlanDocument.h"
+
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+const QColor kPaper(250, 251, 252);
+const QColor kGrid(226, 230, 236);
+const QColor kWall(45, 52, 64);
+const QColor kDoor(31, 107, 208);
+const QColor kTable(191, 218, 249);
+constexpr double kGridStep = 50;
+constexpr double kWallWidth = 12;
+
+template<class Args, class Target> void sendToLibrary(typename Args::EType type, Target* target)
+{
+    Args args(type, target);
+    tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+}
+
+}  // namespace
+
+PlanView::PlanView(FloorPlan& plan) : m_plan(plan)
+{
+    setAutoFillBackground(false);
+    QObject::connect(&plan, &FloorPlan::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PlanView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), kPaper);
+    const QRectF extent = m_plan.bounds();
+    const double scale = std::min(width() / extent.width(), height() / extent.height());
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(scale, scale);
+    painter.translate(-extent.center());
+
+    painter.setPen(QPen(kGrid, 1 / scale));
+    for (double x = std::floor(extent.left() / kGridStep) * kGridStep; x < extent.right(); x += kGridStep)
+        painter.drawLine(QPointF(x, extent.top()), QPointF(x, extent.bottom()));
+    for (double y = std::floor(extent.top() / kGridStep) * kGridStep; y < extent.bottom(); y += kGridStep)
+        painter.drawLine(QPointF(extent.left(), y), QPointF(extent.right(), y));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTable);
+    for (const QRectF& table : m_plan.tables)
+        painter.drawRoundedRect(table, 8, 8);
+
+    painter.setPen(QPen(kWall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
+    for (const QLineF& wall : m_plan.walls)
+        painter.drawLine(wall);
+
+    for (const FloorPlan::Door& door : m_plan.doors) {
+        painter.setPen(QPen(kPaper, kWallWidth + 2, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QLineF(door.at, door.at + QPointF(0, door.width)));
+        painter.setPen(QPen(kDoor, 3));
+        painter.drawLine(QLineF(door.at, door.at + QPointF(door.width, 0)));
+        QPainterPath swing(door.at + QPointF(door.width, 0));
+        swing.arcTo(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)), 0, -90);
+        painter.setPen(QPen(kDoor, 1.5, Qt::DashLine));
+        painter.drawPath(swing);
+    }
+}
+
+PlanAssetDisplay::PlanAssetDisplay(PlanProject& project, int viewNumber, const std::wstring& caption)
+    : m_project(project),
+      m_id(std::to_string(project.number()) + "-" + std::to_string(viewNumber)),
+      m_caption(caption),
+      m_fullCaption(project.caption() + L" - " + caption),
+      m_view(new PlanView(project.plan()))
+{
+}
+
+PlanAssetDisplay::~PlanAssetDisplay()
+{
+    delete m_view.data();
+}
+
+tovi::IProjectDisplay* PlanAssetDisplay::projectDisplay()
+{
+    return &m_project;
+}
+
+void PlanAssetDisplay::close() { }
+
+void PlanAssetDisplay::activate()
+{
+    sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
+}
+
+std::list<tovi::IProjectDisplay*> PlanDisplayManager::projectDisplayList()
+{
+    std::list<tovi::IProjectDisplay*> projects;
+    for (const auto& project : m_projects)
+        projects.push_back(project.get());
+    return projects;
+}
+
+PlanProject* PlanDisplayManager::openProject()
+{
+    m_projects.push_back(std::make_unique<PlanProject>(*this, static_cast<int>(m_projects.size()) + 1));
+    PlanProject* project = m_projects.back().get();
+    sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Opened, project);
+    for (const auto& other : m_projects) {
+        if (other.get() != project)
+            other->setActive(false);
+    }
+    project->setActive(true);
+    project->openView(L"Ground floor");
+    return project;
+}
+
+FloorPlan* PlanDisplayManager::activePlan()
+{
+    for (const auto& project : m_projects) {
+        if (project->isActive())
+            return &project->plan();
+    }
+    return nullptr;
+}
+
+PlanProject::PlanProject(PlanDisplayManager& manager, int number)
+    : m_manager(manager), m_number(number), m_caption(L"Plan " + std::to_wstring(number))
+{
+}
+
+PlanProject::~PlanProject() = default;
+
+void PlanProject::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    sendToLibrary<tovi::ProjectDisplayEventArgs>(
+        active ? tovi::ProjectDisplayEventArgs::EType::Activated : tovi::ProjectDisplayEventArgs::EType::Deactivated,
+        this);
+}
+
+tovi::IAssetDisplay* PlanProject::assetDisplayById(const std::string& id)
+{
+    for (const auto& view : m_views) {
+        if (view->id() == id)
+            return view.get();
+    }
+    return nullptr;
+}
+
+std::list<tovi::IAssetDisplay*> PlanProject::assetDisplayList()
+{
+    std::list<tovi::IAssetDisplay*> views;
+    for (const auto& view : m_views)
+        views.push_back(view.get());
+    return views;
+}
+
+void PlanProject::openView(const std::wstring& caption)
+{
+    m_views.push_back(std::make_unique<PlanAssetDisplay>(*this, static_cast<int>(m_views.size()) + 1, caption));
+    m_order.push_back(m_views.back()->id());
+    PlanAssetDisplay* view = m_views.back().get();
+    sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Opened, view);
+    view->activate();
+}

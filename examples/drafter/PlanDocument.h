@@ -1,0 +1,100 @@
+#pragma once
+
+#include "FloorPlan.h"
+
+#include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PlanProject;
+
+/// Draws a floor plan: a light grid, walls, door swings and tables, scaled to fit.
+class PlanView : public QWidget {
+public:
+    explicit PlanView(FloorPlan& plan);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FloorPlan& m_plan;
+};
+
+/// One view of a project, as the library's canvas and view tab bar see it.
+class PlanAssetDisplay : public tovi::IAssetDisplay {
+public:
+    PlanAssetDisplay(PlanProject& project, int viewNumber, const std::wstring& caption);
+    ~PlanAssetDisplay() override;
+
+    tovi::IProjectDisplay* projectDisplay() override;
+    void close() override;
+    void activate() override;
+    bool isChecked() override { return true; }
+    const std::string& id() const override { return m_id; }
+    const std::wstring& caption() override { return m_caption; }
+    const std::wstring& fullCaption() override { return m_fullCaption; }
+    QWidget* qtWidget() override { return m_view; }
+
+private:
+    PlanProject& m_project;
+    std::string m_id;
+    std::wstring m_caption;
+    std::wstring m_fullCaption;
+    QPointer<PlanView> m_view;
+};
+
+/// The host's projects, all of them shown in the one main canvas.
+class PlanDisplayManager : public tovi::IDisplayManager {
+public:
+    void setShowingAllProjects(bool showAll) override { m_showAll = showAll; }
+    bool isShowingAllProjects() override { return m_showAll; }
+    std::list<tovi::IProjectDisplay*> projectDisplayList() override;
+
+    /// Opens a new project with one plan view and makes it the active one.
+    PlanProject* openProject();
+    FloorPlan* activePlan();
+
+private:
+    std::vector<std::unique_ptr<PlanProject>> m_projects;
+    bool m_showAll = false;
+};
+
+/// One document: a floor plan and its views.
+class PlanProject : public tovi::IProjectDisplay {
+public:
+    PlanProject(PlanDisplayManager& manager, int number);
+    ~PlanProject() override;
+
+    tovi::IDisplayManager* displayManager() override { return &m_manager; }
+    bool isClosing() override { return false; }
+    void setActive(bool active) override;
+    bool isActive() override { return m_active; }
+    void setAssetDisplayOrder(const std::vector<std::string>& ids) override { m_order = ids; }
+    const std::vector<std::string>& assetDisplayOrder() override { return m_order; }
+    std::size_t assetDisplayCount() override { return m_views.size(); }
+    tovi::IAssetDisplay* assetDisplayById(const std::string& id) override;
+    std::list<tovi::IAssetDisplay*> assetDisplayList() override;
+    const std::wstring& caption() override { return m_caption; }
+
+    int number() const { return m_number; }
+    FloorPlan& plan() { return m_plan; }
+    /// Adds a view and tells the library it opened and is active.
+    void openView(const std::wstring& caption);
+
+private:
+    PlanDisplayManager& m_manager;
+    int m_number;
+    std::wstring m_caption;
+    bool m_active = false;
+    FloorPlan m_plan = FloorPlan::sample();
+    std::vector<std::unique_ptr<PlanAssetDisplay>> m_views;
+    std::vector<std::string> m_order;
+};

@@ -1,0 +1,84 @@
+#include "WelcomePage.h"
+
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kPageSheet = R"(
+QWidget#welcome { background: transparent; }
+QLabel#title { font-size: 30px; font-weight: 600; color: #1F2329; }
+QLabel#subtitle { font-size: 14px; color: #636B77; }
+QPushButton#start { font-size: 14px; color: #FFFFFF; background: #1F6BD0; border: none; border-radius: 6px;
+                    padding: 10px 28px; }
+QPushButton#start:hover { background: #2A78DE; }
+QLabel#hint { font-size: 12px; color: #636B77; }
+)";
+
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("Drafter", text);
+}
+
+}  // namespace
+
+WelcomePage::WelcomePage(std::function<void()> startPlan)
+    : ArrangementAreaContent(L"DrafterWelcome"), m_startPlan(std::move(startPlan))
+{
+}
+
+WelcomePage::~WelcomePage()
+{
+    if (arrangementArea())
+        arrangementArea()->disconnectFromArrangementAreaContent();
+    delete m_widget.data();
+}
+
+void WelcomePage::onPostConnectedWithArrangementArea()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("welcome"));
+    page->setStyleSheet(QString::fromLatin1(kPageSheet));
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch(2);
+    auto* title = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "欢迎使用 Drafter")), page);
+    title->setObjectName(QStringLiteral("title"));
+    auto* subtitle
+        = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "画墙、开门、摆家具：一个小小的平面图编辑器。")), page);
+    subtitle->setObjectName(QStringLiteral("subtitle"));
+    auto* start = new QPushButton(shown(QT_TRANSLATE_NOOP("Drafter", "新建平面图")), page);
+    start->setObjectName(QStringLiteral("start"));
+    start->setCursor(Qt::PointingHandCursor);
+    auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "提示：输入 N、P 再按空格，也能新建平面图。")), page);
+    hint->setObjectName(QStringLiteral("hint"));
+    for (QWidget* widget : std::initializer_list<QWidget*> {title, subtitle, start, hint})
+        layout->addWidget(widget, 0, Qt::AlignHCenter);
+    layout->addStretch(3);
+    QObject::connect(start, &QPushButton::clicked, page, [this] { m_startPlan(); });
+    m_widget = page;
+    tovi::Utility::setQtWidgetParent(this);
+    m_widget->setVisible(m_widget->parentWidget() != nullptr);
+}
+
+void WelcomePage::onPreDisconnectedFromArrangementArea()
+{
+    if (m_widget)
+        m_widget->deleteLater();
+    m_widget.clear();
+}
+
+void WelcomePage::onPostGeometryChanged()
+{
+    tovi::Utility::refreshQtWidgetGeometry(this);
+}
+
+void WelcomePage::onPostVisibilityChanged()
+{
+    if (m_widget && arrangementArea())
+        m_widget->setVisible(arrangementArea()->visible());
+}

@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ZantheraFramework</name>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>命令1</source>
+        <translation>Command 1</translation>
+    </message>
+    <message>
+        <source>命令2</source>
+        <translation>Command 2</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>Close document</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>常用</source>
+        <translation>Frequent</translation>
+    </message>
+    <message>
+        <source>常用命令</source>
+        <translation>Frequent commands</translation>
+    </message>
+    <message>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>新的主题立即生效。</source>
+        <translation>The new theme takes effect at once.</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>使用系统预设颜色</source>
+        <translation>Use a preset colour</translation>
+    </message>
+    <message>
+        <source>显示所有文件</source>
+        <translation>Show all files</translation>
+    </message>
+    <message>
+        <source>输入有误，请重新输入</source>
+        <translation>Unknown command, please type again</translation>
+    </message>
+    <message>
+        <source>当前状态不支持此命令，请重新输入</source>
+        <translation>This command is not available now, please type again</translation>
+    </message>
+    <message>
+        <source>正在输入快捷键，请使用空格键或Enter键启动此命令:</source>
+        <translation>Typing a shortcut; press Space or Enter to run:</translation>
+    </message>
+    <message>
+        <source>启动新UI框架</source>
+        <translation>Start the new interface</translation>
+    </message>
+    <message>
+        <source>常用颜色</source>
+        <translation>Frequent colours</translation>
+    </message>
+</context>
+<context>
+    <name>Drafter</name>
+    <message>
+        <source>欢迎使用 Drafter</source>
+        <translation>Welcome to Drafter</translation>
+    </message>
+    <message>
+        <source>画墙、开门、摆家具：一个小小的平面图编辑器。</source>
+        <translation>Draw walls, hang doors, place furniture: a small floor-plan editor.</translation>
+    </message>
+    <message>
+        <source>提示：输入 N、P 再按空格，也能新建平面图。</source>
+        <translation>Tip: type N, P and Space to start a plan as well.</translation>
+    </message>
+    <message>
+        <source>新建平面图</source>
+        <translation>New plan</translation>
+    </message>
+    <message>
+        <source>新建一个平面图</source>
+        <translation>Start a new floor plan</translation>
+    </message>
+    <message>
+        <source>欢迎页</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>回到欢迎页</source>
+        <translation>Back to the welcome page</translation>
+    </message>
+    <message>
+        <source>墙</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>添加一面墙</source>
+        <translation>Add a wall</translation>
+    </message>
+    <message>
+        <source>门</source>
+        <translation>Door</translation>
+    </message>
+    <message>
+        <source>在墙上开一扇门</source>
+        <translation>Put a door in a wall</translation>
+    </message>
+    <message>
+        <source>桌子</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>放一张桌子</source>
+        <translation>Place a table</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>清空平面图</source>
+        <translation>Clear the floor plan</translation>
+    </message>
+</context>
+</TS>

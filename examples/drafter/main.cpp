@@ -1,0 +1,84 @@
+// Drafter: a small floor-plan editor built on the library, and the example to copy for a host.
+
+#include "Commands.h"
+#include "Host.h"
+#include "PlanDocument.h"
+#include "Splash.h"
+#include "WelcomePage.h"
+
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace {
+
+/// The writable configuration folder: the library's defaults and the drafter's add-in files, copied
+/// once into the user's configuration folder, where the user's preferences are saved beside them.
+QString prepareConfigurationFolder()
+{
+    const QString folder
+        = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/configuration/");
+    QDir().mkpath(folder);
+    const QDir defaults(QString::fromStdWString(tovi::Configuration::defaultDirectory()));
+    for (const QString& name : defaults.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (!QFile::exists(folder + name))
+            QFile::copy(defaults.filePath(name), folder + name);
+    }
+    const std::pair<const char*, const char*> addIns[] = {{":/drafter/config/Toolbar.xml", "DrafterToolbar.xml"},
+        {":/drafter/config/Hotkeys.xml", "DrafterHotkeys.xml"},
+        {":/drafter/config/WelcomeDesktopLayout.xml", "WelcomeDesktopLayout.xml"}};
+    for (const auto& [resource, name] : addIns) {
+        QFile::remove(folder + QLatin1String(name));
+        QFile::copy(QLatin1String(resource), folder + QLatin1String(name));
+        QFile(folder + QLatin1String(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return folder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Drafter"));
+    QApplication::setOrganizationName(QStringLiteral("Tovi"));
+
+    // The library's words are in English already (the platform's translator read the table beside
+    // the executable); the drafter's own words come from the same table.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/drafter/drafter_en.qm")))
+        QApplication::installTranslator(&english);
+
+    Splash splash(QPixmap(QStringLiteral(":/images/SplashScreen/1000x1000")));
+    splash.show();
+    application.processEvents();
+
+    Host host(prepareConfigurationFolder());
+    PlanDisplayManager plans;
+    Commands commands(plans);
+    WelcomePage welcome([] {
+        if (auto* command
+            = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))
+            command->onClicked();
+    });
+
+    int result = 0;
+    {
+        tovi::WorkBench workBench;
+        workBench.setDefaultWindowTitle(L"Drafter");
+        workBench.initialize();
+        workBench.setWorkStage(tovi::EWorkStage::Initialized);
+        splash.setMainWindowId(static_cast<WId>(workBench.windowId()));
+        workBench.setWorkStage(tovi::EWorkStage::WelcomePanel);
+        result = application.exec();
+        workBench.setWorkStage(tovi::EWorkStage::Closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return result;
+}
