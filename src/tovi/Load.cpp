@@ -7,6 +7,8 @@
 #include <tovi/Components/BottomToolbar.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/MainTitleBar.h>
+#include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/Components/WindowButtons.h>
@@ -67,6 +69,8 @@ struct LoadedObjects {
     BottomToolbar bottomToolbar;
     // The first handler of `eInput`: the canvas knows a view before anything that shows it.
     GraphicsCanvas graphicsCanvas {GraphicsCanvas::kKey};
+    MainTitleBar mainTitleBar;
+    MainToolbar mainToolbar;
     // The commands behind the windows' title-bar buttons.
     WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;

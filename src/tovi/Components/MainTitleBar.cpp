@@ -1,0 +1,109 @@
+#include <tovi/Components/MainTitleBar.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Configuration/ToolbarConfiguration.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
+#include <tovi/Components/MainToolbar.h>
+#include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/SwitchWorkspaceEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <QWidget>
+
+namespace tovi {
+namespace {
+
+const wchar_t* const kContentKey = L"MainTitleBar";
+const wchar_t* const kToolbarFile = L"MainTitleBar.xml";
+
+}  // namespace
+
+MainTitleBar::MainTitleBar() : Component(kContentKey, kToolbarFile) { }
+
+MainTitleBar::~MainTitleBar() = default;
+
+MainTitleBar* MainTitleBar::get()
+{
+    return static_cast<MainTitleBar*>(ArrangementAreaContentManager::get()->contentBy(kContentKey));
+}
+
+WorkspaceTab* MainTitleBar::currentWorkspaceTab() const
+{
+    Toolbar* toolbar = rawToolbar();
+    if (!toolbar)
+        return nullptr;
+    for (Item* content : toolbar->rawContents()) {
+        TOVI_CHECK(content, "one为空", continue);
+        if (auto* tabBar = itemCast<WorkspaceTabBar>(content))
+            return tabBar->currentWorkspaceTab();
+    }
+    return nullptr;
+}
+
+void MainTitleBar::initialize(Toolbar* toolbar)
+{
+    MinorConfigurationsEventArgs addIns(MinorConfigurationsEventArgs::TitleBar);
+    NotificationCenter::get()->send(ENotificationChannel::eOutput, &addIns);
+    for (const std::wstring& path : addIns.filePathes()) {
+        MinorToolbarConfiguration reader(this, toolbar);
+        reader.read(path);
+    }
+
+    // The first tab is current from the start; the main toolbar hears of it when it is built.
+    WorkspaceTabBar* tabBar = WorkspaceTabBar::get();
+    if (tabBar && tabBar->currentIndex() < 0 && tabBar->workspaceTabAt(0))
+        tabBar->setCurrentIndex(0, false);
+
+    toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));
+    auto setting = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::MainTitleBar);
+    toolbar->setAppearanceSetting(setting);
+}
+
+plix::OwnerPtr<QtToolbar> MainTitleBar::createQtToolBar(Toolbar* toolbar)
+{
+    return plix::makeOwner<QtToolbar>(toolbar, Direction::Horizontal);
+}
+
+void MainTitleBar::onHovered(Item* item, bool hovered, void* qtWidget)
+{
+    Balloon* balloon = Balloon::get();
+    const bool speaks
+        = hovered && item && item->info() && !item->info()->tooltip().empty() && item->type() == EItemType::PushButton;
+    if (!speaks) {
+        if (balloon)
+            balloon->hide();
+        return;
+    }
+    auto* widget = static_cast<QWidget*>(qtWidget);
+    TOVI_CHECK(widget, "qtWidget为空", return );
+    TOVI_CHECK(balloon, "Failed to pop up the balloon!", return );
+    balloon->hide();
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    balloon->setPlanet(topLeft.x(), topLeft.y(), widget->width(), widget->height());
+    balloon->setCaption(widget->toolTip().isEmpty() ? item->info()->tooltip() : widget->toolTip().toStdWString());
+    balloon->setShowArrow(true);
+    balloon->show();
+}
+
+void MainTitleBar::onCurrentIndexChanged(WorkspaceTabBar* tabBar)
+{
+    WorkspaceTab* tab = tabBar ? tabBar->currentWorkspaceTab() : nullptr;
+    TOVI_CHECK(tab, "workspaceTab为空", return );
+    if (MainToolbar* toolbar = MainToolbar::get())
+        toolbar->setWorkspaceSelected(tab->workspaceKey());
+}
+
+bool MainTitleBar::onDoesApproveOfSwitching(WorkspaceTabBar*, WorkspaceTab* current, WorkspaceTab* next)
+{
+    SwitchWorkspaceEventArgs args(
+        current ? current->workspaceKey() : std::wstring(), next ? next->workspaceKey() : std::wstring());
+    NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+    return args.approved();
+}
+
+}  // namespace tovi
