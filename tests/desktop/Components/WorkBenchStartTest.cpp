@@ -1,6 +1,8 @@
 #include "support/Diagnostics.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/ColorPalette/ColorBoard.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -13,6 +15,7 @@
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <plix/Application.h>
@@ -232,6 +235,38 @@ TEST_F(WorkBenchStart, AnEnabledDeveloperToolbarShowsOnTheWelcomeStageOnly)
     const int width = widget->width();
     welcomeToolbar->rawToolbar()->eventDispatcher()->onHeightChanged(welcomeToolbar->rawToolbar(), 64);
     EXPECT_EQ(widget->size(), QSize(width, 64));
+    workBench->setWorkStage(EWorkStage::Closed);
+}
+
+/// A host that keeps a new theme for the next start.
+class DeferringHost : public INotificationCenterEventHandler {
+public:
+    DeferringHost() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+    ~DeferringHost() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        if (auto* changed = static_cast<PreferencesChangedEventArgs*>(
+                args ? args->QueryObject(PreferencesChangedEventArgs::ClassType()) : nullptr)) {
+            changed->setWantToRespondImmediately(false);
+            ++deferred;
+        }
+    }
+    int deferred = 0;
+};
+
+TEST_F(WorkBenchStart, AHostThatDefersANewThemeKeepsTheOldColours)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    const ETheme before = workBench->colorPalette()->currentBoard()->theme();
+    const ETheme chosen = before == ETheme::Dark ? ETheme::Light : ETheme::Dark;
+
+    DeferringHost host;
+    chooseTheme(*workBench, chosen);
+
+    EXPECT_EQ(host.deferred, 1);
+    EXPECT_EQ(workBench->colorPalette()->currentBoard()->theme(), before);
     workBench->setWorkStage(EWorkStage::Closed);
 }
 

@@ -2,6 +2,8 @@
 #include "support/Palette.h"
 #include "support/TestItems.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Text.h>
@@ -12,6 +14,8 @@
 #include <plix/Any.h>
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -65,6 +69,30 @@ TEST(BottomToolbar, PassesARealPickInAKeyedListToTheProductsListManager)
     bottomToolbar->onCurrentIndexChanged(nullptr, 1);
 
     EXPECT_EQ(manager.picks, (std::vector<std::pair<std::wstring, int>> {{L"Levels", 2}}));
+}
+
+TEST(BottomToolbar, ShowsATooltipLateAndBrieflyAndHidesTheBalloonForAnItemWithNone)
+{
+    test::ScopedPalette palette(ETheme::Light);
+    QWidget widget;
+    widget.resize(40, 20);
+    test::TestRoot root;
+    const Info zoom(L"Zoom", L"Zoom to fit");
+    auto* described = root.add<test::TestItem>();
+    described->setInfo(&zoom);
+    auto* silent = root.add<test::TestItem>();
+    Balloon* balloon = Balloon::get();
+
+    BottomToolbar::get()->onHovered(described, true, &widget);
+    EXPECT_EQ(balloon->caption(), L"Zoom to fit");
+    EXPECT_EQ(balloon->delayToShow(), 1000);
+    EXPECT_EQ(balloon->showHowLong(), 3000);
+    EXPECT_FALSE(balloon->wantArrow());
+    EXPECT_EQ(balloon->planet().width, 40);
+
+    BottomToolbar::get()->onHovered(silent, true, &widget);
+    EXPECT_TRUE(balloon->caption().empty());
+    EXPECT_FALSE(balloon->visible());
 }
 
 }  // namespace
