@@ -12,8 +12,8 @@ FloorPlan FloorPlan::sample()
         plan.walls.emplace_back(corners[i], corners[(i + 1) % 4]);
     plan.walls.emplace_back(QPointF(500, 0), QPointF(500, 600));
     plan.walls.emplace_back(QPointF(500, 350), QPointF(900, 350));
-    plan.doors.push_back({QPointF(500, 180), 90});
-    plan.doors.push_back({QPointF(700, 350), 80});
+    plan.doors.push_back({QPointF(500, 180), 90, true});
+    plan.doors.push_back({QPointF(640, 350), 80, false});
     plan.tables.emplace_back(150, 200, 200, 120);
     return plan;
 }

@@ -11,9 +11,12 @@
 class FloorPlan : public QObject {
     Q_OBJECT
 public:
+    /// A door in a wall: the opening runs from `at` along the wall, down a vertical wall or
+    /// rightwards along a horizontal one, and the leaf swings into the room.
     struct Door {
         QPointF at;
         double width = 90;
+        bool inVerticalWall = true;
     };
 
     /// A plan with a few rooms to start from.

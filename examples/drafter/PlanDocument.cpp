@@ -58,15 +58,18 @@ void PlanView::paintEvent(QPaintEvent*)
     for (const QLineF& wall : m_plan.walls)
         painter.drawLine(wall);
 
+    painter.setBrush(Qt::NoBrush);
     for (const FloorPlan::Door& door : m_plan.doors) {
+        const QPointF along = door.inVerticalWall ? QPointF(0, door.width) : QPointF(door.width, 0);
+        const QPointF across = door.inVerticalWall ? QPointF(door.width, 0) : QPointF(0, door.width);
         painter.setPen(QPen(kPaper, kWallWidth + 2, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QLineF(door.at, door.at + QPointF(0, door.width)));
-        painter.setPen(QPen(kDoor, 3));
-        painter.drawLine(QLineF(door.at, door.at + QPointF(door.width, 0)));
-        QPainterPath swing(door.at + QPointF(door.width, 0));
-        swing.arcTo(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)), 0, -90);
+        painter.drawLine(QLineF(door.at, door.at + along));
+        painter.setPen(QPen(kDoor, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QLineF(door.at, door.at + across));
+        // The swing: a quarter circle from the leaf's tip to the far end of the opening.
+        const QRectF circle(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width));
         painter.setPen(QPen(kDoor, 1.5, Qt::DashLine));
-        painter.drawPath(swing);
+        painter.drawArc(circle, door.inVerticalWall ? 0 : -90 * 16, door.inVerticalWall ? -90 * 16 : 90 * 16);
     }
 }
 
