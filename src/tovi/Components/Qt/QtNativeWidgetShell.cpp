@@ -1,0 +1,137 @@
+#include <tovi/Components/Qt/QtNativeWidgetShell.h>
+
+#include <tovi/Base/Check.h>
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QVariant>
+#include <QWindow>
+
+namespace tovi {
+namespace {
+
+constexpr const char* kShellProperty = "tovi::QtNativeWidgetShell";
+constexpr const char* kNoWindow = "Failed to get the QWindow!";
+constexpr const char* kUnreachable = "The program should not reach here! Fix it, soon!";
+
+}  // namespace
+
+plix::OwnerPtr<QtNativeWidgetShell> QtNativeWidgetShell::make(QWidget* nativeWidget)
+{
+    if (!nativeWidget || !nativeWidget->windowHandle())
+        return {};
+    return plix::OwnerPtr<QtNativeWidgetShell>(new QtNativeWidgetShell(nativeWidget));
+}
+
+QtNativeWidgetShell* QtNativeWidgetShell::extractFrom(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    QObject* object = widget->property(kShellProperty).value<QObject*>();
+    if (!object)
+        return nullptr;
+    auto* shell = qobject_cast<QtNativeWidgetShell*>(object);
+    TOVI_CHECK(shell, kUnreachable, return nullptr);
+    return shell;
+}
+
+QtNativeWidgetShell::QtNativeWidgetShell(QWidget* nativeWidget) : QWidget(nullptr), m_nativeWidget(nativeWidget)
+{
+    nativeWidget->setParent(this);
+    QWindow* window = nativeWidget->windowHandle();
+    TOVI_CHECK(window, kNoWindow, return );
+    m_container = QWidget::createWindowContainer(window, nullptr, Qt::WindowFlags());
+    m_container->setProperty(kShellProperty, QVariant::fromValue<QObject*>(this));
+    m_container->setAcceptDrops(false);
+}
+
+QtNativeWidgetShell::~QtNativeWidgetShell()
+{
+    if (m_host)
+        TOVI_WARN(kUnreachable);
+    if (m_hostGuard)
+        disconnect(m_hostGuard, nullptr, this, nullptr);
+    if (!m_nativeWidget) {
+        TOVI_WARN("m_qtNativeWidget为空");
+    } else {
+        m_nativeWidget->setParent(nullptr);
+        if (!m_nativeWidget->windowHandle())
+            TOVI_WARN(kNoWindow);
+        else if (!m_container)
+            TOVI_WARN("m_qtWindowContainer为空");
+        else
+            releaseWindow();
+    }
+    delete m_container.data();
+}
+
+void QtNativeWidgetShell::releaseWindow()
+{
+    QWindow* window = m_nativeWidget ? m_nativeWidget->windowHandle() : nullptr;
+    if (!window || !m_container)
+        return;
+    // The container lets go of a window that is no longer its child, and deletes it no more.
+    QChildEvent removed(QEvent::ChildRemoved, window);
+    QCoreApplication::sendEvent(m_container, &removed);
+    m_container->setProperty(kShellProperty, QVariant::fromValue<QObject*>(nullptr));
+    // Nor may the window die as a child of the container's own window.
+    if (window->parent())
+        window->setParent(nullptr);
+}
+
+void QtNativeWidgetShell::migrateTo(QWidget* host)
+{
+    TOVI_CHECK(host && !m_host && m_nativeWidget && m_container, "Failed to migrate to this Qt widget!", return );
+    m_host = host;
+    m_container->setParent(host);
+    m_container->show();
+    m_container->lower();
+    // A host deletes its children in stacking order, bottom first: this hidden guard lies below
+    // the container and makes it let go of the native window before the host deletes it.
+    auto* guard = new QWidget(host);
+    guard->hide();
+    guard->lower();
+    connect(guard, &QObject::destroyed, this, [this] { releaseWindow(); });
+    m_hostGuard = guard;
+    m_container->move(0, 0);
+    assignSize(host->size());
+    m_nativeWidget->installEventFilter(host);
+}
+
+void QtNativeWidgetShell::leaveFrom(QWidget* host)
+{
+    TOVI_CHECK(host && host == m_host && m_nativeWidget && m_container, "Failed to leave from the Qt widget!", return );
+    m_host = nullptr;
+    delete m_hostGuard.data();
+    m_container->hide();
+    m_container->setParent(nullptr);
+    m_nativeWidget->removeEventFilter(host);
+}
+
+void QtNativeWidgetShell::assignSize(const QSize& size)
+{
+    resize(size);
+    if (m_container)
+        m_container->resize(size);
+}
+
+void QtNativeWidgetShell::forwardEvent(QEvent* event)
+{
+    TOVI_CHECK(m_nativeWidget && event, "No native widget!", return );
+    QCoreApplication::sendEvent(m_nativeWidget, event);
+}
+
+QWidget* QtNativeWidgetShell::qtWindowContainer() const
+{
+    TOVI_CHECK(m_container, "No Qt container!", return nullptr);
+    return m_container;
+}
+
+bool QtNativeWidgetShell::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        TOVI_WARN("Do not insert me into the Qt hierarchy!");
+    return QObject::event(event);
+}
+
+}  // namespace tovi

@@ -1,0 +1,138 @@
+#include "support/Diagnostics.h"
+
+#include <tovi/Components/Qt/QtNativeWidgetShell.h>
+
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+/// Counts the events that reach it.
+class NativeWidget : public QWidget {
+public:
+    NativeWidget()
+    {
+        setAttribute(Qt::WA_NativeWindow);
+        winId();
+    }
+    int userEvents = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        userEvents += event->type() == QEvent::User;
+        return QWidget::event(event);
+    }
+};
+
+class QtNativeWidgetShellTest : public ::testing::Test {
+protected:
+    QtNativeWidgetShellTest()
+    {
+        // The offscreen platform cannot re-parent or stack native windows, and says so.
+        tolerateDiagnostic("This plugin does not support");
+        native = new NativeWidget;
+        shell = QtNativeWidgetShell::make(native);
+    }
+    ~QtNativeWidgetShellTest() override
+    {
+        shell.reset();
+        delete native.data();
+    }
+
+    QPointer<NativeWidget> native;
+    plix::OwnerPtr<QtNativeWidgetShell> shell;
+};
+
+TEST(QtNativeWidgetShell, IsMadeOnlyForANativeWidget)
+{
+    QWidget plain;
+    EXPECT_FALSE(QtNativeWidgetShell::make(nullptr));
+    EXPECT_FALSE(QtNativeWidgetShell::make(&plain));
+    EXPECT_EQ(plain.parentWidget(), nullptr);
+    EXPECT_EQ(QtNativeWidgetShell::extractFrom(&plain), nullptr);
+    EXPECT_EQ(QtNativeWidgetShell::extractFrom(nullptr), nullptr);
+}
+
+TEST_F(QtNativeWidgetShellTest, MovesBetweenHostsOnlyByLeavingFirst)
+{
+    ASSERT_TRUE(shell);
+    QWidget* container = shell->qtWindowContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(QtNativeWidgetShell::extractFrom(container), shell.get());
+
+    QWidget first;
+    first.resize(300, 200);
+    QWidget second;
+    second.resize(500, 400);
+    shell->migrateTo(&first);
+    EXPECT_TRUE(shell->isInHost());
+    EXPECT_EQ(container->parentWidget(), &first);
+    EXPECT_EQ(container->geometry(), QRect(0, 0, 300, 200));
+
+    TOVI_EXPECT_WARNING("Failed to migrate to this Qt widget!");
+    shell->migrateTo(&second);
+    EXPECT_EQ(container->parentWidget(), &first);
+    TOVI_EXPECT_WARNING("Failed to leave from the Qt widget!");
+    shell->leaveFrom(&second);
+    EXPECT_EQ(container->parentWidget(), &first);
+
+    first.resize(320, 240);
+    EXPECT_EQ(container->size(), QSize(300, 200)) << "the host sizes the shell itself";
+
+    shell->leaveFrom(&first);
+    EXPECT_FALSE(shell->isInHost());
+    EXPECT_EQ(container->parentWidget(), nullptr);
+    shell->migrateTo(&second);
+    EXPECT_EQ(container->parentWidget(), &second);
+    EXPECT_EQ(container->size(), QSize(500, 400));
+
+    QEvent event(QEvent::User);
+    shell->forwardEvent(&event);
+    EXPECT_EQ(native->userEvents, 1);
+    shell->leaveFrom(&second);
+}
+
+TEST_F(QtNativeWidgetShellTest, DyingInAHostWarnsAndKeepsTheNativeWidget)
+{
+    auto host = std::make_unique<QWidget>();
+    shell->migrateTo(host.get());
+    QPointer<QWidget> container = shell->qtWindowContainer();
+    TOVI_EXPECT_WARNING("The program should not reach here! Fix it, soon!");
+    shell.reset();
+    EXPECT_TRUE(native);
+    EXPECT_EQ(native->parentWidget(), nullptr);
+    EXPECT_NE(native->windowHandle(), nullptr);
+    EXPECT_FALSE(container);
+}
+
+TEST_F(QtNativeWidgetShellTest, SurvivesAHostThatDiesFirst)
+{
+    auto host = std::make_unique<QWidget>();
+    shell->migrateTo(host.get());
+    host.reset();
+    EXPECT_FALSE(shell->isInHost());
+    TOVI_EXPECT_WARNING("No Qt container!");
+    EXPECT_EQ(shell->qtWindowContainer(), nullptr);
+    TOVI_EXPECT_WARNING("m_qtWindowContainer为空");
+    shell.reset();
+    EXPECT_TRUE(native);
+}
+
+TEST_F(QtNativeWidgetShellTest, RefusesToBeParented)
+{
+    QWidget parent;
+    expectDiagnostic("Do not insert me into the Qt hierarchy!", 2);
+    shell->setParent(&parent);
+    shell->setParent(nullptr);
+}
+
+}  // namespace
