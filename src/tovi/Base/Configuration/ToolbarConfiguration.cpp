@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -115,6 +116,9 @@ Item* ToolbarConfiguration::startElement(const QStringRef& name, const XmlAttrib
         {QStringLiteral("Button"), &ToolbarConfiguration::addButton, "Failed to add the ButtonEx!"},
         {QStringLiteral("DropdownMenu"), &ToolbarConfiguration::addDropdownMenu, nullptr},
         {QStringLiteral("DropdownMenuEntry"), &ToolbarConfiguration::addDropdownMenuEntry, nullptr},
+        {QStringLiteral("NameValuePairs"), &ToolbarConfiguration::addNameValuePairs,
+            "Failed to add the NameValuePairs!"},
+        {QStringLiteral("NameValuePair"), &ToolbarConfiguration::addNameValuePair, "Failed to add the NameValuePair!"},
         {QStringLiteral("ProgressBar"), &ToolbarConfiguration::addProgressBar, "Failed to add the ProgressBar!"},
         {QStringLiteral("Text"), &ToolbarConfiguration::addText, "Failed to add the Text!"},
         {QStringLiteral("WorkspaceTabBar"), &ToolbarConfiguration::addWorkspaceTabBar,
@@ -261,6 +265,40 @@ void ToolbarConfiguration::tellWatcher(const XmlAttributes& attributes, ButtonEx
 {
     if (attributes.has(kId) && m_watcher)
         m_watcher->onAdded(attributes.wideText(kId), button);
+}
+
+Item* ToolbarConfiguration::addNameValuePairs(Item* parent, const XmlAttributes&)
+{
+    Toolbar* toolbar = itemCast<Toolbar>(parent);
+    if (!toolbar)
+        TOVI_FAIL(return nullptr);
+    return toolbar->addNameValuePairs();
+}
+
+Item* ToolbarConfiguration::addNameValuePair(Item* parent, const XmlAttributes& attributes)
+{
+    Block* block = itemCast<Block>(parent);
+    if (!block)
+        TOVI_FAIL(return nullptr);
+    // "ValueHasBorder" reads the other way round: a bordered value is no tag-name row.
+    bool tagName = true;
+    applyOrWarn(attributes, QStringLiteral("ValueHasBorder"), "Don't know this attribute!",
+        [&tagName](bool bordered) { tagName = !bordered; });
+    const QString value = attributes.text(QStringLiteral("Value"));
+    const std::optional<EItemType> kind = value == QLatin1String("List") ? std::optional(EItemType::List)
+        : value == QLatin1String("PushButton")                           ? std::optional(EItemType::PushButton)
+                                                                         : std::nullopt;
+    TOVI_CHECK(kind, "item为空!", return nullptr);
+    Item* item = block->addNameValuePair(
+        plix::makeOwner<Info>(attributes.wideText(kCaption), std::wstring(), std::wstring()), *kind, tagName);
+    TOVI_CHECK(item, "item为空!", return nullptr);
+    if (attributes.has(kId)) {
+        if (ButtonEx* button = itemCast<ButtonEx>(item))
+            tellWatcher(attributes, button);
+        else
+            item->setUserData(plix::Any(attributes.wideText(kId)));
+    }
+    return item;
 }
 
 Item* ToolbarConfiguration::addProgressBar(Item* parent, const XmlAttributes& attributes)

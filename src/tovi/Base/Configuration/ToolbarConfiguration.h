@@ -71,6 +71,8 @@ private:
     Item* addDropdownMenu(Item* parent, const XmlAttributes& attributes);
     Item* addInlineMenu(Item* parent, const XmlAttributes& attributes);
     Item* addDropdownMenuEntry(Item* parent, const XmlAttributes& attributes);
+    Item* addNameValuePairs(Item* parent, const XmlAttributes& attributes);
+    Item* addNameValuePair(Item* parent, const XmlAttributes& attributes);
     Item* addProgressBar(Item* parent, const XmlAttributes& attributes);
     Item* addText(Item* parent, const XmlAttributes& attributes);
     Item* addWorkspaceTabBar(Item* parent, const XmlAttributes& attributes);

@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
@@ -232,6 +233,39 @@ TEST_F(ToolbarFile, MissingCutOffAndToolbarlessFilesGiveWhatWasBuilt)
     ASSERT_TRUE(toolbar);
     EXPECT_EQ(firstBlock(*toolbar)->contents().size(), 1u);
     EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbBeforeTheCut"});
+}
+
+TEST_F(ToolbarFile, NameValueRowsTakeTheirKindBorderAndKey)
+{
+    TOVI_EXPECT_WARNING("Don't know this attribute!");
+    TOVI_EXPECT_WARNING("item为空!");
+    TOVI_EXPECT_WARNING("Failed to add the NameValuePair!");
+    plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar>
+          <NameValuePairs/>
+          <Block>
+            <NameValuePair Caption="Layer" Value="List" ID="TbLayers" ValueHasBorder="True"/>
+            <NameValuePair Caption="Style" Value="PushButton" ID="TbStyle"/>
+            <NameValuePair Caption="Odd" Value="PushButton" ValueHasBorder="maybe"/>
+            <NameValuePair Caption="Nothing"/>
+          </Block>
+        </Toolbar>)");
+    ASSERT_TRUE(toolbar);
+    ASSERT_EQ(toolbar->contents().size(), 2u);
+    EXPECT_EQ(toolbar->contents().front()->type(), EItemType::NameValuePairs);
+    Block& block = *itemCast<Block>(toolbar->contents().back().get());
+    ASSERT_EQ(block.contents().size(), 3u);
+
+    auto* layers = contentAt<NameValuePair>(block, 0);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->name()->text(), L"Layer");
+    EXPECT_FALSE(layers->isTagNameType());
+    EXPECT_EQ(layers->value()->type(), EItemType::List);
+    EXPECT_EQ(layers->value()->userData().cast<std::wstring>(), L"TbLayers");
+    auto* style = contentAt<NameValuePair>(block, 1);
+    EXPECT_TRUE(style->isTagNameType());
+    EXPECT_TRUE(contentAt<NameValuePair>(block, 2)->isTagNameType());
+    EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbStyle"});
+    EXPECT_EQ(m_watcher.buttons.front(), style->value());
 }
 
 TEST_F(ToolbarFile, AnAddInFileAddsItsWorkspaceTabsToTheTabBarTheToolbarHas)
