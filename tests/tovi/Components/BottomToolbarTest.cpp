@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/BottomToolbar.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 
 #include <drox/DroxListCtrlManager.h>
 #include <plix/Any.h>
@@ -47,8 +48,17 @@ TEST(BottomToolbar, OffersTheTextAndProgressBarOfItsFileOnlyWhileALayoutHoldsIt)
         ASSERT_TRUE(bottomToolbar->getText());
         EXPECT_TRUE(bottomToolbar->getText()->isReadOnly());
         EXPECT_TRUE(bottomToolbar->getProgressBar());
+
+        // The status text is where the typed-hotkey prompt shows.
+        HotkeyManager::get()->SubmitAction(L"NoSuchHotkey");
+        EXPECT_FALSE(HotkeyManager::get()->GetHotKeyPromptMessage().empty());
+        EXPECT_EQ(bottomToolbar->getText()->text(), HotkeyManager::get()->GetHotKeyPromptMessage());
+        HotkeyManager::get()->ResetHotKeyPromptMessage();
     }
     EXPECT_EQ(bottomToolbar->getText(), nullptr);
+    TOVI_EXPECT_WARNING("pToolBar is nullptr");
+    HotkeyManager::get()->SubmitAction(L"NoSuchHotkey");
+    HotkeyManager::get()->ResetHotKeyPromptMessage();
 }
 
 TEST(BottomToolbar, PassesARealPickInAKeyedListToTheProductsListManager)
