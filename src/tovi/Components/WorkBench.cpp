@@ -144,6 +144,11 @@ WorkBench* WorkBench::get()
     return workBench;
 }
 
+bool WorkBench::exists()
+{
+    return processWorkBench() != nullptr;
+}
+
 void WorkBench::initialize()
 {
     m_splashScreen = plix::makeOwner<SplashScreen>();

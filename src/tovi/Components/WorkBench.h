@@ -55,6 +55,8 @@ public:
 
     /// The process-wide work bench; null, with a warning, when there is none.
     static WorkBench* get();
+    /// Whether there is one; asks without a warning.
+    static bool exists();
 
     /// Makes the splash-screen front end and the service objects for other modules, and tells
     /// the observers of channel 2.
