@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
+#include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -71,6 +72,9 @@ QtCheckGroup::QtCheckGroup(CheckGroup* item)
     BuildCheckGroup();
     SetStyle();
     setEnabled(item->enabled());
+    // A group hidden before its view exists starts hidden.
+    if (!item->visible())
+        followItemVisibility(*this, false);
 }
 
 void QtCheckGroup::BuildCheckGroup()

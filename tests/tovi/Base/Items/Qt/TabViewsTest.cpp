@@ -42,6 +42,17 @@ TEST_F(TabViewsTest, SelectingATabHighlightsIt)
     EXPECT_EQ(idle, view->styleSheet());
 }
 
+TEST_F(TabViewsTest, HoveringATabIsReported)
+{
+    Tab* tab = add(L"Plan");
+    place(new QtTabBar(bar));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(tab->qtItem(), &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tab->qtItem(), &leave);
+    EXPECT_EQ(std::vector<bool>({true, false}), handler.hovers);
+}
+
 TEST_F(TabViewsTest, AnUnworkableBarIgnoresHovering)
 {
     Tab* tab = add(L"Plan");

@@ -24,8 +24,10 @@ struct ViewEvents : IItemEventHandler {
     bool tearOff = false;
     std::vector<int> workspaceIndexes;
     bool approveSwitching = true;
+    std::vector<bool> hovers;
 
     void onCheckStatusChanged(Check*, bool checked) override { checks.push_back(checked); }
+    void onHovered(Item*, bool hovered, void*) override { hovers.push_back(hovered); }
     void onCurrentIndexChanged(List*, int index) override { listIndexes.push_back(index); }
     void onCheckStatusChanged(CheckGroup*, int index, bool checked) override
     {

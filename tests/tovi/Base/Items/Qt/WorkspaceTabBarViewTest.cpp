@@ -46,6 +46,13 @@ TEST_F(WorkspaceTabBarViewTest, SixteenPlacesThenAMoreButton)
         for (WorkspaceTab* tab : bar->rawTabs())
             visible += tab->qtItem()->isVisible() ? 1 : 0;
         EXPECT_EQ(c.placed, visible);
+        if (c.tabs == 20) {
+            // Showing a workspace that has no place does not lay its tab over the first one.
+            bar->workspaceTabAt(17)->setVisible(false);
+            bar->workspaceTabAt(17)->setVisible(true);
+            EXPECT_FALSE(bar->workspaceTabAt(17)->qtItem()->isVisible());
+            EXPECT_EQ(17, bar->currentIndex());
+        }
         delete view;
     }
 }
