@@ -1,0 +1,213 @@
+#include "QtPallet.h"
+
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tovi {
+
+namespace {
+
+constexpr int kFreeShellMargin = 1;
+
+QString shellName(const Pallet& pallet, const QWidget& content)
+{
+    QString name = QStringLiteral("QtPallet#") + QString::fromStdWString(pallet.header().caption);
+    if (!content.objectName().isEmpty())
+        name += '#' + content.objectName();
+    return name;
+}
+
+}  // namespace
+
+QtPallet::~QtPallet() = default;
+
+void QtPallet::initialize(int margin)
+{
+    QWidget* widget = qtWidget();
+    TOVI_CHECK(widget, "qtWgt为空", return );
+    TOVI_CHECK(m_pallet, "pallet为空", return );
+    auto* layout = new QVBoxLayout(widget);
+    layout->setSpacing(0);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    if (m_pallet->minWidth() > 0)
+        widget->setMinimumWidth(m_pallet->minWidth());
+    if (m_pallet->minHeight() > 0)
+        widget->setMinimumHeight(m_pallet->minHeight());
+    QWidget* content = m_pallet->qtContent();
+    if (content)
+        widget->setObjectName(shellName(*m_pallet, *content));
+    if (!m_pallet->header().empty()) {
+        m_header = new QtPalletHeader(m_pallet);
+        layout->addWidget(m_header);
+    }
+    if (content) {
+        layout->addWidget(content);
+        content->show();
+    } else {
+        layout->addStretch();
+    }
+    if (!m_pallet->footer().empty()) {
+        m_footer = new QtPalletFooter(m_pallet);
+        layout->addWidget(m_footer);
+    }
+    m_pallet->setPadding(margin);
+    Utility::setBackground(widget, Color::fromCode(ColorCode::PanelM));
+}
+
+void QtPallet::refresh()
+{
+    if (m_header)
+        m_header->refresh();
+    if (m_footer)
+        m_footer->refresh();
+    if (QWidget* widget = qtWidget())
+        Utility::setBackground(widget, Color::fromCode(ColorCode::PanelM));
+}
+
+void QtPallet::detachPallet()
+{
+    m_pallet = nullptr;
+    if (m_header)
+        m_header->detachPallet();
+    if (m_footer)
+        m_footer->detachPallet();
+}
+
+void QtPallet::paintFrame(QWidget& widget) const
+{
+    if (!m_pallet || !m_pallet->wantBorder())
+        return;
+    QPainter painter(&widget);
+    QColor line;
+    line.setNamedColor(QString::fromStdString(Color::fromCode(ColorCode::Line01).hex(true)));
+    painter.setPen(line);
+    painter.drawRect(0, 0, widget.width() - 1, widget.height() - 1);
+}
+
+QtPalletWithArrangementArea::QtPalletWithArrangementArea(Pallet* pallet)
+    : QWidget(pallet ? Utility::latestQtWidget(pallet->area()) : nullptr), QtPallet(pallet)
+{
+}
+
+QtPalletWithArrangementArea::~QtPalletWithArrangementArea() = default;
+
+void QtPalletWithArrangementArea::decorate()
+{
+    if (!m_pallet)
+        return;
+    initialize(m_pallet->wantBorder() ? 1 : 0);
+}
+
+void QtPalletWithArrangementArea::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    paintFrame(*this);
+}
+
+QtPalletWithoutArrangementArea::QtPalletWithoutArrangementArea(Pallet* pallet)
+    : QtWindow(nullptr, true, QtWindow::eNoLayout), QtPallet(pallet)
+{
+}
+
+QtPalletWithoutArrangementArea::~QtPalletWithoutArrangementArea() = default;
+
+void QtPalletWithoutArrangementArea::decorate()
+{
+    if (!m_pallet)
+        return;
+    initialize(kFreeShellMargin);
+    if (m_pallet->resizable()) {
+        m_grip = new QtResizeGrip(this);
+        connect(m_grip, &QtResizeGrip::onDraggedAndMoved, this,
+            [this](int dx, int dy) { QWidget::resize(width() + dx, height() + dy); });
+    }
+    m_pallet->setWantBorder(true);
+    if (m_footer)
+        connect(m_footer, &QtPalletFooter::onClose, this, &QWidget::close);
+}
+
+void QtPalletWithoutArrangementArea::show(bool modal)
+{
+    if (!m_pallet)
+        return;
+    if (m_pallet->positionIsValid())
+        move(m_pallet->x(), m_pallet->y());
+    if (m_pallet->sizeIsValid())
+        QWidget::resize(m_pallet->width(), m_pallet->height());
+    if (m_footer)
+        m_footer->focusCurrentButton();
+    if (modal)
+        exec();
+    else
+        QWidget::show();
+}
+
+bool QtPalletWithoutArrangementArea::event(QEvent* event)
+{
+    // Qt spends Tab on focus navigation before the key handler sees it; here it walks the
+    // footer's buttons instead.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && m_footer) {
+        m_footer->selectNextButton();
+        m_footer->focusCurrentButton();
+        event->accept();
+        return true;
+    }
+    return QtWindow::event(event);
+}
+
+void QtPalletWithoutArrangementArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QtWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Pallet* pallet = m_pallet;
+    if (!pallet) {
+        close();
+        return;
+    }
+    QPointer<QtPalletWithoutArrangementArea> alive(this);
+    if (IPalletEventHandler* handler = pallet->eventHandler())
+        handler->onKeyEvent(pallet, IPalletEventHandler::EKey::Escape);
+    // The handler may have destroyed the pallet, which detaches this shell.
+    if (alive && m_pallet)
+        m_pallet->hide(false);
+    else if (alive)
+        close();
+}
+
+void QtPalletWithoutArrangementArea::paintEvent(QPaintEvent* event)
+{
+    QtWindow::paintEvent(event);
+    paintFrame(*this);
+}
+
+void QtPalletWithoutArrangementArea::moveEvent(QMoveEvent* event)
+{
+    QtWindow::moveEvent(event);
+    if (m_pallet) {
+        m_pallet->setX(pos().x());
+        m_pallet->setY(pos().y());
+    }
+}
+
+void QtPalletWithoutArrangementArea::resizeEvent(QResizeEvent* event)
+{
+    QtWindow::resizeEvent(event);
+    if (m_pallet) {
+        m_pallet->setWidth(width());
+        m_pallet->setHeight(height());
+    }
+}
+
+}  // namespace tovi

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
+#include <tovi/Export.h>
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tovi {
+
+class Pallet;
+class QtResizeGrip;
+
+/// What both pallet shells share: the layout of header row, content and footer row, the frame,
+/// and the refresh of their colours. The shell belongs to its pallet, which cuts it off
+/// (`detachPallet`) before it deletes it later; a detached shell and its rows ignore input.
+class TOVI_EXPORT QtPallet {
+public:
+    virtual ~QtPallet();
+    QtPallet(const QtPallet&) = delete;
+    QtPallet& operator=(const QtPallet&) = delete;
+
+    virtual QWidget* qtWidget() = 0;
+    /// Builds the layout and the decorations; called once, right after construction.
+    virtual void decorate() = 0;
+    /// Re-applies the rows' styles and the background.
+    void refresh();
+    /// The pallet is going: from now on the shell and its rows do not reach it.
+    virtual void detachPallet();
+
+    /// The pallet, or null once detached.
+    Pallet* pallet() const { return m_pallet; }
+    QtPalletHeader* headerWidget() const { return m_header; }
+    QtPalletFooter* footerWidget() const { return m_footer; }
+
+protected:
+    explicit QtPallet(Pallet* pallet) : m_pallet(pallet) { }
+
+    /// Stacks header, content (or a stretch) and footer with `margin` around them.
+    void initialize(int margin);
+    /// The one-pixel frame, when the pallet wants one.
+    void paintFrame(QWidget& widget) const;
+
+    Pallet* m_pallet;
+    QPointer<QtPalletHeader> m_header;
+    QPointer<QtPalletFooter> m_footer;
+};
+
+/// The shell of an area pallet: a plain widget placed in the widget of its area's host.
+class TOVI_EXPORT QtPalletWithArrangementArea : public QWidget, public QtPallet {
+public:
+    explicit QtPalletWithArrangementArea(Pallet* pallet);
+    ~QtPalletWithArrangementArea() override;
+
+    QWidget* qtWidget() override { return this; }
+    void decorate() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// The shell of a free pallet: a frameless window above the main window. Escape closes it (the
+/// handler hears of the key first), Tab moves the footer's current button, and the pallet
+/// remembers where the window was moved and how it was sized.
+class TOVI_EXPORT QtPalletWithoutArrangementArea : public QtWindow, public QtPallet {
+public:
+    explicit QtPalletWithoutArrangementArea(Pallet* pallet);
+    ~QtPalletWithoutArrangementArea() override;
+
+    QWidget* qtWidget() override { return this; }
+    void decorate() override;
+    /// Moves and sizes the window as the pallet remembers, then runs it modally (returning when
+    /// it closes) or shows it.
+    void show(bool modal);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QtResizeGrip* m_grip = nullptr;
+};
+
+}  // namespace tovi

@@ -1,0 +1,426 @@
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
+#include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace tovi::test {
+namespace {
+
+class RecordingHandler : public IPalletEventHandler {
+public:
+    void onHeaderTabChanged(Pallet*) override { ++tabChanges; }
+    void onHeaderButtonClicked(Pallet* pallet) override { headerClicks.push_back(pallet->header().clickedButtonIndex); }
+    bool onFooterButtonClicked(Pallet* pallet) override
+    {
+        footerClicks.push_back(pallet->footer().currentButtonIndex);
+        return closeOnFooter;
+    }
+    void onRefreshStyle() override { ++refreshes; }
+    void onKeyEvent(Pallet*, EKey key) override { keys.push_back(key); }
+
+    int tabChanges = 0;
+    std::vector<int> headerClicks;
+    std::vector<int> footerClicks;
+    int refreshes = 0;
+    std::vector<EKey> keys;
+    bool closeOnFooter = true;
+};
+
+plix::OwnerPtr<Info> infoOf(const wchar_t* caption)
+{
+    return plix::makeOwner<Info>(caption);
+}
+
+void sendKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+class FreePalletTest : public ::testing::Test {
+protected:
+    FreePalletTest()
+    {
+        tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("does not support propagateSizeHints()");
+        tolerateDiagnostic("Pixmap is a null pixmap");
+        pallet.rHeader().caption = L"Layers";
+        pallet.rFooter().rightButtons = {L"OK", L"Cancel"};
+    }
+    ~FreePalletTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QtPalletFooter* footer() const { return pallet.qtPallet() ? pallet.qtPallet()->footerWidget() : nullptr; }
+
+    ScopedPalette palette {ETheme::Light};
+    Pallet pallet;
+};
+
+TEST_F(FreePalletTest, FooterClickRecordsTheButtonAndClosesUnlessTheHandlerKeepsItOpen)
+{
+    pallet.rFooter().currentButtonIndex = 1;
+    pallet.show(false);
+    ASSERT_TRUE(footer());
+    ASSERT_EQ(footer()->buttons().size(), 2u);
+    EXPECT_TRUE(footer()->buttons()[1]->selected());
+    EXPECT_TRUE(pallet.wantBorder());
+
+    footer()->buttons()[0]->click();
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
+    EXPECT_FALSE(pallet.visible());
+
+    RecordingHandler handler;
+    handler.closeOnFooter = false;
+    pallet.setEventHander(&handler);
+    pallet.show(false);
+    EXPECT_EQ(handler.refreshes, 1);
+    footer()->buttons()[1]->click();
+    EXPECT_EQ(handler.footerClicks, std::vector<int> {1});
+    EXPECT_TRUE(pallet.visible());
+}
+
+TEST_F(FreePalletTest, EscapeTellsTheHandlerAndClosesAndTabWalksTheFooterButtons)
+{
+    pallet.rFooter().leftItems = {{1, L"Total"}, {2, L"Reset"}};
+    RecordingHandler handler;
+    pallet.setEventHander(&handler);
+    pallet.show(false);
+    QWidget* shell = pallet.qtWidget();
+    ASSERT_EQ(footer()->buttons().size(), 3u);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
+
+    footer()->setCurrentButton(footer()->buttons()[2]);
+    sendKey(shell, Qt::Key_Tab);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
+    sendKey(shell, Qt::Key_Tab);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 1);
+
+    sendKey(shell, Qt::Key_Escape);
+    EXPECT_EQ(handler.keys, std::vector<IPalletEventHandler::EKey> {IPalletEventHandler::EKey::Escape});
+    EXPECT_FALSE(pallet.visible());
+    EXPECT_EQ(pallet.qtWidget(), shell) << "closing keeps the shell for the next show";
+}
+
+TEST_F(FreePalletTest, RetiringHidesTheShellAtOnceHandsBackAForeignContentAndForgetsAnOwnedOne)
+{
+    auto* mine = new QLabel;
+    mine->setObjectName(QStringLiteral("Table"));
+    QPointer<QLabel> foreign(mine);
+    pallet.setQtContent(mine, false);
+    pallet.show(false);
+    QPointer<QWidget> shell = pallet.qtWidget();
+    EXPECT_EQ(shell->objectName(), QStringLiteral("QtPallet#Layers#Table"));
+
+    pallet.hide(true);
+    EXPECT_FALSE(shell->isVisible());
+    EXPECT_EQ(pallet.qtWidget(), nullptr);
+    EXPECT_EQ(pallet.qtContent(), nullptr);
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->parent(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell);
+    EXPECT_TRUE(foreign);
+
+    QPointer<QLabel> owned(new QLabel);
+    pallet.setQtContent(owned, true);
+    pallet.show(false);
+    pallet.hide(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(owned);
+    EXPECT_EQ(pallet.qtContent(), nullptr);
+    pallet.show(false);  // lays out no freed content
+    EXPECT_TRUE(pallet.visible());
+    delete foreign.data();
+}
+
+TEST_F(FreePalletTest, AContentSetAfterTheShellExistsGetsANewShell)
+{
+    QLabel first;
+    pallet.setQtContent(&first, false);
+    pallet.show(false);
+    pallet.hide(false);
+
+    QLabel second;
+    pallet.setQtContent(&second, false);
+    pallet.show(false);
+    EXPECT_EQ(second.window(), pallet.qtWidget());
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_NE(first.window(), pallet.qtWidget());
+    pallet.hide(true);
+}
+
+TEST_F(FreePalletTest, AShellOutlivingItsPalletIsHiddenAndIgnoresInput)
+{
+    QPointer<QWidget> shell;
+    QPointer<QtPalletFooter> row;
+    {
+        Pallet doomed;
+        doomed.rFooter().rightButtons = {L"OK"};
+        doomed.rHeader().caption = L"Doomed";
+        doomed.show(false);
+        shell = doomed.qtWidget();
+        row = doomed.qtPallet()->footerWidget();
+    }
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->isVisible());
+    sendKey(shell, Qt::Key_Escape);
+    sendKey(shell, Qt::Key_Tab);
+    shell->resize(300, 200);
+    shell->move(40, 40);
+    row->buttons()[0]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell);
+}
+
+TEST_F(FreePalletTest, ASecondShellStillShowsTheHeaderButtonsAndTabs)
+{
+    plix::OwnerPtr<Info> close = infoOf(L"Close");
+    pallet.rHeader().addButton(close);
+    plix::OwnerPtr<Info> tab = infoOf(L"General");
+    pallet.rHeader().addTab(tab);
+    RecordingHandler handler;
+    pallet.setEventHander(&handler);
+    for (int round = 0; round < 2; ++round) {
+        pallet.show(false);
+        QtPalletHeader* header = pallet.qtPallet()->headerWidget();
+        ASSERT_TRUE(header);
+        ASSERT_EQ(header->headerButtons().size(), 1u);
+        EXPECT_EQ(header->headerButtons()[0]->objectName(), QStringLiteral("QtPalletButton#Close"));
+        ASSERT_EQ(header->tabs().size(), 1u);
+        EXPECT_EQ(header->tabs()[0]->text(), QStringLiteral("General"));
+        header->headerButtons()[0]->click();
+        pallet.hide(true);
+    }
+    EXPECT_EQ(handler.headerClicks, (std::vector<int> {0, 0}));
+}
+
+TEST_F(FreePalletTest, RemembersWhereItWasAndHowBigAndStartsAtTheMinimumWidth)
+{
+    pallet.setMinWidth(300);
+    EXPECT_EQ(pallet.width(), 300);
+    EXPECT_FALSE(pallet.sizeIsValid());
+    pallet.show(false);
+    pallet.moveTo(120, 90);
+    pallet.resize(320, 200);
+    QCoreApplication::processEvents();
+    pallet.hide(false);
+    EXPECT_EQ(pallet.x(), 120);
+    EXPECT_EQ(pallet.y(), 90);
+    EXPECT_EQ(pallet.width(), 320);
+    pallet.show(false);
+    EXPECT_EQ(pallet.qtWidget()->size(), QSize(320, 200));
+    EXPECT_EQ(pallet.qtWidget()->pos(), QPoint(120, 90));
+}
+
+TEST(PalletFooterRow, ALabelOnlyFooterIsTallEnoughForItsLabelAndEveryLabelIsColoured)
+{
+    ScopedPalette palette {ETheme::Dark};
+    Pallet pallet;
+    pallet.rFooter().leftItems = {{1, L"First"}, {7, L"skipped"}, {1, L"Second"}};
+    QtPalletFooter footer(&pallet);
+    ASSERT_EQ(footer.labels().size(), 2u);
+    EXPECT_TRUE(footer.buttons().empty());
+    EXPECT_GT(footer.height(), 15);
+    EXPECT_GE(footer.height(), 15 + footer.labels()[0]->sizeHint().height());
+    const Color& text = pallet.footer().textColor();
+    for (QLabel* label : footer.labels())
+        EXPECT_EQ(
+            label->palette().color(QPalette::WindowText), QColor(text.red(), text.green(), text.blue(), text.alpha()));
+    footer.selectNextButton();  // nothing to walk
+}
+
+TEST(PalletFooterRow, ButtonsFitTheirTextAndAnOutOfRangeIndexSelectsTheFirst)
+{
+    ScopedPalette palette {ETheme::Light};
+    Pallet pallet;
+    pallet.rFooter().rightButtons = {L"Apply"};
+    pallet.rFooter().currentButtonIndex = 4;
+    QtPalletFooter footer(&pallet);
+    QtPalletButton* apply = footer.buttons().at(0);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
+    const QFontMetrics metrics(apply->font());
+    EXPECT_EQ(apply->width(), metrics.horizontalAdvance(QStringLiteral("Apply")) + 16);
+    EXPECT_EQ(apply->height(), metrics.height() + 8);
+}
+
+TEST(PalletHeaderRow, BuildsWithTheFirstTabCurrentAndMovesTheCurrentTab)
+{
+    ScopedPalette palette {ETheme::Light};
+    Pallet pallet;
+    for (const wchar_t* caption : {L"One", L"Two"}) {
+        plix::OwnerPtr<Info> tab = infoOf(caption);
+        pallet.rHeader().addTab(tab);
+    }
+    RecordingHandler handler;
+    pallet.setEventHander(&handler);
+    QtPalletHeader header(&pallet);
+    QSignalSpy changes(&header, &QtHeader::onTabChanged);
+    EXPECT_EQ(pallet.header().currentTabIndex, 0);
+    EXPECT_EQ(handler.tabChanges, 0) << "building reaches no one";
+    const int height = header.height();
+
+    header.tabs()[1]->click();
+    EXPECT_EQ(pallet.header().currentTabIndex, 1);
+    EXPECT_EQ(handler.tabChanges, 1);
+    EXPECT_TRUE(header.tabs()[1]->selected());
+    EXPECT_FALSE(header.tabs()[0]->selected());
+
+    header.setCurrentQtTab(nullptr);
+    EXPECT_FALSE(header.tabs()[1]->selected());
+    EXPECT_EQ(pallet.header().currentTabIndex, 1);
+    EXPECT_EQ(changes.count(), 1);
+    header.refresh();
+    EXPECT_EQ(header.height(), height);
+}
+
+TEST(PalletHeaderRow, AHeaderButtonClickIsRecordedWithoutAHandler)
+{
+    ScopedPalette palette {ETheme::Light};
+    tolerateDiagnostic("Pixmap is a null pixmap");
+    Pallet pallet;
+    pallet.rHeader().caption = L"Caption";
+    for (const wchar_t* caption : {L"Pin", L"Close"}) {
+        plix::OwnerPtr<Info> button = infoOf(caption);
+        pallet.rHeader().addButton(button);
+    }
+    QtPalletHeader header(&pallet);
+    header.headerButtons()[1]->click();
+    EXPECT_EQ(pallet.header().clickedButtonIndex, 1);
+}
+
+/// A content whose widget is an area pallet's shell, as the panels of the work bench have.
+class PalletContent : public ArrangementAreaContent {
+public:
+    explicit PalletContent(const std::wstring& key) : ArrangementAreaContent(key) { }
+    ~PalletContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+    QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
+    void onPostGeometryChanged() override { }
+    void onPostVisibilityChanged() override { }
+    void onPostOpacityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+    Pallet* pallet = nullptr;
+};
+
+class AreaPalletTest : public ::testing::Test {
+protected:
+    AreaPalletTest() : tree(800, 600)
+    {
+        tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("does not support setting window opacity");
+        tolerateDiagnostic("Pixmap is a null pixmap");
+        column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        working = tree.leaf(column);
+        area = column->addArrangementArea(ELayoutPattern::Row);
+        area->setArrangementAreaContent(&content);
+        area->setExpectedWidth(200);
+        working->setDockingAccepted(ArrangementArea::Left, true);
+        tree.desktop->submit();
+        pallet.emplace(area, false);
+        pallet->rHeader().caption = L"Panel";
+        content.pallet = &*pallet;
+    }
+    ~AreaPalletTest() override
+    {
+        content.pallet = nullptr;
+        pallet.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    LayoutTree tree;
+    ArrangementArea* column = nullptr;
+    ArrangementArea* working = nullptr;
+    ArrangementArea* area = nullptr;
+    PalletContent content {L"pallet-test-content"};
+    std::optional<Pallet> pallet;
+};
+
+TEST_F(AreaPalletTest, DraggingFloatsAtReducedOpacityInsertsADockingPlaceAndDocksThereOnRelease)
+{
+    pallet->show();
+    ASSERT_EQ(area->index(), 1);
+    pallet->setDraggingAndMoving(true);
+    ASSERT_TRUE(area->isFloating());
+    EXPECT_FLOAT_EQ(area->parent()->opacity(), 0.7f);
+
+    const ArrangementArea::Point origin = working->mapToGlobal(working->pos());
+    const int x = origin.x + 5;
+    const int y = origin.y + 100;
+    pallet->dragAndMove(x + 200, y, x, y);
+    ASSERT_EQ(column->children().size(), 2u) << "a docking place before the working area";
+    EXPECT_EQ(column->childAt(0)->type(), ArrangementArea::Docking);
+
+    pallet->dragAndMove(x, y, x, y + 1);  // stays within the place's margin
+    EXPECT_EQ(column->childAt(0)->type(), ArrangementArea::Docking);
+
+    pallet->setDraggingAndMoving(false);
+    EXPECT_FALSE(area->isFloating());
+    EXPECT_EQ(area->parent(), column);
+    EXPECT_EQ(area->index(), 0);
+    EXPECT_FLOAT_EQ(area->opacity(), 1.0f);
+    EXPECT_EQ(column->children().size(), 2u);
+}
+
+TEST_F(AreaPalletTest, ADoubleClickSendsAFloatingPalletHomeAndLeavesADockedOneAlone)
+{
+    pallet->show();
+    pallet->doubleClickOnHeader();
+    EXPECT_EQ(area->parent(), column);
+
+    pallet->setDraggingAndMoving(true);
+    pallet->dragAndMove(700, 300, 600, 300);
+    pallet->setDraggingAndMoving(false);
+    ASSERT_TRUE(area->isFloating());
+    EXPECT_FLOAT_EQ(area->parent()->opacity(), 1.0f);
+    pallet->doubleClickOnHeader();
+    EXPECT_EQ(area->parent(), column);
+    EXPECT_EQ(area->index(), 1);
+}
+
+TEST_F(AreaPalletTest, APalletDestroyedInMidDragTakesItsDockingPlaceAlong)
+{
+    pallet->show();
+    pallet->setDraggingAndMoving(true);
+    const ArrangementArea::Point origin = working->mapToGlobal(working->pos());
+    pallet->dragAndMove(origin.x + 300, origin.y + 100, origin.x + 5, origin.y + 100);
+    ASSERT_EQ(column->childAt(0)->type(), ArrangementArea::Docking);
+    content.pallet = nullptr;
+    pallet.reset();
+    EXPECT_NE(column->childAt(0)->type(), ArrangementArea::Docking);
+}
+
+TEST(PalletKinds, EachKindRefusesTheOtherKindsShow)
+{
+    ScopedPalette palette {ETheme::Light};
+    Pallet free;
+    TOVI_EXPECT_WARNING("Try the other Pallet::show() method!");
+    free.show();
+    EXPECT_EQ(free.qtWidget(), nullptr);
+    TOVI_EXPECT_WARNING("The arrangement area is not valid!");
+    Pallet orphan(nullptr, false);
+    TOVI_EXPECT_WARNING("Try the other Pallet::show() method!");
+    orphan.show(true);
+    EXPECT_EQ(orphan.qtWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace tovi::test
