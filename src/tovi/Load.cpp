@@ -11,6 +11,7 @@
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowButtons.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBenchHosting.h>
@@ -71,6 +72,7 @@ struct LoadedObjects {
     GraphicsCanvas graphicsCanvas {GraphicsCanvas::kKey};
     MainTitleBar mainTitleBar;
     MainToolbar mainToolbar;
+    ViewTabBar viewTabBar {ViewTabBar::kKey, true};
     // The commands behind the windows' title-bar buttons.
     WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;

@@ -263,6 +263,8 @@ TEST_F(WindowTitleBarTest, OnlyButtonsOtherThanTheWindowButtonsSpeakInABalloon)
 
 TEST_F(WindowTitleBarTest, TheTitleFollowsTheActiveViewUntilTheBarStopsSyncing)
 {
+    // The view tab bar, another listener of `eInput`, has no toolbar here and says so.
+    tovi::test::tolerateDiagnostic("Failed to handleEvent!");
     View plan(L"Plan of the ground floor");
     View section(L"Section A");
     announce(AssetDisplayEventArgs::EType::Activated, &plan);

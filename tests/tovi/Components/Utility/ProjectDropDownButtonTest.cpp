@@ -93,6 +93,9 @@ private:
 struct ProjectDropDownButtonTest : ::testing::Test {
     using Kind = ProjectDisplayEventArgs::EType;
 
+    // The other listeners of `eInput` (the view tab bar, the canvas) have no widgets here and say so.
+    ProjectDropDownButtonTest() { tovi::test::tolerateDiagnostic("Failed to handleEvent!"); }
+
     void TearDown() override
     {
         manager.showingAll = false;
@@ -220,7 +223,6 @@ TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsTheActiveView)
     EXPECT_EQ(dropDown.log.size(), 1u);
 
     TOVI_EXPECT_WARNING("asset display is null");
-    TOVI_EXPECT_WARNING("Failed to handleEvent!");  // the graphics canvas's
     sendView(ViewKind::Opened, nullptr);
 }
 

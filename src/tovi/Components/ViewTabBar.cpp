@@ -1,0 +1,346 @@
+#include <tovi/Components/ViewTabBar.h>
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/ClassType.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/Any.h>
+#include <plix/WeakPtr.h>
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tovi {
+namespace {
+
+constexpr const char* kFailedToHandle = "Failed to handleEvent!";
+constexpr const char* kUnreachable = "The programme should not reach here! Fix it, soon!";
+constexpr const wchar_t* kWorkingAreaKey = L"WorkingArea";
+constexpr const wchar_t* kCanvasAreaKey = L"GraphicsCanvas";
+constexpr unsigned char kBalloonBelow = 4;
+constexpr unsigned char kBalloonCentred = 1;
+
+template<typename Args> Args* queried(INotificationCenterEventArgs* args)
+{
+    return static_cast<Args*>(args->QueryObject(Args::ClassType()));
+}
+
+/// The view id a tab carries, or null for a tab without one.
+const std::string* idOf(const Tab* tab)
+{
+    return tab ? tab->userData().tryCast<std::string>() : nullptr;
+}
+
+}  // namespace
+
+const wchar_t* const ViewTabBar::kKey = L"ViewTabBar";
+
+ViewTabBar::ViewTabBar(const std::wstring& key, bool main)
+    : Component(key, L""),
+      m_main(main),
+      m_tabIcon(plix::makeOwner<Info>(L"", L"", L":/images/File")),
+      m_tabClose(plix::makeOwner<Info>(L"", L"", L":/images/Close"))
+{
+    NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this);
+}
+
+ViewTabBar::~ViewTabBar()
+{
+    if (ArrangementArea* area = arrangementArea())
+        area->disconnectFromArrangementAreaContent();
+    NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this);
+}
+
+const char* ViewTabBar::ClassType()
+{
+    static const char* const type = internClassType("ViewTabBar");
+    return type;
+}
+
+void* ViewTabBar::QueryObject(const char* classType) const
+{
+    if (classType && classType == ClassType())
+        return const_cast<ViewTabBar*>(this);
+    return Component::QueryObject(classType);
+}
+
+ViewTabBar* ViewTabBar::get()
+{
+    ArrangementAreaContent* content = ArrangementAreaContentManager::get()->contentBy(kKey);
+    return content ? static_cast<ViewTabBar*>(content->QueryObject(ClassType())) : nullptr;
+}
+
+plix::OwnerPtr<ArrangementAreaContent> ViewTabBar::clone()
+{
+    return plix::makeOwner<ViewTabBar>(generateKey(), false);
+}
+
+void ViewTabBar::initialize(Toolbar* toolbar)
+{
+    auto setting = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::ViewTabBar);
+    toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));
+    toolbar->setAppearanceSetting(setting);
+    TOVI_CHECK(toolbar->addTabBar(), "tabBar为空", return );
+}
+
+plix::OwnerPtr<QtToolbar> ViewTabBar::createQtToolBar(Toolbar* toolbar)
+{
+    return plix::makeOwner<QtToolbar>(toolbar, Direction::Horizontal);
+}
+
+TabBar* ViewTabBar::tabBar() const
+{
+    auto* bar = itemCast<TabBar>(searchItem(EItemType::TabBar, {}));
+    TOVI_CHECK(bar, "Failed to return the tab bar!", return nullptr);
+    return bar;
+}
+
+GraphicsCanvas* ViewTabBar::relatedGraphicsCanvas() const
+{
+    constexpr const char* kNoCanvas = "Failed to get the graphics canvas related to this view tab bar!";
+    const ArrangementArea* area = arrangementArea();
+    TOVI_CHECK(area, kNoCanvas, return nullptr);
+    const ArrangementArea* working
+        = area->search([](const ArrangementArea* one) { return one->key() == kWorkingAreaKey; }, false);
+    TOVI_CHECK(working, kNoCanvas, return nullptr);
+    const ArrangementArea* canvasArea
+        = working->search([](const ArrangementArea* one) { return one->key() == kCanvasAreaKey; }, true);
+    ArrangementAreaContent* content = canvasArea ? canvasArea->arrangementAreaContent() : nullptr;
+    auto* canvas = content ? static_cast<GraphicsCanvas*>(content->QueryObject(GraphicsCanvas::ClassType())) : nullptr;
+    TOVI_CHECK(canvas, kNoCanvas, return nullptr);
+    return canvas;
+}
+
+void ViewTabBar::onHovered(Item* item, bool hovered, void* widget)
+{
+    Balloon* balloon = Balloon::get();
+    Tab* tab = itemCast<Tab>(item);
+    if (!hovered || !tab || !tab->parentIsA(EItemType::TabBar) || tab->caption().empty()) {
+        if (balloon)
+            balloon->hide();
+        return;
+    }
+    auto* qtWidget = static_cast<QWidget*>(widget);
+    TOVI_CHECK(qtWidget, "qtWidget为空", return );
+    if (!balloon)
+        return;
+    balloon->hide();
+    const QPoint topLeft = qtWidget->mapToGlobal(QPoint(0, 0));
+    balloon->setPlanet(topLeft.x(), topLeft.y(), qtWidget->width(), qtWidget->height());
+    balloon->setCaption(tab->toolTip());
+    balloon->setShowArrow(true);
+    balloon->setPlacement(kBalloonBelow);
+    balloon->setAlign(kBalloonCentred);
+    balloon->show();
+}
+
+void ViewTabBar::onCurrentIndexChanged(TabBar* bar)
+{
+    setDisplayUnitActive(true);
+    notifyToActivateCurrentTab(bar);
+}
+
+void ViewTabBar::onTabCloseButtonClicked(Tab* tab)
+{
+    TOVI_CHECK(tab, "The view tab is not valid that the user does close!", return );
+    TabBar* bar = itemCast<TabBar>(tab->parent());
+    TOVI_CHECK(bar, "Failed to get the view tab bar from the view tab!", return );
+    if (bar->rawTabs().size() == 1)
+        setDisplayUnitActive(false);
+    // The host may close the window that holds this bar before it returns.
+    plix::WeakPtr<ViewTabBar> self(this);
+    plix::WeakPtr<TabBar> weakBar(bar);
+    notifyToCloseTab(tab);
+    if (!self || !weakBar)
+        return;
+    if (weakBar->rawTabs().size() == 1)
+        setDisplayUnitActive(true);
+}
+
+void ViewTabBar::onEvent(INotificationCenterEventArgs* args)
+{
+    if (!args)
+        return;
+    if (auto* manager = queried<DisplayManagerEventArgs>(args))
+        handleEvent(manager);
+    else if (auto* project = queried<ProjectDisplayEventArgs>(args))
+        handleEvent(project);
+    else if (auto* asset = queried<AssetDisplayEventArgs>(args))
+        handleEvent(asset);
+}
+
+void ViewTabBar::handleEvent(AssetDisplayEventArgs* args)
+{
+    IAssetDisplay* view = args ? args->assetDisplay() : nullptr;
+    TOVI_CHECK(view, kFailedToHandle, return );
+    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
+    TOVI_CHECK(bar, kFailedToHandle, return );
+    Tab* tab = tabOf(bar, view->id());
+
+    switch (args->type()) {
+    case AssetDisplayEventArgs::EType::Opened:
+        if (isInIsolatedWindow())
+            return;
+        TOVI_CHECK(!tab, kFailedToHandle, return );
+        appendTab(bar, view);
+        bar->setCurrentIndex(int(bar->rawTabs().size()) - 1, false);
+        return;
+    case AssetDisplayEventArgs::EType::Activated:
+        if (tab)
+            bar->setCurrentIndex(bar->indexOf(tab), true);
+        return;
+    case AssetDisplayEventArgs::EType::Closed: {
+        if (!tab)
+            return;
+        const Tab* current = bar->currentTab();
+        bar->removeTab(tab);
+        if (current && current != tab)
+            bar->setCurrentIndex(bar->indexOf(current), false);
+        return;
+    }
+    case AssetDisplayEventArgs::EType::CaptionChanged:
+        if (!tab)
+            return;
+        tab->setCaption(view->caption());
+        tab->setToolTip(view->fullCaption());
+        return;
+    default:
+        return;
+    }
+}
+
+void ViewTabBar::handleEvent(DisplayManagerEventArgs* args)
+{
+    if (!m_main)
+        return;
+    IDisplayManager* manager = args ? args->displayManager() : nullptr;
+    TOVI_CHECK(manager, kFailedToHandle, return );
+    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
+    TOVI_CHECK(bar, kFailedToHandle, return );
+    if (args->type() != DisplayManagerEventArgs::EType::ShowAllChanged)
+        return;
+    for (IProjectDisplay* project : manager->projectDisplayList()) {
+        TOVI_CHECK(project, "one为空", continue);
+        if (project->isActive())
+            continue;
+        if (manager->isShowingAllProjects())
+            appendTabs(bar, project);
+        else
+            eraseTabs(bar, project);
+    }
+}
+
+void ViewTabBar::handleEvent(ProjectDisplayEventArgs* args)
+{
+    if (!m_main)
+        return;
+    IProjectDisplay* project = args ? args->projectDisplay() : nullptr;
+    TOVI_CHECK(!m_projectInHand && project, kFailedToHandle, return );
+    m_projectInHand = project;
+    IDisplayManager* manager = project->displayManager();
+    TabBar* bar = manager && rawToolbar() ? tabBar() : nullptr;
+    if (!manager || !bar) {
+        m_projectInHand = nullptr;
+        TOVI_WARN(kFailedToHandle);
+        return;
+    }
+    if (!manager->isShowingAllProjects()) {
+        if (args->type() == ProjectDisplayEventArgs::EType::Activated)
+            appendTabs(bar, project);
+        else if (args->type() == ProjectDisplayEventArgs::EType::Deactivated)
+            eraseTabs(bar, project);
+    }
+    m_projectInHand = nullptr;
+}
+
+Tab* ViewTabBar::tabOf(TabBar* bar, const std::string& id) const
+{
+    for (Tab* tab : bar->rawTabs()) {
+        TOVI_CHECK(tab, "tab为空", continue);
+        const std::string* tabId = idOf(tab);
+        if (tabId && *tabId == id)
+            return tab;
+    }
+    return nullptr;
+}
+
+Tab* ViewTabBar::appendTab(TabBar* bar, IAssetDisplay* view) const
+{
+    return bar->addTab(
+        view->caption(), {m_tabIcon.get(), m_tabClose.get()}, plix::Any(view->id()), view->fullCaption());
+}
+
+void ViewTabBar::appendTabs(TabBar* bar, IProjectDisplay* project) const
+{
+    const std::vector<std::string> order = project->assetDisplayOrder();
+    TOVI_CHECK(order.size() == project->assetDisplayCount(), kUnreachable, return );
+    for (const std::string& id : order) {
+        IAssetDisplay* view = project->assetDisplayById(id);
+        TOVI_CHECK(view, kFailedToHandle, return );
+        // A repeated event must not give a view a second tab.
+        if (!tabOf(bar, id))
+            appendTab(bar, view);
+    }
+}
+
+void ViewTabBar::eraseTabs(TabBar* bar, IProjectDisplay* project) const
+{
+    std::vector<std::string> ids;
+    for (IAssetDisplay* view : project->assetDisplayList()) {
+        TOVI_CHECK(view, "ptr为空", continue);
+        ids.push_back(view->id());
+    }
+    std::vector<std::string> order;
+    for (Tab* tab : bar->rawTabs()) {
+        TOVI_CHECK(tab, "tab为空", continue);
+        const std::string* id = idOf(tab);
+        if (!id || std::find(ids.begin(), ids.end(), *id) == ids.end())
+            continue;
+        order.push_back(*id);
+        bar->removeTab(tab);
+    }
+    TOVI_CHECK(order.size() == ids.size(), kUnreachable, return );
+    project->setAssetDisplayOrder(order);
+}
+
+void ViewTabBar::notifyToActivateCurrentTab(TabBar* bar)
+{
+    if (!bar)
+        return;
+    const Tab* current = bar->currentTab();
+    if (!current) {
+        if (!bar->rawTabs().empty())
+            TOVI_WARN("The program should not reach here! Fix it, soon!");
+        return;
+    }
+    if (IAssetDisplay* view = viewOf(current))
+        view->activate();
+}
+
+void ViewTabBar::notifyToCloseTab(const Tab* tab)
+{
+    if (IAssetDisplay* view = viewOf(tab))
+        view->close();
+}
+
+IAssetDisplay* ViewTabBar::viewOf(const Tab* tab) const
+{
+    const std::string* id = idOf(tab);
+    GraphicsCanvas* canvas = id ? relatedGraphicsCanvas() : nullptr;
+    return canvas ? canvas->assetDisplayById(*id) : nullptr;
+}
+
+}  // namespace tovi

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Components/Component.h>
+#include <tovi/NotificationCenter/INotificationCenterEvent.h>
+
+#include <plix/OwnerPtr.h>
+
+#include <string>
+
+namespace tovi {
+
+class AssetDisplayEventArgs;
+class DisplayManagerEventArgs;
+class GraphicsCanvas;
+class IAssetDisplay;
+class Info;
+class IProjectDisplay;
+class ProjectDisplayEventArgs;
+class Tab;
+class TabBar;
+
+/// The row of tabs over a graphics canvas, one for each of the canvas's views, kept in step with
+/// the host's `AssetDisplayEventArgs`, `ProjectDisplayEventArgs` and `DisplayManagerEventArgs` on
+/// `eInput`. A tab carries its view's id (a narrow string) as user data, its caption and, as
+/// tooltip, its long caption. Picking a tab asks its view to activate, its close button asks the
+/// view to close; the tab itself goes only when the host reports the view closed.
+///
+/// The main bar is made at load under "ViewTabBar" and alone follows projects and the show-all
+/// mode; every isolated view window holds a minor clone. A bar finds its canvas inside the nearest
+/// area keyed "WorkingArea" around it, as the area keyed "GraphicsCanvas" there.
+class TOVI_EXPORT ViewTabBar : public Component, public IItemEventHandler, public INotificationCenterEventHandler {
+public:
+    static const wchar_t* const kKey;
+
+    /// Registers under `key` and subscribes to `eInput`.
+    ViewTabBar(const std::wstring& key, bool main);
+    ~ViewTabBar() override;
+
+    static const char* ClassType();
+    const char* ObjectKind() const override { return ClassType(); }
+    /// This bar for its own, the component's and the content's class type; null otherwise.
+    void* QueryObject(const char* classType) const override;
+
+    /// The main bar, or null.
+    static ViewTabBar* get();
+
+    bool isMain() const { return m_main; }
+    /// The canvas whose views this bar shows; null, with a warning, when the layout has none.
+    GraphicsCanvas* relatedGraphicsCanvas() const;
+    /// The bar's tabs, or null, with a warning, while it has no toolbar.
+    TabBar* tabBar() const;
+
+    // ArrangementAreaContent
+    bool onDoesAcceptDrop(DragMove*) const override { return false; }
+    void onDrop(DragMove*) override { }
+    /// A minor bar for an isolated window, under a generated key.
+    plix::OwnerPtr<ArrangementAreaContent> clone() override;
+
+    // IItemEventHandler
+    /// Shows the tab's long caption in the balloon below it.
+    void onHovered(Item* item, bool hovered, void* widget) override;
+    using IItemEventHandler::onCurrentIndexChanged;
+    /// The user picked a tab: this bar's display unit becomes active and the tab's view is asked
+    /// to activate.
+    void onCurrentIndexChanged(TabBar* tabBar) override;
+    void onTabCloseButtonClicked(Tab* tab) override;
+
+    // INotificationCenterEventHandler
+    void onEvent(INotificationCenterEventArgs* args) override;
+    using Component::onEvent;
+
+protected:
+    void initialize(Toolbar* toolbar) override;
+    plix::OwnerPtr<QtToolbar> createQtToolBar(Toolbar* toolbar) override;
+
+private:
+    void handleEvent(AssetDisplayEventArgs* args);
+    void handleEvent(DisplayManagerEventArgs* args);
+    void handleEvent(ProjectDisplayEventArgs* args);
+
+    /// The first active tab that carries `id`, or null.
+    Tab* tabOf(TabBar* tabBar, const std::string& id) const;
+    Tab* appendTab(TabBar* tabBar, IAssetDisplay* view) const;
+    /// Adds tabs for the project's views in the order it keeps, skipping views that have one.
+    void appendTabs(TabBar* tabBar, IProjectDisplay* project) const;
+    /// Removes the project's tabs and hands their order to the project.
+    void eraseTabs(TabBar* tabBar, IProjectDisplay* project) const;
+    void notifyToActivateCurrentTab(TabBar* tabBar);
+    void notifyToCloseTab(const Tab* tab);
+    IAssetDisplay* viewOf(const Tab* tab) const;
+
+    const bool m_main;
+    plix::OwnerPtr<Info> m_tabIcon;
+    plix::OwnerPtr<Info> m_tabClose;
+    IProjectDisplay* m_projectInHand = nullptr;
+};
+
+}  // namespace tovi

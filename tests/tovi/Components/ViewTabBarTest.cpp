@@ -1,0 +1,200 @@
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+using AssetKind = AssetDisplayEventArgs::EType;
+using ProjectKind = ProjectDisplayEventArgs::EType;
+
+/// A working area that holds a bar of its own and, keyed "GraphicsCanvas", a canvas of its own;
+/// both are fed directly, as the notification centre would.
+class ViewTabBarTest : public ::testing::Test {
+protected:
+    ViewTabBarTest() : tree(1200, 800)
+    {
+        tolerateDiagnostic("This plugin does not support");
+        const std::wstring serial = std::to_wstring(++s_serial);
+        canvas = std::make_unique<GraphicsCanvas>(L"TabTestCanvas" + serial);
+        bar = std::make_unique<ViewTabBar>(L"TabTestBar" + serial, true);
+        working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        working->setKey(L"WorkingArea");
+        working->setAsDisplayUnit(true);
+        working->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(bar.get());
+        ArrangementArea* canvasArea = working->addArrangementArea(ELayoutPattern::Row);
+        canvasArea->setKey(L"GraphicsCanvas");
+        canvasArea->setArrangementAreaContent(canvas.get());
+    }
+    ~ViewTabBarTest() override
+    {
+        bar.reset();
+        canvas.reset();
+    }
+
+    template<typename Args, typename Kind, typename Subject> void send(Kind kind, Subject* subject)
+    {
+        Args args(kind, subject);
+        canvas->onEvent(&args);
+        if (bar)
+            bar->onEvent(&args);
+    }
+    void send(AssetKind kind, IAssetDisplay* view) { send<AssetDisplayEventArgs>(kind, view); }
+    void send(ProjectKind kind, IProjectDisplay* project) { send<ProjectDisplayEventArgs>(kind, project); }
+    void open(FakeView* view)
+    {
+        send(AssetKind::Opened, view);
+        send(AssetKind::Activated, view);
+    }
+
+    TabBar* tabs() const { return bar->tabBar(); }
+    std::vector<std::string> tabIds() const
+    {
+        std::vector<std::string> ids;
+        for (Tab* tab : tabs()->rawTabs())
+            ids.push_back(tab->userData().cast<std::string>());
+        return ids;
+    }
+    std::string currentId() const
+    {
+        const Tab* tab = tabs()->currentTab();
+        return tab ? tab->userData().cast<std::string>() : "";
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    FakeManager manager;
+    FakeProject project {L"P", &manager};
+    LayoutTree tree;
+    ArrangementArea* working = nullptr;
+    std::unique_ptr<GraphicsCanvas> canvas;
+    std::unique_ptr<ViewTabBar> bar;
+    static inline int s_serial = 0;
+};
+
+TEST_F(ViewTabBarTest, TabsFollowTheViewsOpenedActivatedRenamedAndClosed)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    FakeView* c = project.addView("1-3", L"c");
+    EXPECT_EQ(bar->relatedGraphicsCanvas(), canvas.get());
+
+    send(AssetKind::Opened, a);
+    EXPECT_EQ(currentId(), "1-1") << "a new tab is selected";
+    EXPECT_EQ(a->activateCalls, 0) << "and nobody is told";
+    expectDiagnostic("Failed to handleEvent!", 2);  // from the canvas and the bar
+    send(AssetKind::Opened, a);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(tabs()->rawTabs()[0]->toolTip(), a->fullCaption());
+
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(a->activateCalls, 0) << "the selected tab stays so without a word";
+    open(b);
+    open(c);
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(currentId(), "1-1");
+    EXPECT_EQ(a->activateCalls, 1) << "a changed selection asks the view to activate";
+
+    send(AssetKind::Closed, b);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1", "1-3"}));
+    EXPECT_EQ(currentId(), "1-1") << "removing another tab keeps the current one";
+    send(AssetKind::Closed, a);
+    EXPECT_EQ(currentId(), "") << "removing the current tab leaves none selected";
+
+    FakeView renamed("1-3", L"c2");
+    send(AssetKind::CaptionChanged, &renamed);
+    EXPECT_EQ(tabs()->rawTabs()[0]->caption(), L"c2");
+    EXPECT_EQ(tabs()->rawTabs()[0]->toolTip(), L"c2 (full)");
+}
+
+TEST_F(ViewTabBarTest, AProjectsTabsLeaveAndComeBackInTheirOrderWithoutTouchingOthers)
+{
+    FakeProject other {L"Q", &manager};
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    FakeView* q = other.addView("2-1", L"q");
+    open(a);
+    open(b);
+    open(q);
+    tabs()->swapTab(0, 1);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-2", "1-1", "2-1"}));
+
+    // Two tabs of P among three: only P's go, and P learns their order.
+    send(ProjectKind::Deactivated, &project);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"2-1"}));
+    EXPECT_EQ(project.order, (std::vector<std::string> {"1-2", "1-1"}));
+
+    send(ProjectKind::Activated, &project);
+    send(ProjectKind::Activated, &project);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"2-1", "1-2", "1-1"})) << "a repeated event adds no tab";
+}
+
+TEST_F(ViewTabBarTest, ShowAllAddsAndDropsTheTabsOfInactiveProjects)
+{
+    FakeProject other {L"Q", &manager};
+    project.active = true;
+    open(project.addView("1-1", L"a"));
+    other.addView("2-1", L"q");
+    other.addView("2-2", L"r");
+
+    manager.showingAll = true;
+    send<DisplayManagerEventArgs>(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1", "2-1", "2-2"}));
+    manager.showingAll = false;
+    send<DisplayManagerEventArgs>(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1"}));
+}
+
+TEST_F(ViewTabBarTest, ClosingTheOnlyTabDeactivatesItsUnitWhileTheHostIsAsked)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    open(a);
+    ASSERT_TRUE(working->isDirectDisplayUnitActive());
+    bool activeWhileAsked = true;
+    a->onClose = [&] { activeWhileAsked = working->isDirectDisplayUnitActive(); };
+    bar->onTabCloseButtonClicked(tabs()->rawTabs()[0]);
+    EXPECT_EQ(a->closeCalls, 1);
+    EXPECT_FALSE(activeWhileAsked);
+    EXPECT_TRUE(working->isDirectDisplayUnitActive()) << "the tab is still there, so is the activity";
+    EXPECT_EQ(tabIds().size(), 1u) << "the tab goes only when the host says the view closed";
+}
+
+TEST_F(ViewTabBarTest, AHostThatEndsTheBarWhileClosingATabIsSurvived)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    open(a);
+    a->onClose = [&] { bar.reset(); };
+    Tab* tab = tabs()->rawTabs()[0];
+    ViewTabBar* raw = bar.get();
+    raw->onTabCloseButtonClicked(tab);
+    EXPECT_EQ(bar, nullptr);
+}
+
+TEST_F(ViewTabBarTest, HoveringATabShowsItsLongCaptionInTheBalloon)
+{
+    FakeView* a = project.addView("1-1", L"a <b>bold</b>");
+    open(a);
+    Tab* tab = tabs()->rawTabs()[0];
+    QWidget anchor;
+    anchor.resize(80, 24);
+    bar->onHovered(tab, true, &anchor);
+    EXPECT_TRUE(Balloon::get()->visible());
+    bar->onHovered(tabs(), true, &anchor);
+    EXPECT_FALSE(Balloon::get()->visible()) << "anything but a tab hides the balloon";
+}
+
+}  // namespace
