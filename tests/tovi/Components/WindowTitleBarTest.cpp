@@ -212,6 +212,11 @@ TEST_F(WindowTitleBarTest, WindowButtonsGetTheirOwnLookAndKeepItAcrossAThemeChan
     EXPECT_EQ(*minimize->hoverColor(), Color::fromCode(ColorCode::TopTag1));
     EXPECT_EQ(*close->hoverColor(), Color(215, 115, 115));
     const Color lightBackground = *minimize->backgroundColor();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    QWidget* minimizeView = widgetOf(button(L"toviMinimizeWindow"));
+    const QRect shownAt = minimizeView->geometry();
+    const QRect blockAt = minimizeView->parentWidget()->geometry();
 
     // A saved change of the theme: the palette switches first, then the bar is told.
     m_palette.setTheme(ETheme::Dark);
@@ -230,6 +235,10 @@ TEST_F(WindowTitleBarTest, WindowButtonsGetTheirOwnLookAndKeepItAcrossAThemeChan
 
     minimize = button(L"toviMinimizeWindow")->customizeAppearanceSetting();
     close = button(L"toviCloseWindow")->customizeAppearanceSetting();
+    // Restyled, the buttons keep their size, and their block its place.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(minimizeView->geometry(), shownAt);
+    EXPECT_EQ(minimizeView->parentWidget()->geometry(), blockAt);
     ASSERT_TRUE(minimize && close);
     EXPECT_EQ(*minimize->backgroundColor(), Color::fromCode(ColorCode::TopB1));
     EXPECT_EQ(*minimize->textColor(), Color::fromCode(ColorCode::TopT2));

@@ -341,6 +341,10 @@ void QtButtonEx::setStyle()
         const Region padding = setting->padding();
         box->setContentsMargins(padding.left, padding.top, padding.right, padding.bottom);
         box->setSpacing(setting->spacing());
+        // A width or height of 1 asks the size constraint for the content's size, which the
+        // layout enforces only when it is laid out again; the block measures its buttons first.
+        box->invalidate();
+        box->activate();
     }
     QFont font;
     font.setPixelSize(static_cast<int>(setting->fontSize()));
