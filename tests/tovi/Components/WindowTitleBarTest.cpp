@@ -1,6 +1,7 @@
 #include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
@@ -146,17 +147,17 @@ TEST_F(WindowTitleBarTest, WindowButtonsMinimiseMaximiseRestoreAndClose)
     EXPECT_EQ(maximize->info()->tooltip(), L"最大化");
 
     click(L"toviMaximizeRestoreWindow");
-    QTRY_VERIFY(m_window->isMaximized());
+    TOVI_WAIT_FOR(m_window->isMaximized());
     EXPECT_EQ(maximize->info()->iconDir(), L":/images/Window/Restore/");
     EXPECT_EQ(maximize->info()->tooltip(), L"恢复");
 
     click(L"toviMaximizeRestoreWindow");
-    QTRY_VERIFY(!m_window->isMaximized());
+    TOVI_WAIT_FOR(!m_window->isMaximized());
     EXPECT_EQ(maximize->info()->iconDir(), L":/images/Window/Maximize/");
     EXPECT_EQ(maximize->info()->tooltip(), L"最大化");
 
     click(L"toviMinimizeWindow");
-    QTRY_VERIFY(m_window->isMinimized());
+    TOVI_WAIT_FOR(m_window->isMinimized());
 
     QPointer<QtWindow> window(m_window);
     click(L"toviCloseWindow");
@@ -184,7 +185,7 @@ TEST_F(WindowTitleBarTest, BlankSpaceIsTheBackgroundAndTheTitleButNoButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     bar->setWindowTitle(L"Plan");
     EXPECT_EQ(bar->windowTitle(), L"Plan");
-    QTRY_VERIFY(widgetOf(title())->width() > 0);
+    TOVI_WAIT_FOR(widgetOf(title())->width() > 0);
 
     const QPoint onTitle = globalCentreOf(title());
     EXPECT_TRUE(bar->hasNothingAt(onTitle.x(), onTitle.y()));
