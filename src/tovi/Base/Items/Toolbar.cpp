@@ -47,16 +47,17 @@ WorkspaceTabBar* Toolbar::addWorkspaceTabBar()
 
 ButtonEx* Toolbar::addButton()
 {
-    auto button = ButtonEx::make(EItemType::PushButton, this);
-    ButtonEx* raw = button.get();
-    if (raw)
-        m_contents.push_back(std::move(button));
-    return raw;
+    return appendButton(EItemType::PushButton);
 }
 
 ButtonEx* Toolbar::addDropdownButton()
 {
-    auto button = ButtonEx::make(EItemType::DropDownButton, this);
+    return appendButton(EItemType::DropDownButton);
+}
+
+ButtonEx* Toolbar::appendButton(EItemType kind)
+{
+    auto button = ButtonEx::make(kind, this);
     ButtonEx* raw = button.get();
     if (raw)
         m_contents.push_back(std::move(button));

@@ -73,6 +73,8 @@ protected:
     void onDisconnectFromMyQtItem() override;
 
 private:
+    ButtonEx* appendButton(EItemType kind);
+
     plix::OwnerPtr<Text> m_breadcrumb;
     Contents m_contents;
 };
