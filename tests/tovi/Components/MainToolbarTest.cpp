@@ -5,9 +5,13 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -48,6 +52,7 @@ private:
 };
 
 const QByteArray kAddIn = R"(<Toolbar>
+  <Block Workspace="Tools"><Button ID="HelpCommand"/></Block>
   <Block Workspace="Home,Draw"><Text Text="drawing" Readonly="True"/></Block>
   <Block Workspace="View"><Text Text="viewing" Readonly="True"/></Block>
   <Block><Text Text="everywhere" Readonly="True"/></Block>
@@ -181,6 +186,24 @@ TEST_F(MainToolbarTest, TheRightClickMenuSwitchesIconSizesAndCaptions)
     press(Qt::RightButton);
     ASSERT_TRUE(contextMenu());
     EXPECT_EQ(m_area->height(), 75);
+}
+
+TEST_F(MainToolbarTest, ButtonsSpeakAtOnceInABalloon)
+{
+    connect();
+    ButtonEx* help = nullptr;
+    for (Item* content : toolbar->rawToolbar()->rawContents())
+        if (auto* found = itemCast<Block>(content); found && found->workspace().count(L"Tools"))
+            help = itemCast<ButtonEx>(found->rawContents().front());
+    ASSERT_TRUE(help && help->info() && help->qtItem());
+    ItemEventDispatcher* dispatcher = toolbar->rawToolbar()->eventDispatcher();
+    dispatcher->onHovered(help, true, help->qtItem());
+    Balloon* balloon = Balloon::get();
+    EXPECT_EQ(balloon->caption(), help->info()->tooltip());
+    EXPECT_FALSE(balloon->caption().empty());
+    EXPECT_EQ(balloon->delayToShow(), -1);
+    dispatcher->onHovered(help, false, help->qtItem());
+    EXPECT_TRUE(balloon->caption().empty());
 }
 
 }  // namespace
