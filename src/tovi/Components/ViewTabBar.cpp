@@ -1,10 +1,17 @@
 #include <tovi/Components/ViewTabBar.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/AppearanceSettings/DropDownBoardAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/ClassType.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -17,6 +24,8 @@
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <plix/Any.h>
+#include <plix/CommandManager.h>
+#include <plix/StringUtil.h>
 #include <plix/WeakPtr.h>
 
 #include <QWidget>
@@ -32,6 +41,14 @@ constexpr const wchar_t* kWorkingAreaKey = L"WorkingArea";
 constexpr const wchar_t* kCanvasAreaKey = L"GraphicsCanvas";
 constexpr unsigned char kBalloonBelow = 4;
 constexpr unsigned char kBalloonCentred = 1;
+// What the bar's buttons take of its width.
+constexpr int kButtonsWidth = 62;
+constexpr int kShowMoreSide = 32;
+constexpr int kShowMoreBoardWidth = 100;
+constexpr int kShowMoreFontSize = 12;
+const char* const kShowMoreCommand = "toviShowMoreWindow";
+// The commands the bar's buttons stand for, run by the platform's command manager.
+const wchar_t* const kCommands[] = {L"quorTileWindowCmd", L"toviRetrieveAllIsolatedWindow", L"toviShowMoreWindow"};
 
 template<typename Args> Args* queried(INotificationCenterEventArgs* args)
 {
@@ -94,6 +111,125 @@ void ViewTabBar::initialize(Toolbar* toolbar)
     toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));
     toolbar->setAppearanceSetting(setting);
     TOVI_CHECK(toolbar->addTabBar(), "tabBar为空", return );
+    if (!m_main)
+        return;
+    m_showMore = toolbar->addDropdownButton();
+    if (plix::OwnerPtr<ButtonAppearanceSetting> look = createCustomizeBtnAppearanceSetting(toolbar))
+        m_showMore->assignCustomizeAppearanceSetting(std::move(look));
+    // This tooltip stays as it is in every language.
+    m_showMore->assignInfo(Info(L"", L"显示标签页列表", L":/images/Tabbar/More/"));
+    m_showMore->setUserData(plix::Any(std::string(kShowMoreCommand)));
+}
+
+void ViewTabBar::onPreDisconnectedFromArrangementArea()
+{
+    m_showMore = nullptr;
+    Component::onPreDisconnectedFromArrangementArea();
+}
+
+plix::OwnerPtr<ButtonAppearanceSetting> ViewTabBar::createCustomizeBtnAppearanceSetting(Toolbar* toolbar) const
+{
+    TOVI_CHECK(toolbar, "toolbar为空!", return {});
+    AppearanceSetting* setting = toolbar->appearanceSetting().get();
+    const ButtonAppearanceSetting* button = setting ? std::as_const(*setting).buttonAppearanceSetting() : nullptr;
+    plix::OwnerPtr<ButtonAppearanceSetting> look = button ? button->clone() : plix::OwnerPtr<ButtonAppearanceSetting>();
+    if (!look)
+        return {};
+    look->setArrowVisible(false);
+    look->setClickedPopup(true);
+    look->setPopupAlignRight(true);
+    look->setIconSize(EIconSize::Size16);
+    look->setWidth(kShowMoreSide);
+    look->setHeight(kShowMoreSide);
+    look->setSizeConstraint(ELayoutSizeConstraint::Default);
+    look->setBorderColor(Color::fromCode(ColorCode::Line01));
+    look->setHoveredBorderColor(Color::fromCode(ColorCode::B01));
+    look->setPressedBorderColor(Color::fromCode(ColorCode::B01));
+    look->setSelectedBorderColor(Color::fromCode(ColorCode::B01));
+    look->setDisabledBorderColor(Color::fromCode(ColorCode::Label01, true));
+
+    DropDownBoardAppearanceSetting* board
+        = const_cast<DropDownBoardAppearanceSetting*>(std::as_const(*setting).dropDownBoardAppearanceSetting());
+    if (!board)
+        return {};
+    board->setWidth(kShowMoreBoardWidth);
+    auto* item = const_cast<ButtonAppearanceSetting*>(std::as_const(*board).menuItemAppearanceSetting());
+    if (!item)
+        return {};
+    item->setFontSize(kShowMoreFontSize);
+    return look;
+}
+
+int ViewTabBar::barWidth() const
+{
+    const QWidget* widget = qtWidget();
+    return widget ? widget->width() - kButtonsWidth : 0;
+}
+
+void ViewTabBar::handleVisible(TabBar* bar)
+{
+    if (!m_main || !bar || !m_showMore)
+        return;
+    int sum = 0;
+    for (const Tab* tab : bar->rawTabs())
+        if (tab)
+            sum += tab->tabWidth();
+    m_showMore->setVisible(sum >= barWidth());
+}
+
+void ViewTabBar::popupShowMoreList()
+{
+    auto* button = itemCast<ToolButton>(m_showMore);
+    DropDownBoard* board = button ? button->dropDownBoard() : nullptr;
+    if (!board)
+        return;
+    board->removeAllMenuItem();
+    TabBar* bar = tabBar();
+    if (!bar)
+        return;
+    int position = 0;
+    for (const Tab* tab : bar->rawTabs()) {
+        if (!tab)
+            continue;
+        appendShowMoreItems(board, tab->caption(), position == bar->currentIndex());
+        ++position;
+    }
+}
+
+void ViewTabBar::appendShowMoreItems(DropDownBoard* board, const std::wstring& text, bool checked) const
+{
+    TOVI_CHECK(board, "dropDownBoard为空!", return );
+    plix::OwnerPtr<ButtonEx> entry = ButtonEx::make(EItemType::CheckButton, board);
+    TOVI_CHECK(entry, "opBtn为空!", return );
+    // A view's caption is the user's own text and is shown as it is.
+    entry->assignInfo(Info(text, text, L""));
+    auto* check = itemCast<CheckButton>(entry.get());
+    TOVI_CHECK(check, "checkBtn为空!", return );
+    check->setCheckType(CheckButton::Exclusive);
+    check->setCheckIconPath(L":/images/Check/");
+    check->setCheck(checked);
+    board->addMenuItem(std::move(entry));
+}
+
+void ViewTabBar::onCurrentIndexChanged(DropDownBoard*, int index, Item* item)
+{
+    TOVI_CHECK(item, "item为空!", return );
+    TabBar* bar = rawToolbar() ? itemCast<TabBar>(searchItem(EItemType::TabBar, {})) : nullptr;
+    TOVI_CHECK(bar, "tb为空!", return );
+    if (index >= 0 && index < int(bar->rawTabs().size()))
+        bar->setCurrentIndex(index, true);
+}
+
+void ViewTabBar::onClicked(Item* item)
+{
+    const std::string* command = item ? item->userData().tryCast<std::string>() : nullptr;
+    if (!command)
+        return;
+    const std::wstring id = plix::StringUtil::ToWString(*command);
+    if (std::find(std::begin(kCommands), std::end(kCommands), id) == std::end(kCommands))
+        return;
+    if (plix::ICommandManager* manager = plix::ICommandManager::Get())
+        manager->RunCommand(id);
 }
 
 plix::OwnerPtr<QtToolbar> ViewTabBar::createQtToolBar(Toolbar* toolbar)

@@ -11,6 +11,9 @@
 namespace tovi {
 
 class AssetDisplayEventArgs;
+class ButtonAppearanceSetting;
+class ButtonEx;
+class DropDownBoard;
 class DisplayManagerEventArgs;
 class GraphicsCanvas;
 class IAssetDisplay;
@@ -51,6 +54,14 @@ public:
     /// The bar's tabs, or null, with a warning, while it has no toolbar.
     TabBar* tabBar() const;
 
+    /// The room the bar offers its tabs: its widget's width less the buttons'.
+    int barWidth() const;
+    /// Shows the show-more button exactly when the tabs no longer fit the bar (main bar only).
+    void handleVisible(TabBar* tabBar);
+    /// Fills the show-more list anew: an entry for each tab, the current one checked.
+    void popupShowMoreList();
+    ButtonEx* showMoreButton() const { return m_showMore; }
+
     // ArrangementAreaContent
     bool onDoesAcceptDrop(DragMove*) const override { return false; }
     void onDrop(DragMove*) override { }
@@ -65,6 +76,10 @@ public:
     /// to activate.
     void onCurrentIndexChanged(TabBar* tabBar) override;
     void onTabCloseButtonClicked(Tab* tab) override;
+    /// An entry of the show-more list was picked: a tab's entry selects that tab.
+    void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
+    /// The show-more button asks the platform's command manager to run its command.
+    void onClicked(Item* item) override;
 
     // INotificationCenterEventHandler
     void onEvent(INotificationCenterEventArgs* args) override;
@@ -73,6 +88,7 @@ public:
 protected:
     void initialize(Toolbar* toolbar) override;
     plix::OwnerPtr<QtToolbar> createQtToolBar(Toolbar* toolbar) override;
+    void onPreDisconnectedFromArrangementArea() override;
 
 private:
     void handleEvent(AssetDisplayEventArgs* args);
@@ -89,11 +105,16 @@ private:
     void notifyToActivateCurrentTab(TabBar* tabBar);
     void notifyToCloseTab(const Tab* tab);
     IAssetDisplay* viewOf(const Tab* tab) const;
+    void appendShowMoreItems(DropDownBoard* board, const std::wstring& text, bool checked) const;
+    /// The show-more button's own look, from the toolbar's; empty while the toolbar has none.
+    plix::OwnerPtr<ButtonAppearanceSetting> createCustomizeBtnAppearanceSetting(Toolbar* toolbar) const;
 
     const bool m_main;
     plix::OwnerPtr<Info> m_tabIcon;
     plix::OwnerPtr<Info> m_tabClose;
     IProjectDisplay* m_projectInHand = nullptr;
+    /// Lives with the toolbar; null without one and on minor bars.
+    ButtonEx* m_showMore = nullptr;
 };
 
 }  // namespace tovi

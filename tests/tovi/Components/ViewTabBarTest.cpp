@@ -4,10 +4,16 @@
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+
+#include <plix/CommandManager.h>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +201,70 @@ TEST_F(ViewTabBarTest, HoveringATabShowsItsLongCaptionInTheBalloon)
     EXPECT_TRUE(Balloon::get()->visible());
     bar->onHovered(tabs(), true, &anchor);
     EXPECT_FALSE(Balloon::get()->visible()) << "anything but a tab hides the balloon";
+}
+
+}  // namespace
+
+namespace {
+
+/// Records the commands asked for while it is installed.
+class RecordingCommands : public plix::ICommandManager {
+public:
+    RecordingCommands() { Set(this); }
+    ~RecordingCommands() override { Set(nullptr); }
+    bool RunCommand(const std::wstring& id) override
+    {
+        ran.push_back(id);
+        return true;
+    }
+    std::vector<std::wstring> ran;
+};
+
+TEST_F(ViewTabBarTest, TheShowMoreListNamesEveryTabAndPicksOne)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"Open <i>me</i>");
+    FakeView* c = project.addView("1-3", L"c");
+    open(a);
+    open(b);
+    open(c);
+    send(AssetKind::Activated, b);
+    const int activations = a->activateCalls;
+
+    ASSERT_NE(bar->showMoreButton(), nullptr);
+    bar->popupShowMoreList();
+    DropDownBoard* board = itemCast<ToolButton>(bar->showMoreButton())->dropDownBoard();
+    std::vector<std::pair<std::wstring, bool>> entries;
+    for (Item* item : board->children()) {
+        auto* check = itemCast<CheckButton>(item);
+        ASSERT_NE(check, nullptr);
+        entries.emplace_back(check->info()->caption(), check->isChecked());
+    }
+    EXPECT_EQ(entries,
+        (std::vector<std::pair<std::wstring, bool>> {{L"a", false}, {L"Open <i>me</i>", true}, {L"c", false}}));
+
+    bar->onCurrentIndexChanged(board, 0, board->children().front());
+    EXPECT_EQ(currentId(), "1-1");
+    EXPECT_EQ(a->activateCalls, activations + 1);
+    bar->onCurrentIndexChanged(board, 3, board->children().front());
+    EXPECT_EQ(currentId(), "1-1") << "an index past the tabs picks nothing";
+}
+
+TEST_F(ViewTabBarTest, TheShowMoreButtonRunsItsCommandAndShowsOnlyWhenTabsOverflow)
+{
+    RecordingCommands commands;
+    bar->onClicked(bar->showMoreButton());
+    bar->onClicked(tabs());
+    EXPECT_EQ(commands.ran, (std::vector<std::wstring> {L"toviShowMoreWindow"}));
+
+    open(project.addView("1-1", L"a"));
+    QWidget* widget = bar->qtWidget();
+    widget->resize(10000, 30);
+    bar->handleVisible(tabs());
+    EXPECT_FALSE(bar->showMoreButton()->visible());
+    widget->resize(63, 30);
+    bar->handleVisible(tabs());
+    EXPECT_TRUE(bar->showMoreButton()->visible()) << "one tab is wider than a single pixel of room";
 }
 
 }  // namespace
