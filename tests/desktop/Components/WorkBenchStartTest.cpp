@@ -1,16 +1,25 @@
 #include "support/Diagnostics.h"
+#include "support/RealInput.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/MainTitleBar.h>
+#include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
@@ -24,6 +33,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,6 +277,68 @@ TEST_F(WorkBenchStart, AHostThatDefersANewThemeKeepsTheOldColours)
 
     EXPECT_EQ(host.deferred, 1);
     EXPECT_EQ(workBench->colorPalette()->currentBoard()->theme(), before);
+    workBench->setWorkStage(EWorkStage::Closed);
+}
+
+/// The visibility of the main toolbar's blocks, in order.
+std::vector<bool> ribbonBlocksShown()
+{
+    std::vector<bool> shown;
+    for (Item* content : MainToolbar::get()->rawToolbar()->rawContents())
+        if (itemCast<Block>(content))
+            shown.push_back(content->visible());
+    return shown;
+}
+
+TEST_F(WorkBenchStart, TheProjectStagesRibbonSwapsBlocksByWorkspaceTabAndIconSizesByItsMenu)
+{
+    using namespace test::input;
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    workBench->setWorkStage(EWorkStage::Desktop);
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    MainToolbar* ribbon = MainToolbar::get();
+    ASSERT_TRUE(ribbon->qtWidget() && MainTitleBar::get()->currentWorkspaceTab());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon->qtWidget()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->availableGeometry(); }));
+    EXPECT_EQ(ribbon->arrangementArea()->height(), 75);
+    const std::vector<bool> first = ribbonBlocksShown();
+
+    // A click on the other workspace tab swaps the blocks.
+    WorkspaceTab* other = WorkspaceTabBar::get()->workspaceTabAt(1);
+    ASSERT_TRUE(other && other->qtItem());
+    moveTo(other->qtItem()->mapToGlobal(other->qtItem()->rect().center()));
+    pointer({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MainTitleBar::get()->currentWorkspaceTab() == other; }));
+    EXPECT_EQ(ribbon->getCurrentWorkspce(), other->workspaceKey());
+    EXPECT_NE(ribbonBlocksShown(), first);
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("ribbon-second-workspace-light"));
+
+    // The right-click menu: small icons make the ribbon 58 high, big ones 75 again.
+    const QPoint blank = ribbon->qtWidget()->mapToGlobal(QPoint(ribbon->qtWidget()->width() - 40, 20));
+    moveTo(blank);
+    pointer({QStringLiteral("click"), QStringLiteral("3")});
+    DropDownBoard* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (Item* child : ribbon->rawToolbar()->children())
+            if (auto* board = itemCast<DropDownBoard>(child))
+                menu = board;
+        return menu != nullptr;
+    }));
+    auto* small = itemCast<CheckButton>(menu->menuItem(1));
+    ASSERT_TRUE(small && small->qtItem());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small->qtItem()->isVisible(); }));
+    moveTo(small->qtItem()->mapToGlobal(small->qtItem()->rect().center()));
+    pointer({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon->arrangementArea()->height() == 58; }));
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("ribbon-small-icons-light"));
+
+    chooseTheme(*workBench, ETheme::Dark);
+    QCoreApplication::processEvents();
+    saveScreenshot(window, QStringLiteral("ribbon-small-icons-dark"));
     workBench->setWorkStage(EWorkStage::Closed);
 }
 
