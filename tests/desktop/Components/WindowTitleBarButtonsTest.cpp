@@ -95,4 +95,16 @@ TEST_F(WindowTitleBarButtons, MaximiseRestoreMinimiseAndCloseTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
 }
 
+TEST_F(WindowTitleBarButtons, ADoubleClickOnTheTitleMaximisesAndRestoresTheWindow)
+{
+    bar->setWindowTitle(L"Plan");
+    const QPoint onTitle = window->geometry().topLeft() + QPoint(window->width() / 2, 14);
+    ASSERT_TRUE(bar->hasNothingAt(onTitle.x(), onTitle.y()));
+    doubleClickAt(onTitle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->availableGeometry(); }));
+    doubleClickAt(window->geometry().topLeft() + QPoint(window->width() / 2, 14));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
+}
+
 }  // namespace
