@@ -163,7 +163,9 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (watched && watched->isWidgetType())
+        // Widgets hear moves without a pressed button only when they track the mouse; their
+        // window hears every one, so the stick also follows the pointer over plain widgets.
+        if (watched && (watched->isWidgetType() || watched->isWindowType()))
             onMouseMove(static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseButtonRelease:

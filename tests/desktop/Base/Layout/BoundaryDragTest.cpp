@@ -1,0 +1,168 @@
+#include "support/Appearance.h"
+#include "support/Diagnostics.h"
+#include "support/EventLoop.h"
+#include "support/RealInput.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/Layout/Adjoinment.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace tovi::test {
+namespace {
+
+/// A content whose widget is a plain label that follows its area.
+class PanelContent : public ArrangementAreaContent {
+public:
+    explicit PanelContent(const std::wstring& key) : ArrangementAreaContent(key) { }
+    ~PanelContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+        delete m_widget.data();
+    }
+    QWidget* qtWidget() const override { return m_widget; }
+    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
+    void onPostVisibilityChanged() override { }
+    void onPostOpacityChanged() override { }
+    void onPostConnectedWithArrangementArea() override
+    {
+        m_widget = new QLabel(QString::fromStdWString(key()));
+        m_widget->setStyleSheet(QStringLiteral("background: #E6EAF0; border: 1px solid #A9B0BB;"));
+        Utility::setQtWidgetParent(this);
+        if (m_widget->parentWidget())
+            m_widget->show();
+    }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+private:
+    QPointer<QLabel> m_widget;
+};
+
+/// The desktop content: its widget is the desktop widget.
+class DesktopContent : public ArrangementAreaContent {
+public:
+    DesktopContent() : ArrangementAreaContent(L"boundary-test-desktop") { }
+    ~DesktopContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+    QWidget* qtWidget() const override { return widget; }
+    void onPostGeometryChanged() override { }
+    void onPostVisibilityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { widget = new QtDesktop(this); }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+    QPointer<QtDesktop> widget;
+};
+
+/// A desktop window of two stacked panels, the upper and the lower, each 200 high.
+class BoundaryDragTest : public ::testing::Test {
+protected:
+    BoundaryDragTest()
+    {
+        area.setArrangementAreaContent(&desktopContent);
+        upper = area.addArrangementArea(ELayoutPattern::Row);
+        upper->setExpectedHeight(200);
+        upper->setArrangementAreaContent(&upperContent);
+        lower = area.addArrangementArea(ELayoutPattern::Row);
+        lower->setExpectedHeight(200);
+        lower->setArrangementAreaContent(&lowerContent);
+        QtDesktop* window = desktopContent.widget;
+        window->setGeometry(200, 200, 400, 400);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QPoint origin = window->mapToGlobal(QPoint());
+        area.setGlobalPos(origin.x(), origin.y());
+        area.setX(0);
+        area.setY(0);
+        area.submit();
+    }
+    ~BoundaryDragTest() override
+    {
+        QPointer<QtDesktop> window = desktopContent.widget;
+        if (window) {
+            window->discard();
+            delete window.data();
+        }
+        recoverFromQuit();
+    }
+
+    /// A point of the desktop widget, on the screen.
+    QPoint onScreen(int x, int y) const { return desktopContent.widget->mapToGlobal(QPoint(x, y)); }
+
+    ScopedAppearance appearance {ETheme::Light};
+    DesktopContent desktopContent;
+    PanelContent upperContent {L"boundary-test-upper"};
+    PanelContent lowerContent {L"boundary-test-lower"};
+    DesktopArrangementArea area;
+    ArrangementArea* upper;
+    ArrangementArea* lower;
+};
+
+/// The resize stick, when it is shown over a boundary.
+QWidget* shownStick(QWidget* desktop)
+{
+    for (QLabel* label : desktop->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && label->height() == Adjoinment::kStickThickness)
+            return label;
+    }
+    return nullptr;
+}
+
+TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood)
+{
+    input::moveTo(onScreen(200, 100));
+    input::moveTo(onScreen(200, 200));
+    TOVI_WAIT_OR_STOP(shownStick(desktopContent.widget));
+    input::screenshot("boundary-stick");
+
+    input::drag(onScreen(200, 200), onScreen(200, 240));
+    TOVI_WAIT_FOR(upper->height() == 240);
+    EXPECT_EQ(lower->height(), 160);
+    area.submit();
+    EXPECT_EQ(upper->height(), 240);
+
+    // Off every boundary the stick goes.
+    input::moveTo(onScreen(200, 100));
+    TOVI_WAIT_FOR(!shownStick(desktopContent.widget));
+}
+
+TEST_F(BoundaryDragTest, AnAreaUndocksResizesByItsGripAndDocksAgain)
+{
+    area.setFloating(lower);
+    auto* floating = static_cast<FloatingArrangementArea*>(lower->parent());
+    ASSERT_EQ(floating->type(), ArrangementArea::Floating);
+    QWidget* window = floating->arrangementAreaContent()->qtWidget();
+    TOVI_WAIT_OR_STOP(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* grip = window->findChild<QtResizeGrip*>();
+    ASSERT_TRUE(grip);
+    const int width = floating->width();
+    const int height = floating->height();
+    const QPoint gripCentre = grip->mapToGlobal(grip->rect().center());
+    input::drag(gripCentre, gripCentre + QPoint(40, 30));
+    TOVI_WAIT_FOR(floating->height() > height);
+    EXPECT_GE(floating->width(), width);
+    input::screenshot("floating-resized");
+
+    area.dock(lower, nullptr);
+    EXPECT_EQ(lower->parent(), &area);
+    EXPECT_EQ(lower->index(), 1);
+    EXPECT_TRUE(area.floatingArrangementAreas().empty());
+}
+
+}  // namespace
+}  // namespace tovi::test
