@@ -15,6 +15,7 @@
 #include <tovi/Components/WindowButtons.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBenchHosting.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 #include <tovi/Util/Utility/Utility.h>
@@ -76,6 +77,8 @@ struct LoadedObjects {
     // The commands behind the windows' title-bar buttons.
     WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;
+    // The last handler of `eInput` at load: it shows what the others let through.
+    AnnouncementManager announcementManager;
 };
 
 const LoadedObjects g_loadedObjects;

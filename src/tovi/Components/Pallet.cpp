@@ -195,6 +195,9 @@ void Pallet::buildShell(bool free)
     m_shellContent = m_content;
     m_shellOwnsContent = m_ownsContent;
     shell->decorate();
+    if (free && m_windowSetup)
+        if (QWidget* widget = qtWidget())
+            m_windowSetup(*widget);
 }
 
 void Pallet::showFreeShell(bool modal)

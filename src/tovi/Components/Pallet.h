@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace tovi {
 
 class ArrangementArea;
@@ -111,6 +113,10 @@ public:
     int padding() const { return m_padding; }
     void setPadding(int padding) { m_padding = padding; }
 
+    /// Runs on a free pallet's window once it is built, before it first shows: for window
+    /// flags, attributes or an opacity that must hold from the first paint.
+    void setWindowSetup(std::function<void(QWidget&)> setup) { m_windowSetup = std::move(setup); }
+
     // The header widget's gestures.
 
     bool isDraggingAndMoving() const { return m_dragging; }
@@ -155,6 +161,7 @@ private:
     int m_minHeight = -1;
     int m_headerHeight = 0;
     int m_padding = 0;
+    std::function<void(QWidget&)> m_windowSetup;
 };
 
 }  // namespace tovi

@@ -1,0 +1,235 @@
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+
+#include <tovi/Components/Bulletin.h>
+#include <tovi/Components/Fall.h>
+#include <tovi/Components/MessageBoard.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtBulletin.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
+#include <tovi/NotificationCenter/Announcement/Announcement.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+#include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace tovi::test {
+namespace {
+
+void tolerateCards()
+{
+    tolerateDiagnostic("does not support raise()");
+    tolerateDiagnostic("does not support setting window opacity");
+    tolerateDiagnostic("does not support propagateSizeHints()");
+    tolerateDiagnostic("Pixmap is a null pixmap");
+}
+
+void post(const std::wstring& text, AnnouncementLevel level = AnnouncementLevel::Info)
+{
+    auto announcement = plix::makeOwner<LowDegreeAnnouncement>();
+    announcement->setLevel(level);
+    announcement->setText(text);
+    AnnouncementEventArgs args(std::move(announcement));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
+
+std::vector<std::wstring> textsOf(const Fall& fall)
+{
+    std::vector<std::wstring> texts;
+    for (const plix::OwnerPtr<Bulletin>& bulletin : fall.bulletins())
+        texts.push_back(bulletin->text());
+    return texts;
+}
+
+class AnnouncementCards : public ::testing::Test {
+protected:
+    AnnouncementCards()
+    {
+        tolerateCards();
+        manager->setSpeed(60000);
+        manager->setDuration(10);
+    }
+    ~AnnouncementCards() override
+    {
+        manager->clear();
+        manager->setSpeed(3000);
+        manager->setDuration(500);
+        manager->setLowAnnouncementLimit(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    AnnouncementManager* manager = AnnouncementManager::get();
+};
+
+TEST_F(AnnouncementCards, TheSameTextTwiceGivesOneCardAndTheFourthRemovesTheOldest)
+{
+    ASSERT_TRUE(manager);
+    post(L"A");
+    post(L"A");
+    EXPECT_EQ(textsOf(*manager->lowFall()), std::vector<std::wstring> {L"A"});
+    post(L"B");
+    post(L"A");
+    EXPECT_EQ(textsOf(*manager->lowFall()), (std::vector<std::wstring> {L"A", L"B", L"A"}));
+    post(L"D");
+    EXPECT_EQ(textsOf(*manager->lowFall()), (std::vector<std::wstring> {L"B", L"A", L"D"}));
+    // Stacked from the first card's place down, each under the one before.
+    const auto& cards = manager->lowFall()->bulletins();
+    const QWidget* first = cards[0]->pallet()->qtWidget();
+    const QWidget* second = cards[1]->pallet()->qtWidget();
+    EXPECT_EQ(second->y(), first->y() + first->height() + 6);
+    for (const plix::OwnerPtr<Bulletin>& card : cards) {
+        EXPECT_TRUE(card->pallet()->qtWidget()->testAttribute(Qt::WA_ShowWithoutActivating));
+        EXPECT_TRUE(card->pallet()->qtWidget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    }
+}
+
+TEST_F(AnnouncementCards, ABurstLeavesAtMostTheLimitAndAMidAnnouncementShowsNothing)
+{
+    for (int i = 0; i < 500; ++i)
+        post(L"burst " + std::to_wstring(i));
+    EXPECT_LE(manager->lowFall()->size(), 3u);
+    EXPECT_EQ(textsOf(*manager->lowFall()).back(), L"burst 499");
+
+    manager->clear();
+    auto mid = plix::makeOwner<MidDegreeAnnouncement>();
+    mid->setText(L"mid");
+    AnnouncementEventArgs args(std::move(mid));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    EXPECT_EQ(manager->lowFall()->size(), 0u);
+}
+
+TEST_F(AnnouncementCards, CardsLeaveOneByOneAfterTheQuietTime)
+{
+    manager->setSpeed(30);
+    post(L"one");
+    post(L"two");
+    post(L"three");
+    EXPECT_EQ(manager->lowFall()->size(), 3u);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(2), 5000);
+    EXPECT_EQ(textsOf(*manager->lowFall()), (std::vector<std::wstring> {L"two", L"three"}));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 5000);
+}
+
+TEST(FallOfCards, ARemovalAtOnceDuringAFadeOutTakesTheRightCardsAndSizeComesBackToNothing)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    Fall fall;
+    fall.setSpeed(40);
+    fall.setDuration(400);
+    for (const wchar_t* text : {L"A", L"B", L"C"}) {
+        auto bulletin = plix::makeOwner<Bulletin>();
+        bulletin->setText(text);
+        bulletin->show(BulletinType::Text, false, false);
+        fall.push(std::move(bulletin));
+    }
+    // Wait for the oldest card to start fading out: it has left the staying cards.
+    const QWidget* oldest = fall.bulletins().front()->pallet()->qtWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(oldest->findChild<QObject*>() && fall.size() == 3
+            && fall.bulletins()[1]->pallet()->qtWidget()->y() < fall.bulletins()[2]->pallet()->qtWidget()->y(),
+        5000);
+    fall.popImmediately();
+    fall.popImmediately();
+    EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"C"});
+    QTRY_COMPARE_WITH_TIMEOUT(fall.size(), std::uint64_t(0), 5000);
+    fall.popImmediately();  // nothing left
+}
+
+TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    Fall fall;
+    fall.setSpeed(60000);
+    fall.setDirectionFrom(Fall::eNoAnimation);
+    for (const wchar_t* text : {L"A", L"B", L"C"}) {
+        auto bulletin = plix::makeOwner<Bulletin>();
+        bulletin->setText(text);
+        bulletin->setHasCloseButton(true);
+        bulletin->show(BulletinType::Text, false, false);
+        fall.push(std::move(bulletin));
+    }
+    const int secondY = fall.bulletins()[1]->pallet()->qtWidget()->y();
+    fall.pop();
+    EXPECT_EQ(textsOf(fall), (std::vector<std::wstring> {L"B", L"C"}));
+    fall.popImmediately();
+    EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"C"});
+
+    auto bulletin = plix::makeOwner<Bulletin>();
+    bulletin->setText(L"D");
+    bulletin->setHasCloseButton(true);
+    bulletin->show(BulletinType::Text, false, false);
+    fall.push(std::move(bulletin));
+    QLabel* mark = fall.bulletins()[0]->card()->closeMark();
+    ASSERT_TRUE(mark);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"D"});
+    EXPECT_LT(fall.bulletins()[0]->pallet()->qtWidget()->y(), secondY + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(NoticeCard, AShowDuringAFadeOutAppearsAndSwitchingTypeKeepsOneIconAndMark)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    Bulletin bulletin;
+    bulletin.setHasCloseButton(true);
+    bulletin.fadeIn(BulletinType::Text, 10, false);
+    bulletin.fadeOut(60000);
+    bulletin.show(BulletinType::Text, false, false);
+    ASSERT_TRUE(bulletin.card());
+    EXPECT_TRUE(bulletin.pallet()->visible());
+    bulletin.switchType(BulletinType::Progress);
+    ASSERT_TRUE(bulletin.card()->progressBar());
+    EXPECT_EQ(bulletin.card()->progressBar()->maximum(), 100);
+    EXPECT_EQ(bulletin.card()->findChildren<QLabel*>().size(), 2);  // front icon and close mark
+    bulletin.close();
+    EXPECT_FALSE(bulletin.pallet()->visible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// Runs `act` on the board's window once it is up.
+void whenUp(MessageBoard& board, std::function<void(QtPallet&)> act)
+{
+    QTimer::singleShot(0, [&board, act] {
+        QtPallet* shell = board.pallet()->qtPallet();
+        if (shell)
+            act(*shell);
+    });
+}
+
+TEST(MessageBoardPopup, AnswersTheClickedButtonPopsUpAgainAndTheCloseMarkCountsButtonsOnly)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    MessageBoard board(L"Save", L"Save the changes?", {L"Yes", L"No", L"取消"}, 0);
+    whenUp(board, [](QtPallet& shell) { shell.footerWidget()->buttons()[1]->click(); });
+    EXPECT_EQ(board.popup(0, 0, 0), 1);
+    EXPECT_EQ(board.buttonClicked(), 1);
+
+    whenUp(board, [](QtPallet& shell) {
+        QTest::keyClick(shell.qtWidget(), Qt::Key_Tab);
+        QTest::keyClick(shell.qtWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(board.popup(0, 0, 0), 1) << "the second popup shows its buttons again; Tab moved on from the first";
+    EXPECT_EQ(board.buttonClicked(), -1);
+
+    plix::OwnerPtr<Info> close = plix::makeOwner<Info>(L"关闭");
+    board.pallet()->rHeader().addButton(close);
+    board.pallet()->rFooter().leftItems = {{1, L"Note"}};
+    whenUp(board, [](QtPallet& shell) { shell.headerWidget()->headerButtons()[0]->click(); });
+    EXPECT_EQ(board.popup(0, 0, 0), 2) << "the label before the buttons does not count";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace tovi::test
