@@ -1,0 +1,78 @@
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <gtest/gtest.h>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+using AssetKind = AssetDisplayEventArgs::EType;
+
+void announce(AssetKind kind, IAssetDisplay* view)
+{
+    AssetDisplayEventArgs args(kind, view);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
+
+// The library's own main canvas and main tab bar, laid out as a project layout places them, hear
+// the host through the notification centre; the host answers every request to activate.
+TEST(ViewsOfTheHost, TwoViewsGiveTwoTabsAndPickingATabShowsItsView)
+{
+    tolerateDiagnostic("This plugin does not support");
+    ScopedPalette palette(ETheme::Light);
+    GraphicsCanvas* canvas = GraphicsCanvas::get();
+    ViewTabBar* bar = ViewTabBar::get();
+    ASSERT_TRUE(canvas && bar);
+    LayoutTree tree(1200, 800);
+    ArrangementArea* working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    working->setKey(L"WorkingArea");
+    working->setAsDisplayUnit(true);
+    working->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(bar);
+    ArrangementArea* canvasArea = working->addArrangementArea(ELayoutPattern::Row);
+    canvasArea->setKey(L"GraphicsCanvas");
+    canvasArea->setArrangementAreaContent(canvas);
+
+    FakeManager manager;
+    FakeProject project(L"P", &manager);
+    FakeView* plan = project.addView("1-1", L"Plan");
+    FakeView* section = project.addView("1-2", L"Section");
+    for (FakeView* view : {plan, section})
+        view->onActivate = [view] { announce(AssetKind::Activated, view); };
+    for (FakeView* view : {plan, section}) {
+        announce(AssetKind::Opened, view);
+        announce(AssetKind::Activated, view);
+    }
+    TabBar* tabs = bar->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 2u);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), section->qtWidget());
+
+    tabs->setCurrentIndex(0, true);  // as a click on the first tab does
+    EXPECT_EQ(plan->activateCalls, 1);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), plan->qtWidget());
+
+    // Closing the shown view brings back the one used last.
+    section->onClose = [section] { announce(AssetKind::Closed, section); };
+    tabs->setCurrentIndex(1, true);
+    bar->onTabCloseButtonClicked(tabs->rawTabs()[1]);
+    EXPECT_EQ(tabs->rawTabs().size(), 1u);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), plan->qtWidget());
+
+    announce(AssetKind::Closed, plan);
+    EXPECT_TRUE(canvas->assetDisplayList().empty());
+    canvasArea->disconnectFromArrangementAreaContent();
+    bar->arrangementArea()->disconnectFromArrangementAreaContent();
+}
+
+}  // namespace
