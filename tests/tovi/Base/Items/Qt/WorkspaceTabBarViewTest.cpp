@@ -3,7 +3,10 @@
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 
+#include <plix/Translator.h>
+
 #include <QTest>
+#include <QTranslator>
 
 namespace tovi {
 namespace {
@@ -92,6 +95,23 @@ TEST_F(WorkspaceTabBarViewTest, ALongCaptionWidensItsTab)
     const int before = tab->width();
     tab->setText(QStringLiteral("A workspace with a very long caption indeed"));
     EXPECT_GT(tab->width(), before);
+}
+
+TEST_F(WorkspaceTabBarViewTest, CaptionsComeOutInTheLoadedLanguage)
+{
+    struct English : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            const bool ours = QByteArray(context) == "ZantheraFramework";
+            return ours && QString::fromUtf8(source) == QStringLiteral("开始") ? QStringLiteral("Home") : QString();
+        }
+    } english;
+    plix::TranslatorManager::Get()->Add(&english);
+    QtWorkspaceTabBar* view = makeBar(2, L"开始");
+    plix::TranslatorManager::Get()->Remove(&english);
+    EXPECT_EQ(QStringLiteral("Home"), view->placedTabs()[0]->text());
+    // The item keeps the file's text, which is the key of the translation.
+    EXPECT_EQ(L"开始", bar->workspaceTabAt(0)->caption());
 }
 
 TEST_F(WorkspaceTabBarViewTest, ABarWithoutItsStyleStillShowsItsTabs)

@@ -6,6 +6,8 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/ShowMoreDropDownMenuItem.h>
 
+#include <plix/Translator.h>
+
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -104,7 +106,8 @@ QtWorkspaceTab::QtWorkspaceTab(WorkspaceTab* item, int index, QWidget* parent)
 {
     item->setQtItem(this);
     updateAppearance();
-    setText(QString::fromStdWString(item->caption()));
+    // The caption is the file's text; the user sees it in the language of the loaded tables.
+    setText(plix::TranslatorManager::Get()->Translate("ZantheraFramework", QString::fromStdWString(item->caption())));
 }
 
 WorkspaceTabLook QtWorkspaceTab::look() const
