@@ -33,6 +33,8 @@ void CheckGroupControl::GetList(std::vector<const Info*>& infos) const
 
 void CheckGroupControl::setCheckStatus(int index, bool checked, const CheckGroupControlAdpatation* source)
 {
+    if (index >= 0 && static_cast<std::size_t>(index) < m_statuses.size())
+        m_statuses[static_cast<std::size_t>(index)] = checked;
     notifyChange<CheckGroupControlAdpatation>(
         kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
         [=](CheckGroupControlAdpatation& group) { group.onCheckStatusChanged(index, checked); });
@@ -40,6 +42,10 @@ void CheckGroupControl::setCheckStatus(int index, bool checked, const CheckGroup
 
 void CheckGroupControl::setCurrentIndex(int index, const CheckGroupControlAdpatation* source)
 {
+    if (index >= 0 && static_cast<std::size_t>(index) < m_statuses.size()) {
+        m_statuses.assign(m_statuses.size(), false);
+        m_statuses[static_cast<std::size_t>(index)] = true;
+    }
     notifyChange<CheckGroupControlAdpatation>(
         kValueChannel, source, [&] { handler()->onCurrentIndexChanged(index); },
         [index](CheckGroupControlAdpatation& group) { group.onCurrentIndexChanged(index); });

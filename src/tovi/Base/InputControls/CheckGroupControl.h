@@ -38,7 +38,7 @@ protected:
 };
 
 /// A group of check boxes or radio buttons shared by the items that show it. It keeps the boxes'
-/// `Info`s and the statuses it was made with; the value lives in the handler and the items.
+/// `Info`s and the current status of each box, so that items made later start up to date.
 class TOVI_EXPORT CheckGroupControl : public InputControl {
 public:
     static const EItemType Type;

@@ -2,6 +2,8 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 
+#include <utility>
+
 namespace tovi {
 
 const EItemType CheckListControl::Type = EItemType::ButtonControl;
@@ -25,6 +27,9 @@ CheckListControl::CheckListControl(ICheckListControlHandler* handler, std::vecto
 
 CheckListControl::~CheckListControl() = default;
 
-void CheckListControl::setCurrentStatus(std::vector<bool>) { }
+void CheckListControl::setCurrentStatus(std::vector<bool> statuses)
+{
+    m_statuses = std::move(statuses);
+}
 
 }  // namespace tovi

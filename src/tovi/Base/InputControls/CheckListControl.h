@@ -37,9 +37,9 @@ public:
     const std::vector<plix::OwnerPtr<Info>>& getList() const { return m_list; }
     const Info* info() const { return m_info.get(); }
     DropdownMenuControl* dropdownMenuControl() { return m_dropdownMenuControl.get(); }
-    /// The statuses given to the constructor.
+    /// The current statuses: those given to the constructor until `setCurrentStatus` replaces them.
     const std::vector<bool>& getCheckStatus() const { return m_statuses; }
-    /// Changes nothing: the value lives in the handler, and the boards follow the user.
+    /// Stores the statuses for items made later; tells nobody.
     void setCurrentStatus(std::vector<bool> statuses);
 
 private:

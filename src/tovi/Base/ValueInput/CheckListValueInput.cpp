@@ -43,6 +43,7 @@ void CheckListValueInput::onCheckStatusChanged(const std::vector<bool>& statuses
 {
     if (m_showingValue)
         return;
+    m_control->setCurrentStatus(statuses);
     setValueNoiselessly(statuses);
     sendChangeEvent();
 }

@@ -76,7 +76,7 @@ TEST(WidgetAgentControl, HandsItsWidgetOnOnceAndNeverDeletesIt)
     widget.setObjectName(QStringLiteral("still here"));
 }
 
-TEST(CheckGroupControl, KeepsItsBoxesAndFirstStatuses)
+TEST(CheckGroupControl, KeepsItsBoxesAndCurrentStatuses)
 {
     plix::OwnerPtr<Info> info;
     std::vector<plix::OwnerPtr<Info>> boxes;
@@ -90,7 +90,10 @@ TEST(CheckGroupControl, KeepsItsBoxesAndFirstStatuses)
     control.GetList(list);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[3]->caption(), L"Y");
+    // Items made later start from the current statuses.
     control.setCheckStatus(1, true, nullptr);
+    EXPECT_EQ(control.GetCheckStatus(), (std::vector<bool> {true, true}));
+    control.setCurrentIndex(0, nullptr);
     EXPECT_EQ(control.GetCheckStatus(), (std::vector<bool> {true, false}));
 }
 
@@ -110,7 +113,7 @@ TEST(CheckListControl, OwnsADropDownControlWithTheSameHandler)
     ASSERT_TRUE(menu->info());
     EXPECT_TRUE(menu->info()->caption().empty());
     control.setCurrentStatus({false, false, false});
-    EXPECT_EQ(control.getCheckStatus(), (std::vector<bool> {true, false, true}));
+    EXPECT_EQ(control.getCheckStatus(), (std::vector<bool> {false, false, false}));
 }
 
 }  // namespace
