@@ -55,11 +55,10 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
         });
     add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
         L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
+            // A wall runs across or down the plan, 200 long.
             const QPointF from = somewhere(QRectF(0, 0, 900, 600));
-            plan.addWall(QLineF(from,
-                from
-                    + QPointF(QRandomGenerator::global()->bounded(2) ? 200 : 0,
-                        QRandomGenerator::global()->bounded(2) ? 0 : 200)));
+            const bool across = QRandomGenerator::global()->bounded(2) != 0;
+            plan.addWall(QLineF(from, from + (across ? QPointF(200, 0) : QPointF(0, 200))));
         }));
     add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", onPlan([](FloorPlan& plan) {

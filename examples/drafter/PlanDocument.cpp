@@ -29,6 +29,10 @@ template<class Args, class Target> void sendToLibrary(typename Args::EType type,
 PlanView::PlanView(FloorPlan& plan) : m_plan(plan)
 {
     setAutoFillBackground(false);
+    // The canvas hands the keyboard to the view as the pointer moves over it, so that typed
+    // hotkeys reach it; a plain widget only hears of moves while tracking them.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
     QObject::connect(&plan, &FloorPlan::changed, this, qOverload<>(&QWidget::update));
 }
 
