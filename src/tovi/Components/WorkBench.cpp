@@ -24,6 +24,8 @@
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/SdkImplement/AnnouncementImpl.h>
+#include <tovi/SdkImplement/MessageBoardImpl.h>
 #include <tovi/SdkImplement/SdkImplement.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -152,7 +154,9 @@ bool WorkBench::exists()
 void WorkBench::initialize()
 {
     m_splashScreen = plix::makeOwner<SplashScreen>();
-    // The service objects for other modules come with the announcements and message boards.
+    // Other modules reach the announcements and message boards through these.
+    m_sdkImplements.push_back(plix::makeOwner<AnnouncementImpl>());
+    m_sdkImplements.push_back(plix::makeOwner<MessageBoardImpl>());
     notify(&WorkBenchObserver::onInitialized, m_sdkImplements, nullptr, eChannel2);
 }
 

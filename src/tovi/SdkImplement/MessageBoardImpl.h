@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tovi/Export.h>
+#include <tovi/SdkImplement/SdkImplement.h>
+
+#include <ZantheraFrameworkInterface/FrameworkInterface.h>
+
+namespace tovi {
+
+/// Lets other modules show message boards: registered with the interface module from its
+/// construction to its destruction.
+class TOVI_EXPORT MessageBoardImpl : public MessageBoardInterface, public SdkImplement {
+public:
+    MessageBoardImpl();
+    ~MessageBoardImpl() override;
+
+    /// Runs a board made from the record and answers the footer button that ended it, -2 for
+    /// the header's close button, -1 when no board could be made.
+    int ShowMessageBoardIndirect(const MessageBoardParameter& parameter) override;
+};
+
+}  // namespace tovi
