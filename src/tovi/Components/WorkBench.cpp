@@ -7,6 +7,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
+#include <tovi/Base/ColorPushButton/ColorDialogWindow.h>
 #include <tovi/Base/Configuration/HotkeyConfiguration.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Preferences/IPreferencesResponder.h>
@@ -16,6 +17,7 @@
 #include <tovi/Base/TrashBin/TrashBin.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/PalletColorDialogWindow.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/SplashScreen.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -112,6 +114,8 @@ WorkBench::WorkBench() : m_defaultWindowTitle(translated(kProductTitle))
         TOVI_WARN("The work bench has been created!");
     processWorkBench() = this;
     m_environment = plix::makeOwner<Environment>(*this);
+    // Colour dialogs open in a free pallet while a work bench runs.
+    IColorDialogWindow::install([] { return plix::OwnerPtr<IColorDialogWindow>(new PalletColorDialogWindow); });
     MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Constructed);
     sendOutput(&args);
 }
@@ -126,6 +130,7 @@ WorkBench::~WorkBench()
     if (processWorkBench() != this)
         TOVI_WARN("Another work bench might be working!");
     processWorkBench() = nullptr;
+    IColorDialogWindow::install({});
     m_environment = nullptr;
     m_styleSheetComposer = nullptr;
     m_colorPalette = nullptr;
