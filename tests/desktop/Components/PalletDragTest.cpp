@@ -1,0 +1,129 @@
+#include "support/Palette.h"
+#include "support/RealInput.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/Layout/DockingArrangementArea.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <optional>
+
+namespace tovi::test {
+namespace {
+
+/// Shows an area pallet's shell where its area is, as the work bench's panels do.
+class PalletContent : public ArrangementAreaContent {
+public:
+    PalletContent() : ArrangementAreaContent(L"pallet-drag-test") { }
+    ~PalletContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+    QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
+    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
+    void onPostVisibilityChanged() override
+    {
+        if (QWidget* widget = qtWidget())
+            widget->setVisible(arrangementArea()->visible());
+    }
+    void onPostOpacityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+    Pallet* pallet = nullptr;
+};
+
+class PalletDragTest : public ::testing::Test {
+protected:
+    PalletDragTest() : tree(800, 500)
+    {
+        QWidget* window = tree.desktopContent->qtWidget();
+        window->resize(800, 500);
+        window->move(100, 100);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(200);
+        column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        working = tree.leaf(column);
+        working->setDockingAccepted(ArrangementArea::Left, true);
+        area = column->addArrangementArea(ELayoutPattern::Row);
+        area->setExpectedWidth(220);
+        area->setArrangementAreaContent(&content);
+        pallet.emplace(area, false);
+        pallet->rHeader().caption = L"Layers";
+        content.pallet = &*pallet;
+        pallet->show();
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        tree.desktop->setGlobalPos(origin.x(), origin.y());
+        tree.desktop->submit();
+        QCoreApplication::processEvents();
+    }
+    ~PalletDragTest() override
+    {
+        input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+        content.pallet = nullptr;
+        pallet.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QPoint headerPoint() const
+    {
+        QWidget* header = pallet->qtPallet()->headerWidget();
+        return header->mapToGlobal(QPoint(header->width() / 2, header->height() / 2));
+    }
+    QPoint workingLeftEdge() const
+    {
+        const ArrangementArea::Point p = working->mapToGlobal(working->pos());
+        return QPoint(p.x + 4, p.y + working->height() / 2);
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    LayoutTree tree;
+    ArrangementArea* column = nullptr;
+    ArrangementArea* working = nullptr;
+    ArrangementArea* area = nullptr;
+    PalletContent content;
+    std::optional<Pallet> pallet;
+};
+
+TEST_F(PalletDragTest, ADraggedPalletFloatsShowsADockingStripNearAnEdgeAndDocksOnRelease)
+{
+    ASSERT_EQ(area->index(), 1);
+    const QPoint start = headerPoint();
+    const QPoint target = workingLeftEdge();
+    input::moveTo(start);
+    input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 6; ++step)
+        input::moveTo(start + (target - start) * step / 6);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        area->isFloating() && column->childAt(0) && column->childAt(0)->type() == ArrangementArea::Docking, 3000);
+    EXPECT_FLOAT_EQ(area->parent()->opacity(), 0.7f);
+    input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!area->isFloating(), 3000);
+    EXPECT_EQ(area->parent(), column);
+    EXPECT_EQ(area->index(), 0);
+    EXPECT_FLOAT_EQ(area->opacity(), 1.0f);
+    input::screenshot("pallet-docked-left");
+}
+
+TEST_F(PalletDragTest, ADoubleClickOnTheHeaderOfAFloatingPalletSendsItHome)
+{
+    const QPoint start = headerPoint();
+    input::drag(start, start + QPoint(-150, 120));
+    QTRY_VERIFY_WITH_TIMEOUT(area->isFloating() && !pallet->isDraggingAndMoving(), 3000);
+    EXPECT_FLOAT_EQ(area->parent()->opacity(), 1.0f);
+    QCoreApplication::processEvents();
+    input::doubleClickAt(headerPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(!area->isFloating(), 3000);
+    EXPECT_EQ(area->parent(), column);
+    EXPECT_EQ(area->index(), 1);
+}
+
+}  // namespace
+}  // namespace tovi::test
