@@ -1,5 +1,7 @@
 #include "PlanDocument.h"
 
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -10,11 +12,17 @@
 
 namespace {
 
-const QColor kPaper(250, 251, 252);
-const QColor kGrid(226, 230, 236);
-const QColor kWall(45, 52, 64);
-const QColor kDoor(31, 107, 208);
-const QColor kTable(191, 218, 249);
+/// The colours of a drawing, one set for each theme.
+struct PlanColours {
+    QColor paper;
+    QColor grid;
+    QColor wall;
+    QColor door;
+    QColor table;
+};
+
+const PlanColours kLightPlan {{250, 251, 252}, {226, 230, 236}, {45, 52, 64}, {31, 107, 208}, {191, 218, 249}};
+const PlanColours kDarkPlan {{30, 32, 36}, {46, 50, 57}, {201, 206, 214}, {76, 154, 255}, {43, 74, 111}};
 constexpr double kGridStep = 50;
 constexpr double kWallWidth = 12;
 
@@ -40,25 +48,26 @@ void PlanView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), kPaper);
+    const PlanColours& colours = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark ? kDarkPlan : kLightPlan;
+    painter.fillRect(rect(), colours.paper);
     const QRectF extent = m_plan.bounds();
     const double scale = std::min(width() / extent.width(), height() / extent.height());
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(scale, scale);
     painter.translate(-extent.center());
 
-    painter.setPen(QPen(kGrid, 1 / scale));
+    painter.setPen(QPen(colours.grid, 1 / scale));
     for (double x = std::floor(extent.left() / kGridStep) * kGridStep; x < extent.right(); x += kGridStep)
         painter.drawLine(QPointF(x, extent.top()), QPointF(x, extent.bottom()));
     for (double y = std::floor(extent.top() / kGridStep) * kGridStep; y < extent.bottom(); y += kGridStep)
         painter.drawLine(QPointF(extent.left(), y), QPointF(extent.right(), y));
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kTable);
+    painter.setBrush(colours.table);
     for (const QRectF& table : m_plan.tables)
         painter.drawRoundedRect(table, 8, 8);
 
-    painter.setPen(QPen(kWall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(colours.wall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
     for (const QLineF& wall : m_plan.walls)
         painter.drawLine(wall);
 
@@ -66,13 +75,13 @@ void PlanView::paintEvent(QPaintEvent*)
     for (const FloorPlan::Door& door : m_plan.doors) {
         const QPointF along = door.inVerticalWall ? QPointF(0, door.width) : QPointF(door.width, 0);
         const QPointF across = door.inVerticalWall ? QPointF(door.width, 0) : QPointF(0, door.width);
-        painter.setPen(QPen(kPaper, kWallWidth + 2, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(colours.paper, kWallWidth + 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QLineF(door.at, door.at + along));
-        painter.setPen(QPen(kDoor, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(colours.door, 3, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QLineF(door.at, door.at + across));
         // The swing: a quarter circle from the leaf's tip to the far end of the opening.
         const QRectF circle(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width));
-        painter.setPen(QPen(kDoor, 1.5, Qt::DashLine));
+        painter.setPen(QPen(colours.door, 1.5, Qt::DashLine));
         painter.drawArc(circle, door.inVerticalWall ? 0 : -90 * 16, door.inVerticalWall ? -90 * 16 : 90 * 16);
     }
 }

@@ -1,5 +1,7 @@
 #include "WelcomePage.h"
 
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -12,13 +14,21 @@ namespace {
 
 const char* const kPageSheet = R"(
 QWidget#welcome { background: transparent; }
-QLabel#title { font-size: 30px; font-weight: 600; color: #1F2329; }
-QLabel#subtitle { font-size: 14px; color: #636B77; }
+QLabel#title { font-size: 30px; font-weight: 600; color: %1; }
+QLabel#subtitle { font-size: 14px; color: %2; }
 QPushButton#start { font-size: 14px; color: #FFFFFF; background: #1F6BD0; border: none; border-radius: 6px;
                     padding: 10px 28px; }
 QPushButton#start:hover { background: #2A78DE; }
-QLabel#hint { font-size: 12px; color: #636B77; }
+QLabel#hint { font-size: 12px; color: %2; }
 )";
+
+/// The page's sheet with the text colours of the theme the user chose.
+QString pageSheet()
+{
+    const bool dark = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark;
+    return QString::fromLatin1(kPageSheet)
+        .arg(QLatin1String(dark ? "#E6E8EB" : "#1F2329"), QLatin1String(dark ? "#A0A7B1" : "#636B77"));
+}
 
 QString shown(const char* text)
 {
@@ -43,7 +53,7 @@ void WelcomePage::onPostConnectedWithArrangementArea()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("welcome"));
-    page->setStyleSheet(QString::fromLatin1(kPageSheet));
+    page->setStyleSheet(pageSheet());
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(2);
     auto* title = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "欢迎使用 Drafter")), page);
@@ -79,6 +89,10 @@ void WelcomePage::onPostGeometryChanged()
 
 void WelcomePage::onPostVisibilityChanged()
 {
-    if (m_widget && arrangementArea())
-        m_widget->setVisible(arrangementArea()->visible());
+    if (!m_widget || !arrangementArea())
+        return;
+    // The theme may have changed while the page was away.
+    if (arrangementArea()->visible())
+        m_widget->setStyleSheet(pageSheet());
+    m_widget->setVisible(arrangementArea()->visible());
 }
