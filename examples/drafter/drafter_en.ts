@@ -111,6 +111,66 @@
         <source>常用颜色</source>
         <translation>Frequent colours</translation>
     </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>返回至主窗口</source>
+        <translation>Back to the main window</translation>
+    </message>
+    <message>
+        <source>隐藏开发栏</source>
+        <translation>Hide the developer toolbar</translation>
+    </message>
+    <message>
+        <source>显示开发栏</source>
+        <translation>Show the developer toolbar</translation>
+    </message>
+    <message>
+        <source>大图标</source>
+        <translation>Big icons</translation>
+    </message>
+    <message>
+        <source>小图标</source>
+        <translation>Small icons</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Show captions</translation>
+    </message>
+    <message>
+        <source>隐藏文字</source>
+        <translation>Hide captions</translation>
+    </message>
+    <message>
+        <source>按照范围选取</source>
+        <translation>Select by area</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>正在加载配置信息，请稍后...</source>
+        <translation>Loading the configuration, please wait...</translation>
+    </message>
+    <message>
+        <source>正在更新组件信息，请稍后...</source>
+        <translation>Updating the components, please wait...</translation>
+    </message>
+    <message>
+        <source>正在更新控件状态，请稍后...</source>
+        <translation>Updating the controls, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>Drafter</name>
