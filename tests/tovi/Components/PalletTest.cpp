@@ -7,6 +7,7 @@
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHandle.h>
 #include <tovi/Components/Qt/QtPalletHeader.h>
 
 #include <gtest/gtest.h>
@@ -420,6 +421,98 @@ TEST(PalletKinds, EachKindRefusesTheOtherKindsShow)
     TOVI_EXPECT_WARNING("Try the other Pallet::show() method!");
     orphan.show(true);
     EXPECT_EQ(orphan.qtWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace tovi::test
+
+namespace tovi::test {
+namespace {
+
+/// Two handled pallets side by side in a column that does not start at the window's left edge.
+class PalletHandleTest : public ::testing::Test {
+protected:
+    PalletHandleTest() : tree(900, 400)
+    {
+        tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("Pixmap is a null pixmap");
+        ArrangementArea* outer = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        tree.leaf(outer)->setExpectedWidth(100);
+        column = outer->addArrangementArea(ELayoutPattern::Column);
+        tree.leaf(column);
+        for (int i = 0; i < 2; ++i) {
+            ArrangementArea* area = column->addArrangementArea(ELayoutPattern::Row);
+            area->setExpectedWidth(150);
+            area->setArrangementAreaContent(&contents[i]);
+            areas[i] = area;
+            pallets[i].emplace(area, true);
+            contents[i].pallet = &*pallets[i];
+        }
+        tree.desktop->setGlobalPos(0, 0);
+        tree.desktop->setOperative(true);
+        tree.desktop->submit();
+        for (auto& pallet : pallets)
+            pallet->show();
+    }
+    ~PalletHandleTest() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            contents[i].pallet = nullptr;
+            pallets[i].reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QtPalletHandle* handleOf(int i) const
+    {
+        return static_cast<QtPalletWithArrangementArea*>(pallets[i]->qtPallet())->handle();
+    }
+    /// Where a hidden area would begin: the widths of the shown areas before it, from the
+    /// column's own left edge.
+    int wouldBeginAt(int i) const
+    {
+        int x = column->mapToGlobal(column->pos()).x;
+        for (ArrangementArea* child : column->rowChildren()) {
+            if (child == areas[i])
+                break;
+            if (child->expectedVisibility())
+                x += child->width();
+        }
+        return x;
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    LayoutTree tree;
+    ArrangementArea* column = nullptr;
+    ArrangementArea* areas[2] = {};
+    PalletContent contents[2] {PalletContent(L"handle-test-0"), PalletContent(L"handle-test-1")};
+    std::optional<Pallet> pallets[2];
+};
+
+TEST_F(PalletHandleTest, SitsRightOfItsPalletHidesItAndFollowsTheLayoutWhileBothAreHidden)
+{
+    QtPalletHandle* first = handleOf(0);
+    QtPalletHandle* second = handleOf(1);
+    ASSERT_TRUE(first && second);
+    first->refreshAll();
+    second->refreshAll();
+    EXPECT_EQ(first->side(), QtPalletHandle::eRight);
+    const ArrangementArea::Point shown = areas[0]->mapToGlobal(areas[0]->pos());
+    EXPECT_EQ(first->x(), shown.x + areas[0]->width() + 1);
+    EXPECT_EQ(first->y(), shown.y + (areas[0]->height() - 32) / 2);
+
+    first->toggleVisibility();
+    EXPECT_FALSE(areas[0]->visible());
+    EXPECT_EQ(first->x(), wouldBeginAt(0)) << "the column's own x counts";
+    second->toggleVisibility();
+    EXPECT_FALSE(areas[1]->visible());
+    EXPECT_EQ(second->x(), wouldBeginAt(1));
+
+    // Showing the first moves where the second would begin; the second still hears of it.
+    first->toggleVisibility();
+    EXPECT_TRUE(areas[0]->visible());
+    EXPECT_EQ(second->x(), wouldBeginAt(1));
+    EXPECT_EQ(first->x(), areas[0]->mapToGlobal(areas[0]->pos()).x + areas[0]->width() + 1);
 }
 
 }  // namespace

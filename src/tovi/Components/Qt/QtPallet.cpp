@@ -5,6 +5,7 @@
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHandle.h>
 #include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -98,13 +99,50 @@ QtPalletWithArrangementArea::QtPalletWithArrangementArea(Pallet* pallet)
 {
 }
 
-QtPalletWithArrangementArea::~QtPalletWithArrangementArea() = default;
+QtPalletWithArrangementArea::~QtPalletWithArrangementArea()
+{
+    delete m_handle.data();
+}
 
 void QtPalletWithArrangementArea::decorate()
 {
     if (!m_pallet)
         return;
     initialize(m_pallet->wantBorder() ? 1 : 0);
+    if (m_pallet->needHandle())
+        m_handle = new QtPalletHandle(this);
+}
+
+void QtPalletWithArrangementArea::detachPallet()
+{
+    // The handle observes the pallet's area through the pallet: it goes first.
+    delete m_handle.data();
+    QtPallet::detachPallet();
+}
+
+QtPalletHandle* QtPalletWithArrangementArea::handle() const
+{
+    return m_handle.data();
+}
+
+void QtPalletWithArrangementArea::refreshHandle()
+{
+    if (QtPalletHandle* handle = m_handle)
+        if (m_pallet)
+            handle->refreshAll();
+}
+
+bool QtPalletWithArrangementArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        refreshHandle();
+    return QWidget::event(event);
+}
+
+void QtPalletWithArrangementArea::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshHandle();
 }
 
 void QtPalletWithArrangementArea::paintEvent(QPaintEvent* event)

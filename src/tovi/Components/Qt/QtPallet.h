@@ -11,6 +11,7 @@
 namespace tovi {
 
 class Pallet;
+class QtPalletHandle;
 class QtResizeGrip;
 
 /// What both pallet shells share: the layout of header row, content and footer row, the frame,
@@ -48,7 +49,8 @@ protected:
     QPointer<QtPalletFooter> m_footer;
 };
 
-/// The shell of an area pallet: a plain widget placed in the widget of its area's host.
+/// The shell of an area pallet: a plain widget placed in the widget of its area's host, with a
+/// side handle when the pallet wants one. The handle may die first with its own Qt parent.
 class TOVI_EXPORT QtPalletWithArrangementArea : public QWidget, public QtPallet {
 public:
     explicit QtPalletWithArrangementArea(Pallet* pallet);
@@ -56,9 +58,18 @@ public:
 
     QWidget* qtWidget() override { return this; }
     void decorate() override;
+    void detachPallet() override;
+    QtPalletHandle* handle() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refreshHandle();
+
+    QPointer<QtPalletHandle> m_handle;
 };
 
 /// The shell of a free pallet: a frameless window above the main window. Escape closes it (the
