@@ -4,6 +4,7 @@
 
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Components/AssistantPanel.h>
 #include <tovi/Components/BottomToolbar.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
@@ -68,6 +69,7 @@ struct LoadedObjects {
     // The library's own commands register first, so that their keys stay theirs.
     BuiltInToolDefinitions builtInToolDefinitions;
     // The components that layout files place by key.
+    AssistantPanel assistantPanel;
     BottomToolbar bottomToolbar;
     // The first handler of `eInput`: the canvas knows a view before anything that shows it.
     GraphicsCanvas graphicsCanvas {GraphicsCanvas::kKey};

@@ -1,0 +1,214 @@
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+#include "support/Wait.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/NameValuePair.h>
+#include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/ValueInput/BoolValueInput.h>
+#include <tovi/Base/ValueInput/ValueInputGroup.h>
+#include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
+#include <tovi/Components/DynamicPanel.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+
+#include <plix/UniqueString.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <vector>
+
+namespace tovi {
+namespace {
+
+class ChangeRecorder : public INotificationCenterEventHandler {
+public:
+    ChangeRecorder() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+    ~ChangeRecorder() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        if (auto* change = args
+                ? static_cast<ValueInputChangeEventArgs*>(args->QueryObject(ValueInputChangeEventArgs::ClassType()))
+                : nullptr)
+            inputs.push_back(change->valueInput());
+    }
+    std::vector<ValueInputBase*> inputs;
+};
+
+/// A command that records the order of its runs against the block's widgets.
+class Command : public ButtonToolDefinition {
+public:
+    Command(const wchar_t* key, std::vector<std::wstring>& log)
+        : ButtonToolDefinition(key, true, plix::makeOwner<Info>(key, L"tip")), m_key(key), m_log(log)
+    {
+    }
+    void onClicked() override { m_log.push_back(m_key); }
+
+private:
+    std::wstring m_key;
+    std::vector<std::wstring>& m_log;
+};
+
+class DynamicPanelTest : public ::testing::Test {
+protected:
+    DynamicPanelTest() : tree(400, 600)
+    {
+        test::tolerateDiagnostic("does not support raise()");
+        test::tolerateDiagnostic("does not support setting window opacity");
+        test::tolerateDiagnostic("Pixmap is a null pixmap");
+        test::tolerateDiagnostic("This plugin does not support");
+        column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        tree.desktop->submit();
+    }
+    ~DynamicPanelTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    /// Gives the panel an area of its own, which connects it.
+    ArrangementArea* show(DynamicPanel& panel)
+    {
+        ArrangementArea* area = column->addArrangementArea(ELayoutPattern::Fill);
+        area->setArrangementAreaContent(&panel);
+        return area;
+    }
+    static NameValuePairs* gridOf(DynamicPanel& panel)
+    {
+        Toolbar* toolbar = panel.rawToolbar();
+        return toolbar && !toolbar->rawContents().empty() ? itemCast<NameValuePairs>(toolbar->rawContents().front())
+                                                          : nullptr;
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    test::LayoutTree tree;
+    ArrangementArea* column = nullptr;
+};
+
+TEST_F(DynamicPanelTest, AGridPanelFillsOncePerShowingAndItsRowsTalkToTheInputs)
+{
+    DynamicPanel panel(L"DpGrid", plix::UniqueString::Find("DpGrid", true), L"Properties", EItemType::NameValuePairs);
+    ValueInputSet set;
+    auto flagName = plix::makeOwner<Info>(L"Visible");
+    auto flagInput = plix::makeOwner<BoolValueInput>(1, false, flagName);
+    BoolValueInput* flag = flagInput.get();
+    plix::OwnerPtr<ValueInputBase> flagBase(flagInput.release());
+    set.add(flagBase);
+
+    TOVI_EXPECT_WARNING("Failed to get the item!");
+    panel.setValueInputSet(&set);
+
+    ArrangementArea* area = show(panel);
+    NameValuePairs* grid = gridOf(panel);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->contents().empty());
+    panel.setValueInputSet(&set);
+    ASSERT_EQ(grid->rawContents().size(), 1u);
+    auto* check = itemCast<Check>(itemCast<NameValuePair>(grid->rawContents().front())->value());
+    ASSERT_NE(check, nullptr);
+
+    ChangeRecorder recorder;
+    check->eventDispatcher()->onCheckStatusChanged(check, true);
+    EXPECT_EQ(recorder.inputs, (std::vector<ValueInputBase*> {flag}));
+    EXPECT_TRUE(flag->value());
+    flag->setValue(false);
+    EXPECT_EQ(check->checkState(), eUnchecked);
+
+    TOVI_EXPECT_WARNING("The name-value pairs are not empty!");
+    panel.setValueInputSet(&set);
+    EXPECT_EQ(grid->rawContents().size(), 1u);
+
+    // Shown again: a new, empty grid.
+    area->disconnectFromArrangementAreaContent();
+    EXPECT_EQ(panel.rawToolbar(), nullptr);
+    show(panel);
+    ASSERT_NE(gridOf(panel), nullptr);
+    EXPECT_TRUE(gridOf(panel)->contents().empty());
+}
+
+TEST_F(DynamicPanelTest, AHostWidgetNotGivenAwaySurvivesThePanelLeavingItsArea)
+{
+    DynamicPanel panel(L"DpAgent", plix::UniqueString::Find("DpAgent", true), L"Preview", EItemType::NameValuePairs);
+    QPointer<QWidget> preview = new QWidget;
+    ValueInputSet set;
+    auto name = plix::makeOwner<Info>(L"Preview");
+    plix::OwnerPtr<ValueInputBase> agent(new WidgetAgentValueInput(1, preview, name, false));
+    set.add(agent);
+    ArrangementArea* area = show(panel);
+    panel.setValueInputSet(&set);
+
+    area->disconnectFromArrangementAreaContent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(preview.isNull());
+    delete preview.data();
+}
+
+TEST_F(DynamicPanelTest, ABlockBuilderClicksOnlyItsLastMarkedButtonOnceTheWidgetsExist)
+{
+    std::vector<std::wstring> log;
+    Command first(L"DpFirst", log);
+    Command second(L"DpSecond", log);
+    Command third(L"DpThird", log);
+    DynamicPanel panel(L"DpBlock", plix::UniqueString::Find("DpBlock", true), L"Tools", EItemType::Block);
+    // No assistant panel is placed here, so the block keeps its own spacings, each showing.
+    test::expectDiagnostic("toolbar为空!", 2);
+    ArrangementArea* area = show(panel);
+    Block* block = itemCast<Block>(panel.rawToolbar()->rawContents().front());
+    ASSERT_NE(block, nullptr);
+    {
+        plix::OwnerPtr<BlockBuilder> builder = panel.blockBuilder();
+        ASSERT_TRUE(builder);
+        builder->addButton(L"DpFirst", true, false, nullptr);
+        builder->addButton(L"DpSecond", false, true, plix::makeOwner<Info>(L"ignored", L"Host tip"));
+        builder->addButton(L"DpThird", true, true, nullptr);
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (std::vector<std::wstring> {L"DpThird"}));
+    ASSERT_EQ(block->rawContents().size(), 3u);
+    auto* marked = itemCast<ButtonEx>(block->rawContents()[1]);
+    auto* clicked = itemCast<ButtonEx>(block->rawContents()[2]);
+    ASSERT_TRUE(marked && clicked);
+    EXPECT_TRUE(marked->isSelected());
+    EXPECT_FALSE(clicked->isSelected());
+    EXPECT_EQ(marked->info()->tooltip(), L"Host tip");
+    EXPECT_TRUE(marked->info()->caption().empty());
+    EXPECT_NE(clicked->getQtItem(), nullptr);
+
+    TOVI_EXPECT_WARNING("The name-value pairs are not empty!");
+    EXPECT_FALSE(panel.blockBuilder());
+
+    // A builder kept past the panel's removal finds its block gone and clicks nothing.
+    area->disconnectFromArrangementAreaContent();
+    show(panel);
+    plix::OwnerPtr<BlockBuilder> stale = panel.blockBuilder();
+    ASSERT_TRUE(stale);
+    stale->addButton(L"DpFirst", true, false, nullptr);
+    plix::WeakPtr<Block> staleBlock(itemCast<Block>(panel.rawToolbar()->rawContents().front()));
+    panel.arrangementArea()->disconnectFromArrangementAreaContent();
+    TOVI_WAIT_OR_STOP(staleBlock.expired());
+    TOVI_EXPECT_WARNING("m_block为空");
+    stale = nullptr;
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(DynamicPanelTest, AButtonPanelThatFitsInOneRowTakesTheReportedHeight)
+{
+    DynamicPanel panel(L"DpHeight", plix::UniqueString::Find("DpHeight", true), L"Tools", EItemType::Block);
+    TOVI_EXPECT_WARNING("toolbar为空!");
+    ArrangementArea* area = show(panel);
+    panel.onHeightChanged(panel.rawToolbar(), 100);
+    EXPECT_EQ(area->minimumHeight(), 84);
+    EXPECT_EQ(area->expectedHeight(), 100);
+}
+
+}  // namespace
+}  // namespace tovi
