@@ -189,17 +189,15 @@ void QtPalletWithoutArrangementArea::show(bool modal)
         QWidget::show();
 }
 
-bool QtPalletWithoutArrangementArea::event(QEvent* event)
+bool QtPalletWithoutArrangementArea::focusNextPrevChild(bool next)
 {
-    // Qt spends Tab on focus navigation before the key handler sees it; here it walks the
-    // footer's buttons instead.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && m_footer) {
-        m_footer->selectNextButton();
-        m_footer->focusCurrentButton();
-        event->accept();
-        return true;
-    }
-    return QtWindow::event(event);
+    // Tab walks the footer's buttons, wherever the focus is in the window, and the focus stays
+    // on the current one.
+    if (!m_footer || m_footer->buttons().empty())
+        return QtWindow::focusNextPrevChild(next);
+    m_footer->selectNextButton();
+    m_footer->focusCurrentButton();
+    return true;
 }
 
 void QtPalletWithoutArrangementArea::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,69 @@
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+#include "support/RealInput.h"
+
+#include <tovi/Components/Bulletin.h>
+#include <tovi/Components/Fall.h>
+#include <tovi/Components/MessageBoard.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/NotificationCenter/Announcement/Announcement.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+#include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace tovi::test {
+namespace {
+
+void post(const std::wstring& text)
+{
+    auto announcement = plix::makeOwner<LowDegreeAnnouncement>();
+    announcement->setText(text);
+    AnnouncementEventArgs args(std::move(announcement));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
+
+TEST(Notices, CardsFadeInWithoutTakingTheKeyboardAndLeaveOneByOne)
+{
+    ScopedPalette palette {ETheme::Light};
+    QLineEdit edit;
+    edit.resize(400, 40);
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    AnnouncementManager* manager = AnnouncementManager::get();
+    manager->setSpeed(300);
+    for (const wchar_t* text : {L"A", L"B", L"C", L"D"})
+        post(text);
+    ASSERT_EQ(manager->lowFall()->size(), 3u);
+    QTest::qWait(100);
+    input::screenshot("notices-cards");
+    EXPECT_EQ(QApplication::activeWindow(), &edit);
+    EXPECT_EQ(QApplication::focusWidget(), &edit);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 10000);
+    EXPECT_EQ(QApplication::focusWidget(), &edit);
+    manager->setSpeed(3000);
+}
+
+TEST(Notices, TabMovesTheBoardsHighlightAndEscapeAnswersIt)
+{
+    ScopedPalette palette {ETheme::Light};
+    MessageBoard board(L"Export", L"Export the drawing?", {L"Yes", L"No", L"Cancel"}, 0);
+    for (int round = 0; round < 2; ++round) {
+        QTimer::singleShot(300, [] {
+            input::pointer({QStringLiteral("key"), QStringLiteral("Tab")});
+            input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+        });
+        EXPECT_EQ(board.popup(200, 200, 0), 1) << "round " << round;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace tovi::test
