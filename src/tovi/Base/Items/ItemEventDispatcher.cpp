@@ -21,6 +21,7 @@
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 
@@ -346,6 +347,53 @@ bool ItemEventDispatcher::onDoesApproveOfSwitching(WorkspaceTabBar* tabBar, Work
         return false;
     return framed(tabBar, "tovi::ItemEventDispatcher::onDoesApproveOfSwitching",
         [&](ItemEvent&) { return m_handler->onDoesApproveOfSwitching(tabBar, current, next); });
+}
+
+void ItemEventDispatcher::onTreeItemClicked(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(
+        node, "tovi::ItemEventDispatcher::onTreeItemClicked", [&](ItemEvent&) { m_handler->onTreeItemClicked(node); });
+}
+
+void ItemEventDispatcher::onTreeItemIconButtonClicked(TreeNode* node, int column)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onTreeItemIconButtonClicked",
+        [&](ItemEvent&) { m_handler->onTreeItemIconButtonClicked(node, column); });
+}
+
+void ItemEventDispatcher::onTreeItemHovered(TreeNode* node, int column)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onTreeItemHovered",
+        [&](ItemEvent&) { m_handler->onTreeItemHovered(node, column); });
+}
+
+void ItemEventDispatcher::onTreeItemDbClicked(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onTreeItemDbClicked",
+        [&](ItemEvent&) { m_handler->onTreeItemDbClicked(node); });
+}
+
+void ItemEventDispatcher::onTreeItemRButtonClicked(TreeNode* node, int x, int y)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onTreeItemRButtonClicked",
+        [&](ItemEvent&) { m_handler->onTreeItemRButtonClicked(node, x, y); });
+}
+
+bool ItemEventDispatcher::onDragOff(TreeNode* node)
+{
+    if (!node)
+        return false;
+    return framed(node, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(node); });
 }
 
 }  // namespace tovi

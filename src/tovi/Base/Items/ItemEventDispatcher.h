@@ -78,6 +78,15 @@ public:
     /// False without a bar.
     bool onDoesApproveOfSwitching(WorkspaceTabBar* tabBar, WorkspaceTab* current, WorkspaceTab* next) override;
 
+    /// The frame's sender is the node; nothing happens without one.
+    void onTreeItemClicked(TreeNode* node) override;
+    void onTreeItemIconButtonClicked(TreeNode* node, int column) override;
+    void onTreeItemHovered(TreeNode* node, int column) override;
+    void onTreeItemDbClicked(TreeNode* node) override;
+    void onTreeItemRButtonClicked(TreeNode* node, int x, int y) override;
+    /// False without a node.
+    bool onDragOff(TreeNode* node) override;
+
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);

@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 
 namespace tovi {
@@ -43,6 +44,11 @@ TabBar* Toolbar::addTabBar()
 WorkspaceTabBar* Toolbar::addWorkspaceTabBar()
 {
     return addContent<WorkspaceTabBar>();
+}
+
+TreeBoard* Toolbar::addTreeBoard()
+{
+    return addContent<TreeBoard>();
 }
 
 ButtonEx* Toolbar::addButton()

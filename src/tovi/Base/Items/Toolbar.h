@@ -20,6 +20,7 @@ class NameValuePairs;
 class QtToolbar;
 class TabBar;
 class Text;
+class TreeBoard;
 class WorkspaceTabBar;
 
 /// The root item of a toolbar: title bars, the main, developer and bottom toolbars, panels and the
@@ -41,6 +42,7 @@ public:
     NameValuePairs* addNameValuePairs();
     TabBar* addTabBar();
     WorkspaceTabBar* addWorkspaceTabBar();
+    TreeBoard* addTreeBoard();
 
     /// Appends an item of a kind that has no named factory; T is constructed from its parent.
     template<class T> T* addContent()

@@ -29,10 +29,12 @@
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 
@@ -96,6 +98,7 @@ const ViewRow kRows[] = {
     {EItemType::ColorControl, &accepts<ColorControl>, &color},
     {EItemType::ProgressBar, &accepts<ProgressBar>, &alone<ProgressBar, QtProgressBar>},
     {EItemType::WidgetAgent, &accepts<WidgetAgent>, &alone<WidgetAgent, QtWidgetAgent>},
+    {EItemType::TreeBoard, &accepts<TreeBoard>, &alone<TreeBoard, QtTreeBoard>},
 };
 
 }  // namespace
