@@ -6,6 +6,7 @@
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Components/AssistantPanel.h>
 #include <tovi/Components/BottomToolbar.h>
+#include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/MainTitleBar.h>
@@ -36,9 +37,13 @@ void installSeams()
         ToolDefinitionManager::get()->refreshStatus();
         if (drox::IDroxListCtrlManager* lists = drox::IDroxListCtrlManager::Get())
             lists->RefreshStatus();
+        if (DynamicZone* zone = DynamicZone::get())
+            zone->refreshStatus();
     };
     refresh.afterCommand = [](const plix::UniqueString*) {
         ToolDefinitionManager::get()->refreshStatus();
+        if (DynamicZone* zone = DynamicZone::get())
+            zone->refreshStatus();
         HotkeyManager::get()->ResetHotKeyPromptMessage();
         if (GraphicsCanvas* canvas = GraphicsCanvas::get())
             canvas->activateCanvas();
@@ -71,6 +76,7 @@ struct LoadedObjects {
     // The components that layout files place by key.
     AssistantPanel assistantPanel;
     BottomToolbar bottomToolbar;
+    DynamicZone dynamicZone;
     // The first handler of `eInput`: the canvas knows a view before anything that shows it.
     GraphicsCanvas graphicsCanvas {GraphicsCanvas::kKey};
     MainTitleBar mainTitleBar;
