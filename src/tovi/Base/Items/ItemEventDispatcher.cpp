@@ -18,6 +18,7 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
+#include <tovi/Base/Items/SearchBox.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -150,6 +151,14 @@ void ItemEventDispatcher::onSearchFinished(const std::wstring& text)
 {
     framed(
         nullptr, "tovi::ItemEventDispatcher::onSearchFinished", [&](ItemEvent&) { m_handler->onSearchFinished(text); });
+}
+
+void ItemEventDispatcher::onSearchFinished(SearchBox* searchBox, const std::list<std::wstring>& results)
+{
+    if (!searchBox)
+        return;
+    framed(searchBox, "tovi::ItemEventDispatcher::onSearchFinished",
+        [&](ItemEvent&) { m_handler->onSearchFinished(searchBox, results); });
 }
 
 void ItemEventDispatcher::onSelectChanged(Item* item, int index, bool selected)

@@ -43,6 +43,7 @@ public:
     bool onKeyDown(Item* item, int key, bool autoRepeat, bool alt, bool shift, bool control) override;
     /// No item: the frame has no sender, marks nothing and does not become `ItemEvent::current`.
     void onSearchFinished(const std::wstring& text) override;
+    void onSearchFinished(SearchBox* searchBox, const std::list<std::wstring>& results) override;
     void onSelectChanged(Item* item, int index, bool selected) override;
 
     void onHeightChanged(Toolbar* toolbar, int height) override;

@@ -27,11 +27,13 @@
 #include <tovi/Base/Items/Qt/QtNameValuePair.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
+#include <tovi/Base/Items/Qt/QtSearchBox.h>
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
+#include <tovi/Base/Items/SearchBox.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
@@ -99,6 +101,7 @@ const ViewRow kRows[] = {
     {EItemType::ProgressBar, &accepts<ProgressBar>, &alone<ProgressBar, QtProgressBar>},
     {EItemType::WidgetAgent, &accepts<WidgetAgent>, &alone<WidgetAgent, QtWidgetAgent>},
     {EItemType::TreeBoard, &accepts<TreeBoard>, &alone<TreeBoard, QtTreeBoard>},
+    {EItemType::SearchBox, &accepts<SearchBox>, &alone<SearchBox, QtSearchBox>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeItem.h>
+#include <tovi/Base/Items/SearchBox.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 
@@ -40,6 +41,14 @@ struct TreeEvents : IItemEventHandler {
         if (iconClicked)
             iconClicked(node, column);
     }
+    void onSearchFinished(SearchBox*, const std::list<std::wstring>& results) override
+    {
+        heard.push_back("found " + std::to_string(results.size()));
+    }
+    void onSearchFinished(const std::wstring& text) override
+    {
+        heard.push_back("searched " + QString::fromStdWString(text).toStdString());
+    }
     bool onDragOff(TreeNode*) override
     {
         ++dragOffs;
@@ -50,10 +59,10 @@ struct TreeEvents : IItemEventHandler {
 /// A tree board in a toolbar of the tree style, its view shown in a window.
 class TreeFixture : public ::testing::Test {
 protected:
-    TreeFixture() : palette(ETheme::Light)
+    explicit TreeFixture(AppearanceSetting::EStyle style = AppearanceSetting::EStyle::TreeWithNodeButtons)
+        : palette(ETheme::Light)
     {
-        plix::OwnerPtr<AppearanceSetting> appearance
-            = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::TreeWithNodeButtons);
+        plix::OwnerPtr<AppearanceSetting> appearance = plix::makeOwner<AppearanceSetting>(style);
         toolbar.setAppearanceSetting(appearance);
         toolbar.setEventHandler(&events);
         board = toolbar.addTreeBoard();
