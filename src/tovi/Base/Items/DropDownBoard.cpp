@@ -114,8 +114,12 @@ bool DropDownBoard::removeMenuItem(Item* item)
         if (found == group->end())
             continue;
         const bool groupEnds = group->size() == 1;
-        if (QtDropDownBoard* view = qtItem())
-            view->removeMenuItem(item, groupEnds);
+        if (QtDropDownBoard* view = qtItem()) {
+            if (groupEnds)
+                view->removeMenuItemWithSeparator(item);
+            else
+                view->removeMenuItem(item);
+        }
         plix::OwnerPtr<Item> removed = std::move(*found);
         group->erase(found);
         if (groupEnds)

@@ -305,7 +305,17 @@ void QtDropDownBoard::takeEntry(std::size_t position)
     }
 }
 
-void QtDropDownBoard::removeMenuItem(Item* row, bool withSeparator)
+void QtDropDownBoard::removeMenuItem(Item* row)
+{
+    takeRow(row, false);
+}
+
+void QtDropDownBoard::removeMenuItemWithSeparator(Item* row)
+{
+    takeRow(row, true);
+}
+
+void QtDropDownBoard::takeRow(Item* row, bool withSeparator)
 {
     auto found
         = std::find_if(m_entries.begin(), m_entries.end(), [row](const Entry& entry) { return entry.item == row; });

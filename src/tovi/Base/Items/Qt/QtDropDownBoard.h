@@ -46,8 +46,10 @@ public:
     /// Appends a line.
     void addSeparator();
     void addMenuGroup() { addSeparator(); }
-    /// Takes out the row of `item`; with `withSeparator` also the line of the group it ended.
-    void removeMenuItem(Item* item, bool withSeparator);
+    /// Takes out the row of `item`.
+    void removeMenuItem(Item* item);
+    /// Takes out the row of `item`, the last of its group, together with that group's line.
+    void removeMenuItemWithSeparator(Item* item);
     /// Takes out every row and line; the caption stays.
     void removeAllRows();
 
@@ -96,6 +98,7 @@ private:
     bool placeRow(std::size_t position, Item* item, QtItem* row);
     void addToButtonGroup(QAbstractButton* button);
     void takeEntry(std::size_t position);
+    void takeRow(Item* row, bool withSeparator);
     void ensureCaptionRow();
     void setStyle();
     void applyLook();
