@@ -3,6 +3,7 @@
 #include <tovi/Base/BaseUtil/ClassType.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/GuidUtils.h>
@@ -101,6 +102,18 @@ bool ArrangementAreaContent::isInIsolatedWindow() const
 {
     TOVI_CHECK(m_arrangementArea, kNotConnected, return false);
     return m_arrangementArea->isolatedArrangementArea() != nullptr;
+}
+
+bool ArrangementAreaContent::closeIsolatedWindow(bool force)
+{
+    TOVI_CHECK(m_arrangementArea, kNotConnected, return false);
+    auto* isolated = static_cast<IsolatedArrangementArea*>(m_arrangementArea->isolatedArrangementArea());
+    if (!isolated)
+        return false;
+    IsolatedArrangementAreaContent* content = isolated->isolatedArrangementAreaContent();
+    if (!content || content->isClosing())
+        return false;
+    return content->close(force);
 }
 
 void ArrangementAreaContent::setDisplayUnitActive(bool active)

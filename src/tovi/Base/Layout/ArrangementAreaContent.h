@@ -62,6 +62,9 @@ protected:
     explicit ArrangementAreaContent(const std::wstring& key);
 
     bool isInIsolatedWindow() const;
+    /// Asks the isolated window that shows this content to close; false when there is none, when
+    /// it is closing already or when it refuses.
+    bool closeIsolatedWindow(bool force);
     void setDisplayUnitActive(bool active);
 
 private:

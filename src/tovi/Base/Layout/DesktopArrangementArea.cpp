@@ -5,8 +5,13 @@
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Layout/IsolatedWindowTiling.h>
+#include <tovi/Base/Layout/TileLayout.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace tovi {
 
@@ -18,6 +23,7 @@ DesktopArrangementArea::DesktopArrangementArea() : StandaloneArrangementArea(Des
 
 DesktopArrangementArea::~DesktopArrangementArea()
 {
+    m_isolatedAreas.clear();
     m_floatingAreas.clear();
     m_adjoinments.clear();
     // The tree goes while this object is still whole, so that no child asks a half-destroyed
@@ -157,6 +163,106 @@ void DesktopArrangementArea::travelAllSubStandaloneArrangementAreas(
         if (floating && visit(floating.get()))
             return;
     }
+    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
+        if (isolated && visit(isolated.get()))
+            return;
+    }
+}
+
+IsolatedArrangementArea* DesktopArrangementArea::addIsolatedArrangementArea()
+{
+    m_isolatedAreas.emplace_back(new IsolatedArrangementArea(this));
+    return m_isolatedAreas.back().get();
+}
+
+void DesktopArrangementArea::removeIsolatedArrangementArea(const IsolatedArrangementArea* area)
+{
+    auto found = std::find_if(m_isolatedAreas.begin(), m_isolatedAreas.end(),
+        [area](const plix::OwnerPtr<IsolatedArrangementArea>& isolated) { return isolated.get() == area; });
+    if (found != m_isolatedAreas.end())
+        m_isolatedAreas.erase(found);
+}
+
+void DesktopArrangementArea::traverseIsolatedArrangementAreas(
+    const std::function<void(IsolatedArrangementArea*)>& visit)
+{
+    if (!visit || m_isolatedAreas.empty())
+        return;
+    std::vector<plix::WeakPtr<IsolatedArrangementArea>> snapshot;
+    snapshot.reserve(m_isolatedAreas.size());
+    for (auto it = m_isolatedAreas.rbegin(); it != m_isolatedAreas.rend(); ++it)
+        snapshot.emplace_back(it->get());
+    for (const plix::WeakPtr<IsolatedArrangementArea>& isolated : snapshot) {
+        if (IsolatedArrangementArea* area = isolated.get())
+            visit(area);
+    }
+}
+
+void DesktopArrangementArea::closeAllIsolatedArrangementAreas(bool force)
+{
+    setIsTileWindowMode(false);
+    traverseIsolatedArrangementAreas([force](IsolatedArrangementArea* area) {
+        TOVI_CHECK(area, "area为空", return );
+        if (!area->isDirectDisplayUnitActive())
+            return;
+        if (IsolatedArrangementAreaContent* content = area->isolatedArrangementAreaContent())
+            content->close(force);
+    });
+    traverseIsolatedArrangementAreas([force](IsolatedArrangementArea* area) {
+        TOVI_CHECK(area, "area为空", return );
+        if (IsolatedArrangementAreaContent* content = area->isolatedArrangementAreaContent())
+            content->close(force);
+    });
+}
+
+void DesktopArrangementArea::setIsolatedArrangementAreasVisibility(bool visible)
+{
+    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
+        IsolatedArrangementAreaContent* content = isolated ? isolated->isolatedArrangementAreaContent() : nullptr;
+        IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
+        if (shell && shell->hasWindow())
+            shell->setWindowVisible(visible);
+    }
+}
+
+void DesktopArrangementArea::rearrangeWindows()
+{
+    IIsolatedWindowTiling* tiling = IIsolatedWindowTiling::get();
+    std::vector<IsolatedArrangementArea*> windows;
+    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
+        if (!isolated)
+            continue;
+        if (tiling && tiling->isActiveIsolatedWindow(isolated.get())) {
+            isolated->setDirectDisplayUnitActive(true);
+            windows.insert(windows.begin(), isolated.get());
+        } else {
+            windows.push_back(isolated.get());
+        }
+    }
+    if (windows.empty())
+        return;
+    TOVI_CHECK(tiling, "pGraphicsCanvas为空!", return );
+    const ArrangementArea* canvasArea = tiling->mainCanvasArea();
+    if (!canvasArea)
+        return;
+
+    const Point origin = canvasArea->mapToGlobal(canvasArea->pos());
+    const TileLayout layout = layOutTiles(
+        int(windows.size()), QPoint(origin.x, origin.y), QSize(canvasArea->width(), canvasArea->height()));
+    for (std::size_t i = 0; i < windows.size() && i < layout.cells.size(); ++i) {
+        IsolatedArrangementAreaContent* content = windows[i]->isolatedArrangementAreaContent();
+        IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
+        if (shell && shell->hasWindow())
+            shell->placeWindowInTile(layout.bounds, layout.cells[i]);
+    }
+}
+
+std::list<IsolatedArrangementArea*> DesktopArrangementArea::isolatedArrangementAreas() const
+{
+    std::list<IsolatedArrangementArea*> areas;
+    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas)
+        areas.push_back(isolated.get());
+    return areas;
 }
 
 void DesktopArrangementArea::setLayoutConfigration(const std::string& version, const std::string& encoding)

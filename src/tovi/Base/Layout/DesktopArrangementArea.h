@@ -13,6 +13,7 @@ namespace tovi {
 
 class Adjoinment;
 class FloatingArrangementArea;
+class IsolatedArrangementArea;
 
 /// The root of one desktop's layout tree. Besides the tree it keeps the draggable boundaries
 /// (rebuilt around every layout pass), the floating areas undocked from the tree and the
@@ -45,6 +46,20 @@ public:
         return m_floatingAreas;
     }
 
+    /// A new isolated area of this desktop, last in the list; its window is made hidden.
+    IsolatedArrangementArea* addIsolatedArrangementArea();
+    /// Deletes the area when it is in the list; another area is ignored.
+    void removeIsolatedArrangementArea(const IsolatedArrangementArea* area);
+    /// Leaves tile-window mode and closes the isolated windows: the active ones first, then every
+    /// one still open, so a window that refused is asked twice.
+    void closeAllIsolatedArrangementAreas(bool force);
+    void setIsolatedArrangementAreasVisibility(bool visible);
+    /// A copy of the list, in creation order.
+    std::list<IsolatedArrangementArea*> isolatedArrangementAreas() const;
+    bool hasIsolatedArrangementArea() const { return !m_isolatedAreas.empty(); }
+    /// Tiles the isolated windows over the main graphics canvas, the active window first.
+    void rearrangeWindows();
+
     /// Whether this desktop's stage is the one shown. Turning inoperative docks every floating area.
     void setOperative(bool operative);
     bool isOperative() const { return m_operative; }
@@ -65,11 +80,16 @@ protected:
     void onPostLayoutRefreshed() override;
 
 private:
+    /// Calls `visit` on the isolated areas, the last created first, over a weak copy of the
+    /// list: `visit` may close any of them, and those that died meanwhile are skipped.
+    void traverseIsolatedArrangementAreas(const std::function<void(IsolatedArrangementArea*)>& visit);
+
     bool m_operative = false;
     std::string m_layoutVersion;
     std::string m_layoutEncoding;
     std::list<plix::OwnerPtr<Adjoinment>> m_adjoinments;
     std::list<plix::OwnerPtr<FloatingArrangementArea>> m_floatingAreas;
+    std::list<plix::OwnerPtr<IsolatedArrangementArea>> m_isolatedAreas;
     /// Set while the desktop takes its tree down: the boundaries are gone by then.
     bool m_tearingDown = false;
 };

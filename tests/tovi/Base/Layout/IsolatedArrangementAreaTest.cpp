@@ -1,0 +1,324 @@
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Layout/IsolatedWindowTiling.h>
+
+#include "support/Diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tovi;
+
+namespace {
+
+/// What the fake windows were asked to do, in order.
+std::vector<std::string> g_shellLog;
+
+class FakeShell : public IIsolatedWindowShell {
+public:
+    QWidget* contentWidget() const override { return m_widget.get(); }
+    bool hasWindow() const override { return true; }
+    void showWindowAt(const QPoint& topLeft, int width, int height) override
+    {
+        shownAt = topLeft;
+        shownSize = QSize(width, height);
+        g_shellLog.push_back("show");
+    }
+    void setWindowVisible(bool visible) override { g_shellLog.push_back(visible ? "visible" : "hidden"); }
+    void setWindowTitle(const std::wstring& title) override { this->title = title; }
+    void placeWindowInTile(const QRect& bounds, const QRect& cell) override
+    {
+        tileBounds = bounds;
+        tile = cell;
+    }
+    void discard() override
+    {
+        g_shellLog.push_back("discard");
+        delete this;
+    }
+
+    QPoint shownAt;
+    QSize shownSize;
+    std::wstring title;
+    QRect tileBounds;
+    QRect tile;
+
+private:
+    std::unique_ptr<QWidget> m_widget = std::make_unique<QWidget>();
+};
+
+/// A content shown in an isolated window that sees the close request and may refuse it.
+class ClosingContent : public ArrangementAreaContent {
+public:
+    explicit ClosingContent(std::string name, std::vector<std::string>* log)
+        : ArrangementAreaContent(std::wstring(name.begin(), name.end())), m_name(std::move(name)), m_log(log)
+    {
+    }
+    ~ClosingContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+
+    QWidget* qtWidget() const override { return nullptr; }
+    void onPostGeometryChanged() override { }
+    void onPostVisibilityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { }
+    void onPreDisconnectedFromArrangementArea() override { }
+    void onEvent(ArrangementAreaEvent* event) override
+    {
+        if (event->type() != ArrangementAreaEvent::EType::CloseIsolated)
+            return;
+        m_log->push_back(m_name);
+        if (onClose)
+            onClose();
+        if (vetoes)
+            static_cast<CloseIsolatedArrangementAreaEvent*>(event)->closable = false;
+    }
+    bool askToClose(bool force) { return closeIsolatedWindow(force); }
+
+    bool vetoes = false;
+    std::function<void()> onClose;
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+};
+
+class IsolatedAreas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_shellLog.clear();
+        IIsolatedWindowShell::install(
+            [](IsolatedArrangementAreaContent*) { return plix::OwnerPtr<IIsolatedWindowShell>(new FakeShell); });
+    }
+    void TearDown() override
+    {
+        contents.clear();
+        IIsolatedWindowShell::install({});
+    }
+
+    /// A new isolated window of the desktop with one child area showing a content named `name`.
+    IsolatedArrangementArea* addWindow(const std::string& name)
+    {
+        IsolatedArrangementArea* isolated = desktop.addIsolatedArrangementArea();
+        isolated->setAsDisplayUnit(true);
+        contents.push_back(std::make_unique<ClosingContent>(name, &asked));
+        isolated->addArrangementArea(ELayoutPattern::Fill)->setArrangementAreaContent(contents.back().get());
+        return isolated;
+    }
+    ClosingContent* content(std::size_t i) { return contents[i].get(); }
+
+    std::vector<std::string> asked;
+    // Declared before the desktop: contents outlive the areas that show them.
+    std::vector<std::unique_ptr<ClosingContent>> contents;
+    DesktopArrangementArea desktop;
+};
+
+TEST_F(IsolatedAreas, CloseDeletesTheWindowUnlessAContentRefuses)
+{
+    IsolatedArrangementArea* isolated = addWindow("view");
+    plix::WeakPtr<ArrangementArea> alive(isolated);
+    IsolatedArrangementAreaContent* window = isolated->isolatedArrangementAreaContent();
+    ASSERT_NE(window->windowShell(), nullptr);
+
+    content(0)->vetoes = true;
+    EXPECT_FALSE(window->close(false));
+    EXPECT_FALSE(window->isClosing());
+    EXPECT_TRUE(alive);
+
+    // A close started from inside a running close is refused and sends nothing.
+    bool nestedAnswer = true;
+    content(0)->onClose = [&] { nestedAnswer = window->close(true); };
+    EXPECT_FALSE(window->close(false));
+    EXPECT_FALSE(nestedAnswer);
+    EXPECT_EQ(asked, (std::vector<std::string> {"view", "view"}));
+
+    content(0)->vetoes = false;
+    content(0)->onClose = nullptr;
+    EXPECT_TRUE(content(0)->askToClose(false));
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(desktop.hasIsolatedArrangementArea());
+    EXPECT_EQ(content(0)->arrangementArea(), nullptr);
+    EXPECT_EQ(g_shellLog, (std::vector<std::string> {"discard"}));
+}
+
+TEST_F(IsolatedAreas, CloseRefusesWithoutAnIsolatedWindow)
+{
+    IsolatedArrangementAreaContent loose;
+    TOVI_EXPECT_WARNING("Failed to close!");
+    EXPECT_FALSE(loose.close(false));
+
+    ClosingContent onDesktop("main", &asked);
+    desktop.addArrangementArea(ELayoutPattern::Fill)->setArrangementAreaContent(&onDesktop);
+    EXPECT_FALSE(onDesktop.askToClose(false));
+    EXPECT_TRUE(asked.empty());
+
+    TOVI_EXPECT_WARNING("Not connected with any arrangement area, yet!");
+    ClosingContent unconnected("none", &asked);
+    EXPECT_FALSE(unconnected.askToClose(false));
+    // `loose` never closed.
+    TOVI_EXPECT_WARNING("Should be closing!");
+}
+
+TEST_F(IsolatedAreas, CloseAllAsksActiveWindowsFirstThenEveryOneLeft)
+{
+    addWindow("first");
+    IsolatedArrangementArea* second = addWindow("second");
+    addWindow("third");
+    second->setDirectDisplayUnitActive(true);
+    content(1)->vetoes = true;
+    DesktopArrangementArea::setIsTileWindowMode(true);
+
+    desktop.closeAllIsolatedArrangementAreas(false);
+
+    EXPECT_FALSE(DesktopArrangementArea::isTileWindowMode());
+    EXPECT_EQ(asked, (std::vector<std::string> {"second", "third", "second", "first"}));
+    EXPECT_EQ(desktop.isolatedArrangementAreas(), (std::list<IsolatedArrangementArea*> {second}));
+
+    content(1)->vetoes = false;
+    desktop.closeAllIsolatedArrangementAreas(true);
+    EXPECT_FALSE(desktop.hasIsolatedArrangementArea());
+}
+
+// Closing one window may make the host close another one that the walk has not reached yet.
+TEST_F(IsolatedAreas, CloseAllSkipsWindowsClosedDuringTheWalk)
+{
+    plix::WeakPtr<IsolatedArrangementArea> first(addWindow("first"));
+    IsolatedArrangementArea* second = addWindow("second");
+    first->setDirectDisplayUnitActive(true);
+    second->setDirectDisplayUnitActive(true);
+    content(1)->onClose = [first] {
+        if (first)
+            first->isolatedArrangementAreaContent()->close(true);
+    };
+
+    desktop.closeAllIsolatedArrangementAreas(false);
+
+    EXPECT_EQ(asked, (std::vector<std::string> {"second", "first"}));
+    EXPECT_FALSE(desktop.hasIsolatedArrangementArea());
+}
+
+TEST_F(IsolatedAreas, WindowsShowHideAndAreVisitedAfterFloatingAreas)
+{
+    IsolatedArrangementArea* first = addWindow("first");
+    IsolatedArrangementArea* second = addWindow("second");
+    first->setWidth(300);
+    first->setHeight(200);
+    IsolatedArrangementAreaContent* window = first->isolatedArrangementAreaContent();
+    auto* shell = static_cast<FakeShell*>(window->windowShell());
+
+    window->show();
+    EXPECT_EQ(shell->shownAt, QCursor::pos());
+    EXPECT_EQ(shell->shownSize, QSize(300, 200));
+    window->setWindowTitle(L"Plan");
+    EXPECT_EQ(shell->title, L"Plan");
+    window->move(10, 10);
+    window->offset(5, -2);
+    EXPECT_EQ(window->qtWidget()->pos(), QPoint(15, 8));
+
+    desktop.setIsolatedArrangementAreasVisibility(false);
+    EXPECT_EQ(g_shellLog, (std::vector<std::string> {"show", "hidden", "hidden"}));
+
+    std::vector<StandaloneArrangementArea*> visited;
+    desktop.travelAllSubStandaloneArrangementAreas([&](StandaloneArrangementArea* area) {
+        visited.push_back(area);
+        return area == first;
+    });
+    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {first}));
+    (void)second;
+
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
+TEST_F(IsolatedAreas, WindowWithoutShellCannotShow)
+{
+    IIsolatedWindowShell::install({});
+    IsolatedArrangementArea* isolated = desktop.addIsolatedArrangementArea();
+    EXPECT_EQ(isolated->isolatedArrangementAreaContent()->qtWidget(), nullptr);
+    TOVI_EXPECT_WARNING("Failed to initialize!");
+    isolated->isolatedArrangementAreaContent()->show();
+    TOVI_EXPECT_WARNING("Should be closing!");
+    desktop.removeIsolatedArrangementArea(isolated);
+}
+
+TEST_F(IsolatedAreas, CloneKeepsOnlyCopiesThatExist)
+{
+    IsolatedArrangementArea* isolated = addWindow("view");
+    EXPECT_EQ(isolated->clone(nullptr), nullptr);
+    TOVI_EXPECT_WARNING("Failed to colone an arrangement area content!");
+    EXPECT_EQ(isolated->clone(content(0)), nullptr);
+    EXPECT_TRUE(isolated->clones().empty());
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
+class FakeTiling : public IIsolatedWindowTiling {
+public:
+    bool isActiveIsolatedWindow(IsolatedArrangementArea* area) const override { return area == active; }
+    ArrangementArea* mainCanvasArea() const override
+    {
+        ++asked;
+        return canvas;
+    }
+
+    IsolatedArrangementArea* active = nullptr;
+    ArrangementArea* canvas = nullptr;
+    mutable int asked = 0;
+};
+
+FakeShell* shellOf(IsolatedArrangementArea* area)
+{
+    return static_cast<FakeShell*>(area->isolatedArrangementAreaContent()->windowShell());
+}
+
+// The cells themselves are the tile layout's; here the windows must get them, the active first.
+TEST_F(IsolatedAreas, RearrangeTilesTheWindowsOverTheCanvasActiveFirst)
+{
+    FakeTiling tiling;
+    IIsolatedWindowTiling::install(&tiling);
+    desktop.rearrangeWindows();
+    EXPECT_EQ(tiling.asked, 0);
+
+    ArrangementArea* canvas = desktop.addArrangementArea(ELayoutPattern::Fill);
+    desktop.setGlobalPos(100, 50);
+    desktop.setX(0);
+    desktop.setY(0);
+    canvas->setX(0);
+    canvas->setY(0);
+    canvas->setWidth(1000);
+    canvas->setHeight(604);
+    tiling.canvas = canvas;
+    IsolatedArrangementArea* first = addWindow("first");
+    IsolatedArrangementArea* second = addWindow("second");
+    IsolatedArrangementArea* third = addWindow("third");
+    tiling.active = third;
+
+    desktop.rearrangeWindows();
+
+    EXPECT_TRUE(third->isDirectDisplayUnitActive());
+    const QRect bounds(98, 52, 1000, 600);
+    EXPECT_EQ(shellOf(third)->tileBounds, bounds);
+    EXPECT_EQ(shellOf(third)->tile, QRect(QPoint(100, 50), QPoint(600, 651)));
+    EXPECT_EQ(shellOf(first)->tile, QRect(QPoint(601, 50), QPoint(1097, 350)));
+    EXPECT_EQ(shellOf(second)->tile, QRect(QPoint(601, 351), QPoint(1097, 651)));
+
+    IIsolatedWindowTiling::install(nullptr);
+    TOVI_EXPECT_WARNING("pGraphicsCanvas为空!");
+    desktop.rearrangeWindows();
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
+}  // namespace
