@@ -4,6 +4,10 @@
 <context>
     <name>ZantheraFramework</name>
     <message>
+        <source>通用工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
         <source>文件</source>
         <translation>File</translation>
     </message>
