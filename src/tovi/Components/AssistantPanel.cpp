@@ -1,5 +1,7 @@
 #include <tovi/Components/AssistantPanel.h>
 
+#include <tovi/Components/PanelPallet.h>
+
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
@@ -107,19 +109,12 @@ QWidget* AssistantPanel::qtWidget() const
 
 void AssistantPanel::onPostOpacityChanged()
 {
-    QWidget* widget = qtWidget();
-    if (widget && arrangementArea())
-        widget->setWindowOpacity(static_cast<double>(arrangementArea()->opacity()));
+    panelPallet::followOpacity(qtWidget(), arrangementArea());
 }
 
 void AssistantPanel::onEvent(ArrangementAreaEvent* event)
 {
-    if (event && event->type() == ArrangementAreaEvent::EType::PreferencesChanged) {
-        const Preferences* preferences = static_cast<PreferencesChangedAreaEvent*>(event)->preferences();
-        TOVI_CHECK(preferences, "preferences is nullptr", return );
-        if (preferences->changedEntryBy(PreferenceEntry::Theme) && m_pallet)
-            m_pallet->refresh();
-    }
+    panelPallet::refreshOnThemeChange(event, m_pallet.get());
     Component::onEvent(event);
 }
 
