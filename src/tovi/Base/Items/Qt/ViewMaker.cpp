@@ -11,6 +11,7 @@
 #include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
@@ -23,6 +24,7 @@
 #include <tovi/Base/Items/Qt/QtCheckGroup.h>
 #include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtNameValuePair.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
@@ -78,6 +80,14 @@ QtItem* board(Item* item, const ViewPlace& place)
         place.appearance ? place.appearance->dropDownBoardAppearanceSetting() : nullptr, place.parent);
 }
 
+/// A plain button with an `Info`, in its container's button look; none without one.
+QtItem* familyTypeButton(Item* item, const ViewPlace& place)
+{
+    if (!place.buttonSetting)
+        return nullptr;
+    return new QtFamilyTypeButton(itemCast<FamilyTypeButton>(item), place.parent, place.buttonSetting);
+}
+
 // Every button kind that has a view comes before the generic button row, which stands for the
 // kinds that have none (a colour button, for instance).
 const ViewRow kRows[] = {
@@ -102,6 +112,7 @@ const ViewRow kRows[] = {
     {EItemType::WidgetAgent, &accepts<WidgetAgent>, &alone<WidgetAgent, QtWidgetAgent>},
     {EItemType::TreeBoard, &accepts<TreeBoard>, &alone<TreeBoard, QtTreeBoard>},
     {EItemType::SearchBox, &accepts<SearchBox>, &alone<SearchBox, QtSearchBox>},
+    {EItemType::FamilyTypeButton, &accepts<FamilyTypeButton>, &familyTypeButton},
 };
 
 }  // namespace
