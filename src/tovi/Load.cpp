@@ -11,6 +11,7 @@
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/MainTitleBar.h>
 #include <tovi/Components/MainToolbar.h>
+#include <tovi/Components/PreferenceSettingPallet.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -85,6 +86,8 @@ struct LoadedObjects {
     // The commands behind the windows' title-bar buttons.
     WindowButtons windowButtons;
     ProjectDropDownButton projectDropDownButton;
+    // Built on its first show.
+    PreferenceSettingPallet preferenceSettingPallet;
     // The last handler of `eInput` at load: it shows what the others let through.
     AnnouncementManager announcementManager;
 };

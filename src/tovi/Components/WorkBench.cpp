@@ -18,6 +18,7 @@
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/PalletColorDialogWindow.h>
+#include <tovi/Components/PreferenceSettingPallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/SplashScreen.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -64,13 +65,20 @@ void sendOutput(INotificationCenterEventArgs* args)
         center->send(ENotificationChannel::eOutput, args);
 }
 
-/// The theme the user chose, from the main preferences; every missing link warns and gives Dark.
 QString iconPathOf(const std::wstring& fileName)
 {
     const QString path = QString::fromStdWString(fileName);
     return !path.isEmpty() && QFile::exists(path) ? path : QString::fromWCharArray(kCompiledInIcon);
 }
 
+/// The preference pallet shows this work bench's preferences: it goes with the window.
+void releasePreferenceSettingPallet()
+{
+    if (PreferenceSettingPallet* pallet = PreferenceSettingPallet::get())
+        pallet->release();
+}
+
+/// The theme the user chose, from the main preferences; every missing link warns and gives Dark.
 ETheme themeOf(const WorkBench* workBench)
 {
     TOVI_CHECK(workBench, "workBench is nullptr", return ETheme::Dark);
@@ -127,6 +135,7 @@ WorkBench::~WorkBench()
         closeStages();
     MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
     sendOutput(&args);
+    releasePreferenceSettingPallet();
     if (processWorkBench() != this)
         TOVI_WARN("Another work bench might be working!");
     processWorkBench() = nullptr;
@@ -247,6 +256,7 @@ void WorkBench::swapStages(WorkStage* stage, bool toWelcome)
 
 void WorkBench::closeStages()
 {
+    releasePreferenceSettingPallet();
     if (Balloon* balloon = Balloon::get())
         balloon->hide();
     if (m_window)
@@ -373,7 +383,11 @@ bool WorkBench::isManimized() const
     return m_window && m_window->isMinimized();
 }
 
-void WorkBench::showPreferenceSettingDialog() { }
+void WorkBench::showPreferenceSettingDialog()
+{
+    if (PreferenceSettingPallet* pallet = PreferenceSettingPallet::get())
+        pallet->show(false);
+}
 
 namespace workBenchHosting {
 

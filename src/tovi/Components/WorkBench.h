@@ -110,7 +110,8 @@ public:
     void activateWindow();
     bool isMaximized() const;
     bool isManimized() const;
-    /// The preference-setting pallet is not part of this library yet: nothing happens.
+    /// Shows the preference-setting pallet, modeless, in which the user picks the theme of the
+    /// main preferences. It is built on the first call and goes when the stages close.
     void showPreferenceSettingDialog();
 
     using Subject<WorkBenchObserver>::subscribe;

@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
@@ -20,6 +21,9 @@
 #include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/MainTitleBar.h>
 #include <tovi/Components/MainToolbar.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
@@ -31,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
@@ -343,3 +348,104 @@ TEST_F(WorkBenchStart, TheProjectStagesRibbonSwapsBlocksByWorkspaceTabAndIconSiz
 }
 
 }  // namespace
+
+namespace {
+
+/// The shown window of the preference pallet, or null.
+QtPallet* preferencePallet()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shell = dynamic_cast<QtPallet*>(window))
+            if (window->isVisible() && shell->pallet() && shell->pallet()->header().caption == L"界面风格设置")
+                return shell;
+    return nullptr;
+}
+
+ETheme savedTheme(const WorkBench& workBench)
+{
+    return static_cast<const ThemePreferenceEntry*>(workBench.preferences()->entryBy(PreferenceEntry::Theme))->theme();
+}
+
+void clickAt(const QWidget& widget)
+{
+    test::input::moveTo(widget.mapToGlobal(widget.rect().center()));
+    test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+/// Opens the preference pallet and answers its window once it is up, with its two thumbnails.
+QtPallet* openPreferencePallet(WorkBench& workBench, std::vector<QAbstractButton*>& thumbnails)
+{
+    workBench.showPreferenceSettingDialog();
+    QtPallet* shell = preferencePallet();
+    if (!shell || !QTest::qWaitForWindowExposed(shell->qtWidget()))
+        return nullptr;
+    thumbnails.clear();
+    for (QtCheckButton* button : shell->qtWidget()->findChildren<QtCheckButton*>())
+        thumbnails.push_back(button);
+    return thumbnails.size() == 2 ? shell : nullptr;
+}
+
+}  // namespace
+
+TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSurvivesARestart)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    workBench->setWorkStage(EWorkStage::Desktop);
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->availableGeometry(); }));
+    const ETheme before = savedTheme(*workBench);
+    const ETheme chosen = before == ETheme::Dark ? ETheme::Light : ETheme::Dark;
+    const int other = static_cast<int>(chosen);
+    const QColor titleBefore = window->grab().toImage().pixelColor(window->width() / 2, 4);
+
+    // The close mark keeps everything as it was, and the next show checks the saved theme again.
+    std::vector<QAbstractButton*> thumbnails;
+    QtPallet* shell = openPreferencePallet(*workBench, thumbnails);
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(thumbnails[1 - other]->isChecked());
+    saveScreenshot(
+        shell->qtWidget(), QStringLiteral("preference-pallet-") + (before == ETheme::Light ? "light" : "dark"));
+    clickAt(*thumbnails[other]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails[other]->isChecked(); }));
+    EXPECT_FALSE(thumbnails[1 - other]->isChecked());
+    clickAt(*shell->headerWidget()->headerButtons().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferencePallet(); }));
+    EXPECT_EQ(savedTheme(*workBench), before);
+    EXPECT_EQ(BaseUtil::currentTheme(), before);
+
+    shell = openPreferencePallet(*workBench, thumbnails);
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(thumbnails[1 - other]->isChecked());
+    EXPECT_FALSE(thumbnails[other]->isChecked());
+
+    // "确定" saves the other theme, and the main window takes its colours at once.
+    clickAt(*thumbnails[other]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails[other]->isChecked(); }));
+    clickAt(*shell->footerWidget()->buttons().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preferencePallet(); }));
+    EXPECT_EQ(savedTheme(*workBench), chosen);
+    EXPECT_EQ(BaseUtil::currentTheme(), chosen);
+    EXPECT_EQ(workBench->colorPalette()->currentBoard()->theme(), chosen);
+    QCoreApplication::processEvents();
+    EXPECT_NE(window->grab().toImage().pixelColor(window->width() / 2, 4), titleBefore);
+    saveScreenshot(window, QStringLiteral("preference-pallet-switched"));
+
+    // Shown again, the pallet wears the new theme.
+    shell = openPreferencePallet(*workBench, thumbnails);
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(thumbnails[other]->isChecked());
+    saveScreenshot(
+        shell->qtWidget(), QStringLiteral("preference-pallet-") + (chosen == ETheme::Light ? "light" : "dark"));
+    workBench->setWorkStage(EWorkStage::Closed);
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A restart reads the user's file.
+    workBench = startWorkBench();
+    EXPECT_EQ(savedTheme(*workBench), chosen);
+    EXPECT_EQ(BaseUtil::currentTheme(), chosen);
+    chooseTheme(*workBench, before);
+    workBench->setWorkStage(EWorkStage::Closed);
+}

@@ -80,6 +80,8 @@ QtPalletButton::QtPalletButton(QtHeader* header, const Info& info, EKind kind)
     setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
     setFixedSize(kHeaderButtonIconSize.width() + margins.left + margins.right,
         kHeaderButtonIconSize.height() + margins.top + margins.bottom);
+    // A mark for the pointer: the keyboard stays with the footer's buttons.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QPushButton::clicked, this, &QtPalletButton::onHeaderButtonClicked);
     refresh();
 }
@@ -134,7 +136,7 @@ void QtPalletButton::refresh()
         m_icon.addPixmap(pictureOf(m_info, kHeaderButtonLookSize, EIconStatus::Normal), QIcon::Normal, QIcon::Off);
         setIconSize(kHeaderButtonIconSize);
         setIcon(m_icon);
-        setStyleSheet(QStringLiteral("QPushButton { background-color:transparent; }"));
+        setStyleSheet(QStringLiteral("QPushButton { background-color:transparent; border:none; }"));
         return;
     case EKind::Tab:
         if (isIconTab()) {

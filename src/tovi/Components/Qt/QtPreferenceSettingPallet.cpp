@@ -1,0 +1,45 @@
+#include "QtPreferenceSettingPallet.h"
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Components/PreferenceSettingPallet.h>
+
+#include <QButtonGroup>
+#include <QVBoxLayout>
+
+namespace tovi {
+
+QtPreferenceSettingPallet::QtPreferenceSettingPallet(PreferenceSettingPallet* pallet) : m_pallet(pallet)
+{
+    initialize();
+}
+
+QtPreferenceSettingPallet::~QtPreferenceSettingPallet() = default;
+
+void QtPreferenceSettingPallet::initialize()
+{
+    TOVI_CHECK(m_pallet, "m_pallet is nullptr", return );
+    Toolbar* toolbar = m_pallet->toolbar();
+    TOVI_CHECK(toolbar, "toolbar is nullptr", return );
+    m_toolbarView = new QtToolbar(toolbar, Direction::Vertical);
+    m_toolbarView->setParent(this);
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const auto& [theme, button] : m_pallet->themeButtons()) {
+        QtButtonEx* view = button ? button->qtItem() : nullptr;
+        if (!view)
+            continue;
+        view->setAutoExclusive(true);
+        group->addButton(view);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    // The toolbar's own margins frame the thumbnails.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_toolbarView, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace tovi

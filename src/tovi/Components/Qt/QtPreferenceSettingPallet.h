@@ -1,0 +1,29 @@
+#pragma once
+
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tovi {
+
+class PreferenceSettingPallet;
+
+/// The content of the preference-setting pallet: its toolbar's view in one column, with the
+/// theme thumbnails' buttons in one exclusive group. Made without parent; the pallet's shell
+/// owns it once shown.
+class QtPreferenceSettingPallet : public QWidget {
+public:
+    explicit QtPreferenceSettingPallet(PreferenceSettingPallet* pallet);
+    ~QtPreferenceSettingPallet() override;
+
+    QtToolbar* toolbarView() const { return m_toolbarView; }
+
+private:
+    void initialize();
+
+    PreferenceSettingPallet* m_pallet;
+    QPointer<QtToolbar> m_toolbarView;
+};
+
+}  // namespace tovi
