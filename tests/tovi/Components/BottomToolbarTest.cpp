@@ -37,6 +37,8 @@ public:
 TEST(BottomToolbar, OffersTheTextAndProgressBarOfItsFileOnlyWhileALayoutHoldsIt)
 {
     test::ScopedPalette palette(ETheme::Light);
+    // The prompt shows only while typed hotkeys are on, which another test may have left off.
+    HotkeyManager::get()->setHotkeyMode(HotkeyManager::eTypedHotkeysOn);
     BottomToolbar* bottomToolbar = BottomToolbar::get();
     ASSERT_TRUE(bottomToolbar);
     EXPECT_EQ(bottomToolbar->getText(), nullptr);

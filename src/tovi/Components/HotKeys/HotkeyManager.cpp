@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace tovi {
 namespace {
@@ -71,9 +72,9 @@ HotkeyManager* HotkeyManager::get()
     return &manager;
 }
 
-void HotkeyManager::setPromptDisplay(PromptDisplay display)
+HotkeyManager::PromptDisplay HotkeyManager::setPromptDisplay(PromptDisplay display)
 {
-    promptDisplay() = std::move(display);
+    return std::exchange(promptDisplay(), std::move(display));
 }
 
 HotkeyManager::HotkeyManager()

@@ -52,8 +52,8 @@ public:
     /// The process's manager, made on the first call.
     static HotkeyManager* get();
     /// Where prompts are shown; installed by the layer that owns the bottom toolbar. Without one a
-    /// prompt to be shown warns "pToolBar is nullptr".
-    static void setPromptDisplay(PromptDisplay display);
+    /// prompt to be shown warns "pToolBar is nullptr". Answers the display it replaces.
+    static PromptDisplay setPromptDisplay(PromptDisplay display);
 
     HotkeyManager(const HotkeyManager&) = delete;
     HotkeyManager& operator=(const HotkeyManager&) = delete;

@@ -34,6 +34,8 @@ protected:
 TEST_F(FontFamilies, AddsAFamilyOnceAfterTheOthersAndAppliesTheList)
 {
     ASSERT_NE(uiFont(), -1);
+    // Another test or the work bench may have added the family already; start from the default list.
+    AppearanceSetting::s_fontFamily = AppearanceSetting::s_defaultFontFamily;
     const std::wstring before = AppearanceSetting::s_fontFamily;
     AppearanceSetting::addFontFamilyId(uiFont());
     EXPECT_EQ(AppearanceSetting::s_fontFamily, before + L"," + family());

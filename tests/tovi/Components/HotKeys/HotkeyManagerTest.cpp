@@ -70,7 +70,7 @@ struct HotkeyManagerTest : ::testing::Test {
     void SetUp() override
     {
         NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, &hotkeySwitch);
-        HotkeyManager::setPromptDisplay([this](const std::wstring& prompt) {
+        m_installedDisplay = HotkeyManager::setPromptDisplay([this](const std::wstring& prompt) {
             shown.push_back(prompt);
             return true;
         });
@@ -79,7 +79,7 @@ struct HotkeyManagerTest : ::testing::Test {
     }
     void TearDown() override
     {
-        HotkeyManager::setPromptDisplay({});
+        HotkeyManager::setPromptDisplay(std::move(m_installedDisplay));
         NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, &hotkeySwitch);
     }
 
@@ -102,6 +102,7 @@ struct HotkeyManagerTest : ::testing::Test {
 
     HotkeySwitch hotkeySwitch;
     std::vector<std::wstring> shown;
+    HotkeyManager::PromptDisplay m_installedDisplay;
     Manager manager;
     HotkeyGroup* group = nullptr;
     Command line {L"hotkeyTestLine", L"直线", manager};
@@ -338,7 +339,7 @@ TEST_F(HotkeyManagerTest, APromptWithNowhereToGoWarns)
 
 TEST(HotkeyPromptAfterCommand, AFinishedCommandRefreshesStatusesAndClearsThePrompt)
 {
-    HotkeyManager::setPromptDisplay([](const std::wstring&) { return true; });
+    HotkeyManager::PromptDisplay installed = HotkeyManager::setPromptDisplay([](const std::wstring&) { return true; });
     HotkeyManager::get()->SubmitAction(L"ZZ");
     ASSERT_FALSE(HotkeyManager::get()->GetHotKeyPromptMessage().empty());
 
@@ -353,5 +354,5 @@ TEST(HotkeyPromptAfterCommand, AFinishedCommandRefreshesStatusesAndClearsTheProm
     Utility::setExecutingCommand(L"hotkeyTestCommand", false, nullptr);
     EXPECT_EQ(refreshed.refreshes, 1);
     EXPECT_TRUE(HotkeyManager::get()->GetHotKeyPromptMessage().empty());
-    HotkeyManager::setPromptDisplay({});
+    HotkeyManager::setPromptDisplay(std::move(installed));
 }

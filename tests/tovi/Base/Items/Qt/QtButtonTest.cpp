@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 using namespace tovi;
@@ -38,7 +39,8 @@ struct ButtonViewFixture : ::testing::Test {
 TEST_F(ButtonViewFixture, AHiddenViewHasItsStateAtOnceAndItsLookWhenShown)
 {
     QtPushButton* view = makeView();
-    EXPECT_TRUE(view->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
+    // Name counters live as long as the process, so an earlier view under this path takes a number too.
+    EXPECT_TRUE(view->objectName().contains(QRegularExpression(QStringLiteral("/PushButton/QtPushButton#\\d+$"))));
     EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Extrude"));
     EXPECT_EQ(view->toolTip(), QStringLiteral("Extrudes a profile"));
     EXPECT_TRUE(view->styleSheet().isEmpty());
