@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/CheckGroup.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Qt/QtNameValuePair.h>
 #include <tovi/Base/Items/Text.h>
@@ -83,6 +84,9 @@ void NameValuePair::makeValue(EItemType kind)
         break;
     case EItemType::Text:
         m_value = plix::makeOwner<Text>(this);
+        break;
+    case EItemType::ColorControl:
+        m_value = plix::makeOwner<ColorControl>(this);
         break;
     case EItemType::Block: {
         auto block = plix::makeOwner<Block>(this);

@@ -6,6 +6,7 @@
 #include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/CheckGroup.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
@@ -60,6 +61,11 @@ CheckGroup* NameValuePairGroup::addCheckGroup(plix::OwnerPtr<Info>& name)
 CheckListButton* NameValuePairGroup::addCheckList(plix::OwnerPtr<Info>& name)
 {
     return itemCast<CheckListButton>(addRow(name, EItemType::CheckListButton));
+}
+
+ColorControl* NameValuePairGroup::addColorControl(plix::OwnerPtr<Info>& name)
+{
+    return itemCast<ColorControl>(addRow(name, EItemType::ColorControl));
 }
 
 List* NameValuePairGroup::addList(plix::OwnerPtr<Info>& name)

@@ -15,6 +15,7 @@ class ButtonEx;
 class Check;
 class CheckGroup;
 class CheckListButton;
+class ColorControl;
 class Info;
 class List;
 class NameValuePairBlock;
@@ -36,6 +37,7 @@ public:
     Check* addCheck(plix::OwnerPtr<Info>& name);
     CheckGroup* addCheckGroup(plix::OwnerPtr<Info>& name);
     CheckListButton* addCheckList(plix::OwnerPtr<Info>& name);
+    ColorControl* addColorControl(plix::OwnerPtr<Info>& name);
     List* addList(plix::OwnerPtr<Info>& name);
     Text* addText(plix::OwnerPtr<Info>& name);
     WidgetAgent* addWidgetAgent(plix::OwnerPtr<Info>& name);
@@ -45,6 +47,7 @@ public:
     Check* addCheck(plix::OwnerPtr<Info>&& name) { return addCheck(name); }
     CheckGroup* addCheckGroup(plix::OwnerPtr<Info>&& name) { return addCheckGroup(name); }
     CheckListButton* addCheckList(plix::OwnerPtr<Info>&& name) { return addCheckList(name); }
+    ColorControl* addColorControl(plix::OwnerPtr<Info>&& name) { return addColorControl(name); }
     List* addList(plix::OwnerPtr<Info>&& name) { return addList(name); }
     Text* addText(plix::OwnerPtr<Info>&& name) { return addText(name); }
     WidgetAgent* addWidgetAgent(plix::OwnerPtr<Info>&& name) { return addWidgetAgent(name); }

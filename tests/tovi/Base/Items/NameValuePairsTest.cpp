@@ -58,7 +58,8 @@ TEST_F(NameValuePairsTest, EachFactoryMakesItsKindOfValue)
     EXPECT_NE(nullptr, grid->addList(plix::makeOwner<Info>(L"l")));
     EXPECT_NE(nullptr, grid->addText(plix::makeOwner<Info>(L"t")));
     EXPECT_NE(nullptr, grid->addWidgetAgent(plix::makeOwner<Info>(L"w")));
-    EXPECT_EQ(6u, grid->contents().size());
+    EXPECT_NE(nullptr, grid->addColorControl(plix::makeOwner<Info>(L"colour")));
+    EXPECT_EQ(7u, grid->contents().size());
 }
 
 TEST_F(NameValuePairsTest, AValueBlockTakesTheGridSpacing)

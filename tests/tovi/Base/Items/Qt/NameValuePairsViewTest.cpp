@@ -1,14 +1,20 @@
 #include "ViewFixture.h"
+#include "support/ColorDialogs.h"
+#include "support/Diagnostics.h"
 #include "support/Wait.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
 
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -109,6 +115,36 @@ TEST_F(NameValuePairsViewTest, ResizingAfterEmptyBlocksWereErasedUsesEachRowsOwn
     view->resize(900, view->height());
     ASSERT_EQ(1, names().size());
     EXPECT_EQ(L"Kept", names()[0]->text());
+}
+
+TEST_F(NameValuePairsViewTest, AColourRowShowsItsColourAndReportsWhatIsPickedOnce)
+{
+    test::tolerateDiagnostic("This plugin does not support");
+    struct Picks : test::ViewEvents {
+        std::vector<Color> colours;
+        void onColorChanged(ColorControl* item) override { colours.push_back(*item->color()); }
+    } picks;
+    toolbar.setEventHandler(&picks);
+    ColorControl* colour = grid->addColorControl(plix::makeOwner<Info>(L"Wall colour"));
+    ASSERT_NE(nullptr, colour);
+    colour->setColor(200, 10, 10, 255, false);
+    grid->dumpContents();
+    auto* button = view->findChild<QtColorControl*>();
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(QColor(200, 10, 10), button->color());
+
+    test::whenColorDialogShows([](QtColorDialog& dialog) {
+        dialog.findChild<QColorDialog*>()->setCurrentColor(QColor(0, 128, 0));
+        for (auto* ok : dialog.findChildren<QtColorDialogButton*>())
+            if (ok->kind() == QtColorDialogButton::eOk)
+                ok->click();
+    });
+    button->click();
+    ASSERT_EQ(1u, picks.colours.size());
+    EXPECT_EQ(0, picks.colours[0].red());
+    EXPECT_EQ(128, picks.colours[0].green());
+    EXPECT_EQ(QColor(0, 128, 0), button->color());
+    toolbar.setEventHandler(&handler);
 }
 
 }  // namespace
