@@ -2,11 +2,16 @@
 
 #include "PlanDocument.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Components/ColorPicker.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/Util/Utility/Utility.h>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
 #include <QRandomGenerator>
 
 namespace {
@@ -15,6 +20,17 @@ QPointF somewhere(const QRectF& inside)
 {
     QRandomGenerator& random = *QRandomGenerator::global();
     return {inside.left() + random.bounded(inside.width()), inside.top() + random.bounded(inside.height())};
+}
+
+/// The screen rectangle of the ribbon button under the pointer, which a command's click comes
+/// from; a point at the pointer when there is none.
+QRect clickedButton()
+{
+    for (QWidget* widget = QApplication::widgetAt(QCursor::pos()); widget; widget = widget->parentWidget()) {
+        if (qobject_cast<QAbstractButton*>(widget))
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    return QRect(QCursor::pos(), QSize(1, 1));
 }
 
 }  // namespace
@@ -69,12 +85,25 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
         onPlan([](FloorPlan& plan) { plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), QSizeF(140, 90))); }));
     add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
         L":/drafter/icons/clear", onPlan([](FloorPlan& plan) { plan.clear(); }));
+    add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
+        L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
+            // The picker stays up while the user tries colours; each pick recolours the walls.
+            QPointer<FloorPlan> target(&plan);
+            tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
+            const QColor current = plan.wallColour;
+            if (current.isValid())
+                picker->setColor(current.red(), current.green(), current.blue(), 255);
+            picker->popup(clickedButton(), [target](const tovi::Color& colour) {
+                if (target)
+                    target->setWallColour(QColor(colour.red(), colour.green(), colour.blue()));
+            });
+        }));
 }
 
 void Commands::add(
     const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon, std::function<void()> action)
 {
-    const auto shown = [](const char* text) { return QCoreApplication::translate("Drafter", text).toStdWString(); };
+    const auto shown = [](const char* text) { return QApplication::translate("Drafter", text).toStdWString(); };
     m_commands.push_back(
         std::make_unique<DrafterCommand>(key, shown(caption), shown(tooltip), icon, std::move(action)));
 }

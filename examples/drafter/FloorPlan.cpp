@@ -44,6 +44,14 @@ void FloorPlan::clear()
     emit changed();
 }
 
+void FloorPlan::setWallColour(const QColor& colour)
+{
+    if (colour == wallColour)
+        return;
+    wallColour = colour;
+    emit changed();
+}
+
 QRectF FloorPlan::bounds() const
 {
     QRectF extent;

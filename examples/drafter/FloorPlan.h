@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
@@ -23,18 +24,24 @@ public:
     static FloorPlan sample();
 
     FloorPlan() = default;
-    FloorPlan(const FloorPlan& other) : QObject(), walls(other.walls), doors(other.doors), tables(other.tables) { }
+    FloorPlan(const FloorPlan& other)
+        : QObject(), walls(other.walls), doors(other.doors), tables(other.tables), wallColour(other.wallColour)
+    {
+    }
 
     void addWall(const QLineF& wall);
     void addDoor(const Door& door);
     void addTable(const QRectF& table);
     void clear();
+    /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
+    void setWallColour(const QColor& colour);
     /// The extent of everything drawn, with a margin.
     QRectF bounds() const;
 
     std::vector<QLineF> walls;
     std::vector<Door> doors;
     std::vector<QRectF> tables;
+    QColor wallColour;
 
 signals:
     void changed();

@@ -67,7 +67,8 @@ void PlanView::paintEvent(QPaintEvent*)
     for (const QRectF& table : m_plan.tables)
         painter.drawRoundedRect(table, 8, 8);
 
-    painter.setPen(QPen(colours.wall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
+    const QColor wall = m_plan.wallColour.isValid() ? m_plan.wallColour : colours.wall;
+    painter.setPen(QPen(wall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
     for (const QLineF& wall : m_plan.walls)
         painter.drawLine(wall);
 

@@ -175,6 +175,10 @@
         <source>正在更新控件状态，请稍后...</source>
         <translation>Updating the controls, please wait...</translation>
     </message>
+    <message>
+        <source>点击"+"添加常用颜色</source>
+        <translation>Click "+" to add the picked colour</translation>
+    </message>
 </context>
 <context>
     <name>Drafter</name>
@@ -237,6 +241,14 @@
     <message>
         <source>清空平面图</source>
         <translation>Clear the floor plan</translation>
+    </message>
+    <message>
+        <source>墙颜色</source>
+        <translation>Wall colour</translation>
+    </message>
+    <message>
+        <source>选择墙的颜色</source>
+        <translation>Pick the colour of the walls</translation>
     </message>
 </context>
 </TS>

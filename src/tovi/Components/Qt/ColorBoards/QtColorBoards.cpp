@@ -1,6 +1,15 @@
 #include <tovi/Components/Qt/ColorBoards/QtColorBoards.h>
 
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Components/ColorPicker.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <plix/Translator.h>
+
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,9 +24,29 @@ constexpr int kDarkerShades = 7;
 constexpr int kPalerShades = 6;
 constexpr int kBoardMargin = 8;
 constexpr int kBoardSpacing = 8;
+constexpr int kHintHeight = 28;
+constexpr int kHintMarkSide = 12;
+constexpr int kTitlePixelSize = 12;
+constexpr int kHintPixelSize = 10;
+const QColor kHintText(127, 127, 127, 255);
 
 const char* const kPresetHues[] = {"#f5222d", "#fa541c", "#fa8c16", "#faad14", "#fadb14", "#a0d911", "#52c41a",
     "#13c2c2", "#1890ff", "#2f54eb", "#722ed1", "#eb2f96"};
+
+QString translated(const QString& text)
+{
+    return plix::TranslatorManager::Get()->Translate("ZantheraFramework", text);
+}
+
+QLabel* labelOfPixelSize(const QString& text, int pixelSize)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    return label;
+}
 
 QFrame* separatorLine()
 {
@@ -93,6 +122,130 @@ void QtPresetColorBoard::pick(const QtColorWell* well, int row, int column)
     ColorBoardsState& state = ColorBoardsState::get();
     state.pickedColor = well->colorAt(row, column);
     state.picked = true;
+    emit picked(state.pickedColor);
+}
+
+QtCommonlyUsedColorBoard::QtCommonlyUsedColorBoard(ColorPicker* owner) : m_owner(owner)
+{
+    buildBoard();
+}
+
+void QtCommonlyUsedColorBoard::buildBoard()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kBoardMargin, 6, kBoardMargin, kBoardMargin);
+    layout->setSpacing(7);
+    layout->addWidget(makeTitleRow());
+    if (!m_addButton)
+        return;
+    layout->addWidget(m_hint = makeHint());
+
+    const int columns = QtPresetColorBoard::kShades;
+    m_well = new QtColorWell(this, kRows, columns, QtColorWell::Colors(kRows, std::vector<QColor>(columns)));
+    layout->addWidget(m_well);
+    connect(m_well, &QtWellArray::selected, this, [this](int row, int column) {
+        const QColor color = m_well->colorAt(row, column);
+        if (color.isValid())
+            emit picked(color);
+    });
+    fillWell();
+}
+
+QWidget* QtCommonlyUsedColorBoard::makeTitleRow()
+{
+    auto* title = new QWidget;
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(labelOfPixelSize(translated(QStringLiteral("常用颜色")), kTitlePixelSize), 0, Qt::AlignLeft);
+    row->addStretch();
+
+    const std::vector<FamilyTypeButton*> buttons = m_owner ? m_owner->buttons() : std::vector<FamilyTypeButton*>();
+    TOVI_CHECK(buttons.size() >= 2, "the size of color picker btns should not less than two", return title);
+    const ButtonAppearanceSetting* look = m_owner->getButtonAppearanceSetting();
+    // The buttons are shared by every board: the newest board's views take them over.
+    for (FamilyTypeButton* button : {buttons[0], buttons[1]})
+        button->disconnectFromQtItem();
+    m_addButton = new QtFamilyTypeButton(buttons[0], title, look);
+    m_deleteButton = new QtFamilyTypeButton(buttons[1], title, look);
+    row->addWidget(m_addButton, 0, Qt::AlignRight);
+    row->addWidget(m_deleteButton, 0, Qt::AlignRight);
+    connect(m_addButton, &QPushButton::clicked, this, &QtCommonlyUsedColorBoard::onAddColorBtnClicked);
+    connect(m_deleteButton, &QPushButton::clicked, this, &QtCommonlyUsedColorBoard::onDeleteColorBtnClicked);
+    return title;
+}
+
+QWidget* QtCommonlyUsedColorBoard::makeHint()
+{
+    auto* hint = new QWidget;
+    hint->setFixedHeight(kHintHeight);
+    auto* outer = new QVBoxLayout(hint);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    auto* mark = new QLabel;
+    mark->setFixedSize(kHintMarkSide, kHintMarkSide);
+    mark->setStyleSheet(QStringLiteral("QLabel{border:1px dotted #7F7F7F;}"));
+    row->addWidget(mark);
+    QLabel* text = labelOfPixelSize(translated(QStringLiteral("点击\"+\"添加常用颜色")), kHintPixelSize);
+    Utility::setTextColor(text, kHintText);
+    text->setAutoFillBackground(false);
+    row->addWidget(text);
+    row->addStretch();
+    outer->addLayout(row);
+    outer->addStretch();
+    return hint;
+}
+
+void QtCommonlyUsedColorBoard::fillWell()
+{
+    const std::vector<QColor>& colors = ColorBoardsState::get().commonlyUsedColors;
+    const int columns = m_well->columns();
+    for (int row = 0; row < m_well->rows(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t index = static_cast<std::size_t>(row * columns + column);
+            m_well->setColorAt(row, column, index < colors.size() ? colors[index] : QColor());
+        }
+    }
+    m_well->setVisible(!colors.empty());
+    m_hint->setVisible(colors.empty());
+}
+
+void QtCommonlyUsedColorBoard::onAddColorBtnClicked()
+{
+    m_hint->hide();
+    ColorBoardsState& state = ColorBoardsState::get();
+    if (!state.picked)
+        return;
+    state.picked = false;
+    state.commonlyUsedColors.push_back(state.pickedColor);
+    const int last = static_cast<int>(state.commonlyUsedColors.size()) - 1;
+    const int columns = m_well->columns();
+    TOVI_CHECK(m_well->setColorAt(last / columns, last % columns, state.pickedColor), "colorArr的size不对", return );
+    m_well->setCurrent(last / columns, last % columns);
+    m_well->show();
+    m_well->setFocus();
+}
+
+void QtCommonlyUsedColorBoard::onDeleteColorBtnClicked()
+{
+    std::vector<QColor>& colors = ColorBoardsState::get().commonlyUsedColors;
+    const int row = m_well->currentRow();
+    const int column = m_well->currentColumn();
+    if (!m_well->isVisible() || row < 0 || column < 0)
+        return;
+    const std::size_t index = static_cast<std::size_t>(row * m_well->columns() + column);
+    if (index >= colors.size())
+        return;
+    colors.erase(colors.begin() + static_cast<std::ptrdiff_t>(index));
+    fillWell();
+    if (!colors.empty()) {
+        const int current = static_cast<int>(std::min(index, colors.size() - 1));
+        m_well->setCurrent(current / m_well->columns(), current % m_well->columns());
+        m_well->setFocus();
+    }
 }
 
 QtCustomizeColorBoard::QtCustomizeColorBoard()

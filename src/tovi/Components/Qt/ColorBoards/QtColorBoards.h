@@ -25,7 +25,7 @@ private:
 };
 
 /// Twelve hues in thirteen shades each (darker to the left of the hue, paler to its right) and a
-/// grey ramp under a row of black; picking a cell keeps its colour as the picked one.
+/// grey ramp under a row of black; picking a cell keeps its colour as the picked one and reports it.
 class TOVI_EXPORT QtPresetColorBoard : public QWidget {
     Q_OBJECT
 public:
@@ -41,11 +41,57 @@ public:
     /// A row of black and the ramp from black to white.
     static QtColorWell::Colors greyRamp();
 
+signals:
+    /// A cell of either well was picked; its colour is the picked one now.
+    void picked(const QColor& color);
+
 private:
     void pick(const QtColorWell* well, int row, int column);
 
     QtColorWell* m_shades;
     QtColorWell* m_greys;
+};
+
+class ColorPicker;
+class QtFamilyTypeButton;
+
+/// The colours the user keeps at hand: two rows of thirteen cells, filled in order from the shared
+/// list. The add button of its title row appends the colour last picked on the preset board; the
+/// delete button removes the current cell's colour. While the list is empty a hint stands in for
+/// the well, until the add button is pressed. The buttons are the first two of the owner's
+/// toolbar buttons; with fewer the board warns and shows only its title.
+class TOVI_EXPORT QtCommonlyUsedColorBoard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 2;
+
+    explicit QtCommonlyUsedColorBoard(ColorPicker* owner);
+
+    QtColorWell* well() const { return m_well; }
+    QWidget* hint() const { return m_hint; }
+    QtFamilyTypeButton* addButton() const { return m_addButton; }
+    QtFamilyTypeButton* deleteButton() const { return m_deleteButton; }
+
+signals:
+    /// A colour of the well was picked.
+    void picked(const QColor& color);
+
+private slots:
+    void onAddColorBtnClicked();
+    void onDeleteColorBtnClicked();
+
+private:
+    void buildBoard();
+    QWidget* makeTitleRow();
+    QWidget* makeHint();
+    /// Shows the shared list in the well, the rest of the cells blank.
+    void fillWell();
+
+    ColorPicker* m_owner;
+    QWidget* m_hint = nullptr;
+    QtColorWell* m_well = nullptr;
+    QtFamilyTypeButton* m_addButton = nullptr;
+    QtFamilyTypeButton* m_deleteButton = nullptr;
 };
 
 /// A placeholder for colours the user mixes.

@@ -8,13 +8,17 @@
 
 namespace tovi {
 
-namespace {
-const QColor kCellBorder(239, 239, 239);
-}
-
 QtWellArray::QtWellArray(int rows, int columns, QWidget* parent) : QWidget(parent), m_rows(rows), m_columns(columns)
 {
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void QtWellArray::setCellBorderColor(const QColor& color)
+{
+    if (color == m_cellBorder)
+        return;
+    m_cellBorder = color;
+    update();
 }
 
 QRect QtWellArray::cellRect(int row, int column) const
@@ -149,7 +153,7 @@ void QtWellArray::paintCell(QPainter* painter, int row, int column, const QRect&
 void QtWellArray::paintCellContents(QPainter* painter, int, int, const QRect& rect)
 {
     painter->save();
-    painter->setPen(kCellBorder);
+    painter->setPen(m_cellBorder);
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
     painter->restore();
 }
@@ -183,7 +187,9 @@ bool QtColorWell::setColorAt(int row, int column, const QColor& color)
 void QtColorWell::paintCellContents(QPainter* painter, int row, int column, const QRect& rect)
 {
     QtWellArray::paintCellContents(painter, row, column, rect);
-    painter->fillRect(rect.adjusted(1, 1, -1, -1), colorAt(row, column));
+    const QColor color = colorAt(row, column);
+    if (color.isValid())
+        painter->fillRect(rect.adjusted(1, 1, -1, -1), color);
 }
 
 }  // namespace tovi

@@ -31,6 +31,9 @@ public:
     virtual void setCurrent(int row, int column);
     virtual void setSelected(int row, int column);
 
+    /// The line around each cell's contents, (239, 239, 239) at first.
+    void setCellBorderColor(const QColor& color);
+
     /// The cell's rectangle; the first column is at the right in a right-to-left layout.
     QRect cellRect(int row, int column) const;
 
@@ -62,9 +65,11 @@ private:
     int m_selectedRow = -1;
     int m_selectedColumn = -1;
     int m_frameMargin = 1;
+    QColor m_cellBorder {239, 239, 239};
 };
 
-/// A well whose cells show colours, one list of colours per row.
+/// A well whose cells show colours, one list of colours per row; a cell with an invalid colour is
+/// blank.
 class TOVI_EXPORT QtColorWell : public QtWellArray {
 public:
     using Colors = std::vector<std::vector<QColor>>;

@@ -1,0 +1,199 @@
+#include <tovi/Components/ColorPicker.h>
+
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/BaseUtil/ColorCode.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/StyleSheet/StyleSheetComposer.h>
+#include <tovi/Components/Qt/ColorBoards/QtColorBoards.h>
+#include <tovi/Components/Qt/ColorBoards/QtColorPicker.h>
+#include <tovi/Components/Qt/QtOriginColorPicker.h>
+#include <tovi/Components/WorkBench.h>
+
+#include <plix/UniqueString.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tovi {
+
+namespace {
+
+constexpr int kButtonSide = 14;
+
+const wchar_t* const kButtonIcons[] = {L":/images/ColorPicker/Add", L":/images/ColorPicker/Delete"};
+
+}  // namespace
+
+ColorPicker* ColorPicker::getInstance()
+{
+    static ColorPicker picker;
+    return &picker;
+}
+
+ColorPicker::ColorPicker()
+{
+    m_toolbar = plix::makeOwner<Toolbar>(plix::UniqueString::Find("AddCommonUsedColorPickerToolBar"));
+    m_toolbar->setEventHandler(this);
+
+    m_buttonAppearance = plix::makeOwner<ButtonAppearanceSetting>();
+    m_buttonAppearance->setWidth(kButtonSide);
+    m_buttonAppearance->setHeight(kButtonSide);
+    m_buttonAppearance->setBackgroundColor(255, 255, 255, 255);
+    m_buttonAppearance->setIconSize(EIconSize::Size8);
+
+    for (const wchar_t* icon : kButtonIcons) {
+        auto button = plix::makeOwner<FamilyTypeButton>(m_toolbar.get());
+        button->assignInfo(Info(std::wstring(), std::wstring(), icon));
+        m_buttons.push_back(std::move(button));
+    }
+    makeDialog();
+
+    // The application calls its post routines first thing in its destructor, while windows can
+    // still be deleted.
+    qAddPostRoutine([] { getInstance()->retireWindows(); });
+}
+
+ColorPicker::~ColorPicker()
+{
+    // At unload the application may be gone, and its windows with it: they are left alone then.
+    if (QCoreApplication::instance())
+        retireWindows();
+    m_picked = nullptr;
+    m_buttons.clear();
+    m_toolbar.reset();
+}
+
+void ColorPicker::makeDialog()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    m_dialog = new QtOriginColorPicker(this);
+    m_dialog->setOption(QColorDialog::ShowAlphaChannel, m_alphaChannelEnabled);
+}
+
+void ColorPicker::retireWindows()
+{
+    delete m_popup.data();
+    delete m_dialog.data();
+}
+
+Color ColorPicker::color() const
+{
+    if (!m_dialog)
+        return Color(0, 0, 0, 255);
+    const QColor current = m_dialog->currentColor();
+    return Color(static_cast<unsigned char>(current.red()), static_cast<unsigned char>(current.green()),
+        static_cast<unsigned char>(current.blue()), static_cast<unsigned char>(current.alpha()));
+}
+
+void ColorPicker::setColor(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
+{
+    if (m_dialog)
+        m_dialog->setCurrentColor(QColor(red, green, blue, alpha));
+}
+
+void ColorPicker::enableAlphaChannel(bool enabled)
+{
+    if (!m_dialog)
+        return;
+    m_dialog->setOption(QColorDialog::ShowAlphaChannel, enabled);
+    m_alphaChannelEnabled = enabled;
+}
+
+bool ColorPicker::isAlphaChannelEnabled() const
+{
+    return m_dialog && m_alphaChannelEnabled;
+}
+
+void ColorPicker::show(bool modal)
+{
+    if (!m_dialog)
+        return;
+    applyTheme();
+    if (modal)
+        m_dialog->exec();
+    else
+        m_dialog->QWidget::show();
+}
+
+void ColorPicker::close()
+{
+    if (m_popup)
+        m_popup->close();
+    if (m_dialog)
+        m_dialog->close();
+}
+
+std::vector<FamilyTypeButton*> ColorPicker::buttons() const
+{
+    std::vector<FamilyTypeButton*> result;
+    for (const auto& button : m_buttons)
+        result.push_back(button.get());
+    return result;
+}
+
+void ColorPicker::applyTheme()
+{
+    // The dialog takes the application's composed sheet, as every colour dialog does; the
+    // buttons of the popup sit on its background.
+    if (m_dialog && WorkBench::exists()) {
+        if (const StyleSheetComposer* composer = WorkBench::get()->styleSheetComposer()) {
+            const QString sheet = QString::fromStdString(composer->toString());
+            if (m_dialog->styleSheet() != sheet)
+                m_dialog->setStyleSheet(sheet);
+        }
+    }
+    m_buttonAppearance->setBackgroundColor(Color::fromCode(ColorCode::PanelM));
+    m_buttonAppearance->setBorderColor(Color::fromCode(ColorCode::PanelM));
+    m_buttonAppearance->setHoverColor(Color::fromCode(ColorCode::Panel03));
+}
+
+void ColorPicker::popup(const QRect& anchor, PickHandler picked)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    m_picked = std::move(picked);
+    applyTheme();
+    if (!m_popup) {
+        m_popup = new QtColorPicker(this, nullptr);
+        m_popup->setWindowFlags(Qt::Popup);
+        m_popup->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(m_popup, &QtColorPicker::picked, m_popup, [this](const QColor& color) { onPicked(color); });
+        // The host's handler goes with the popup, so nothing it captured is called later.
+        QObject::connect(m_popup, &QObject::destroyed, [this] { m_picked = nullptr; });
+    }
+    m_popup->applyTheme();
+    m_popup->adjustSize();
+    QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(anchor.topLeft(), m_popup->size());
+    m_popup->move(QtColorPicker::popupPosition(anchor, m_popup->size(), area));
+    m_popup->show();
+    m_popup->activateWindow();
+    m_popup->presetBoard()->shadeWell()->setFocus(Qt::PopupFocusReason);
+}
+
+QtColorPicker* ColorPicker::shownPopup() const
+{
+    return m_popup && m_popup->isVisible() ? m_popup.data() : nullptr;
+}
+
+void ColorPicker::onPicked(const QColor& color)
+{
+    const Color picked(static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
+        static_cast<unsigned char>(color.blue()), static_cast<unsigned char>(color.alpha()));
+    setColor(picked.red(), picked.green(), picked.blue(), picked.alpha());
+    // The handler may close the popup or pop it up again with another handler: it runs from a copy.
+    const PickHandler handler = m_picked;
+    if (handler)
+        handler(picked);
+}
+
+}  // namespace tovi
