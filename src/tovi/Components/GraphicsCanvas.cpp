@@ -7,6 +7,8 @@
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
@@ -32,6 +34,12 @@ template<typename Args> Args* queried(INotificationCenterEventArgs* args)
 bool isTreeNode(const Item* item)
 {
     return item->type() == EItemType::TreeNode;
+}
+
+std::string& lastActivated()
+{
+    static std::string id;
+    return id;
 }
 
 }  // namespace
@@ -94,6 +102,8 @@ void GraphicsCanvas::transfer(
     TOVI_CHECK(found != m_assetDisplays.end(), kFailedToTransfer, return );
     IAssetDisplay* moved = *found;
     m_assetDisplays.erase(found);
+    // A target that lists the view already (a project shown again meanwhile) keeps one entry.
+    target->m_assetDisplays.remove(moved);
 
     if (!showNext)
         show(nullptr);
@@ -108,6 +118,24 @@ void GraphicsCanvas::transfer(
     if (target->m_assetDisplays.size() > 1 && !target->shows(moved))
         return;
     target->show(moved);
+}
+
+void GraphicsCanvas::dropAssetDisplaysOf(const IProjectDisplay* project)
+{
+    if (!project)
+        return;
+    m_assetDisplays.remove_if([project](IAssetDisplay* one) { return one && one->projectDisplay() == project; });
+    showNoneUnlessListed();
+}
+
+const std::string& GraphicsCanvas::lastActivatedId()
+{
+    return lastActivated();
+}
+
+GraphicsCanvas* IsolatedArrangementArea::graphicsCanvas() const
+{
+    return cloneOf<GraphicsCanvas>();
 }
 
 void GraphicsCanvas::activateCanvas()
@@ -229,6 +257,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
     case AssetDisplayEventArgs::EType::Activated:
         if (!listed)
             return;
+        lastActivated() = view->id();
         setDisplayUnitActive(true);
         m_assetDisplays.splice(m_assetDisplays.end(), m_assetDisplays, found);
         show(view);
@@ -275,6 +304,11 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         if (project->isActive())
             continue;
         std::list<IAssetDisplay*> views = project->assetDisplayList();
+        // A repeated event, or a view in a window of its own, must not be listed twice.
+        views.remove_if([this](IAssetDisplay* one) {
+            return !one || std::find(m_assetDisplays.begin(), m_assetDisplays.end(), one) != m_assetDisplays.end()
+                || isHeldInIsolatedWindow(one);
+        });
         m_assetDisplays.splice(m_assetDisplays.begin(), views);
     }
 }
@@ -299,6 +333,10 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
         show(nullptr);
         m_assetDisplays.clear();
         return;
+    case ProjectDisplayEventArgs::EType::ViewsChanged:
+        if (m_assetDisplays.empty() && isConnectedInIsolatedWindow())
+            closeIsolatedWindow(false);
+        return;
     default:
         return;
     }
@@ -317,6 +355,20 @@ void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne() { }
 bool GraphicsCanvas::isConnectedInIsolatedWindow() const
 {
     return arrangementArea() && isInIsolatedWindow();
+}
+
+bool GraphicsCanvas::isHeldInIsolatedWindow(const IAssetDisplay* assetDisplay) const
+{
+    const ArrangementArea* area = arrangementArea();
+    const DesktopArrangementArea* desktop = area ? area->desktop() : nullptr;
+    if (!desktop || !assetDisplay)
+        return false;
+    for (IsolatedArrangementArea* isolated : desktop->isolatedArrangementAreas()) {
+        const GraphicsCanvas* canvas = isolated ? isolated->graphicsCanvas() : nullptr;
+        if (canvas && canvas != this && canvas->assetDisplayById(assetDisplay->id()))
+            return true;
+    }
+    return false;
 }
 
 void GraphicsCanvas::show(IAssetDisplay* assetDisplay)

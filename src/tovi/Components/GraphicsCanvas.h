@@ -15,6 +15,7 @@ namespace tovi {
 class AssetDisplayEventArgs;
 class DisplayManagerEventArgs;
 class IAssetDisplay;
+class IProjectDisplay;
 class ProjectDisplayEventArgs;
 class QtGraphicsCanvas;
 
@@ -52,8 +53,12 @@ public:
     /// it showed the moved view); without, it shows none. The target shows the moved view when it
     /// held no other or showed it already.
     void transfer(GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext);
+    /// Lets go of the project's views, showing none unless a view still listed is shown.
+    void dropAssetDisplaysOf(const IProjectDisplay* project);
     /// Gives the shown view's window the activation.
     void activateCanvas();
+    /// The id of the view activated last in any canvas; empty before the first.
+    static const std::string& lastActivatedId();
 
     /// The finish overlay: a prompt (shown when `prompt` is not empty) and a finish button that
     /// sends `OkCancelEventArgs` on `eOutput`. It stays until the host hides it.
@@ -101,6 +106,8 @@ private:
     bool shows(IAssetDisplay* assetDisplay) const;
     /// Shows none unless the shown widget belongs to a view still in the list.
     void showNoneUnlessListed();
+    /// Whether the view is shown by a canvas of an isolated window of this canvas's desktop.
+    bool isHeldInIsolatedWindow(const IAssetDisplay* assetDisplay) const;
 
     std::list<IAssetDisplay*> m_assetDisplays;
     plix::OwnerPtr<QtGraphicsCanvas> m_qtCanvas;

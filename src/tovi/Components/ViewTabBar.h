@@ -6,6 +6,7 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <map>
 #include <string>
 
 namespace tovi {
@@ -13,12 +14,15 @@ namespace tovi {
 class AssetDisplayEventArgs;
 class ButtonAppearanceSetting;
 class ButtonEx;
+class CloseIsolatedArrangementAreaEvent;
+class DesktopArrangementArea;
 class DropDownBoard;
 class DisplayManagerEventArgs;
 class GraphicsCanvas;
 class IAssetDisplay;
 class Info;
 class IProjectDisplay;
+class IsolatedArrangementArea;
 class ProjectDisplayEventArgs;
 class Tab;
 class TabBar;
@@ -32,6 +36,12 @@ class TabBar;
 /// The main bar is made at load under "ViewTabBar" and alone follows projects and the show-all
 /// mode; every isolated view window holds a minor clone. A bar finds its canvas inside the nearest
 /// area keyed "WorkingArea" around it, as the area keyed "GraphicsCanvas" there.
+///
+/// Dragging a tab off the main bar takes its view off into an isolated view window, laid out from
+/// "IsolatedViewLayout.xml" with copies of the bar and the canvas; tiling takes every view off and
+/// lays the windows out over the main canvas; returning closes every window by force and brings
+/// its view back. Closing a window without force asks its view to close, and the window stays
+/// until the view has gone.
 class TOVI_EXPORT ViewTabBar : public Component, public IItemEventHandler, public INotificationCenterEventHandler {
 public:
     static const wchar_t* const kKey;
@@ -61,12 +71,29 @@ public:
     /// Fills the show-more list anew: an entry for each tab, the current one checked.
     void popupShowMoreList();
     ButtonEx* showMoreButton() const { return m_showMore; }
+    /// The buttons that return and tile the isolated windows; null without a toolbar and on minor bars.
+    Item* returnButton() const { return m_return; }
+    Item* tileButton() const { return m_tile; }
+
+    /// Takes every tab off into an isolated window of its own, the last first, and tiles the
+    /// windows over the main canvas.
+    void tileIsolatedWindows();
+    /// Closes every isolated window of the desktop by force: each view comes back to the main bar.
+    void retrieveIsolatedWindows();
+    void changeIsolatedWindowsVisible(bool visible);
+    /// Moves the view's tab, caption, id and tooltip from this bar to `target`; here the tab of
+    /// `next` is selected silently, there the moved tab when nothing is.
+    void transfer(ViewTabBar* target, const IAssetDisplay* view, const IAssetDisplay* next);
 
     // ArrangementAreaContent
     bool onDoesAcceptDrop(DragMove*) const override { return false; }
     void onDrop(DragMove*) override { }
     /// A minor bar for an isolated window, under a generated key.
     plix::OwnerPtr<ArrangementAreaContent> clone() override;
+    /// Display-unit activity, the close of an isolated window and changed preferences.
+    void onEvent(ArrangementAreaEvent* event) override;
+    /// A recorded drop of the tab at "TabIndex" takes that tab off again.
+    bool onReplayJournal(const std::map<std::wstring, std::wstring>& parameters) override;
 
     // IItemEventHandler
     /// Shows the tab's long caption in the balloon below it.
@@ -80,10 +107,12 @@ public:
     void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
     /// The show-more button asks the platform's command manager to run its command.
     void onClicked(Item* item) override;
+    /// A tab dragged off the main bar and dropped outside it goes into a window of its own.
+    bool onDragOff(Tab* tab) override;
+    using IItemEventHandler::onDragOff;
 
     // INotificationCenterEventHandler
     void onEvent(INotificationCenterEventArgs* args) override;
-    using Component::onEvent;
 
 protected:
     void initialize(Toolbar* toolbar) override;
@@ -109,12 +138,30 @@ private:
     /// The show-more button's own look, from the toolbar's; empty while the toolbar has none.
     plix::OwnerPtr<ButtonAppearanceSetting> createCustomizeBtnAppearanceSetting(Toolbar* toolbar) const;
 
+    DesktopArrangementArea* desktopArea() const;
+    /// Whether a canvas of an isolated window of this bar's desktop holds the view.
+    bool isHeldInIsolatedWindow(const std::string& id) const;
+    /// Takes the dragged tab's view off into a new isolated window and shows the window.
+    void handleDrop(Tab* tab);
+    /// Takes the tab's view off into a new, hidden isolated window without a tab bar.
+    void takeTabOffViewTabBar(const Tab* tab);
+    /// A new isolated window with `view` moved into it; null, with a warning, when none was made.
+    IsolatedArrangementArea* takeOff(IAssetDisplay* view, const IAssetDisplay* next, bool showNext);
+    void takeBackIsolatedArrangementAreas();
+    void handleActivity(bool active, TabBar* tabBar);
+    void handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* tabBar);
+    /// The main bar counts the minor bars; its return button is enabled while there are any.
+    void onMinorOneChanged(bool added);
+
     const bool m_main;
+    int m_minorCount = 0;
     plix::OwnerPtr<Info> m_tabIcon;
     plix::OwnerPtr<Info> m_tabClose;
     IProjectDisplay* m_projectInHand = nullptr;
-    /// Lives with the toolbar; null without one and on minor bars.
+    /// These live with the toolbar; null without one and on minor bars.
     ButtonEx* m_showMore = nullptr;
+    Item* m_return = nullptr;
+    Item* m_tile = nullptr;
 };
 
 }  // namespace tovi

@@ -16,6 +16,8 @@
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Base/Layout/DisplayUnit.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
@@ -419,6 +421,14 @@ void WindowTitleBar::returnToMainWindow()
     ArrangementArea* area = m_coupledArea;
     const bool isolated = area && area->isPractical() && area->type() == ArrangementArea::Isolated;
     TOVI_CHECK(isolated, "Failed to get the isolated arrangement area! Fix it, soon!", return );
+    area->setDirectDisplayUnitActive(true);
+    IsolatedArrangementAreaContent* content = static_cast<IsolatedArrangementArea*>(area)->isolatedArrangementAreaContent();
+    TOVI_CHECK(content, "Failed to get the isolated arrangement area content! Fix it, soon!", return );
+    // The close ends the window and this bar with it: nothing of this object is touched after.
+    content->close(true);
+    DisplayUnit* top = DisplayUnitGroup::get()->top();
+    TOVI_CHECK(top && !top->isActive(), "The top display unit should be not active! Fix it, soon!", return );
+    top->setActive(true);
 }
 
 }  // namespace tovi

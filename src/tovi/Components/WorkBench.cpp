@@ -10,6 +10,10 @@
 #include <tovi/Base/ColorPushButton/ColorDialogWindow.h>
 #include <tovi/Base/Configuration/HotkeyConfiguration.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Layout/IsolatedWindowTiling.h>
 #include <tovi/Base/Preferences/IPreferencesResponder.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
@@ -17,8 +21,10 @@
 #include <tovi/Base/TrashBin/TrashBin.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/PalletColorDialogWindow.h>
 #include <tovi/Components/PreferenceSettingPallet.h>
+#include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/SplashScreen.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -93,12 +99,16 @@ ETheme themeOf(const WorkBench* workBench)
 }  // namespace
 
 /// What the lower layers ask of the work bench, installed while it is the process's.
-class WorkBench::Environment : public IAppearanceEnvironment, public IPreferencesResponder {
+class WorkBench::Environment : public IAppearanceEnvironment,
+                               public IPreferencesResponder,
+                               public IIsolatedWindowTiling {
 public:
     explicit Environment(WorkBench& workBench) : m_workBench(workBench)
     {
         IAppearanceEnvironment::install(this);
         IPreferencesResponder::install(this);
+        IIsolatedWindowTiling::install(this);
+        IIsolatedWindowShell::install(&QtIsolatedArrangementAreaContent::make);
     }
     ~Environment() override
     {
@@ -106,11 +116,32 @@ public:
             IAppearanceEnvironment::install(nullptr);
         if (IPreferencesResponder::get() == this)
             IPreferencesResponder::install(nullptr);
+        if (IIsolatedWindowTiling::get() == this) {
+            IIsolatedWindowTiling::install(nullptr);
+            IIsolatedWindowShell::install({});
+        }
     }
 
     ETheme currentTheme() const override { return themeOf(&m_workBench); }
     ColorPalette* colorPalette() const override { return m_workBench.m_colorPalette.get(); }
     void respondTo(const Preferences* preferences) override { m_workBench.respondTo(preferences); }
+
+    /// The platform keeps no current view of its own: the view activated last is the one the
+    /// user works in.
+    bool isActiveIsolatedWindow(IsolatedArrangementArea* area) const override
+    {
+        TOVI_CHECK(area, "area为空!", return false);
+        const std::string& id = GraphicsCanvas::lastActivatedId();
+        const GraphicsCanvas* canvas = area->graphicsCanvas();
+        return !id.empty() && canvas && canvas->assetDisplayById(id);
+    }
+    ArrangementArea* mainCanvasArea() const override
+    {
+        GraphicsCanvas* canvas = GraphicsCanvas::get();
+        TOVI_CHECK(canvas, "pGraphicsCanvas为空!", return nullptr);
+        TOVI_CHECK(canvas->arrangementArea(), "pGraphicsCanvasArea为空!", return nullptr);
+        return canvas->arrangementArea();
+    }
 
 private:
     WorkBench& m_workBench;
@@ -257,6 +288,12 @@ void WorkBench::swapStages(WorkStage* stage, bool toWelcome)
 void WorkBench::closeStages()
 {
     releasePreferenceSettingPallet();
+    // Isolated windows go first, by force: their views come back while the main window still
+    // shows the project stage.
+    if (m_desktopStage && m_desktopStage->desktop()) {
+        if (DesktopArrangementArea* area = m_desktopStage->desktop()->rootArrangementArea())
+            area->closeAllIsolatedArrangementAreas(true);
+    }
     if (Balloon* balloon = Balloon::get())
         balloon->hide();
     if (m_window)

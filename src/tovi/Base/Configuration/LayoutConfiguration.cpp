@@ -5,6 +5,7 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 
 #include <optional>
 
@@ -185,6 +186,30 @@ ArrangementArea* DesktopLayoutConfiguration::getRootArea()
 void DesktopLayoutConfiguration::connectContent(ArrangementArea* area, ArrangementAreaContent* content)
 {
     area->setArrangementAreaContent(content);
+}
+
+IsolatedArrangementArea* IsolatedLayoutConfiguration::read(const std::wstring& fileName)
+{
+    Configuration::read(defaultDirectory() + fileName, false);
+    return m_root.get();
+}
+
+ArrangementArea* IsolatedLayoutConfiguration::getRootArea()
+{
+    if (!m_root && m_desktop) {
+        m_root = plix::WeakPtr<IsolatedArrangementArea>(m_desktop->addIsolatedArrangementArea());
+        m_root->setLayoutConfigration(documentVersion(), documentEncoding());
+    }
+    return m_root.get();
+}
+
+void IsolatedLayoutConfiguration::connectContent(ArrangementArea* area, ArrangementAreaContent* content)
+{
+    // The main window shows the original; the window gets a copy of its own.
+    if (content->arrangementArea() && m_root)
+        content = m_root->clone(content);
+    if (content)
+        area->setArrangementAreaContent(content);
 }
 
 }  // namespace tovi

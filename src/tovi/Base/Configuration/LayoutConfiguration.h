@@ -16,6 +16,7 @@ namespace tovi {
 class ArrangementArea;
 class ArrangementAreaContent;
 class DesktopArrangementArea;
+class IsolatedArrangementArea;
 
 /// Reads a layout file into a tree of arrangement areas. The document element is the root area;
 /// each nested `Area` becomes the last child of its parent, placed by the parent's pattern, and may
@@ -70,6 +71,26 @@ protected:
 
 private:
     plix::OwnerPtr<DesktopArrangementArea> m_root;
+};
+
+/// Adds an isolated window to an existing desktop from a layout file ("IsolatedViewLayout.xml").
+/// A content that is shown elsewhere already is cloned into the window, which owns the copy; the
+/// desktop owns the window. The reader owns nothing.
+class TOVI_EXPORT IsolatedLayoutConfiguration : public LayoutConfiguration {
+public:
+    explicit IsolatedLayoutConfiguration(DesktopArrangementArea* desktop) : m_desktop(desktop) { }
+
+    /// Reads the file from the folder of the shipped files; the new isolated area, or null when the
+    /// file built none.
+    IsolatedArrangementArea* read(const std::wstring& fileName);
+
+protected:
+    ArrangementArea* getRootArea() override;
+    void connectContent(ArrangementArea* area, ArrangementAreaContent* content) override;
+
+private:
+    DesktopArrangementArea* m_desktop;
+    plix::WeakPtr<IsolatedArrangementArea> m_root;
 };
 
 }  // namespace tovi

@@ -85,6 +85,9 @@ void DesktopArrangementArea::onPostLayoutRefreshed()
         TOVI_CHECK(adjoinment, "one为空", continue);
         adjoinment->stickRect();
     }
+    // Tiles follow the canvas wherever the desktop lays it out.
+    if (isTileWindowMode() && !m_isolatedAreas.empty())
+        rearrangeWindows();
 }
 
 bool DesktopArrangementArea::isFloating(const ArrangementArea* area) const
@@ -179,8 +182,12 @@ void DesktopArrangementArea::removeIsolatedArrangementArea(const IsolatedArrange
 {
     auto found = std::find_if(m_isolatedAreas.begin(), m_isolatedAreas.end(),
         [area](const plix::OwnerPtr<IsolatedArrangementArea>& isolated) { return isolated.get() == area; });
-    if (found != m_isolatedAreas.end())
-        m_isolatedAreas.erase(found);
+    if (found == m_isolatedAreas.end())
+        return;
+    m_isolatedAreas.erase(found);
+    // Tiling ends with the last isolated window.
+    if (m_isolatedAreas.empty())
+        setIsTileWindowMode(false);
 }
 
 void DesktopArrangementArea::traverseIsolatedArrangementAreas(

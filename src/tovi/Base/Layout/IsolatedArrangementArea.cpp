@@ -57,8 +57,10 @@ void IsolatedArrangementAreaContent::onPostConnectedWithArrangementArea()
 
 void IsolatedArrangementAreaContent::onPreDisconnectedFromArrangementArea()
 {
-    if (IIsolatedWindowShell* shell = m_shell.release())
-        shell->discard();
+    // The shell takes its widget out of the window while this content still answers with it.
+    if (m_shell)
+        m_shell->discard();
+    m_shell.release();
 }
 
 bool IsolatedArrangementAreaContent::close(bool force)

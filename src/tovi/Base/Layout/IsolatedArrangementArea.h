@@ -11,8 +11,10 @@
 
 namespace tovi {
 
+class GraphicsCanvas;
 class IIsolatedWindowShell;
 class IsolatedArrangementArea;
+class ViewTabBar;
 
 /// The content of an isolated area's root: it owns the area's top-level window (through the
 /// installed window shell) and runs the close protocol. Its key is a new GUID.
@@ -59,6 +61,18 @@ public:
     ArrangementAreaContent* clone(ArrangementAreaContent* content);
     const std::list<plix::OwnerPtr<ArrangementAreaContent>>& clones() const { return m_clones; }
     IsolatedArrangementAreaContent* isolatedArrangementAreaContent() const { return m_content.get(); }
+    /// The first clone that answers `QueryObject` for `T::ClassType()`, or null.
+    template<typename T> T* cloneOf() const
+    {
+        for (const plix::OwnerPtr<ArrangementAreaContent>& one : m_clones) {
+            if (void* found = one ? one->QueryObject(T::ClassType()) : nullptr)
+                return static_cast<T*>(found);
+        }
+        return nullptr;
+    }
+    /// The window's copies of the graphics canvas and the view tab bar; null when it has none.
+    GraphicsCanvas* graphicsCanvas() const;
+    ViewTabBar* viewTabBar() const;
 
     void setLayoutConfigration(const std::string& version, const std::string& encoding);
     const std::string& layoutConfigrationVersion() const { return m_layoutVersion; }

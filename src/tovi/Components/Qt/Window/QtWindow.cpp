@@ -86,13 +86,19 @@ void QtWindow::embed(bool embedding, ArrangementAreaContent* content)
 {
     QWidget* widget = content && content->arrangementArea() ? content->qtWidget() : nullptr;
     TOVI_CHECK(widget, "Failed to get the QWidget from the ArrangmentAreaContent!", return );
+    embed(embedding, widget, content->arrangementArea());
+}
+
+void QtWindow::embed(bool embedding, QWidget* widget, ArrangementArea* area)
+{
+    TOVI_CHECK(widget && area, "Failed to get the QWidget from the ArrangmentAreaContent!", return );
     if (embedding) {
         widget->setParent(this);
         if (layout())
             layout()->addWidget(widget);
         widget->show();
         if (m_titleBar)
-            m_titleBar->coupleWith(content->arrangementArea());
+            m_titleBar->coupleWith(area);
         return;
     }
     widget->hide();
@@ -100,7 +106,7 @@ void QtWindow::embed(bool embedding, ArrangementAreaContent* content)
         layout()->removeWidget(widget);
     widget->setParent(nullptr);
     if (m_titleBar)
-        m_titleBar->uncoupleFrom(content->arrangementArea());
+        m_titleBar->uncoupleFrom(area);
 }
 
 void QtWindow::discard()

@@ -13,6 +13,7 @@
 
 namespace tovi {
 
+class ArrangementArea;
 class ArrangementAreaContent;
 class IQtWindowUser;
 
@@ -56,6 +57,8 @@ public:
     /// Puts the content's widget into the window (or takes it out) and couples the title bar with
     /// the content's area. The content must be connected with an area and have a widget.
     void embed(bool embedding, ArrangementAreaContent* content);
+    /// The same for a widget that fills the window for `area`, such as an isolated area's own.
+    void embed(bool embedding, QWidget* widget, ArrangementArea* area);
     /// Releases title bar and style, hides the window, schedules its deletion and lets its user go.
     void discard();
     /// Tells the user, then maximises.

@@ -1,0 +1,165 @@
+#include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
+
+#include <tovi/Base/Check.h>
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/DragMove/DragMove.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
+#include <tovi/Components/WindowTitleBar.h>
+
+#include <QResizeEvent>
+#include <QStyle>
+
+namespace tovi {
+
+const QSize QtIsolatedArrangementAreaContent::kMinimumSize(240, 60);
+
+QtIsolatedArrangementAreaContent::QtIsolatedArrangementAreaContent(
+    IsolatedArrangementAreaContent* owner, const wchar_t* titleBarFile)
+    : m_owner(owner), m_window(new QtWindow(this, true, QtWindow::eVerticalLayout))
+{
+    setObjectName(QStringLiteral("tovi::QtIsolatedArrangementAreaContent"));
+    setAcceptDrops(true);
+    m_window->setMinimumSize(kMinimumSize);
+    const WindowTitleBar* prototype = titleBarFile ? WindowTitleBar::get() : nullptr;
+    if (!prototype)
+        return;
+    const std::wstring key = prototype->generateKey();
+    const std::wstring file = Configuration::defaultDirectory() + titleBarFile;
+    if (WindowTitleBar* bar = m_window->addWindowTitleBar(
+            key.c_str(), file.c_str(), false, WindowTitleBar::defaultFixedHeight)) {
+        bar->donotWantToSyncWindowTitle();
+        bar->assignBackIcon();
+    }
+}
+
+QtIsolatedArrangementAreaContent::~QtIsolatedArrangementAreaContent()
+{
+    TOVI_CHECK(m_discarded, "Forgot to call discard()!");
+    if (!m_window)
+        return;
+    // The window may still be this widget's parent; it must not delete this widget once more.
+    setParent(nullptr);
+    m_window->discard();
+    m_window.release();
+}
+
+plix::OwnerPtr<IIsolatedWindowShell> QtIsolatedArrangementAreaContent::make(IsolatedArrangementAreaContent* owner)
+{
+    auto* shell = new QtIsolatedArrangementAreaContent(owner, kTitleBarFile);
+    if (owner && owner->arrangementArea())
+        shell->m_window->embed(true, shell, owner->arrangementArea());
+    return plix::OwnerPtr<IIsolatedWindowShell>(shell);
+}
+
+IsolatedArrangementArea* QtIsolatedArrangementAreaContent::isolatedArrangementArea() const
+{
+    ArrangementArea* area = m_owner ? m_owner->arrangementArea() : nullptr;
+    TOVI_CHECK(area && area->type() == ArrangementArea::Isolated, "Failed to get the IsolatedArrangementArea object!",
+        return nullptr);
+    return static_cast<IsolatedArrangementArea*>(area);
+}
+
+void QtIsolatedArrangementAreaContent::showWindowAt(const QPoint& topLeft, int width, int height)
+{
+    if (!m_window)
+        return;
+    m_window->move(topLeft);
+    m_window->resize(width, height);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void QtIsolatedArrangementAreaContent::setWindowVisible(bool visible)
+{
+    if (m_window)
+        m_window->setVisible(visible);
+}
+
+void QtIsolatedArrangementAreaContent::setWindowTitle(const std::wstring& title)
+{
+    if (!m_window)
+        return;
+    m_window->setWindowTitle(QString::fromStdWString(title));
+    if (WindowTitleBar* bar = m_window->windowTitleBar())
+        bar->setWindowTitle(title);
+}
+
+void QtIsolatedArrangementAreaContent::placeWindowInTile(const QRect& bounds, const QRect& cell)
+{
+    if (!m_window)
+        return;
+    if (m_window->isMaximized())
+        m_window->showNormal();
+    m_window->setGeometry(QStyle::visualRect(m_window->layoutDirection(), bounds, cell));
+    m_window->show();
+}
+
+void QtIsolatedArrangementAreaContent::discard()
+{
+    if (m_discarded)
+        return;
+    m_discarded = true;
+    if (m_window && m_owner && m_owner->arrangementArea())
+        m_window->embed(false, this, m_owner->arrangementArea());
+    m_owner = nullptr;
+    hide();
+    deleteLater();
+    if (QtWindow* window = m_window.release())
+        window->discard();
+}
+
+void QtIsolatedArrangementAreaContent::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_discarded)
+        return;
+    IsolatedArrangementArea* area = isolatedArrangementArea();
+    if (!area)
+        return;
+    area->setWidth(event->size().width());
+    area->setHeight(event->size().height());
+    area->submit(false);
+}
+
+void QtIsolatedArrangementAreaContent::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_discarded && isolatedArrangementArea())
+        DragMove::onQtDragEnterEvent(this, event);
+}
+
+void QtIsolatedArrangementAreaContent::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!m_discarded && isolatedArrangementArea())
+        DragMove::onQtDragMoveEvent(this, event);
+}
+
+void QtIsolatedArrangementAreaContent::dropEvent(QDropEvent* event)
+{
+    if (!m_discarded && isolatedArrangementArea())
+        DragMove::onQtDropEvent(this, event);
+}
+
+void QtIsolatedArrangementAreaContent::onPostPositionChanged(const QtWindow*, int x, int y)
+{
+    if (IsolatedArrangementArea* area = m_discarded ? nullptr : isolatedArrangementArea())
+        area->setGlobalPos(x, y);
+}
+
+bool QtIsolatedArrangementAreaContent::onDoClose(QtWindow*)
+{
+    // A retired window has nothing left to keep.
+    if (m_discarded || !m_owner)
+        return true;
+    return m_owner->close(false);
+}
+
+void QtIsolatedArrangementAreaContent::onPostWindowStateChanged(QtWindow*)
+{
+    IsolatedArrangementArea* area = m_discarded ? nullptr : isolatedArrangementArea();
+    if (area && !area->isDirectDisplayUnitActive())
+        area->setDirectDisplayUnitActive(true);
+}
+
+}  // namespace tovi

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Components/Qt/Window/IQtWindowUser.h>
+#include <tovi/Export.h>
+
+#include <plix/OwnerPtr.h>
+
+#include <QSize>
+#include <QWidget>
+
+namespace tovi {
+
+class IsolatedArrangementArea;
+class IsolatedArrangementAreaContent;
+class QtWindow;
+
+/// The window of an isolated area: this widget makes a frameless `QtWindow` above the main window,
+/// with the title bar of its title-bar file, and fills it below the bar; the isolated area's child
+/// widgets are its children. It feeds the window's size, position, state and close requests back
+/// into the layout: a close asks the isolated content, which may refuse.
+///
+/// The isolated content owns it until it disconnects and calls `discard`, which retires the widget
+/// and the window; it owns the window.
+class TOVI_EXPORT QtIsolatedArrangementAreaContent : public QWidget,
+                                                     public IQtWindowUser,
+                                                     public IIsolatedWindowShell {
+public:
+    /// No window is smaller.
+    static const QSize kMinimumSize;
+    static constexpr const wchar_t* kTitleBarFile = L"IsolatedWindowTitleBar.xml";
+
+    /// The title bar is read from `titleBarFile` in the folder of the shipped files; without a
+    /// file or without a main title bar to copy the key from, the window has none.
+    QtIsolatedArrangementAreaContent(IsolatedArrangementAreaContent* owner, const wchar_t* titleBarFile);
+    /// Warns "Forgot to call discard()!" when `discard` never ran.
+    ~QtIsolatedArrangementAreaContent() override;
+
+    /// The maker that the work bench installs with `IIsolatedWindowShell::install`.
+    static plix::OwnerPtr<IIsolatedWindowShell> make(IsolatedArrangementAreaContent* owner);
+
+    /// The owner's area when it is an isolated one; null, with a warning, otherwise.
+    IsolatedArrangementArea* isolatedArrangementArea() const;
+    QtWindow* window() const { return m_window.get(); }
+
+    // IIsolatedWindowShell
+    QWidget* contentWidget() const override { return const_cast<QtIsolatedArrangementAreaContent*>(this); }
+    bool hasWindow() const override { return m_window != nullptr; }
+    void showWindowAt(const QPoint& topLeft, int width, int height) override;
+    void setWindowVisible(bool visible) override;
+    void setWindowTitle(const std::wstring& title) override;
+    void placeWindowInTile(const QRect& bounds, const QRect& cell) override;
+    /// Runs once: takes this widget out of the window, hides it and deletes it later, and retires
+    /// the window.
+    void discard() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // IQtWindowUser
+    void onPostPositionChanged(const QtWindow* window, int x, int y) override;
+    /// The isolated content decides; the window closes only when its area agreed and is gone.
+    bool onDoClose(QtWindow* window) override;
+    void onPostWindowStateChanged(QtWindow* window) override;
+
+private:
+    IsolatedArrangementAreaContent* m_owner;
+    plix::OwnerPtr<QtWindow> m_window;
+    bool m_discarded = false;
+};
+
+}  // namespace tovi
