@@ -5,6 +5,7 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Components/ColorPicker.h>
+#include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -64,6 +65,12 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
             if (tovi::WorkBench* bench = tovi::WorkBench::get())
                 bench->setWorkStage(tovi::EWorkStage::Desktop);
         });
+    add(L"DrafterNewView", QT_TRANSLATE_NOOP("Drafter", "新建视图"),
+        QT_TRANSLATE_NOOP("Drafter", "为当前平面图再开一个视图；把它的标签拖出标签栏，它就有了自己的窗口"),
+        L":/drafter/icons/view", [this] {
+            if (PlanProject* project = m_plans.activeProject())
+                project->openView();
+        });
     add(L"DrafterHome", QT_TRANSLATE_NOOP("Drafter", "欢迎页"), QT_TRANSLATE_NOOP("Drafter", "回到欢迎页"),
         L":/drafter/icons/home", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())
@@ -106,4 +113,21 @@ void Commands::add(
     const auto shown = [](const char* text) { return QApplication::translate("Drafter", text).toStdWString(); };
     m_commands.push_back(
         std::make_unique<DrafterCommand>(key, shown(caption), shown(tooltip), icon, std::move(action)));
+}
+
+bool ViewWindowCommands::RunCommand(const std::wstring& id)
+{
+    tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
+    if (!bar)
+        return false;
+    // The view tab bar's buttons ask for these by id.
+    if (id == L"quorTileWindowCmd")
+        bar->tileIsolatedWindows();
+    else if (id == L"toviRetrieveAllIsolatedWindow")
+        bar->retrieveIsolatedWindows();
+    else if (id == L"toviShowMoreWindow")
+        bar->popupShowMoreList();
+    else
+        return false;
+    return true;
 }

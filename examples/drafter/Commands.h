@@ -2,6 +2,8 @@
 
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
+#include <plix/CommandManager.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,4 +34,14 @@ private:
 
     PlanDisplayManager& m_plans;
     std::vector<std::unique_ptr<DrafterCommand>> m_commands;
+};
+
+/// The commands that the library's view tab bar runs by id: tiling the views in windows of their
+/// own, bringing them back, and the list of every open view.
+class ViewWindowCommands : public plix::ICommandManager {
+public:
+    ViewWindowCommands() { plix::ICommandManager::Set(this); }
+    ~ViewWindowCommands() override { plix::ICommandManager::Set(nullptr); }
+
+    bool RunCommand(const std::wstring& id) override;
 };

@@ -5,9 +5,12 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,7 +109,10 @@ tovi::IProjectDisplay* PlanAssetDisplay::projectDisplay()
     return &m_project;
 }
 
-void PlanAssetDisplay::close() { }
+void PlanAssetDisplay::close()
+{
+    m_project.closeView(this);
+}
 
 void PlanAssetDisplay::activate()
 {
@@ -135,13 +141,19 @@ PlanProject* PlanDisplayManager::openProject()
     return project;
 }
 
-FloorPlan* PlanDisplayManager::activePlan()
+PlanProject* PlanDisplayManager::activeProject()
 {
     for (const auto& project : m_projects) {
         if (project->isActive())
-            return &project->plan();
+            return project.get();
     }
     return nullptr;
+}
+
+FloorPlan* PlanDisplayManager::activePlan()
+{
+    PlanProject* project = activeProject();
+    return project ? &project->plan() : nullptr;
 }
 
 PlanProject::PlanProject(PlanDisplayManager& manager, int number)
@@ -180,9 +192,29 @@ std::list<tovi::IAssetDisplay*> PlanProject::assetDisplayList()
 
 void PlanProject::openView(const std::wstring& caption)
 {
-    m_views.push_back(std::make_unique<PlanAssetDisplay>(*this, static_cast<int>(m_views.size()) + 1, caption));
+    const int number = ++m_viewsOpened;
+    const std::wstring name = caption.empty()
+        ? QCoreApplication::translate("Drafter", "视图 %1").arg(number).toStdWString()
+        : caption;
+    m_views.push_back(std::make_unique<PlanAssetDisplay>(*this, number, name));
     m_order.push_back(m_views.back()->id());
     PlanAssetDisplay* view = m_views.back().get();
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Opened, view);
     view->activate();
+}
+
+void PlanProject::closeView(PlanAssetDisplay* view)
+{
+    auto found = std::find_if(m_views.begin(), m_views.end(), [view](const auto& one) { return one.get() == view; });
+    if (found == m_views.end())
+        return;
+    sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Closed, view);
+    m_order.erase(std::remove(m_order.begin(), m_order.end(), view->id()), m_order.end());
+    PlanAssetDisplay* closed = found->release();
+    m_views.erase(found);
+    // The view goes, and a window left without views closes, once the library has let go of it.
+    QTimer::singleShot(0, qApp, [this, closed] {
+        delete closed;
+        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
+    });
 }

@@ -60,6 +60,7 @@ public:
 
     /// Opens a new project with one plan view and makes it the active one.
     PlanProject* openProject();
+    PlanProject* activeProject();
     FloorPlan* activePlan();
 
 private:
@@ -86,8 +87,11 @@ public:
 
     int number() const { return m_number; }
     FloorPlan& plan() { return m_plan; }
-    /// Adds a view and tells the library it opened and is active.
-    void openView(const std::wstring& caption);
+    /// Adds a view and tells the library it opened and is active; without a caption the view is
+    /// named by its number.
+    void openView(const std::wstring& caption = {});
+    /// Tells the library the view closed while it still lives, then lets it go.
+    void closeView(PlanAssetDisplay* view);
 
 private:
     PlanDisplayManager& m_manager;
@@ -97,4 +101,5 @@ private:
     FloorPlan m_plan = FloorPlan::sample();
     std::vector<std::unique_ptr<PlanAssetDisplay>> m_views;
     std::vector<std::string> m_order;
+    int m_viewsOpened = 0;
 };

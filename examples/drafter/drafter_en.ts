@@ -128,6 +128,14 @@
         <translation>Restore</translation>
     </message>
     <message>
+        <source>返回选项卡视图</source>
+        <translation>Bring the views back into tabs</translation>
+    </message>
+    <message>
+        <source>平铺视图</source>
+        <translation>Tile the views in windows</translation>
+    </message>
+    <message>
         <source>返回至主窗口</source>
         <translation>Back to the main window</translation>
     </message>
@@ -182,6 +190,18 @@
 </context>
 <context>
     <name>Drafter</name>
+    <message>
+        <source>新建视图</source>
+        <translation>New view</translation>
+    </message>
+    <message>
+        <source>为当前平面图再开一个视图；把它的标签拖出标签栏，它就有了自己的窗口</source>
+        <translation>Open another view of this plan; drag its tab off the tab bar to give it a window of its own</translation>
+    </message>
+    <message>
+        <source>视图 %1</source>
+        <translation>View %1</translation>
+    </message>
     <message>
         <source>欢迎使用 Drafter</source>
         <translation>Welcome to Drafter</translation>

@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     Host host(prepareConfigurationFolder());
     PlanDisplayManager plans;
     Commands commands(plans);
+    ViewWindowCommands viewWindows;
     WelcomePage welcome([] {
         if (auto* command
             = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))

@@ -12,6 +12,7 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -32,6 +33,7 @@
 #include <plix/CommandManager.h>
 #include <plix/Journal.h>
 #include <plix/StringUtil.h>
+#include <plix/Translator.h>
 #include <plix/WeakPtr.h>
 
 #include <QCursor>
@@ -54,6 +56,8 @@ constexpr int kShowMoreSide = 32;
 constexpr int kShowMoreBoardWidth = 100;
 constexpr int kShowMoreFontSize = 12;
 const char* const kShowMoreCommand = "toviShowMoreWindow";
+const char* const kRetrieveCommand = "toviRetrieveAllIsolatedWindow";
+const char* const kTileCommand = "quorTileWindowCmd";
 const wchar_t* const kIsolatedLayout = L"IsolatedViewLayout.xml";
 const wchar_t* const kTabIndex = L"TabIndex";
 constexpr const char* kFailedToTransfer = "Failed to transfer!";
@@ -130,6 +134,21 @@ void ViewTabBar::initialize(Toolbar* toolbar)
     auto setting = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::ViewTabBar);
     toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));
     toolbar->setAppearanceSetting(setting);
+    if (m_main) {
+        const plix::TranslatorManager* translator = plix::TranslatorManager::Get();
+        const auto translated = [translator](const wchar_t* text) {
+            return translator ? translator->Translate("ZantheraFramework", std::wstring(text)) : std::wstring(text);
+        };
+        auto* back = toolbar->addContent<FamilyTypeButton>();
+        back->assignInfo(Info(L"", translated(L"返回选项卡视图"), L":/images/Back"));
+        back->setUserData(plix::Any(std::string(kRetrieveCommand)));
+        back->setEnabled(m_minorCount > 0);
+        m_return = back;
+        auto* tile = toolbar->addContent<FamilyTypeButton>();
+        tile->assignInfo(Info(L"", translated(L"平铺视图"), L":/images/Tabbar/Tile/"));
+        tile->setUserData(plix::Any(std::string(kTileCommand)));
+        m_tile = tile;
+    }
     TOVI_CHECK(toolbar->addTabBar(), "tabBar为空", return );
     if (!m_main)
         return;
