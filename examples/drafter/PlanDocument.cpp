@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -193,9 +193,8 @@ std::list<tovi::IAssetDisplay*> PlanProject::assetDisplayList()
 void PlanProject::openView(const std::wstring& caption)
 {
     const int number = ++m_viewsOpened;
-    const std::wstring name = caption.empty()
-        ? QCoreApplication::translate("Drafter", "视图 %1").arg(number).toStdWString()
-        : caption;
+    const std::wstring name
+        = caption.empty() ? QCoreApplication::translate("Drafter", "视图 %1").arg(number).toStdWString() : caption;
     m_views.push_back(std::make_unique<PlanAssetDisplay>(*this, number, name));
     m_order.push_back(m_views.back()->id());
     PlanAssetDisplay* view = m_views.back().get();

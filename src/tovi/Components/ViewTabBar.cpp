@@ -8,6 +8,8 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Configuration/LayoutConfiguration.h>
+#include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
@@ -16,8 +18,6 @@
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
-#include <tovi/Base/Configuration/LayoutConfiguration.h>
-#include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -408,7 +408,8 @@ void ViewTabBar::handleEvent(AssetDisplayEventArgs* args)
         tab->setToolTip(view->fullCaption());
         if (ArrangementArea* area = arrangementArea()) {
             auto* isolated = static_cast<IsolatedArrangementArea*>(area->isolatedArrangementArea());
-            if (IsolatedArrangementAreaContent* content = isolated ? isolated->isolatedArrangementAreaContent() : nullptr)
+            if (IsolatedArrangementAreaContent* content
+                = isolated ? isolated->isolatedArrangementAreaContent() : nullptr)
                 content->setWindowTitle(view->fullCaption());
         }
         return;
@@ -586,7 +587,8 @@ bool ViewTabBar::onDragOff(Tab* tab)
     // The picture hangs where the tab was grabbed, kept on the tab.
     if (QWidget* widget = tab->getQtItem() ? tab->getQtItem()->castQWidget() : nullptr) {
         const QPoint grab = widget->mapFromGlobal(QCursor::pos());
-        drag->setHotSpot(QPoint(qBound(0, grab.x(), widget->width() - 1), qBound(0, grab.y(), widget->height() - 1)), false);
+        drag->setHotSpot(
+            QPoint(qBound(0, grab.x(), widget->width() - 1), qBound(0, grab.y(), widget->height() - 1)), false);
     }
     // The drop only notes where it landed: the tab is taken off once the drag loop has ended.
     bool dropped = false;
@@ -597,10 +599,11 @@ bool ViewTabBar::onDragOff(Tab* tab)
     });
     TabBar* bar = itemCast<TabBar>(tab->parent());
     const int index = bar ? bar->indexOf(tab) : -1;
-    drag->setOnRecordJournal([key = key(), index](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {
-        recordedKey = key;
-        parameters[kTabIndex] = std::to_wstring(index);
-    });
+    drag->setOnRecordJournal(
+        [key = key(), index](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {
+            recordedKey = key;
+            parameters[kTabIndex] = std::to_wstring(index);
+        });
     plix::WeakPtr<ViewTabBar> self(this);
     plix::WeakPtr<Tab> dragged(tab);
     drag->run();

@@ -422,7 +422,8 @@ void WindowTitleBar::returnToMainWindow()
     const bool isolated = area && area->isPractical() && area->type() == ArrangementArea::Isolated;
     TOVI_CHECK(isolated, "Failed to get the isolated arrangement area! Fix it, soon!", return );
     area->setDirectDisplayUnitActive(true);
-    IsolatedArrangementAreaContent* content = static_cast<IsolatedArrangementArea*>(area)->isolatedArrangementAreaContent();
+    IsolatedArrangementAreaContent* content
+        = static_cast<IsolatedArrangementArea*>(area)->isolatedArrangementAreaContent();
     TOVI_CHECK(content, "Failed to get the isolated arrangement area content! Fix it, soon!", return );
     // The close ends the window and this bar with it: nothing of this object is touched after.
     content->close(true);

@@ -26,8 +26,8 @@ QtIsolatedArrangementAreaContent::QtIsolatedArrangementAreaContent(
         return;
     const std::wstring key = prototype->generateKey();
     const std::wstring file = Configuration::defaultDirectory() + titleBarFile;
-    if (WindowTitleBar* bar = m_window->addWindowTitleBar(
-            key.c_str(), file.c_str(), false, WindowTitleBar::defaultFixedHeight)) {
+    if (WindowTitleBar* bar
+        = m_window->addWindowTitleBar(key.c_str(), file.c_str(), false, WindowTitleBar::defaultFixedHeight)) {
         bar->donotWantToSyncWindowTitle();
         bar->assignBackIcon();
     }

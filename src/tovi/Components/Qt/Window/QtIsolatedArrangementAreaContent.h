@@ -22,9 +22,7 @@ class QtWindow;
 ///
 /// The isolated content owns it until it disconnects and calls `discard`, which retires the widget
 /// and the window; it owns the window.
-class TOVI_EXPORT QtIsolatedArrangementAreaContent : public QWidget,
-                                                     public IQtWindowUser,
-                                                     public IIsolatedWindowShell {
+class TOVI_EXPORT QtIsolatedArrangementAreaContent : public QWidget, public IQtWindowUser, public IIsolatedWindowShell {
 public:
     /// No window is smaller.
     static const QSize kMinimumSize;

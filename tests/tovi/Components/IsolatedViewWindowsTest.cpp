@@ -1,0 +1,279 @@
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
+
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Layout/IsolatedWindowTiling.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/Journal.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+using AssetKind = AssetDisplayEventArgs::EType;
+using ProjectKind = ProjectDisplayEventArgs::EType;
+
+/// Tiles over the main canvas's area; no window counts as active.
+class CanvasTiling : public IIsolatedWindowTiling {
+public:
+    bool isActiveIsolatedWindow(IsolatedArrangementArea*) const override { return false; }
+    ArrangementArea* mainCanvasArea() const override { return GraphicsCanvas::get()->arrangementArea(); }
+};
+
+/// The library's main view tab bar and canvas in a working area of a desktop of their own, with
+/// isolated windows made by the library's shell; the host's events go through the notification
+/// centre, so that the windows' copies hear them too.
+class IsolatedViewWindows : public ::testing::Test {
+protected:
+    IsolatedViewWindows() : tree(1200, 800)
+    {
+        tolerateDiagnostic("This plugin does not support");
+        // Windows hang under a main window, where Escape closes them.
+        QtWindow::Hosting hosting;
+        hosting.mainWindow = [this] { return &mainWindow; };
+        QtWindow::setHosting(std::move(hosting));
+        IIsolatedWindowShell::install(&QtIsolatedArrangementAreaContent::make);
+        IIsolatedWindowTiling::install(&tiling);
+        plix::JournalUtils::SetCheckDataSink(
+            [this](const std::wstring& key, const std::wstring& value) { checkData[key] = value; });
+        working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        working->setKey(L"WorkingArea");
+        working->setAsDisplayUnit(true);
+        ArrangementArea* barArea = working->addArrangementArea(ELayoutPattern::Row);
+        barArea->setFixedHeight(32);
+        barArea->setArrangementAreaContent(bar);
+        ArrangementArea* canvasArea = working->addArrangementArea(ELayoutPattern::Row);
+        canvasArea->setKey(L"GraphicsCanvas");
+        canvasArea->setArrangementAreaContent(canvas);
+        tree.desktop->submit();
+        send(ProjectKind::Opened, &project);
+    }
+    ~IsolatedViewWindows() override
+    {
+        tree.desktop->closeAllIsolatedArrangementAreas(true);
+        for (auto& view : project.views)
+            send(AssetKind::Closed, view.get());
+        send(ProjectKind::Closed, &project);
+        bar->arrangementArea()->disconnectFromArrangementAreaContent();
+        canvas->arrangementArea()->disconnectFromArrangementAreaContent();
+        plix::JournalUtils::SetCheckDataSink({});
+        IIsolatedWindowTiling::install(nullptr);
+        IIsolatedWindowShell::install({});
+        QtWindow::setHosting({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template<typename Args, typename Kind, typename Subject> void sendArgs(Kind kind, Subject* subject)
+    {
+        Args args(kind, subject);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+    void send(AssetKind kind, IAssetDisplay* view) { sendArgs<AssetDisplayEventArgs>(kind, view); }
+    void send(ProjectKind kind, IProjectDisplay* project) { sendArgs<ProjectDisplayEventArgs>(kind, project); }
+    FakeView* open(const std::string& id, const std::wstring& caption)
+    {
+        FakeView* view = project.addView(id, caption);
+        send(AssetKind::Opened, view);
+        send(AssetKind::Activated, view);
+        return view;
+    }
+    /// Tears the tab at `index` off as a recorded drop does.
+    bool tearOff(int index) { return bar->onReplayJournal({{L"TabIndex", std::to_wstring(index)}}); }
+
+    std::vector<std::string> tabIds(ViewTabBar* of) const
+    {
+        std::vector<std::string> ids;
+        for (Tab* tab : of->tabBar()->rawTabs())
+            ids.push_back(tab->userData().cast<std::string>());
+        return ids;
+    }
+    std::vector<IsolatedArrangementArea*> windows() const
+    {
+        const std::list<IsolatedArrangementArea*> areas = tree.desktop->isolatedArrangementAreas();
+        return {areas.begin(), areas.end()};
+    }
+    static QtWindow* windowOf(IsolatedArrangementArea* area)
+    {
+        auto* shell
+            = static_cast<QtIsolatedArrangementAreaContent*>(area->isolatedArrangementAreaContent()->windowShell());
+        return shell ? shell->window() : nullptr;
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    QWidget mainWindow;
+    CanvasTiling tiling;
+    FakeManager manager;
+    FakeProject project {L"P", &manager};
+    LayoutTree tree;
+    ArrangementArea* working = nullptr;
+    ViewTabBar* bar = ViewTabBar::get();
+    GraphicsCanvas* canvas = GraphicsCanvas::get();
+    std::map<std::wstring, std::wstring> checkData;
+};
+
+TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)
+{
+    FakeView* a = open("1-1", L"a");
+    FakeView* b = open("1-2", L"b");
+    open("1-3", L"c");
+    ASSERT_FALSE(bar->returnButton()->enabled());
+
+    EXPECT_FALSE(tearOff(3));
+    EXPECT_FALSE(tearOff(-1));
+    ASSERT_TRUE(tearOff(0));
+
+    ASSERT_EQ(windows().size(), 1u);
+    IsolatedArrangementArea* window = windows().front();
+    ASSERT_TRUE(window->graphicsCanvas() && window->viewTabBar());
+    EXPECT_EQ(window->graphicsCanvas()->assetDisplayList(), (std::list<IAssetDisplay*> {a}));
+    EXPECT_EQ(window->graphicsCanvas()->qtGraphicsCanvas()->viewWidget(), a->widget.get());
+    EXPECT_EQ(tabIds(window->viewTabBar()), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(window->viewTabBar()->tabBar()->rawTabs()[0]->toolTip(), a->fullCaption()) << "the tooltip moves too";
+    EXPECT_EQ(windowOf(window)->windowTitle().toStdWString(), a->fullCaption());
+    EXPECT_TRUE(windowOf(window)->isVisible());
+    EXPECT_TRUE(window->isDirectDisplayUnitActive());
+
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2", "1-3"}));
+    EXPECT_EQ(bar->tabBar()->currentIndex(), 0) << "the neighbour of the first tab is selected";
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), b->widget.get());
+    EXPECT_TRUE(bar->returnButton()->enabled());
+    EXPECT_EQ(checkData[L"Isolated_Window_Created"], L"Successfully");
+}
+
+TEST_F(IsolatedViewWindows, ATakeOffWhoseViewIsGoneMakesNoWindow)
+{
+    open("1-1", L"a");
+    canvas->dropAssetDisplaysOf(&project);
+    expectDiagnostic("");
+    EXPECT_TRUE(tearOff(0));
+    EXPECT_TRUE(windows().empty());
+    EXPECT_FALSE(bar->returnButton()->enabled());
+}
+
+TEST_F(IsolatedViewWindows, ClosingAWindowAsksItsViewAndWaitsUntilTheViewHasGone)
+{
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+    ASSERT_TRUE(tearOff(0));
+    QtWindow* window = windowOf(windows().front());
+
+    // The host keeps the view: the window stays open, its close event refused.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(a->closeCalls, 1);
+    EXPECT_EQ(windows().size(), 1u);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &escape);
+    EXPECT_EQ(a->closeCalls, 2) << "Escape closes through close(), which asks the view";
+    EXPECT_TRUE(window->isVisible());
+
+    // Later the host closes it: the bar loses its tab, and the project's next word closes the
+    // window, now empty.
+    send(AssetKind::Closed, a);
+    EXPECT_EQ(windows().size(), 1u);
+    send(ProjectKind::ViewsChanged, &project);
+    EXPECT_TRUE(windows().empty());
+    EXPECT_FALSE(bar->returnButton()->enabled());
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"}));
+}
+
+TEST_F(IsolatedViewWindows, AViewClosedAtOnceLetsItsWindowGo)
+{
+    FakeView* a = open("1-1", L"a");
+    ASSERT_TRUE(tearOff(0));
+    a->onClose = [&] { send(AssetKind::Closed, a); };
+    EXPECT_TRUE(windowOf(windows().front())->close());
+    EXPECT_TRUE(windows().empty());
+    EXPECT_TRUE(canvas->assetDisplayList().empty());
+}
+
+TEST_F(IsolatedViewWindows, TilingTakesEveryTabOffAndReturningBringsEachBack)
+{
+    open("1-1", L"a");
+    open("1-2", L"b");
+    open("1-3", L"c");
+
+    bar->tileIsolatedWindows();
+
+    ASSERT_EQ(windows().size(), 3u);
+    EXPECT_TRUE(DesktopArrangementArea::isTileWindowMode());
+    EXPECT_TRUE(tabIds(bar).empty());
+    std::vector<std::string> order;
+    for (IsolatedArrangementArea* window : windows()) {
+        order.push_back(tabIds(window->viewTabBar()).at(0));
+        EXPECT_FALSE(window->viewTabBar()->visible()) << "tiled windows show no tab bar";
+        EXPECT_TRUE(windowOf(window)->isVisible());
+        const QRect tile = windowOf(window)->geometry();
+        EXPECT_TRUE(tile.intersects(QRect(0, 32, 1200, 768))) << "over the canvas";
+    }
+    EXPECT_EQ(order, (std::vector<std::string> {"1-3", "1-2", "1-1"})) << "the last tab first";
+    EXPECT_FALSE(windowOf(windows()[0])->geometry().intersects(windowOf(windows()[1])->geometry()));
+
+    bar->retrieveIsolatedWindows();
+
+    EXPECT_TRUE(windows().empty());
+    EXPECT_FALSE(DesktopArrangementArea::isTileWindowMode());
+    std::vector<std::string> back = tabIds(bar);
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, (std::vector<std::string> {"1-1", "1-2", "1-3"}));
+    EXPECT_EQ(canvas->assetDisplayList().size(), 3u);
+}
+
+TEST_F(IsolatedViewWindows, AProjectThatStopsBeingActiveTakesItsWindowsBackAndHidesTheirViews)
+{
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+    ASSERT_TRUE(tearOff(0));
+
+    send(ProjectKind::Activated, &project);
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"})) << "a view in a window gets no second tab";
+
+    send(ProjectKind::Deactivated, &project);
+    EXPECT_TRUE(windows().empty());
+    EXPECT_TRUE(tabIds(bar).empty());
+    EXPECT_TRUE(canvas->assetDisplayList().empty()) << "the view that came back goes with its project";
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), nullptr);
+
+    send(ProjectKind::Activated, &project);
+    EXPECT_EQ(tabIds(bar).size(), 2u);
+    EXPECT_NE(canvas->assetDisplayById(a->id()), nullptr);
+}
+
+TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimits)
+{
+    FakeView* a = open("1-1", L"a");
+    ASSERT_TRUE(tearOff(0));
+    IsolatedArrangementArea* area = windows().front();
+    QtWindow* window = windowOf(area);
+    EXPECT_EQ(window->minimumSize(), QSize(240, 60));
+
+    send(AssetKind::CaptionChanged, a);
+    EXPECT_EQ(window->windowTitle().toStdWString(), a->fullCaption());
+
+    window->move(40, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(area->globalPosX(), area->globalPosY()), window->pos());
+}
+
+}  // namespace
