@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QWidget>
 
 /// Real pointer input through the X server, for tests under a window manager.
 namespace tovi::test::input {
@@ -37,6 +38,24 @@ inline void doubleClickAt(const QPoint& point)
     moveTo(point);
     pointer({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
         QStringLiteral("80"), QStringLiteral("1")});
+}
+
+/// Where the X server has a top-level window, whatever Qt believes.
+inline QPoint windowPosition(const QWidget& window)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+        {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window.winId())});
+    if (!xdotool.waitForFinished())
+        return {};
+    QPoint position;
+    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X="))
+            position.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            position.setY(line.mid(2).toInt());
+    }
+    return position;
 }
 
 /// Keeps a picture of the whole screen when TOVI_SCREENSHOTS names a folder.

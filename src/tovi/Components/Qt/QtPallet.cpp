@@ -9,9 +9,14 @@
 #include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tovi {
 
@@ -177,16 +182,39 @@ void QtPalletWithoutArrangementArea::show(bool modal)
 {
     if (!m_pallet)
         return;
-    if (m_pallet->positionIsValid())
-        move(m_pallet->x(), m_pallet->y());
     if (m_pallet->sizeIsValid())
         QWidget::resize(m_pallet->width(), m_pallet->height());
+    else
+        adjustSize();
+    if (m_pallet->positionIsValid())
+        move(m_pallet->x(), m_pallet->y());
+    else
+        placeCentred();
     if (m_footer)
         m_footer->focusCurrentButton();
     if (modal)
         exec();
     else
         QWidget::show();
+}
+
+void QtPalletWithoutArrangementArea::placeCentred()
+{
+    // Placed by us rather than by the window manager, which would not tell where it put the
+    // window: a header drag starts from where Qt believes the window is.
+    QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = parent && parent->isVisible() ? parent->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect anchor = parent && parent->isVisible() ? parent->frameGeometry() : available;
+    QRect placed(QPoint(), size());
+    placed.moveCenter(anchor.center());
+    placed.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() - placed.width() + 1)));
+    placed.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
 }
 
 bool QtPalletWithoutArrangementArea::focusNextPrevChild(bool next)

@@ -83,7 +83,9 @@ public:
     QWidget* qtWidget() override { return this; }
     void decorate() override;
     /// Moves and sizes the window as the pallet remembers, then runs it modally (returning when
-    /// it closes) or shows it.
+    /// it closes) or shows it. Without a remembered position the window is centred on its parent
+    /// window, or on the screen under the cursor when that is hidden; without a size it takes
+    /// the size its layout asks for.
     void show(bool modal);
 
 protected:
@@ -94,6 +96,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeCentred();
+
     QtResizeGrip* m_grip = nullptr;
 };
 
