@@ -11,10 +11,14 @@
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -41,6 +45,37 @@ QString prepareConfigurationFolder()
     return folder;
 }
 
+/// Counts the paint events of every widget while installed on the application.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+/// With "--count-idle-paints": once the start has settled, counts the paint events of two idle
+/// seconds, prints the count and quits. An idle window should paint nothing.
+void countIdlePaints(PaintCounter& counter)
+{
+    constexpr int kSettleMilliseconds = 4000;
+    constexpr int kIdleMilliseconds = 2000;
+    QTimer::singleShot(kSettleMilliseconds, qApp, [&counter] {
+        qApp->installEventFilter(&counter);
+        QTimer::singleShot(kIdleMilliseconds, qApp, [&counter] {
+            qApp->removeEventFilter(&counter);
+            std::printf("%d\n", counter.paints);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -48,6 +83,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     QApplication::setOrganizationName(QStringLiteral("Tovi"));
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption idlePaints(QStringLiteral("count-idle-paints"),
+        QStringLiteral("Print how many paint events two idle seconds after the start bring, then quit."));
+    options.addOption(idlePaints);
+    options.process(application);
 
     // The library's words are in English already (the platform's translator read the table beside
     // the executable); the drafter's own words come from the same table.
@@ -77,6 +118,9 @@ int main(int argc, char** argv)
         workBench.setWorkStage(tovi::EWorkStage::Initialized);
         splash.setMainWindowId(static_cast<WId>(workBench.windowId()));
         workBench.setWorkStage(tovi::EWorkStage::WelcomePanel);
+        PaintCounter counter;
+        if (options.isSet(idlePaints))
+            countIdlePaints(counter);
         result = application.exec();
         workBench.setWorkStage(tovi::EWorkStage::Closed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
