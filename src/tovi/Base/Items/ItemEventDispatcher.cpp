@@ -16,6 +16,7 @@
 #include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/Item.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/SearchBox.h>
@@ -372,6 +373,28 @@ void ItemEventDispatcher::onTreeItemIconButtonClicked(TreeNode* node, int column
         return;
     framed(node, "tovi::ItemEventDispatcher::onTreeItemIconButtonClicked",
         [&](ItemEvent&) { m_handler->onTreeItemIconButtonClicked(node, column); });
+}
+
+void ItemEventDispatcher::onAddFamilyType(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onAddFamilyType", [&](ItemEvent&) { m_handler->onAddFamilyType(node); });
+}
+
+void ItemEventDispatcher::onEditFamilyType(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onEditFamilyType", [&](ItemEvent&) { m_handler->onEditFamilyType(node); });
+}
+
+void ItemEventDispatcher::onCurrentFamilyTypeChanged(FamilyTypes* picker, TreeNode* previous, TreeNode* current)
+{
+    if (!picker)
+        return;
+    framed(picker, "tovi::ItemEventDispatcher::onCurrentFamilyTypeChanged",
+        [&](ItemEvent&) { m_handler->onCurrentFamilyTypeChanged(picker, previous, current); });
 }
 
 void ItemEventDispatcher::onTreeItemHovered(TreeNode* node, int column)

@@ -88,6 +88,12 @@ public:
     /// False without a node.
     bool onDragOff(TreeNode* node) override;
 
+    /// The frame's sender is the node; nothing happens without one, that is without a current type.
+    void onAddFamilyType(TreeNode* node) override;
+    void onEditFamilyType(TreeNode* node) override;
+    /// The frame's sender is the picker.
+    void onCurrentFamilyTypeChanged(FamilyTypes* picker, TreeNode* previous, TreeNode* current) override;
+
 private:
     /// Opens a frame on `sender` named `whatsThis` and answers what `call` answers, given the frame.
     template<class Call> static auto framed(Item* sender, const char* whatsThis, Call&& call);

@@ -4,6 +4,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
@@ -49,6 +50,11 @@ WorkspaceTabBar* Toolbar::addWorkspaceTabBar()
 TreeBoard* Toolbar::addTreeBoard()
 {
     return addContent<TreeBoard>();
+}
+
+FamilyTypes* Toolbar::addFamilyTypes()
+{
+    return addContent<FamilyTypes>();
 }
 
 ButtonEx* Toolbar::addButton()

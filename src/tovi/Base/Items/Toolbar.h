@@ -16,6 +16,7 @@ namespace tovi {
 
 class Block;
 class ButtonEx;
+class FamilyTypes;
 class NameValuePairs;
 class QtToolbar;
 class TabBar;
@@ -43,6 +44,7 @@ public:
     TabBar* addTabBar();
     WorkspaceTabBar* addWorkspaceTabBar();
     TreeBoard* addTreeBoard();
+    FamilyTypes* addFamilyTypes();
 
     /// Appends an item of a kind that has no named factory; T is constructed from its parent.
     template<class T> T* addContent()

@@ -12,6 +12,7 @@
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
@@ -25,6 +26,7 @@
 #include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Qt/QtNameValuePair.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
@@ -113,6 +115,7 @@ const ViewRow kRows[] = {
     {EItemType::TreeBoard, &accepts<TreeBoard>, &alone<TreeBoard, QtTreeBoard>},
     {EItemType::SearchBox, &accepts<SearchBox>, &alone<SearchBox, QtSearchBox>},
     {EItemType::FamilyTypeButton, &accepts<FamilyTypeButton>, &familyTypeButton},
+    {EItemType::FamilyTypes, &accepts<FamilyTypes>, &alone<FamilyTypes, QtFamilyTypes>},
 };
 
 }  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
+#include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Export.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class QGridLayout;
+class QTreeWidgetItem;
+
+namespace tovi {
+
+class QtFamilyTypeButton;
+class QtSearchBox;
+class QtTreeBoard;
+
+/// The view of a `FamilyTypes`: a tall picker button on the left, the add and edit buttons stacked
+/// on its right, and a board that opens 2 pixels under the picker, as wide as the three together,
+/// with the search box over the family tree. The board is a tool-tip window that takes the
+/// keyboard when it opens; a pick, a second click on the picker, a press or wheel outside it,
+/// Escape, a key typed elsewhere or the application losing activation close it. During a journal
+/// replay it stays open. Clicking a family row expands or collapses it; picking a type shows it on
+/// the picker, makes it the tree's current node and then reports `onCurrentFamilyTypeChanged`.
+///
+/// Speed: the application-wide event filter is held only while the board is open.
+class TOVI_EXPORT QtFamilyTypes : public QtItemWith<QWidget, FamilyTypes> {
+    Q_OBJECT
+
+public:
+    /// Adopts the tree view that `FamilyTypes::addFamily` made before. Without an appearance setting
+    /// at the root it builds no buttons.
+    explicit QtFamilyTypes(FamilyTypes* item);
+    ~QtFamilyTypes() override;
+
+    /// 2 (ability) and 4 (look) follow the item.
+    void refresh(EWhatDirty whatDirty) override;
+
+    QtFamilyTypeButton* familyTypeButton() const { return m_familyTypeButton; }
+    QtFamilyTypeButton* addButton() const { return m_addButton; }
+    QtFamilyTypeButton* editButton() const { return m_editButton; }
+    QWidget* board() const { return m_board; }
+    QtTreeBoard* treeView() const { return m_treeView; }
+    QtSearchBox* searchView() const { return m_searchView; }
+
+    /// Puts a tree view made for the picker's tree into the board.
+    void adoptTreeView(QtTreeBoard* view);
+
+    /// Opens the board when it is closed and closes it when it is open.
+    void toggleBoard();
+    /// Hides the board; during a journal replay it shows it instead.
+    void closeBoard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onBtnAddClicked(bool checked);
+    void onBtnEditClicked(bool checked);
+    void onBtnFamilyTypeClicked(bool checked);
+    void onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void onItemClicked(QTreeWidgetItem* item, int column);
+
+private:
+    void buildButtons();
+    void buildBoard();
+    void connectAll();
+    void setStyle();
+    void openBoard();
+    void showBoard();
+    void hideBoard();
+    bool isInsidePickerOrBoard(const QPoint& globalPosition) const;
+    void reportToHost(bool edit);
+
+    QtFamilyTypeButton* m_addButton = nullptr;
+    QtFamilyTypeButton* m_editButton = nullptr;
+    QtFamilyTypeButton* m_familyTypeButton = nullptr;
+    // Owned here until the picker button, its Qt parent, exists.
+    QPointer<QWidget> m_board;
+    QtTreeBoard* m_treeView = nullptr;
+    QtSearchBox* m_searchView = nullptr;
+    QGridLayout* m_gridLayout = nullptr;
+    bool m_filtering = false;
+};
+
+/// Where the picker's board opens, in global coordinates: `boardHeight` high and as wide as the
+/// picker, the spacing and the add button together, its top 2 pixels under the picker's bottom
+/// left corner.
+TOVI_EXPORT QRect familyTypesBoardGeometry(
+    const QPoint& pickerBottomLeft, int pickerWidth, int spacing, int addButtonWidth, int boardHeight);
+
+}  // namespace tovi

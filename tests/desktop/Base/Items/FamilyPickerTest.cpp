@@ -1,0 +1,135 @@
+#include "RealInput.h"
+#include "support/Diagnostics.h"
+#include "support/Palette.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
+#include <tovi/Base/Items/Qt/QtSearchBox.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeItem.h>
+#include <tovi/Base/Items/Toolbar.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace tovi {
+namespace {
+
+struct Picks : IItemEventHandler {
+    void onCurrentFamilyTypeChanged(FamilyTypes*, TreeNode*, TreeNode* current) override { picked.push_back(current); }
+    std::vector<TreeNode*> picked;
+};
+
+class FamilyPickerTest : public ::testing::Test {
+protected:
+    FamilyPickerTest()
+    {
+        test::tolerateDiagnostic("searchAction为空");
+        plix::OwnerPtr<AppearanceSetting> appearance
+            = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::FamilyTypes);
+        toolbar.setAppearanceSetting(appearance);
+        toolbar.setEventHandler(&picks);
+        picker = toolbar.addFamilyTypes();
+        TreeNode* tables = family(L"Tables", {L"600*1200", L"300*600", L"1200*600"});
+        family(L"Chairs", {L"Stool", L"Armchair"});
+        picker->setCurrentFamilyType(tables->rawSubNodes().front(), false, L"");
+        view = new QtToolbar(&toolbar, Direction::Horizontal);
+        (new QVBoxLayout(&window))->addWidget(view);
+        window.resize(360, 120);
+        window.move(40, 40);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        pickerView = picker->qtItem();
+    }
+    ~FamilyPickerTest() override { toolbar.disconnectFromQtItem(); }
+
+    TreeNode* family(const wchar_t* caption, std::initializer_list<const wchar_t*> types)
+    {
+        TreeNode* node = picker->addFamily();
+        node->setInfo(0, Info(caption), L"");
+        for (const wchar_t* type : types)
+            picker->addFamilyType(node)->setInfo(0, Info(type), L"");
+        return node;
+    }
+
+    std::vector<QString> shownTypes() const
+    {
+        std::vector<QString> shown;
+        QtTreeBoard* tree = pickerView->treeView();
+        for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+            QTreeWidgetItem* family = tree->topLevelItem(top);
+            for (int index = 0; index < family->childCount(); ++index)
+                if (!family->isHidden() && !family->child(index)->isHidden())
+                    shown.push_back(family->child(index)->text(0));
+        }
+        return shown;
+    }
+
+    void openBoard()
+    {
+        ASSERT_TRUE(
+            test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::centreOf(pickerView->familyTypeButton()))));
+        TOVI_WAIT_FOR(pickerView->board()->isVisible());
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    Picks picks;
+    Toolbar toolbar {plix::UniqueString::Find("FamilyPickerTest")};
+    FamilyTypes* picker = nullptr;
+    QWidget window;
+    QtToolbar* view = nullptr;
+    QtFamilyTypes* pickerView = nullptr;
+};
+
+TEST_F(FamilyPickerTest, OpensBelowItsButtonTakesTheKeyboardFiltersAndPicks)
+{
+    openBoard();
+    QtFamilyTypeButton* button = pickerView->familyTypeButton();
+    EXPECT_EQ(pickerView->board()->geometry().topLeft(), button->mapToGlobal(QPoint(0, button->height() + 2)));
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+
+    ASSERT_TRUE(test::xdo(QStringLiteral("type 300*600")));
+    TOVI_WAIT_FOR(pickerView->searchView()->text() == QStringLiteral("300*600"));
+    TOVI_WAIT_FOR(shownTypes() == std::vector<QString> {QStringLiteral("300*600")});
+    EXPECT_TRUE(pickerView->board()->isVisible());
+
+    TreeNode* wanted = picker->rawContents().front()->rawSubNodes()[1];
+    QtTreeBoard* tree = pickerView->treeView();
+    const QRect row = tree->visualRect(tree->indexFromNode(wanted));
+    ASSERT_TRUE(
+        test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::screenPoint(tree->viewport(), row.center()))));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(picks.picked, std::vector<TreeNode*> {wanted});
+    EXPECT_EQ(picker->currentFamilyType(), wanted);
+    EXPECT_EQ(button->captionLabel()->text(), QStringLiteral("Tables\n300*600"));
+}
+
+TEST_F(FamilyPickerTest, EscapeAPressOutsideAndASecondClickCloseTheBoard)
+{
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Escape")));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+
+    openBoard();
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::screenPoint(&window, QPoint(350, 110)))));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+
+    openBoard();
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::centreOf(pickerView->familyTypeButton()))));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_TRUE(picks.picked.empty());
+}
+
+}  // namespace
+}  // namespace tovi
