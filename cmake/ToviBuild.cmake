@@ -1,5 +1,6 @@
 # Compiler, linker and cache settings shared by every target of the project.
 include_guard(GLOBAL)
+include(GNUInstallDirs)
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,10 +10,13 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# Installed libraries find each other in their own folder, installed programs in ../lib.
+set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 
 option(TOVI_BUILD_TESTS "Build the tests" ON)
 option(TOVI_WERROR "Treat warnings as errors" OFF)
 option(TOVI_SANITIZE "Build with address, undefined-behaviour and leak sanitizers" OFF)
+option(TOVI_FUZZ "Build the fuzz targets of the configuration readers (clang only)" OFF)
 
 find_program(TOVI_CCACHE ccache)
 if(TOVI_CCACHE)
@@ -40,6 +44,12 @@ if(TOVI_SANITIZE)
     # The vptr check needs the type information of hidden classes, which a shared library with
     # hidden visibility keeps to itself.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
+endif()
+if(TOVI_FUZZ)
+    # The whole library carries the fuzzer's coverage, so that it steers by what the readers reach.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()

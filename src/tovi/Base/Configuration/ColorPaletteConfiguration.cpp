@@ -3,6 +3,8 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
 
+#include <cmath>
+
 namespace tovi {
 
 namespace {
@@ -14,11 +16,18 @@ const QString kName = QStringLiteral("Name");
 const QString kDisabledAlpha = QStringLiteral("DisabledAlpha");
 const QString kKey = QStringLiteral("Key");
 const QString kValue = QStringLiteral("Value");
+// Far beyond the 0 to 1 of an alpha, and far from where 255 times it is no integer.
+constexpr double kLargestAlpha = 1000000.0;
 
 int alphaOf(const QXmlStreamAttributes& attributes)
 {
-    // Truncated, not rounded: 0.5 is 127. Text that is no number reads as 0.
-    return static_cast<int>(attributes.value(kDisabledAlpha).toDouble() * 255.0);
+    // Truncated, not rounded: 0.5 is 127. Text that is no number reads as 0; so does, reported, a
+    // number so large that the alpha it makes is no integer at all.
+    const QStringRef text = attributes.value(kDisabledAlpha);
+    const double alpha = text.toDouble();
+    TOVI_CHECK(std::abs(alpha) <= kLargestAlpha,
+        QStringLiteral("The disabled alpha %1 is out of range: read as 0!").arg(text.toString().left(40)), return 0);
+    return static_cast<int>(alpha * 255.0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <dlfcn.h>
+
 namespace tovi {
 
 namespace {
@@ -21,6 +23,10 @@ const std::wstring kDefaultSubFolder = L"ZantheraFramework/defaultConfigurations
 // A declaration with an empty version is refused by XML readers, Qt's among them, so a document
 // whose source had none is written as version 1.0.
 const char* const kFallbackVersion = "1.0";
+
+// The shipped files nest a few levels deep. The readers build a tree as deep as the file, and a tree
+// thousands of levels deep is taken down by recursion that overflows the stack.
+constexpr int kDeepestNesting = 256;
 
 std::wstring& folder()
 {
@@ -33,6 +39,18 @@ QString executableFolder()
     // The application object knows the executable; before it exists the process image does.
     const QString file = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                       : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const int slash = file.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : file.left(slash + 1);
+}
+
+// The folder of the library's own file: an installed library finds its configuration from there
+// when the host's executable lies outside the installation.
+QString libraryFolder()
+{
+    Dl_info info {};
+    if (!dladdr(reinterpret_cast<void*>(&libraryFolder), &info) || !info.dli_fname)
+        return QString();
+    const QString file = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
     const int slash = file.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : file.left(slash + 1);
 }
@@ -70,7 +88,13 @@ const std::wstring& Configuration::directory()
 
 std::wstring Configuration::defaultDirectory()
 {
-    return drox::DroxFilePathUtils::GetConfigPath(executableFolder().toStdWString()) + kDefaultSubFolder;
+    const std::wstring besideExecutable
+        = drox::DroxFilePathUtils::GetConfigPath(executableFolder().toStdWString()) + kDefaultSubFolder;
+    if (QFileInfo(QString::fromStdWString(besideExecutable)).isDir())
+        return besideExecutable;
+    const std::wstring besideLibrary
+        = drox::DroxFilePathUtils::GetConfigPath(libraryFolder().toStdWString()) + kDefaultSubFolder;
+    return QFileInfo(QString::fromStdWString(besideLibrary)).isDir() ? besideLibrary : besideExecutable;
 }
 
 bool Configuration::read(const std::wstring& fileName, bool relative)
@@ -86,8 +110,17 @@ bool Configuration::read(const std::wstring& fileName, bool relative)
     m_version = reader.documentVersion().toString().toStdString();
     m_encoding = reader.documentEncoding().toString().toStdString();
 
-    while (!reader.atEnd())
-        parseElement(reader.readNext(), reader);
+    for (int depth = 0; !reader.atEnd();) {
+        QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::StartElement && ++depth > kDeepestNesting) {
+            // Stops the reader as a syntax error does, handing the reader the invalid token.
+            reader.raiseError(QStringLiteral("the elements nest deeper than %1 levels").arg(kDeepestNesting));
+            token = reader.tokenType();
+        }
+        parseElement(token, reader);
+    }
     TOVI_CHECK(!reader.hasError(),
         QStringLiteral("Failed to parse %1: %2 at line %3").arg(path, reader.errorString()).arg(reader.lineNumber()),
         return false);

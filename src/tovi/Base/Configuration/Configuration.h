@@ -24,11 +24,14 @@ public:
     static const std::wstring& directory();
 
     /// The folder of the files shipped with the library: the product's configuration path for the
-    /// running executable, followed by "ZantheraFramework/defaultConfigurations/". Computed anew.
+    /// running executable, followed by "ZantheraFramework/defaultConfigurations/"; when that folder
+    /// does not exist, the one found the same way from the library's own file, if that exists (a
+    /// host built outside the library's installation). Computed anew.
     static std::wstring defaultDirectory();
 
     /// Reads one file, handing every token after the start of the document to `parseElement`.
-    /// With `relative` the name is taken inside `directory`, else it is a full path.
+    /// With `relative` the name is taken inside `directory`, else it is a full path. Elements nested
+    /// more than 256 deep break the file off there, as a syntax error does.
     bool read(const std::wstring& fileName, bool relative);
 
     /// Writes one document through the virtual `write`. The old file is replaced only once the whole

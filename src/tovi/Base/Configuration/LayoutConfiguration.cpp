@@ -32,7 +32,7 @@ using Apply = void (*)(ArrangementArea& area, const QString& value);
 
 template<void (ArrangementArea::*set)(int)> void integer(ArrangementArea& area, const QString& value)
 {
-    (area.*set)(value.toInt(nullptr, 10));
+    (area.*set)(integerOf(value));
 }
 
 // "True" or "False"; any other word leaves the area as it is.
@@ -61,7 +61,7 @@ void padding(ArrangementArea& area, const QString& value)
     int sides[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        sides[i] = parts[i].toInt(&ok, 10);
+        sides[i] = integerOf(parts[i], &ok);
         TOVI_CHECK(ok, "The padding values (left, top, right, bottom) are wrong!", return );
     }
     area.setPadding(sides[0], sides[1], sides[2], sides[3]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tovi/Export.h>
+
 #include <QString>
 #include <QXmlStreamAttributes>
 
@@ -8,8 +10,16 @@
 
 namespace tovi {
 
+/// The largest size, spacing or count that the configuration files may give, either way from 0: far
+/// beyond any screen, and far from where adding such values up overflows.
+constexpr int kLargestNumber = 1000000;
+
+/// The decimal integer that `text` spells; 0 when it is no number. A number beyond `kLargestNumber`
+/// either way is reported and also read as 0; with `ok` it then counts as no number.
+TOVI_EXPORT int integerOf(const QString& text, bool* ok = nullptr);
+
 /// The attributes of one element as the configuration files spell their values: booleans are
-/// exactly "True" or "False", integers decimal text (0 when the text is no number).
+/// exactly "True" or "False", integers decimal text (`integerOf`).
 class XmlAttributes {
 public:
     explicit XmlAttributes(const QXmlStreamAttributes& attributes) : m_attributes(attributes) { }
@@ -19,8 +29,8 @@ public:
     /// The text, empty when the attribute is absent.
     QString text(const QString& name) const { return m_attributes.value(name).toString(); }
     std::wstring wideText(const QString& name) const { return text(name).toStdWString(); }
-    /// The decimal value; 0 when absent or not a number.
-    int integer(const QString& name) const { return m_attributes.value(name).toInt(nullptr, 10); }
+    /// The decimal value (`integerOf`); 0 when absent.
+    int integer(const QString& name) const { return integerOf(text(name)); }
     /// True for "True", false for "False", nothing for any other text or an absent attribute.
     std::optional<bool> boolean(const QString& name) const { return toBoolean(text(name)); }
     /// Whether the text is exactly "True"; every other text, and absence, counts as false.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tovi/Export.h>
+
 #include <plix/OwnerPtr.h>
 
 #include <QObject>
@@ -14,7 +16,7 @@ class Trash;
 /// object, oldest first, once the object allows it. A coarse one-second timer drives the passes; it
 /// runs only while the bin holds something, and a tick while a command is executing does nothing.
 /// At unload everything left is deleted without asking.
-class TrashBin : public QObject {
+class TOVI_EXPORT TrashBin : public QObject {
 public:
     /// The bin, made on first use.
     static TrashBin& get();

@@ -63,6 +63,21 @@ TEST_F(PaletteFile, GivesDisabledVariantsTheTruncatedAlphaOfTheColourOrItsTheme)
     EXPECT_EQ(disabledAlphaOf(ETheme::Light, ColorCode::Panel01), 255u);
 }
 
+TEST_F(PaletteFile, ReportsAnAlphaSoLargeThatItIsNoIntegerAndReadsItAsZero)
+{
+    ::tovi::test::expectDiagnostic("is out of range: read as 0!", 3);
+    EXPECT_TRUE(read(R"(<ColorPalette>
+        <Theme Name="Dark" DisabledAlpha="1e308">
+          <Color Key="Panel01" Value="#3A3F47" DisabledAlpha="-9999999999"/>
+          <Color Key="Panel02" Value="#32363D" DisabledAlpha="nan"/>
+          <Color Key="Panel03" Value="#414751" DisabledAlpha="1000"/>
+        </Theme>
+        </ColorPalette>)"));
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel01), 0u);
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel02), 0u);
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel03), 255000u % 256u);
+}
+
 TEST_F(PaletteFile, SkipsASecondThemeOfAThemeAndColoursOutsideAnyTheme)
 {
     TOVI_EXPECT_WARNING("this theme color board is already existed");

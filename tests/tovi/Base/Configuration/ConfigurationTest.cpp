@@ -2,6 +2,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Configuration/XmlAttributes.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -88,6 +89,53 @@ TEST_F(ConfigurationFiles, ReportsMissingEmptyAndBrokenFiles)
     ASSERT_GE(configuration.tokens.size(), 3u);
     EXPECT_EQ(configuration.tokens[2], "EndElement Done");
     EXPECT_EQ(configuration.tokens.back(), "Invalid");
+}
+
+TEST_F(ConfigurationFiles, ElementsNestedTooDeeplyBreakTheFileOffThere)
+{
+    const auto nested = [](int depth) -> QByteArray {
+        return QByteArray("<A>").repeated(depth) + QByteArray("</A>").repeated(depth);
+    };
+    RecordingConfiguration deepest;
+    EXPECT_TRUE(deepest.read(file("deepest.xml", nested(256)), false));
+    EXPECT_EQ(deepest.tokens.size(), 513u);
+
+    TOVI_EXPECT_WARNING("the elements nest deeper than 256 levels at line 1");
+    RecordingConfiguration tooDeep;
+    EXPECT_FALSE(tooDeep.read(file("deeper.xml", nested(100000)), false));
+    ASSERT_EQ(tooDeep.tokens.size(), 257u);
+    EXPECT_EQ(tooDeep.tokens[255], "StartElement A");
+    EXPECT_EQ(tooDeep.tokens.back(), "Invalid");
+}
+
+TEST(ConfigurationNumbers, ReadWholeNumbersAndReportThoseBeyondAMillion)
+{
+    const struct {
+        const char* text;
+        int value;
+        bool reported;
+    } cases[] = {
+        {"12", 12, false},
+        {" -1000000", -1000000, false},
+        {"1000000", 1000000, false},
+        {"", 0, false},
+        {"wide", 0, false},
+        {"1000001", 0, true},
+        {"-2147483648", 0, true},
+        {"99999999999999999999999", 0, true},
+        {"1e9", 0, true},
+        {"nan", 0, true},
+    };
+    for (const auto& [text, value, reported] : cases) {
+        SCOPED_TRACE(text);
+        const int before = tovi::test::diagnosticCount("is no whole number from -1000000 to 1000000: read as 0!");
+        if (reported)
+            TOVI_EXPECT_WARNING("is no whole number from -1000000 to 1000000: read as 0!");
+        bool ok = false;
+        EXPECT_EQ(tovi::integerOf(QString::fromLatin1(text), &ok), value);
+        EXPECT_EQ(ok, value != 0 || QByteArray(text) == "0");
+        EXPECT_EQ(tovi::test::diagnosticCount("is no whole number") - before, reported ? 1 : 0);
+    }
 }
 
 TEST_F(ConfigurationFiles, WritesADocumentThatReadsBackAlsoWhenTheSourceHadNoDeclaration)

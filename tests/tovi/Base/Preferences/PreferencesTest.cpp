@@ -7,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <linux/capability.h>
 #include <memory>
+#include <random>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using tovi::BooleanPreferenceEntry;
 using tovi::ETheme;
@@ -166,6 +175,98 @@ TEST_F(PreferencesFiles, AFailedSaveWarnsAndLeavesTheOldFileWhole)
     }
     EXPECT_EQ(m_responder.told, 1);
     EXPECT_EQ(m_files.contentOf(QStringLiteral("User.xml")), old);
+}
+
+/// Lets the file permissions hold for the process while it lives, also when it runs as root:
+/// the capabilities that override them leave its effective set, and come back afterwards.
+class PermissionsHold {
+public:
+    PermissionsHold()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        syscall(SYS_capset, &m_header, lowered);
+    }
+    ~PermissionsHold() { syscall(SYS_capset, &m_header, m_saved); }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct m_header {};
+    __user_cap_data_struct m_saved[2] {};
+};
+
+TEST_F(PreferencesFiles, SavingIntoAFolderThatCannotBeWrittenKeepsTheStoredFileAndTheChange)
+{
+    std::unique_ptr<Preferences> preferences = start();
+    preferences->persist();
+    const QByteArray old = m_files.contentOf(QStringLiteral("User.xml"));
+    ASSERT_FALSE(old.isEmpty());
+    const QString folder = QFileInfo(QString::fromStdWString(m_files.path(QStringLiteral("User.xml")))).path();
+    const QFile::Permissions writable = QFile::permissions(folder);
+
+    preferences->makeSnapshots();
+    grid(*preferences).setValue(false);
+    TOVI_EXPECT_WARNING("Failed to save the preferences to ");
+    {
+        const PermissionsHold hold;
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        preferences->save();
+        QFile::setPermissions(folder, writable);
+    }
+    EXPECT_EQ(m_responder.told, 1);
+    EXPECT_EQ(m_files.contentOf(QStringLiteral("User.xml")), old);
+    EXPECT_EQ(m_files.files(), (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("User.xml")}));
+
+    // The change is still held, and the next save once the folder can be written stores it.
+    EXPECT_FALSE(grid(*preferences).value());
+    preferences->persist();
+    EXPECT_FALSE(grid(*start()).value());
+}
+
+TEST_F(PreferencesFiles, AProcessKilledWhileSavingLeavesTheWholeFileAndNothingElse)
+{
+    std::unique_ptr<Preferences> preferences = start();
+    // A large file, so that a kill lands in the middle of writing it most of the time.
+    for (int i = 0; i < 3000; ++i)
+        preferences->groups()[1]->addEntry(PreferenceEntry::Boolean)->setKey(L"Padding" + std::to_wstring(i));
+    preferences->persist();
+
+    std::mt19937 random(20261229);
+    for (int round = 0; round < 12; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (bool value = false;; value = !value) {
+                preferences->makeSnapshots();
+                grid(*preferences).setValue(value);
+                preferences->save();
+                if (started[1] >= 0 && write(started[1], "s", 1) == 1)
+                    started[1] = -1;
+            }
+        }
+        close(started[1]);
+        char byte = 0;
+        ASSERT_EQ(read(started[0], &byte, 1), 1);  // the saver has saved once and goes on saving
+        close(started[0]);
+        usleep(std::uniform_int_distribution<useconds_t>(1000, 30000)(random));
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        EXPECT_EQ(m_files.files(), (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("User.xml")}));
+        const int warnings = tovi::test::diagnosticCount("");
+        std::unique_ptr<Preferences> restarted = start();
+        EXPECT_EQ(tovi::test::diagnosticCount(""), warnings) << "round " << round;
+        ASSERT_EQ(restarted->groups().size(), 2u);
+        EXPECT_EQ(restarted->groups()[1]->entries().size(), 3000u);
+        EXPECT_EQ(theme(*restarted).theme(), ETheme::Dark);
+    }
 }
 
 TEST_F(PreferencesFiles, WithoutAResponderSavingWarnsAndStillWrites)
