@@ -1,5 +1,6 @@
 // A libFuzzer target for one configuration reader, named by TOVI_FUZZ_READER when it is built.
-//     fuzz_Layout -max_total_time=300 tests/fuzz/corpus/Layout
+//     fuzz_Layout -dict=tests/fuzz/xml.dict -max_len=8192 -max_total_time=300 NEW tests/fuzz/corpus/Layout
+// New cases worth keeping are merged in with -merge=1 tests/fuzz/corpus/Layout NEW.
 
 #include "Readers.h"
 
