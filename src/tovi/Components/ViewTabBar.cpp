@@ -149,7 +149,8 @@ void ViewTabBar::initialize(Toolbar* toolbar)
         tile->setUserData(plix::Any(std::string(kTileCommand)));
         m_tile = tile;
     }
-    TOVI_CHECK(toolbar->addTabBar(), "tabBar为空", return );
+    TabBar* tabs = toolbar->addTabBar();
+    TOVI_CHECK(tabs, "tabBar为空", return );
     if (!m_main)
         return;
     m_showMore = toolbar->addDropdownButton();
@@ -158,6 +159,14 @@ void ViewTabBar::initialize(Toolbar* toolbar)
     // This tooltip stays as it is in every language.
     m_showMore->assignInfo(Info(L"", L"显示标签页列表", L":/images/Tabbar/More/"));
     m_showMore->setUserData(plix::Any(std::string(kShowMoreCommand)));
+    // The row keeps to the bar's width, and the show-more list reaches the tabs left out. A minor
+    // bar has no such list, so it keeps every tab in its row.
+    const plix::WeakPtr<ViewTabBar> self(this);
+    tabs->setRoom({[self] { return self ? self->barWidth() : 0; },
+        [self](TabBar* bar) {
+            if (self)
+                self->handleVisible(bar);
+        }});
 }
 
 void ViewTabBar::onPreDisconnectedFromArrangementArea()

@@ -8,6 +8,8 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -17,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +270,49 @@ TEST_F(ViewTabBarTest, TheShowMoreButtonRunsItsCommandAndShowsOnlyWhenTabsOverfl
     widget->resize(63, 30);
     bar->handleVisible(tabs());
     EXPECT_TRUE(bar->showMoreButton()->visible()) << "one tab is wider than a single pixel of room";
+}
+
+TEST_F(ViewTabBarTest, TheMainBarKeepsItsTabsToItsWidthAndItsListReachesTheOthers)
+{
+    std::map<std::string, FakeView*> views;
+    for (int number = 1; number <= 12; ++number) {
+        const std::string id = "1-" + std::to_string(number);
+        open(views[id] = project.addView(id, L"View " + std::to_wstring(number)));
+    }
+    QWidget* widget = bar->qtWidget();
+    // The row follows the bar's width as the bar is laid out, which a shown bar is.
+    widget->window()->show();
+    widget->resize(10000, 32);
+    QApplication::processEvents();
+    auto* row = tabs()->qtItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->shownTabs().size(), 12);
+    EXPECT_FALSE(bar->showMoreButton()->visible());
+
+    widget->resize(600, 32);
+    QApplication::processEvents();
+    const int shown = row->shownTabs().size();
+    EXPECT_GT(shown, 1);
+    EXPECT_LT(shown, 12);
+    int width = 0;
+    for (QtTab* one : row->shownTabs())
+        width += one->width();
+    EXPECT_LE(width, bar->barWidth());
+    EXPECT_TRUE(bar->showMoreButton()->visible());
+    EXPECT_EQ(currentId(), "1-12") << "the view opened last is current, and shown";
+    EXPECT_LT(tabs()->currentIndex(), shown);
+
+    // Picking a tab left out from the list brings it into the row and activates its view.
+    bar->popupShowMoreList();
+    DropDownBoard* board = itemCast<ToolButton>(bar->showMoreButton())->dropDownBoard();
+    const int leftOut = shown;
+    const std::string picked = tabIds()[leftOut];
+    const int activations = views[picked]->activateCalls;
+    bar->onCurrentIndexChanged(board, leftOut, board->children().front());
+    EXPECT_EQ(currentId(), picked);
+    EXPECT_EQ(views[picked]->activateCalls, activations + 1);
+    EXPECT_LT(tabs()->currentIndex(), row->shownTabs().size());
+    EXPECT_EQ(row->shownTabs().back()->item(), tabs()->currentTab()) << "in the last place of the row";
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ void TabBar::deactivateTab(const Tab* tab)
         qtItem()->deactivateTab(tab);
     m_deactivatedTabs.push_back(std::move(*position));
     m_tabs.erase(position);
+    // Tabs left out of the row may come into the place it leaves.
+    if (qtItem())
+        qtItem()->fitTabs();
 }
 
 void TabBar::swapTab(int from, int to)
@@ -220,6 +223,13 @@ void TabBar::setWorkable(bool workable)
     for (auto& tab : m_tabs)
         if (tab->qtItem())
             tab->qtItem()->refreshStyle();
+}
+
+void TabBar::setRoom(TabBarRoom room)
+{
+    m_room = std::move(room);
+    if (qtItem())
+        qtItem()->fitTabs();
 }
 
 void TabBar::onDisconnectFromMyQtItem()

@@ -6,6 +6,7 @@
 #include <plix/Any.h>
 #include <plix/OwnerPtr.h>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -60,9 +61,21 @@ private:
     bool m_selected = false;
 };
 
+/// How wide the row of a `TabBar` may be, as whoever places the bar tells it (the view tab bar,
+/// whose show-more list reaches the tabs left out), and what it hears after the row was fitted
+/// anew. Without `width` every tab stays in the row.
+struct TabBarRoom {
+    std::function<int()> width;
+    std::function<void(TabBar*)> onFitted;
+};
+
 /// A row of closable tabs in a toolbar, one of them current. The bar owns its tabs, in two
 /// lists: the active ones, which every index counts, and the deactivated ones, kept alive but
 /// not shown. Its view is a `QtTabBar`; user actions come back through the root's dispatcher.
+///
+/// Given a room, the view shows the first active tabs that fit and leaves the others out of the
+/// row; the current tab is always shown, moving into the last place of the row when it was left
+/// out, so that the row stays the first tabs of the bar in their order.
 class TOVI_EXPORT TabBar : public ItemWith<QtTabBar, Item> {
 public:
     static constexpr EItemType Type = EItemType::TabBar;
@@ -95,6 +108,10 @@ public:
 
     const plix::OwnerPtr<Info>& showMoreInfo() const { return m_showMoreInfo; }
 
+    /// Replaces the room the row keeps to, and fits the row to it at once.
+    void setRoom(TabBarRoom room);
+    const TabBarRoom& room() const { return m_room; }
+
 protected:
     void onDisconnectFromMyQtItem() override;
 
@@ -102,6 +119,7 @@ private:
     std::list<plix::OwnerPtr<Tab>> m_tabs;
     std::list<plix::OwnerPtr<Tab>> m_deactivatedTabs;
     plix::OwnerPtr<Info> m_showMoreInfo;
+    TabBarRoom m_room;
     int m_currentIndex = -1;
     bool m_workable = true;
 };

@@ -89,5 +89,42 @@ TEST_F(TabDragTest, DraggingATabOffTheRowAsksTheHandler)
     EXPECT_EQ(bar->rawTabs(), tabs);
 }
 
+TEST_F(TabDragTest, WithTabsLeftOutTheLastShownTabStaysAndTheOthersSwap)
+{
+    for (const wchar_t* caption : {L"Detail", L"Roof", L"Site"})
+        tabs.push_back(bar->addTab(caption, {&icon, &close}, plix::Any(), caption));
+    const int room = tabs[0]->qtItem()->width() + tabs[1]->qtItem()->width() + tabs[2]->qtItem()->width() + 10;
+    bar->setRoom({[room] { return room; }, nullptr});
+    ASSERT_EQ(3, view->shownTabs().size());
+    QtTab* last = tabs[2]->qtItem();
+    TOVI_WAIT_FOR(last->isVisible());
+
+    // Rightwards from the last shown tab lie only tabs left out: it does not move.
+    const int y = last->height() / 2;
+    QStringList steps {QStringLiteral("mousemove ") + test::screenPoint(last, QPoint(last->width() / 2, y)),
+        QStringLiteral("mousedown 1")};
+    for (int x = last->width() / 2 + 15; x < last->width() * 2; x += 15)
+        steps << QStringLiteral("sleep 0.02 mousemove ") + test::screenPoint(last, QPoint(x, y));
+    ASSERT_TRUE(test::xdo(steps.join(QLatin1Char(' '))));
+    ASSERT_TRUE(test::xdo(QStringLiteral("sleep 0.1 mouseup 1")));
+    TOVI_WAIT_FOR((bar->currentIndex()) == (2));
+    EXPECT_EQ(bar->rawTabs(), tabs);
+    EXPECT_EQ(3, view->shownTabs().size());
+
+    // Leftwards it swaps with its neighbour, and the row keeps the tabs left out out of it.
+    QtTab* middle = tabs[1]->qtItem();
+    steps = QStringList {QStringLiteral("mousemove ") + test::screenPoint(last, QPoint(last->width() / 2, y)),
+        QStringLiteral("mousedown 1")};
+    for (int x = last->width() / 2 - 15; x > -middle->width() * 3 / 4; x -= 15)
+        steps << QStringLiteral("sleep 0.02 mousemove ") + test::screenPoint(last, QPoint(x, y));
+    ASSERT_TRUE(test::xdo(steps.join(QLatin1Char(' '))));
+    TOVI_WAIT_FOR((bar->rawTabs()) == (std::vector<Tab*>({tabs[0], tabs[2], tabs[1], tabs[3], tabs[4], tabs[5]})));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mouseup 1")));
+    TOVI_WAIT_FOR((bar->currentIndex()) == (1));
+    EXPECT_EQ(3, view->shownTabs().size());
+    for (int position : {3, 4, 5})
+        EXPECT_FALSE(tabs[position]->qtItem()->isVisible());
+}
+
 }  // namespace
 }  // namespace tovi

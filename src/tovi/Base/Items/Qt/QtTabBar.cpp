@@ -1,6 +1,7 @@
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
 
@@ -10,6 +11,9 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace tovi {
 
@@ -38,6 +42,7 @@ QtTabBar::QtTabBar(TabBar* item) : QtItemWith<QWidget, TabBar>("tovi::QtTabBar::
         m_currentIndex = current;
         selectTab(current);
     }
+    fitTabs();
 }
 
 bool QtTabBar::shouldIgnoreRecord() const
@@ -63,6 +68,7 @@ void QtTabBar::addTab(Tab* tab)
     // The stretch stays last, so that the tabs keep to the left.
     m_mainLayout->insertWidget(m_mainLayout->count() - 1, view, 0);
     connect(view, SIGNAL(onCloseTab(Tab*)), this, SLOT(onCloseTab(Tab*)));
+    fitTabs();
 }
 
 void QtTabBar::deactivateTab(const Tab* tab)
@@ -73,7 +79,11 @@ void QtTabBar::deactivateTab(const Tab* tab)
     tab->qtItem()->resize(0, 0);
 }
 
-void QtTabBar::removeTab(const Tab* /*tab*/) { }
+void QtTabBar::removeTab(const Tab* /*tab*/)
+{
+    // The tab's widget has left the row already; tabs left out may come back into its place.
+    fitTabs();
+}
 
 void QtTabBar::setCurrentIndex(int index)
 {
@@ -81,6 +91,7 @@ void QtTabBar::setCurrentIndex(int index)
         return;
     m_currentIndex = index;
     selectTab(index);
+    fitTabs();
 }
 
 void QtTabBar::selectTab(int index)
@@ -97,10 +108,170 @@ void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
 {
     TabBar* bar = item();
     TOVI_CHECK(bar, "tabBar为空!", return );
-    if (whatDirty == QtItem::eInfo || whatDirty == QtItem::eSelection || whatDirty == QtItem::eAppearanceSetting) {
-        m_currentIndex = bar->currentIndex();
-        selectTab(m_currentIndex);
+    // A held tab keeps the row as it is until it is let go.
+    if (m_pressed)
+        return;
+    fitTabs();
+    m_currentIndex = showTab(bar->currentIndex());
+    if (whatDirty == QtItem::eInfo || whatDirty == QtItem::eSelection || whatDirty == QtItem::eAppearanceSetting)
+        refreshSelection(m_currentIndex);
+}
+
+void QtTabBar::fitTabs()
+{
+    TabBar* bar = item();
+    if (!bar || m_fitting || m_pressed)
+        return;
+    m_fitting = true;
+    const bool hasRoom = bool(bar->room().width);
+    m_shownTabs.clear();
+    m_hiddenTabs.clear();
+    for (Tab* tab : bar->rawTabs()) {
+        QtTab* view = tab->qtItem();
+        if (!view)
+            continue;
+        // The row is the first tabs of the bar: once one is left out, so are all after it.
+        if (m_hiddenTabs.isEmpty() && (!hasRoom || acceptTab(tab)))
+            m_shownTabs.append(view);
+        else
+            m_hiddenTabs.append(view);
     }
+    showTab(bar->currentIndex());
+    placeRow();
+    m_fitting = false;
+    // A copy: the one told may give the bar another room.
+    const std::function<void(TabBar*)> onFitted = hasRoom ? bar->room().onFitted : nullptr;
+    if (onFitted)
+        onFitted(bar);
+}
+
+int QtTabBar::showTab(int index)
+{
+    Tab* tab = tabAt(index);
+    if (!tab)
+        return -1;
+    const int shown = tab->qtItem() ? int(m_shownTabs.indexOf(tab->qtItem())) : -1;
+    if (shown >= 0)
+        return shown;
+    exchangeTab(tab);
+    tab->setSelected(true);
+    return int(m_shownTabs.size()) - 1;
+}
+
+void QtTabBar::exchangeTab(Tab* tab)
+{
+    TOVI_CHECK(tab, "tab为空!", return );
+    TabBar* bar = item();
+    if (!bar || m_shownTabs.isEmpty())
+        return;
+    const bool hasRoom = bool(bar->room().width);
+    // The last shown tab makes way, and as many before it as the tab needs to fit.
+    do {
+        const QPointer<QtTab> leaving = m_shownTabs.takeLast();
+        if (!m_hiddenTabs.contains(leaving))
+            m_hiddenTabs.prepend(leaving);
+    } while (!m_shownTabs.isEmpty() && hasRoom && !acceptTab(tab));
+    QtTab* view = tab->qtItem();
+    TOVI_CHECK(view, "setOne为空!", return );
+    m_hiddenTabs.removeAll(view);
+    m_shownTabs.append(view);
+
+    // The tab takes its place among the item's tabs too, so that the row stays their beginning;
+    // the tabs it pushed out follow it.
+    const bool fitting = std::exchange(m_fitting, true);
+    const bool current = bar->currentTab() == tab;
+    const int place = int(m_shownTabs.size()) - 1;
+    for (int at = bar->indexOf(tab); at > place; --at)
+        bar->swapTab(at, at - 1);
+    if (current)
+        bar->setCurrentIndex(place, false);
+    m_fitting = fitting;
+}
+
+bool QtTabBar::acceptTab(Tab* tab)
+{
+    TOVI_CHECK(tab, "tab为空!", return false);
+    TabBar* bar = item();
+    TOVI_CHECK(bar && bar->room().width, "viewBar为空!", return false);
+    if (m_shownTabs.isEmpty())
+        return true;
+    int used = 0;
+    for (const QPointer<QtTab>& one : m_shownTabs) {
+        TOVI_CHECK(one, "one为空!", continue);
+        used += naturalWidth(one) + m_mainLayout->spacing();
+    }
+    const int width = tab->qtItem() ? naturalWidth(tab->qtItem()) : 0;
+    return width <= bar->room().width() - used;
+}
+
+void QtTabBar::refreshSelection(int shownIndex)
+{
+    for (int position = 0; position < m_shownTabs.size(); ++position) {
+        QtTab* view = m_shownTabs[position];
+        TOVI_CHECK(view, "qtTab为空!", continue);
+        if (Tab* tab = view->item())
+            tab->setSelected(position == shownIndex);
+    }
+}
+
+void QtTabBar::placeRow()
+{
+    int position = 0;
+    for (QtTab* view : std::as_const(m_shownTabs)) {
+        if (!view)
+            continue;
+        if (m_mainLayout->indexOf(view) != position) {
+            m_mainLayout->removeWidget(view);
+            m_mainLayout->insertWidget(position, view, 0);
+            // Measured at once, before the layout places it, as the room's owner may ask.
+            view->resize(naturalWidth(view), view->height());
+        }
+        if (view->isHidden())
+            view->show();
+        ++position;
+    }
+    // A tab left out stays a child of the bar, so that it goes with the bar; it keeps the size it
+    // would have in the row, which is what `Tab::tabWidth` answers for it.
+    for (QtTab* view : std::as_const(m_hiddenTabs)) {
+        if (!view)
+            continue;
+        if (m_mainLayout->indexOf(view) >= 0)
+            m_mainLayout->removeWidget(view);
+        if (!view->isHidden())
+            view->hide();
+        if (view->width() != naturalWidth(view))
+            view->resize(naturalWidth(view), view->height());
+        if (Tab* tab = view->item())
+            tab->setSelected(false);
+    }
+}
+
+int QtTabBar::naturalWidth(const QtTab* view)
+{
+    return qBound(view->minimumWidth(), view->sizeHint().width(), view->maximumWidth());
+}
+
+int QtTabBar::lastShownIndex() const
+{
+    TabBar* bar = item();
+    const int count = bar ? int(bar->rawTabs().size()) : 0;
+    return std::min(count, int(m_shownTabs.size())) - 1;
+}
+
+bool QtTabBar::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A tab that changed its size (a new caption, its look applied when first shown) may no
+    // longer fit, or make room.
+    if (event->type() == QEvent::LayoutRequest)
+        fitTabs();
+    return handled;
+}
+
+void QtTabBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTabs();
 }
 
 void QtTabBar::mousePressEvent(QMouseEvent* event)
@@ -113,7 +284,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
     const std::vector<Tab*> tabs = bar->rawTabs();
     for (int index = 0; index < int(tabs.size()); ++index) {
         QtTab* view = tabs[index]->qtItem();
-        if (!view || !view->geometry().contains(event->pos()))
+        if (!view || view->isHidden() || !view->geometry().contains(event->pos()))
             continue;
         m_lastMousePos = event->globalPos();
         m_pressTabPos = view->pos();
@@ -157,8 +328,7 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     }
 
     const int dx = event->globalPos().x() - m_lastMousePos.x();
-    const int count = int(bar->rawTabs().size());
-    if ((m_currentIndex == 0 && dx <= 0) || (m_currentIndex == count - 1 && dx >= 0))
+    if ((m_currentIndex == 0 && dx <= 0) || (m_currentIndex >= lastShownIndex() && dx >= 0))
         return;
     if (std::abs(dx) > QApplication::startDragDistance()) {
         // The tab follows the point where it was grabbed, so that a relayout of the row (a
@@ -215,6 +385,7 @@ void QtTabBar::mouseReleaseEvent(QMouseEvent* event)
         m_pressed = false;
         m_dragging = false;
         QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
+        fitTabs();
     }
     QWidget::mouseReleaseEvent(event);
 }

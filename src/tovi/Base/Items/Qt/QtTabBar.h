@@ -4,7 +4,9 @@
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Export.h>
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -17,6 +19,10 @@ class QtTab;
 /// click-or-drag delay; dragging sideways reorders the tabs (the neighbour slides into the freed
 /// place); dragging a tab off the row and clicking a close button are reported to the root's
 /// dispatcher, which decides. The journal never records the bar.
+///
+/// With a room (`TabBar::setRoom`) the row holds the first tabs that fit it (`shownTabs`); the
+/// others are hidden children of the bar (`hiddenTabs`), out of the layout, until the room grows,
+/// tabs before them go, or one of them becomes current and takes the last place of the row.
 class TOVI_EXPORT QtTabBar : public QtItemWith<QWidget, TabBar> {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ shouldIgnoreRecord)
@@ -32,6 +38,13 @@ public:
     void setCurrentIndex(int index);
     void refresh(QtItem::EWhatDirty whatDirty) override;
 
+    /// Fits the row to the item's room anew: the first tabs that fit are shown, the current one
+    /// always; then tells the room. Does nothing while a tab is held with the mouse.
+    void fitTabs();
+    /// The widgets in the row, in order, and those left out of it.
+    const QList<QPointer<QtTab>>& shownTabs() const { return m_shownTabs; }
+    const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
+
     bool shouldIgnoreRecord() const;
 
 public slots:
@@ -39,6 +52,8 @@ public slots:
     void onClickOrDrag();
 
 protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,6 +62,26 @@ private:
     void selectTab(int index);
     void moveTab(int from, int to);
     Tab* tabAt(int index) const;
+    /// `fitTabs` leaving out `leaving`, a tab on its way out of the active ones.
+    void fitTabsWithout(const Tab* leaving);
+    /// The shown position of the tab at `index`, which is exchanged into the row when it was left
+    /// out; -1 for no such tab.
+    int showTab(int index);
+    /// Puts the tab into the row in the place of the last shown tab, and of as many more before
+    /// it as it needs to fit; the tab moves to that place among the item's tabs.
+    void exchangeTab(Tab* tab);
+    /// Whether the tab fits after the shown ones in the room.
+    bool acceptTab(Tab* tab);
+    /// Selects the tab at `shownIndex` in the row, and deselects the other shown ones.
+    void refreshSelection(int shownIndex);
+    /// Brings the layout and the widgets in line with the two lists.
+    void placeRow();
+    /// The width the layout gives the widget when the row has room for it.
+    static int naturalWidth(const QtTab* view);
+    int lastShownIndex() const;
+
+    QList<QPointer<QtTab>> m_shownTabs;
+    QList<QPointer<QtTab>> m_hiddenTabs;
 
     QHBoxLayout* m_mainLayout = nullptr;
     QPoint m_pressTabPos;
@@ -55,6 +90,7 @@ private:
     int m_currentIndex = -1;
     bool m_pressed = false;
     bool m_dragging = false;
+    bool m_fitting = false;
 };
 
 }  // namespace tovi

@@ -114,5 +114,104 @@ TEST_F(TabViewsTest, AClickSelectsAfterTheDelayAndAClickOnTheCurrentTabReportsAg
     TOVI_WAIT_FOR((handler.tabIndexChanges) == (4));
 }
 
+/// Five tabs in a bar whose room the test sets; the row first has room for three.
+class TabOverflowTest : public TabViewsTest {
+protected:
+    TabOverflowTest()
+    {
+        for (const wchar_t* caption : {L"Plan", L"Section", L"Elevation", L"Detail", L"Roof"})
+            tabs.push_back(add(caption));
+        view = place(new QtTabBar(bar));
+        room = widthOf(0) + widthOf(1) + widthOf(2) + widthOf(3) / 2;
+        bar->setRoom({[this] { return room; }, [this](TabBar*) { ++fitted; }});
+    }
+
+    int widthOf(int position) const { return std::min(tabs[position]->qtItem()->sizeHint().width(), 320); }
+    /// The tabs whose widgets the row shows, and checks that those left out are truly out.
+    std::vector<Tab*> shown() const
+    {
+        std::vector<Tab*> result;
+        for (QtTab* one : view->shownTabs()) {
+            EXPECT_FALSE(one->isHidden());
+            result.push_back(one->item());
+        }
+        for (QtTab* one : view->hiddenTabs()) {
+            EXPECT_TRUE(one->isHidden());
+            EXPECT_EQ(-1, view->layout()->indexOf(one));
+            EXPECT_FALSE(one->item()->selected());
+        }
+        return result;
+    }
+    std::vector<Tab*> tabsAt(std::initializer_list<int> positions) const
+    {
+        std::vector<Tab*> result;
+        for (int position : positions)
+            result.push_back(tabs[position]);
+        return result;
+    }
+
+    std::vector<Tab*> tabs;
+    QtTabBar* view = nullptr;
+    int room = 0;
+    int fitted = 0;
+};
+
+TEST_F(TabOverflowTest, TheRowKeepsTheFirstTabsThatFitAndTakesTheOthersBackWhenThereIsRoom)
+{
+    EXPECT_EQ(tabsAt({0, 1, 2}), shown());
+    EXPECT_EQ(1, fitted);
+    EXPECT_EQ(tabsAt({3, 4}).size(), size_t(view->hiddenTabs().size()));
+    EXPECT_EQ(widthOf(3), tabs[3]->tabWidth()) << "a tab left out measures as it would in the row";
+
+    room += widthOf(3);
+    view->fitTabs();
+    EXPECT_EQ(tabsAt({0, 1, 2, 3}), shown());
+    bar->removeTab(tabs[0]);
+    EXPECT_EQ(tabsAt({1, 2, 3, 4}), shown()) << "a closed tab makes room";
+    room = 0;
+    view->fitTabs();
+    EXPECT_EQ(tabsAt({1}), shown()) << "the first tab shows even in no room at all";
+    room = 100000;
+    bar->deactivateTab(tabs[1]);
+    EXPECT_EQ(tabsAt({2, 3, 4}), shown());
+}
+
+TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRow)
+{
+    bar->setCurrentIndex(4, true);
+    EXPECT_EQ(1, handler.tabIndexChanges);
+    EXPECT_EQ(tabsAt({0, 1, 4, 2, 3}), bar->rawTabs()) << "the row stays the first tabs of the bar";
+    EXPECT_EQ(2, bar->currentIndex()) << "the same tab, in its new place, without a word";
+    EXPECT_EQ(1, handler.tabIndexChanges);
+    EXPECT_EQ(tabsAt({0, 1, 4}), shown());
+    EXPECT_TRUE(tabs[4]->selected());
+
+    // A wide tab pushes out as many tabs before it as it needs.
+    Tab* wide = add(L"A rather long caption for a view of the second floor");
+    room = widthOf(0) + std::min(wide->qtItem()->sizeHint().width(), 320);
+    bar->setCurrentIndex(5, false);
+    EXPECT_EQ((std::vector<Tab*> {tabs[0], wide, tabs[1], tabs[4], tabs[2], tabs[3]}), bar->rawTabs());
+    EXPECT_EQ((std::vector<Tab*> {tabs[0], wide}), shown());
+    EXPECT_EQ(1, bar->currentIndex());
+}
+
+TEST_F(TabOverflowTest, ALongerCaptionPushesTheLastTabOut)
+{
+    tabs[1]->setCaption(L"Section through the stair");
+    TOVI_WAIT_FOR((shown()) == (tabsAt({0, 1})));
+    tabs[1]->setCaption(L"S");
+    TOVI_WAIT_FOR((shown()) == (tabsAt({0, 1, 2})));
+}
+
+TEST_F(TabViewsTest, WithoutRoomEveryTabStaysInTheRow)
+{
+    for (int count = 0; count < 12; ++count)
+        add(L"A view with a long caption");
+    auto* view = place(new QtTabBar(bar));
+    view->fitTabs();
+    EXPECT_EQ(12, view->shownTabs().size());
+    EXPECT_TRUE(view->hiddenTabs().isEmpty());
+}
+
 }  // namespace
 }  // namespace tovi
