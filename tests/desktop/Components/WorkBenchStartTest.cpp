@@ -1,4 +1,5 @@
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 #include "support/RealInput.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
@@ -157,7 +158,13 @@ protected:
         QtWindow::setHosting(std::move(hosting));
         host.splash.show();
     }
-    void TearDown() override { QtWindow::setHosting({}); }
+    void TearDown() override
+    {
+        QtWindow::setHosting({});
+        // A work bench that went took its desktop widget with it, which quit the application: the
+        // tests after these need their event loops back.
+        test::recoverFromQuit();
+    }
 
     Host host;
 };
