@@ -1,4 +1,5 @@
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 #include "support/RealInput.h"
 
 #include <client/ExportModule.h>
@@ -64,6 +65,8 @@ int selectedFooterButton(const QtPallet& shell)
 
 TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
 {
+    // A work bench that an earlier test closed quit the application: boards need the loop back.
+    recoverFromQuit();
     EXPECT_FALSE(exportModule::announceExported(L"Sheet 1")) << "nothing registered yet";
     EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), -1);
 
@@ -87,7 +90,10 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
     EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), 1);
 
     // The same board again: the close mark answers -2.
-    whenBoardUp([](QtPallet& shell) { clickAt(*shell.headerWidget()->headerButtons().at(0)); });
+    whenBoardUp([](QtPallet& shell) {
+        input::screenshot("export-module-board-again");
+        clickAt(*shell.headerWidget()->headerButtons().at(0));
+    });
     EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), -2);
 
     // Tab moves the highlight from the current button to the next; Escape answers that one.
