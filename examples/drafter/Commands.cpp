@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Notices.h"
 #include "PlanDocument.h"
 
 #include <tovi/Base/BaseUtil/Color.h>
@@ -12,10 +13,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace {
+
+QString shown(const char* text)
+{
+    return QApplication::translate("Drafter", text);
+}
 
 QPointF somewhere(const QRectF& inside)
 {
@@ -91,7 +99,33 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
         L":/drafter/icons/table",
         onPlan([](FloorPlan& plan) { plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), QSizeF(140, 90))); }));
     add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
-        L":/drafter/icons/clear", onPlan([](FloorPlan& plan) { plan.clear(); }));
+        L":/drafter/icons/clear", onPlan([](FloorPlan& plan) {
+            QPointer<FloorPlan> target(&plan);
+            if (!notices::confirmClear() || !target)
+                return;
+            target->clear();
+            notices::announce(
+                shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")).toStdWString(), tovi::AnnouncementLevel::Info);
+        }));
+    add(L"DrafterExport", QT_TRANSLATE_NOOP("Drafter", "导出"), QT_TRANSLATE_NOOP("Drafter", "把平面图导出为图片"),
+        L":/drafter/icons/export", onPlan([](FloorPlan& plan) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            QDir().mkpath(folder);
+            const QString file = folder + QStringLiteral("/plan.png");
+            PlanView view(plan);
+            view.resize(1200, 800);
+            if (view.grab().save(file))
+                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "已导出到 %1")).arg(file).toStdWString(),
+                    tovi::AnnouncementLevel::Success);
+            else
+                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "无法写入 %1")).arg(file).toStdWString(),
+                    tovi::AnnouncementLevel::Error);
+        }));
+    add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
+        QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
+            if (tovi::WorkBench* bench = tovi::WorkBench::get())
+                bench->showPreferenceSettingDialog();
+        });
     add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
         L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
             // The picker stays up while the user tries colours; each pick recolours the walls.

@@ -52,6 +52,12 @@ void FloorPlan::setWallColour(const QColor& colour)
     emit changed();
 }
 
+void FloorPlan::setLook(const Look& newLook)
+{
+    look = newLook;
+    emit changed();
+}
+
 QRectF FloorPlan::bounds() const
 {
     QRectF extent;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <vector>
 
@@ -20,12 +21,30 @@ public:
         bool inVerticalWall = true;
     };
 
+    /// How the plan is drawn, as the property panel edits it.
+    struct Look {
+        QString name;
+        bool grid = true;
+        double wallWidth = 12;
+        bool dashedWalls = false;
+        bool showWalls = true;
+        bool showDoors = true;
+        bool showTables = true;
+        /// Percent of the size that fits the view.
+        int zoom = 100;
+    };
+
     /// A plan with a few rooms to start from.
     static FloorPlan sample();
 
     FloorPlan() = default;
     FloorPlan(const FloorPlan& other)
-        : QObject(), walls(other.walls), doors(other.doors), tables(other.tables), wallColour(other.wallColour)
+        : QObject(),
+          walls(other.walls),
+          doors(other.doors),
+          tables(other.tables),
+          wallColour(other.wallColour),
+          look(other.look)
     {
     }
 
@@ -35,6 +54,7 @@ public:
     void clear();
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);
+    void setLook(const Look& look);
     /// The extent of everything drawn, with a margin.
     QRectF bounds() const;
 
@@ -42,6 +62,7 @@ public:
     std::vector<Door> doors;
     std::vector<QRectF> tables;
     QColor wallColour;
+    Look look;
 
 signals:
     void changed();

@@ -27,7 +27,6 @@ struct PlanColours {
 const PlanColours kLightPlan {{250, 251, 252}, {226, 230, 236}, {45, 52, 64}, {31, 107, 208}, {191, 218, 249}};
 const PlanColours kDarkPlan {{30, 32, 36}, {46, 50, 57}, {201, 206, 214}, {76, 154, 255}, {43, 74, 111}};
 constexpr double kGridStep = 50;
-constexpr double kWallWidth = 12;
 
 template<class Args, class Target> void sendToLibrary(typename Args::EType type, Target* target)
 {
@@ -54,32 +53,35 @@ void PlanView::paintEvent(QPaintEvent*)
     const PlanColours& colours = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark ? kDarkPlan : kLightPlan;
     painter.fillRect(rect(), colours.paper);
     const QRectF extent = m_plan.bounds();
-    const double scale = std::min(width() / extent.width(), height() / extent.height());
+    const FloorPlan::Look& look = m_plan.look;
+    const double scale = std::min(width() / extent.width(), height() / extent.height()) * look.zoom / 100.0;
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(scale, scale);
     painter.translate(-extent.center());
 
-    painter.setPen(QPen(colours.grid, 1 / scale));
-    for (double x = std::floor(extent.left() / kGridStep) * kGridStep; x < extent.right(); x += kGridStep)
-        painter.drawLine(QPointF(x, extent.top()), QPointF(x, extent.bottom()));
-    for (double y = std::floor(extent.top() / kGridStep) * kGridStep; y < extent.bottom(); y += kGridStep)
-        painter.drawLine(QPointF(extent.left(), y), QPointF(extent.right(), y));
+    if (look.grid) {
+        painter.setPen(QPen(colours.grid, 1 / scale));
+        for (double x = std::floor(extent.left() / kGridStep) * kGridStep; x < extent.right(); x += kGridStep)
+            painter.drawLine(QPointF(x, extent.top()), QPointF(x, extent.bottom()));
+        for (double y = std::floor(extent.top() / kGridStep) * kGridStep; y < extent.bottom(); y += kGridStep)
+            painter.drawLine(QPointF(extent.left(), y), QPointF(extent.right(), y));
+    }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.table);
-    for (const QRectF& table : m_plan.tables)
+    for (const QRectF& table : look.showTables ? m_plan.tables : std::vector<QRectF>())
         painter.drawRoundedRect(table, 8, 8);
 
     const QColor wall = m_plan.wallColour.isValid() ? m_plan.wallColour : colours.wall;
-    painter.setPen(QPen(wall, kWallWidth, Qt::SolidLine, Qt::SquareCap));
-    for (const QLineF& wall : m_plan.walls)
+    painter.setPen(QPen(wall, look.wallWidth, look.dashedWalls ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap));
+    for (const QLineF& wall : look.showWalls ? m_plan.walls : std::vector<QLineF>())
         painter.drawLine(wall);
 
     painter.setBrush(Qt::NoBrush);
-    for (const FloorPlan::Door& door : m_plan.doors) {
+    for (const FloorPlan::Door& door : look.showDoors ? m_plan.doors : std::vector<FloorPlan::Door>()) {
         const QPointF along = door.inVerticalWall ? QPointF(0, door.width) : QPointF(door.width, 0);
         const QPointF across = door.inVerticalWall ? QPointF(door.width, 0) : QPointF(0, door.width);
-        painter.setPen(QPen(colours.paper, kWallWidth + 2, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(colours.paper, look.wallWidth + 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QLineF(door.at, door.at + along));
         painter.setPen(QPen(colours.door, 3, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QLineF(door.at, door.at + across));
@@ -87,6 +89,16 @@ void PlanView::paintEvent(QPaintEvent*)
         const QRectF circle(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width));
         painter.setPen(QPen(colours.door, 1.5, Qt::DashLine));
         painter.drawArc(circle, door.inVerticalWall ? 0 : -90 * 16, door.inVerticalWall ? -90 * 16 : 90 * 16);
+    }
+
+    if (!look.name.isEmpty()) {
+        painter.resetTransform();
+        painter.setPen(colours.wall);
+        QFont font = painter.font();
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.drawText(
+            rect().adjusted(16, 12, -16, -12), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, look.name);
     }
 }
 

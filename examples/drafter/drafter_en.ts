@@ -187,6 +187,10 @@
         <source>点击"+"添加常用颜色</source>
         <translation>Click "+" to add the picked colour</translation>
     </message>
+    <message>
+        <source>界面风格设置</source>
+        <translation>Appearance</translation>
+    </message>
 </context>
 <context>
     <name>Drafter</name>
@@ -269,6 +273,114 @@
     <message>
         <source>选择墙的颜色</source>
         <translation>Pick the colour of the walls</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>把平面图导出为图片</source>
+        <translation>Save the floor plan as a picture</translation>
+    </message>
+    <message>
+        <source>界面风格</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>选择浅色或深色界面</source>
+        <translation>Choose the light or the dark look</translation>
+    </message>
+    <message>
+        <source>平面图已清空</source>
+        <translation>The floor plan is empty now</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Could not write %1</translation>
+    </message>
+    <message>
+        <source>要删除平面图上所有的墙、门和桌子吗？</source>
+        <translation>Remove every wall, door and table from the plan?</translation>
+    </message>
+    <message>
+        <source>此操作不能撤销。</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>墙数</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>图元</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>墙厚</source>
+        <translation>Wall width</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>线型</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>绘图</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>平面图属性</source>
+        <translation>Plan properties</translation>
+    </message>
+    <message>
+        <source>概况</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message>
+        <source>在平面图上输入字母，再按空格：&#x0a;WA  墙&#x0a;DR  门&#x0a;TB  桌子&#x0a;NP  新建平面图&#x0a;&#x0a;拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。</source>
+        <translation>Type the letters over the plan, then Space:&#x0a;WA  wall&#x0a;DR  door&#x0a;TB  table&#x0a;NP  new plan&#x0a;&#x0a;Drag the header to float this panel or dock it elsewhere; double-click the header to send it home.</translation>
+    </message>
+    <message>
+        <source>没有打开的平面图。</source>
+        <translation>No plan is open.</translation>
+    </message>
+    <message>
+        <source>墙：%1&#x0a;门：%2&#x0a;桌子：%3</source>
+        <translation>Walls: %1&#x0a;Doors: %2&#x0a;Tables: %3</translation>
     </message>
 </context>
 </TS>

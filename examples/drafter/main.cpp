@@ -2,7 +2,9 @@
 
 #include "Commands.h"
 #include "Host.h"
+#include "LayersPallet.h"
 #include "PlanDocument.h"
+#include "PlanPanels.h"
 #include "Splash.h"
 #include "WelcomePage.h"
 
@@ -36,7 +38,8 @@ QString prepareConfigurationFolder()
     }
     const std::pair<const char*, const char*> addIns[] = {{":/drafter/config/Toolbar.xml", "DrafterToolbar.xml"},
         {":/drafter/config/Hotkeys.xml", "DrafterHotkeys.xml"},
-        {":/drafter/config/WelcomeDesktopLayout.xml", "WelcomeDesktopLayout.xml"}};
+        {":/drafter/config/WelcomeDesktopLayout.xml", "WelcomeDesktopLayout.xml"},
+        {":/drafter/config/Layout.xml", "Layout.xml"}};
     for (const auto& [resource, name] : addIns) {
         QFile::remove(folder + QLatin1String(name));
         QFile::copy(QLatin1String(resource), folder + QLatin1String(name));
@@ -104,6 +107,8 @@ int main(int argc, char** argv)
     PlanDisplayManager plans;
     Commands commands(plans);
     ViewWindowCommands viewWindows;
+    LayersPallet layers(plans);
+    PlanPanels panels(plans, [&layers] { layers.refreshSummary(); });
     WelcomePage welcome([] {
         if (auto* command
             = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))

@@ -99,7 +99,8 @@ DynamicPanel* DynamicZone::refreshDynamicPanelAt(int index)
     ArrangementArea* area = panel->arrangementArea();
     TOVI_CHECK(area, "area为空", return nullptr);
     area->setPadding(4, 2, 4, 2);
-    area->submit(false);
+    // The zone's area shows only while it holds a shown panel: its parent decides that.
+    area->submit(true);
     return panel;
 }
 

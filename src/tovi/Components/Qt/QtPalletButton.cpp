@@ -47,7 +47,8 @@ QString footerSheet(bool selected)
 
 QString tabSheet()
 {
-    return QStringLiteral("QPushButton { background-color:transparent;}QPushButton:hover { color:%1;}")
+    return QStringLiteral("QPushButton { background-color:transparent; border:none; padding:0 6px;}"
+                          "QPushButton:hover { color:%1;}")
         .arg(colorOf(ColorCode::Text01));
 }
 
@@ -165,8 +166,9 @@ void QtPalletButton::setSelected(bool selected)
     if (isTab()) {
         // Composed anew each time, so that switching tabs does not grow the sheet.
         setStyleSheet(tabSheet()
-            + QStringLiteral("QPushButton { color:%1; }")
-                  .arg(colorOf(selected ? ColorCode::Text01 : ColorCode::Text03)));
+            + QStringLiteral("QPushButton { color:%1; border-bottom:2px solid %2; }")
+                  .arg(colorOf(selected ? ColorCode::Text01 : ColorCode::Text03),
+                      selected ? colorOf(ColorCode::B01) : QStringLiteral("transparent")));
         return;
     }
     setStyleSheet(footerSheet(selected));

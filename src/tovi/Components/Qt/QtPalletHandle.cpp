@@ -7,6 +7,8 @@
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 
+#include <QBitmap>
+#include <QImage>
 #include <QPointer>
 
 #include <algorithm>
@@ -224,8 +226,13 @@ void QtPalletHandle::refreshPicture(bool hovered)
     ArrangementArea* observed = area();
     TOVI_CHECK(observed, "Failed to get the arrangement area!", return );
     const auto picture = m_pictures.find(keyOf(m_side, observed->visible(), hovered));
-    if (picture != m_pictures.end() && !picture->second.isNull())
-        setPixmap(picture->second);
+    if (picture == m_pictures.end() || picture->second.isNull())
+        return;
+    setPixmap(picture->second);
+    // Without a compositing manager the clear parts of a translucent window show black: the
+    // window takes the picture's shape instead.
+    const QImage alpha = picture->second.toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setMask(QBitmap::fromImage(alpha.createAlphaMask()));
 }
 
 void QtPalletHandle::toggleVisibility()
