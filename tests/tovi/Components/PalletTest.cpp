@@ -435,6 +435,7 @@ protected:
     PalletHandleTest() : tree(900, 400)
     {
         tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("does not support setting window masks");
         tolerateDiagnostic("Pixmap is a null pixmap");
         ArrangementArea* outer = tree.desktop->addArrangementArea(ELayoutPattern::Column);
         tree.leaf(outer)->setExpectedWidth(100);
