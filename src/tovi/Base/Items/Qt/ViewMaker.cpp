@@ -11,6 +11,7 @@
 #include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/List.h>
@@ -25,6 +26,7 @@
 #include <tovi/Base/Items/Qt/QtCheckGroup.h>
 #include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtFamilyPanel/QtFamilyPanel.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtList.h>
@@ -116,6 +118,7 @@ const ViewRow kRows[] = {
     {EItemType::SearchBox, &accepts<SearchBox>, &alone<SearchBox, QtSearchBox>},
     {EItemType::FamilyTypeButton, &accepts<FamilyTypeButton>, &familyTypeButton},
     {EItemType::FamilyTypes, &accepts<FamilyTypes>, &alone<FamilyTypes, QtFamilyTypes>},
+    {EItemType::FamilyPanel, &accepts<FamilyPanel>, &alone<FamilyPanel, QtFamilyPanel>},
 };
 
 }  // namespace

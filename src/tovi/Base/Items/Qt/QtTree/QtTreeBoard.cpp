@@ -97,6 +97,12 @@ void QtTreeBoard::refresh(QtItem::EWhatDirty whatDirty)
     case eVisibility:
     case eAbility:
         setEnabled(board->enabled());
+        // A disabled parent keeps an enabled tree disabled, and Qt reports nothing then; whoever
+        // follows the tree's own switch hears of it all the same.
+        if (isEnabled() != board->enabled()) {
+            QEvent change(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(this, &change);
+        }
         return;
     case eAppearanceSetting:
         applyStyle();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
+#include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Export.h>
+
+#include <plix/OwnerPtr.h>
+
+#include <QFrame>
+
+class QVBoxLayout;
+
+namespace tovi {
+
+class HistoryBoard;
+class QtButtonEx;
+class QtSearchBox;
+class QtTreeBoard;
+
+/// The view of a `FamilyPanel`, made by the toolbar view after the views of the panel's five parts,
+/// which it gathers from top to bottom: the search box with its `HistoryBoard`, a row of the cloud
+/// and more buttons, the family tree and the prompt, which shows exactly while the tree is hidden.
+/// The cloud button's caption says whether a click searches the cloud for the typed text. The
+/// panel follows the tree item's enabled flag, and its buttons follow the panel.
+class TOVI_EXPORT QtFamilyPanel : public QtItemWith<QFrame, FamilyPanel> {
+    Q_OBJECT
+
+public:
+    explicit QtFamilyPanel(FamilyPanel* item);
+    ~QtFamilyPanel() override;
+
+    /// 2 (ability): the panel and its buttons take the item's enabled flag.
+    void refresh(EWhatDirty whatDirty) override;
+
+    HistoryBoard* historyBoard() const { return m_historyBoard.get(); }
+    QFrame* promptFrame() const { return m_prompt; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onTextChanged(const QString& text);
+    void onClicked();
+
+private:
+    void initialize();
+    bool addSearchBox(FamilyPanel& panel);
+    bool addButtonRow(FamilyPanel& panel);
+    bool addTree(FamilyPanel& panel);
+    bool addPrompt(FamilyPanel& panel);
+    void registerEventFilter();
+    void registerSlots();
+    void followTree();
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QtSearchBox* m_searchBox = nullptr;
+    QtButtonEx* m_cloudButton = nullptr;
+    QtButtonEx* m_contextButton = nullptr;
+    QtTreeBoard* m_familyTree = nullptr;
+    QFrame* m_prompt = nullptr;
+    plix::OwnerPtr<HistoryBoard> m_historyBoard;
+    // Whether the panel is disabled because its tree is: only then does an enabled tree enable it.
+    bool m_disabledByTree = false;
+};
+
+}  // namespace tovi
