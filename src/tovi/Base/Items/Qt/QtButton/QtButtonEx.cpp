@@ -108,7 +108,15 @@ void QtButtonEx::refresh(EWhatDirty whatDirty)
         setSelection(button->isSelected());
         break;
     case eAppearanceSetting:
-        setStyle();
+        // A hidden button laid out once takes a new setting now and lays itself out for it when
+        // next shown: a theme switch restyles only what is shown.
+        if (m_styled && !isVisible()) {
+            chooseSetting();
+            m_styleStale = true;
+            m_lookStale = true;
+        } else {
+            setStyle();
+        }
         break;
     case eBadgeVisibility:
         update();
@@ -304,13 +312,22 @@ void QtButtonEx::setButtonSheet(const QString& sheet)
         applyStyleSheet(this, m_sheet);
 }
 
-void QtButtonEx::setStyle()
+void QtButtonEx::chooseSetting()
 {
-    ButtonEx* button = item();
+    const ButtonEx* button = item();
     TOVI_CHECK(button, "item() is nullptr!!!", return );
     // The item's own setting while it has one; once it is cleared, the one the view was built with.
     const ButtonAppearanceSetting* own = button->customizeAppearanceSetting();
     m_appearanceSetting = own ? own : m_builtSetting;
+}
+
+void QtButtonEx::setStyle()
+{
+    ButtonEx* button = item();
+    TOVI_CHECK(button, "item() is nullptr!!!", return );
+    m_styled = true;
+    m_styleStale = false;
+    chooseSetting();
     const ButtonAppearanceSetting* setting = m_appearanceSetting;
     TOVI_CHECK(setting, "appearanceSetting is nullptr!!!", return );
 
@@ -391,6 +408,10 @@ void QtButtonEx::applyLook()
     if (!m_lookStale || !item())
         return;
     m_lookStale = false;
+    if (m_styleStale) {
+        setStyle();
+        return;
+    }
     applyStyleSheet(this, m_sheet);
     refreshIcon(shownInfo());
     updateStateAppearance();

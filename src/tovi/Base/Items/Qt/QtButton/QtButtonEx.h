@@ -21,7 +21,8 @@ class QtButtonLabel;
 /// and toggle back to the item.
 ///
 /// Speed: widget, name and state exist from the start; while the button is hidden, its style sheets
-/// and pictures are only marked stale and are applied when it is next shown.
+/// and pictures, and after its first layout the sizes and font of a new setting, are only marked
+/// stale and are applied when it is next shown.
 class TOVI_EXPORT QtButtonEx : public QtItemWith<QPushButton, ButtonEx, QWidget*> {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -109,6 +110,8 @@ protected slots:
     void onClicked();
 
 private:
+    /// Takes the item's own setting, or the one the view was built with.
+    void chooseSetting();
     void applyLook();
     void reportHover(bool hovered);
 
@@ -118,6 +121,9 @@ private:
     QString m_textSheet;
     bool m_iconStale = false;
     bool m_lookStale = false;
+    // Laid out for a setting once; a later setting's sizes, font and layout may wait for a show.
+    bool m_styled = false;
+    bool m_styleStale = false;
     bool m_hoverReported = false;
 };
 
