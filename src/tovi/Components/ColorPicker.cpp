@@ -18,8 +18,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace tovi {
 
 namespace {
