@@ -156,6 +156,13 @@ void ColorPicker::popup(const QRect& anchor, PickHandler picked)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
+    if (m_popup && !m_popup->isVisible()) {
+        // Closed a moment ago, it deletes itself soon: a new one takes its place, and the old one
+        // no longer speaks for the picker.
+        QObject::disconnect(m_popup, &QtColorPicker::picked, nullptr, nullptr);
+        QObject::disconnect(m_popup, &QObject::destroyed, nullptr, nullptr);
+        m_popup = nullptr;
+    }
     m_picked = std::move(picked);
     applyTheme();
     if (!m_popup) {

@@ -158,6 +158,21 @@ TEST_F(ColorPickerTest, AHandlerThatClosesThePickerEndsQuietlyAndIsDroppedWithTh
     EXPECT_EQ(1, calls) << "the first handler went with its popup";
 }
 
+TEST_F(ColorPickerTest, PoppedUpAgainRightAfterAClosePicksStillReachTheNewHandler)
+{
+    picker->popup(QRect(0, 0, 10, 10), nullptr);
+    picker->close();
+    int calls = 0;
+    picker->popup(QRect(0, 0, 10, 10), [&](const Color&) { ++calls; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(nullptr, picker->shownPopup());
+    QtColorWell* greys = picker->shownPopup()->presetBoard()->greyWell();
+    QTest::mouseClick(greys, Qt::LeftButton, {}, greys->cellRect(1, 3).center());
+    EXPECT_EQ(1, calls);
+    ASSERT_NE(nullptr, picker->shownPopup()->commonlyUsedBoard()->addButton());
+    EXPECT_EQ(picker->shownPopup()->commonlyUsedBoard()->addButton(), picker->buttons()[0]->qtItem());
+}
+
 class CommonlyUsedColorBoardTest : public ColorPickerTest {
 protected:
     void pickPreset(int row, int column)
