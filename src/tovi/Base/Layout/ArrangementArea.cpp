@@ -485,8 +485,7 @@ void ArrangementArea::refreshLayout()
     for (const plix::WeakPtr<ArrangementArea>& child : childSnapshot()) {
         // A hook of an earlier sibling may have deleted or moved this one.
         ArrangementArea* area = child.get();
-        TOVI_CHECK(area, "one为空", continue);
-        if (area->m_parent == this)
+        if (area && area->m_parent == this)
             area->refreshLayout();
     }
     if (!self)
@@ -506,8 +505,7 @@ void ArrangementArea::sendEvent(ArrangementAreaEvent* event)
         if (!self || event->accepted())
             return;
         ArrangementArea* area = child.get();
-        TOVI_CHECK(area, "*iter为空", continue);
-        if (area->m_parent == this)
+        if (area && area->m_parent == this)
             area->sendEvent(event);
     }
     if (self && !event->fromUpToDown() && !event->accepted())

@@ -10,6 +10,19 @@ namespace tovi {
 namespace {
 constexpr double kFreeShare = 0.8;
 constexpr double kStretchShare = 0.2;
+
+/// Whether the area lies in the desktop's own tree, not in a floating or isolated window: only
+/// there does the desktop widget find boundaries under the pointer.
+bool isInDesktopTree(const ArrangementArea* area)
+{
+    for (; area; area = area->parent()) {
+        if (area->type() == ArrangementArea::Floating || area->type() == ArrangementArea::Isolated)
+            return false;
+        if (area->type() == ArrangementArea::Desktop)
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 void LayoutComputer::compute()
@@ -62,10 +75,12 @@ void LayoutComputer::adjust()
     m_desktop = m_area->desktop();
     TOVI_CHECK(m_desktop, "desktop为空", return );
     m_previous = nullptr;
+    m_joinsBoundaries = isInDesktopTree(m_area);
     classify(children);
     // Pairs of this area's children that this pass did not join again are stale: a boundary
     // between A and C must not survive once B between them is shown again.
-    m_desktop->retainAdjoinmentsOf(m_area, m_joined);
+    if (m_joinsBoundaries)
+        m_desktop->retainAdjoinmentsOf(m_area, m_joined);
     distributeFreeSpace(lengthOf(m_area) - m_expectedLength - m_fixedLength);
 
     int offset = 0;
@@ -134,7 +149,7 @@ void LayoutComputer::joinToPrevious(ArrangementArea* child)
         m_previous = nullptr;
         return;
     }
-    if (m_previous) {
+    if (m_previous && m_joinsBoundaries) {
         m_desktop->addAdjoinment(m_previous, child, m_vertical);
         m_joined.emplace_back(m_previous, child);
     }

@@ -9,7 +9,8 @@ class ArrangementArea;
 class DesktopArrangementArea;
 
 /// Sets the geometry and visibility of one area's children for one layout pass, and tells the
-/// desktop which neighbouring children are separated by a draggable boundary.
+/// desktop which neighbouring children are separated by a draggable boundary. Boundaries exist
+/// in the desktop's own tree only; floating and isolated windows have none.
 ///
 /// One length is shared among the visible children (the height in a row, the width in a
 /// column): fixed children keep theirs, children with an expected length get it, free children
@@ -45,6 +46,7 @@ private:
 
     DesktopArrangementArea* m_desktop = nullptr;
     ArrangementArea* m_previous = nullptr;
+    bool m_joinsBoundaries = false;
     std::vector<Pair> m_joined;
 };
 

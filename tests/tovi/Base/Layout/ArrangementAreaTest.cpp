@@ -12,6 +12,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace tovi::test {
 namespace {
@@ -87,6 +88,81 @@ TEST(ArrangementAreaTree, MapsPointsToTheScreenAndContainsItsEdges)
     EXPECT_FALSE(child->contains(111 + child->width(), 70, 0));
 }
 
+TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(800, 600);
+    tree.desktop->setGlobalPos(100, 50);
+    tree.leaf();
+    ArrangementArea* puppet = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    tree.leaf(puppet);
+    ArrangementArea* lower = tree.leaf(puppet);
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    ArrangementArea* floating = puppet->parent();
+    floating->setX(1000);
+    floating->setY(300);
+
+    // The floating area stands at a screen position: the desktop's position is not added.
+    const ArrangementArea::Point screen = lower->mapToGlobal(lower->pos());
+    EXPECT_EQ(screen.x, 1000 + puppet->x() + lower->x());
+    EXPECT_EQ(screen.y, 300 + puppet->y() + lower->y());
+    EXPECT_TRUE(lower->contains(screen.x + 1, screen.y + 1, 0));
+    EXPECT_FALSE(lower->contains(screen.x + 100 + 1, screen.y + 50 + 1, 0) && lower->width() < 100);
+    // Nor does the floating window join boundaries in the desktop's list.
+    for (const auto& adjoinment : tree.desktop->adjoinments())
+        EXPECT_NE(adjoinment->first()->parent(), puppet);
+}
+
+/// A content whose geometry hook takes another area out of the tree, as a host's may.
+class RemovingContent : public RecordingContent {
+public:
+    using RecordingContent::RecordingContent;
+    void onPostGeometryChanged() override
+    {
+        RecordingContent::onPostGeometryChanged();
+        removeVictim();
+    }
+    void onEvent(ArrangementAreaEvent* event) override
+    {
+        RecordingContent::onEvent(event);
+        removeVictim();
+    }
+    void removeVictim()
+    {
+        if (ArrangementArea* doomed = std::exchange(victim, nullptr))
+            doomed->parent()->removeArrangementArea(doomed);
+    }
+    ArrangementArea* victim = nullptr;
+};
+
+TEST(ArrangementAreaTree, APassSkipsAreasThatAHookRemovedOnTheWay)
+{
+    LayoutTree tree(100, 300);
+    RemovingContent remover(L"pass-remover");
+    ArrangementArea* first = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    first->setArrangementAreaContent(&remover);
+    ArrangementArea* second = tree.leaf();
+    tree.leaf(second);
+    ArrangementArea* third = tree.leaf();
+    RecordingContent& thirdContent = *tree.contents.back();
+    tree.desktop->submit();
+    const int thirdPasses = thirdContent.count("geometry");
+
+    remover.victim = second;
+    tree.desktop->submit();
+    EXPECT_EQ(tree.desktop->children().size(), 2u);
+    EXPECT_EQ(tree.desktop->childAt(1), third);
+    EXPECT_GT(thirdContent.count("geometry"), thirdPasses);
+
+    // An event's walk, too, goes on past an area that a hook took out.
+    remover.victim = third;
+    CloseIsolatedArrangementAreaEvent close(tree.desktop.get(), true);
+    close.send();
+    EXPECT_EQ(tree.desktop->children().size(), 1u);
+    EXPECT_EQ(thirdContent.count("event"), 0);
+}
+
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
 {
     LayoutTree tree(100, 100);
@@ -134,6 +210,22 @@ TEST(ArrangementAreaContent, ConnectionFollowsTheLifeOfEitherSide)
 
     content.reset();
     EXPECT_EQ(area->arrangementAreaContent(), nullptr);
+
+    // A content that does not disconnect in its own destructor is only unlinked as it dies: its
+    // hooks are gone by then.
+    struct Bare : ArrangementAreaContent {
+        Bare() : ArrangementAreaContent(L"lifetime-bare") { }
+        QWidget* qtWidget() const override { return nullptr; }
+        void onPostGeometryChanged() override { }
+        void onPostVisibilityChanged() override { }
+        void onPostConnectedWithArrangementArea() override { }
+        void onPreDisconnectedFromArrangementArea() override { }
+    };
+    auto bare = std::make_unique<Bare>();
+    area->setArrangementAreaContent(bare.get());
+    bare.reset();
+    EXPECT_EQ(area->arrangementAreaContent(), nullptr);
+    EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(L"lifetime-bare"), nullptr);
 
     RecordingContent survivor(L"lifetime-survivor");
     second->setArrangementAreaContent(&survivor);
@@ -287,13 +379,15 @@ void expectSoundTree(const DesktopArrangementArea& desktop)
         }
     };
     walk(desktop);
+    // Boundaries belong to the desktop's own tree; floating windows have none.
+    const std::set<const ArrangementArea*> ownTree = inTree;
     for (const auto& floating : desktop.floatingArrangementAreas()) {
         EXPECT_EQ(floating->parent(), &desktop);
         walk(*floating);
     }
     for (const auto& adjoinment : desktop.adjoinments()) {
-        EXPECT_TRUE(inTree.count(adjoinment->first()) && inTree.count(adjoinment->second()))
-            << "a boundary names an area that left the tree";
+        EXPECT_TRUE(ownTree.count(adjoinment->first()) && ownTree.count(adjoinment->second()))
+            << "a boundary names an area outside the desktop's own tree";
         EXPECT_EQ(adjoinment->first()->parent(), adjoinment->second()->parent());
     }
 }

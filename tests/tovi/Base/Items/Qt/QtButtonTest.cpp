@@ -54,6 +54,17 @@ TEST_F(ButtonViewFixture, AHiddenViewHasItsStateAtOnceAndItsLookWhenShown)
     EXPECT_NE(view->styleSheet(), sheet);
 }
 
+TEST_F(ButtonViewFixture, NamesFromUsersFilesShowAsThePlainTextTheyAre)
+{
+    // A project's name or a view's caption may look like markup.
+    button.assignInfo(Info(L"<b>Plan</b> 1", L"<i>Level</i> 2", L""));
+    QtPushButton* view = makeView();
+    window.show();
+    EXPECT_EQ(view->textLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("<b>Plan</b> 1"));
+    EXPECT_EQ(view->toolTip(), Qt::convertFromPlainText(QStringLiteral("<i>Level</i> 2")));
+}
+
 TEST_F(ButtonViewFixture, AnInheritedDisableDoesNotStickToTheItem)
 {
     QtPushButton* view = makeView();
