@@ -20,7 +20,12 @@ FloatingArrangementAreaContent::~FloatingArrangementAreaContent()
 
 void FloatingArrangementAreaContent::deleteWindow()
 {
-    delete m_window.data();
+    // Retired later: docking may start in one of the window's own events (a grip's drag, a
+    // pallet's release or double click), which must not return into a deleted widget.
+    if (QWidget* window = m_window.data()) {
+        window->hide();
+        window->deleteLater();
+    }
     m_window.clear();
 }
 

@@ -12,7 +12,8 @@ namespace tovi {
 
 class QtFloatingArrangementAreaContent;
 
-/// The tool window of a floating area; its key is a new GUID.
+/// The tool window of a floating area; its key is a new GUID. The window is made, placed and
+/// shown when the content connects, and hidden and retired by `deleteLater` when it disconnects.
 class TOVI_EXPORT FloatingArrangementAreaContent : public ArrangementAreaContent {
 public:
     FloatingArrangementAreaContent();

@@ -164,5 +164,43 @@ TEST_F(BoundaryDragTest, AnAreaUndocksResizesByItsGripAndDocksAgain)
     EXPECT_TRUE(area.floatingArrangementAreas().empty());
 }
 
+TEST_F(BoundaryDragTest, AFloatingWindowShowsAtItsPlaceAndMayDockFromItsOwnEvent)
+{
+    // The window is where its area is the moment it shows, not first at a corner.
+    std::vector<QRect> shownAt;
+    struct ShowWatcher : QObject {
+        std::vector<QRect>* shownAt = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && widget && widget->isWindow()
+                && widget->findChild<QtResizeGrip*>(QString(), Qt::FindDirectChildrenOnly))
+                shownAt->push_back(widget->geometry());
+            return false;
+        }
+    } watcher;
+    watcher.shownAt = &shownAt;
+    qApp->installEventFilter(&watcher);
+    area.setFloating(lower);
+    qApp->removeEventFilter(&watcher);
+    auto* floating = static_cast<FloatingArrangementArea*>(lower->parent());
+    ASSERT_EQ(shownAt.size(), 1u);
+    EXPECT_EQ(shownAt[0], QRect(floating->x(), floating->y(), floating->width(), floating->height()));
+
+    // Docking from inside the grip's drag retires the window once the drag's event is over.
+    QPointer<QWidget> window = floating->arrangementAreaContent()->qtWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* grip = window->findChild<QtResizeGrip*>();
+    ASSERT_TRUE(grip);
+    QObject::connect(grip, &QtResizeGrip::onDraggedAndMoved, [this] {
+        if (lower->isFloating())
+            area.dock(lower, nullptr);
+    });
+    const QPoint gripCentre = grip->mapToGlobal(grip->rect().center());
+    input::drag(gripCentre, gripCentre + QPoint(30, 30));
+    TOVI_WAIT_FOR(!window);
+    EXPECT_EQ(lower->parent(), &area);
+}
+
 }  // namespace
 }  // namespace tovi::test

@@ -1,10 +1,15 @@
 #include <tovi/Base/Layout/Qt/QtFloatingArrangementAreaContent.h>
 
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <plix/Composition.h>
+
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 
@@ -12,7 +17,13 @@ namespace tovi {
 
 namespace {
 const QColor kFrameColor(189, 199, 213, 255);
+
+/// Without a compositor the see-through parts of a window show black, not what lies beneath.
+bool seesThrough()
+{
+    return QGuiApplication::platformName() != QLatin1String("xcb") || plix::IsCompositionEnabled();
 }
+}  // namespace
 
 QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArrangementAreaContent* owner)
     : QWidget(nullptr), m_owner(owner)
@@ -32,12 +43,19 @@ QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArran
     transparent.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
     setPalette(transparent);
     setAttribute(Qt::WA_Resized);
+    // Placed before it shows, so that it does not flash at the corner of the screen first.
+    if (const ArrangementArea* area = owner->arrangementArea())
+        setGeometry(area->x(), area->y(), area->width(), area->height());
     setVisible(true);
 }
 
 void QtFloatingArrangementAreaContent::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (!seesThrough()) {
+        if (const Color* color = BaseUtil::backgroundColorOf(BaseUtil::currentTheme()))
+            painter.fillRect(rect(), QColor(color->red(), color->green(), color->blue()));
+    }
     painter.setPen(QPen(kFrameColor, kFrameWidth));
     painter.drawRect(0, 0, width(), height());
     painter.end();
