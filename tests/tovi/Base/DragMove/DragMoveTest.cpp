@@ -1,3 +1,4 @@
+#include "../Layout/LayoutFixture.h"
 #include "support/Diagnostics.h"
 #include "support/TestItems.h"
 
@@ -31,6 +32,68 @@ TEST(DragMove, OnlyOneAtATimeAndItOutlivesTheWidgetItStartedFrom)
     }
     plix::OwnerPtr<DragMove> again = DragMove::make(&root, DragMove::Anywhere);
     EXPECT_TRUE(again);
+}
+
+/// A content that accepts drops when told to and counts the questions and drops.
+class DropContent : public RecordingContent {
+public:
+    DropContent(const std::wstring& key, bool accepts) : RecordingContent(key), m_accepts(accepts) { }
+    bool onDoesAcceptDrop(DragMove* drag) const override
+    {
+        ++asked;
+        EXPECT_EQ(drag->pendingContent(), this);
+        return m_accepts;
+    }
+    void onDrop(DragMove*) override { ++drops; }
+
+    mutable int asked = 0;
+    int drops = 0;
+
+private:
+    bool m_accepts;
+};
+
+TEST(DragMove, FindsTheSmallestAcceptingContentUnderTheCursorAndDropsThere)
+{
+    // A column of two halves; the left half holds a small accepting area at its top.
+    LayoutTree tree(400, 300);
+    tree.desktop->setGlobalPos(1000, 500);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    ArrangementArea* left = column->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* small = left->addArrangementArea(ELayoutPattern::Row);
+    small->setFixedHeight(50);
+    left->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* right = column->addArrangementArea(ELayoutPattern::Row);
+    DropContent wide(L"drop-wide", true);
+    DropContent tiny(L"drop-tiny", true);
+    DropContent refusing(L"drop-refusing", false);
+    left->setArrangementAreaContent(&wide);
+    small->setArrangementAreaContent(&tiny);
+    right->setArrangementAreaContent(&refusing);
+    tree.desktop->submit();
+
+    TestRoot root;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere | DragMove::Content);
+    int callbackDrops = 0;
+    drag->setOnDrop([&](DragMove*) { ++callbackDrops; });
+
+    drag->moveTo(1000 + 10, 500 + 10);
+    EXPECT_EQ(drag->drappableContent(), &tiny);
+    EXPECT_EQ(drag->pendingContent(), nullptr);
+    const int asked = tiny.asked;
+    drag->moveTo(1000 + 20, 500 + 20);  // still inside: not asked again
+    EXPECT_EQ(tiny.asked, asked);
+    drag->drop();
+    EXPECT_EQ(tiny.drops, 1);
+    EXPECT_EQ(callbackDrops, 0);
+
+    drag->moveTo(1000 + 10, 500 + 200);
+    EXPECT_EQ(drag->drappableContent(), &wide);
+    drag->moveTo(1000 + 300, 500 + 100);
+    EXPECT_EQ(drag->drappableContent(), nullptr);
+    drag->drop();
+    EXPECT_EQ(callbackDrops, 1);
+    EXPECT_EQ(wide.drops + refusing.drops, 0);
 }
 
 }  // namespace
