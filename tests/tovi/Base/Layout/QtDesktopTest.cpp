@@ -2,8 +2,12 @@
 #include "support/Appearance.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
+#include "support/TestItems.h"
+
+#include <tovi/Base/DragMove/DragMove.h>
 
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -14,7 +18,9 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tovi::test {
@@ -81,6 +87,8 @@ protected:
     QPointer<QtDesktop> widget;
     QLineEdit* edit;
 
+    ulong m_releases = 0;
+
 private:
     ulong m_timestamp = 0;
 };
@@ -107,6 +115,57 @@ TEST_F(DesktopWidgetTest, TabCombinationsBecomeNotificationsAndPlainTabPasses)
     EXPECT_EQ(listener.combinations,
         (std::vector<int> {
             CombineKeyEventArgs::Control, CombineKeyEventArgs::ShiftControl, CombineKeyEventArgs::OtherModifiers}));
+}
+
+TEST_F(DesktopWidgetTest, AnyReleaseEndsAnOwnerlessDragMoveButNotOneThatHasAnOwner)
+{
+    const auto release = [&] {
+        QMouseEvent event(
+            QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(++m_releases);
+        QApplication::sendEvent(edit, &event);
+    };
+    TestRoot source;
+    plix::OwnerPtr<DragMove> owned = DragMove::make(&source, DragMove::Anywhere);
+    release();
+    EXPECT_EQ(DragMove::current(), owned.get());
+    owned.reset();
+
+    DragMove::make(&source, DragMove::Anywhere).release()->setOwnerless();
+    ASSERT_NE(DragMove::current(), nullptr);
+    release();
+    EXPECT_EQ(DragMove::current(), nullptr);
+}
+
+TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
+{
+    std::vector<int> typed;
+    QtDesktop::setLetterHandler([&](QKeyEvent* event) { typed.push_back(event->key()); });
+    auto* button = new QPushButton(widget);
+    button->show();
+    ulong timestamp = 0;
+    const auto type = [&](QWidget* target, int key, const char* text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        press.setTimestamp(++timestamp);
+        QApplication::sendEvent(target, &press);
+    };
+
+    QApplication::setActiveWindow(widget);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    DesktopArrangementArea::setIsTileWindowMode(true);
+    edit->clear();
+    type(edit, Qt::Key_A, "a");
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    EXPECT_TRUE(typed.empty());
+    button->setFocus();
+    type(button, Qt::Key_B, "b");
+    EXPECT_EQ(typed, (std::vector<int> {Qt::Key_B}));
+    DesktopArrangementArea::setIsTileWindowMode(false);
+    type(button, Qt::Key_C, "c");
+    EXPECT_EQ(typed.size(), 1u);
+
+    QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
 }
 
 TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
