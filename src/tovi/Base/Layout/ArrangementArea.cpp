@@ -501,6 +501,9 @@ void ArrangementArea::sendEvent(ArrangementAreaEvent* event)
     const plix::WeakPtr<ArrangementArea> self(this);
     if (event->fromUpToDown())
         onEvent(event);
+    // A hook of this area's own may have taken it out of the tree.
+    if (!self)
+        return;
     for (const plix::WeakPtr<ArrangementArea>& child : childSnapshot()) {
         if (!self || event->accepted())
             return;

@@ -114,20 +114,11 @@ TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
         EXPECT_NE(adjoinment->first()->parent(), puppet);
 }
 
-/// A content whose geometry hook takes another area out of the tree, as a host's may.
-class RemovingContent : public RecordingContent {
+/// Takes an area out of the tree once its layout pass ends, or at an event, as a host's hook may.
+class Remover : public IArrangementAreaObserver {
 public:
-    using RecordingContent::RecordingContent;
-    void onPostGeometryChanged() override
-    {
-        RecordingContent::onPostGeometryChanged();
-        removeVictim();
-    }
-    void onEvent(ArrangementAreaEvent* event) override
-    {
-        RecordingContent::onEvent(event);
-        removeVictim();
-    }
+    void onLayoutRefreshed(const ArrangementArea*) override { removeVictim(); }
+    void onArrangementAreaEvent(ArrangementAreaEvent*) override { removeVictim(); }
     void removeVictim()
     {
         if (ArrangementArea* doomed = std::exchange(victim, nullptr))
@@ -136,31 +127,35 @@ public:
     ArrangementArea* victim = nullptr;
 };
 
-TEST(ArrangementAreaTree, APassSkipsAreasThatAHookRemovedOnTheWay)
+TEST(ArrangementAreaTree, APassOrEventGoesOnPastAnAreaThatAHookRemoved)
 {
     LayoutTree tree(100, 300);
-    RemovingContent remover(L"pass-remover");
-    ArrangementArea* first = tree.desktop->addArrangementArea(ELayoutPattern::Row);
-    first->setArrangementAreaContent(&remover);
+    ArrangementArea* first = tree.leaf();
+    tree.leaf(first);
     ArrangementArea* second = tree.leaf();
-    tree.leaf(second);
+    RecordingContent& secondContent = *tree.contents.back();
+    tree.desktop->submit();
+    const int secondPasses = secondContent.count("geometry");
+
+    // The first area's pass ends by taking the first area itself out.
+    Remover remover;
+    first->setObserver(&remover);
+    remover.victim = first;
+    tree.desktop->submit();
+    ASSERT_EQ(tree.desktop->children().size(), 1u);
+    EXPECT_EQ(tree.desktop->childAt(0), second);
+    EXPECT_GT(secondContent.count("geometry"), secondPasses);
+
+    // An event's walk, too: the area that hears it first leaves the tree.
     ArrangementArea* third = tree.leaf();
     RecordingContent& thirdContent = *tree.contents.back();
-    tree.desktop->submit();
-    const int thirdPasses = thirdContent.count("geometry");
-
+    second->setObserver(&remover);
     remover.victim = second;
-    tree.desktop->submit();
-    EXPECT_EQ(tree.desktop->children().size(), 2u);
-    EXPECT_EQ(tree.desktop->childAt(1), third);
-    EXPECT_GT(thirdContent.count("geometry"), thirdPasses);
-
-    // An event's walk, too, goes on past an area that a hook took out.
-    remover.victim = third;
-    CloseIsolatedArrangementAreaEvent close(tree.desktop.get(), true);
-    close.send();
-    EXPECT_EQ(tree.desktop->children().size(), 1u);
-    EXPECT_EQ(thirdContent.count("event"), 0);
+    DesktopStatusChangedArrangementAreaEvent status(tree.desktop.get(), true);
+    status.send();
+    ASSERT_EQ(tree.desktop->children().size(), 1u);
+    EXPECT_EQ(tree.desktop->childAt(0), third);
+    EXPECT_EQ(thirdContent.count("event"), 1);
 }
 
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
