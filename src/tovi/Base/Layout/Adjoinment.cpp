@@ -66,18 +66,26 @@ bool Adjoinment::canAdjust(int offset)
     // A layout pass of the desktop deletes this boundary: after `submit` only locals are used.
     ArrangementArea* first = m_first;
     ArrangementArea* second = m_second;
+    const int both = lengthOf(first) + lengthOf(second);
     const int firstMinimum = minimumLengthOf(first);
     if (firstMinimum > 0 && lengthOf(first) + offset < firstMinimum) {
-        setLength(first, firstMinimum);
-        first->submit(false);
+        stopAtMinimum(first, firstMinimum, second, both);
         return false;
     }
     const int secondMinimum = minimumLengthOf(second);
     if (secondMinimum < 1 || lengthOf(second) - offset >= secondMinimum)
         return true;
-    setLength(second, secondMinimum);
-    second->submit(false);
+    stopAtMinimum(second, secondMinimum, first, both);
     return false;
+}
+
+void Adjoinment::stopAtMinimum(ArrangementArea* small, int minimum, ArrangementArea* other, int both) const
+{
+    // The boundary stops where the smaller area reaches its minimum: the other one takes the rest,
+    // so that the pass that follows leaves the boundary there.
+    setLength(small, minimum);
+    setLength(other, both - minimum);
+    small->submit(false);
 }
 
 void Adjoinment::adjustByOffset(int offset)

@@ -29,8 +29,9 @@ public:
     const ArrangementArea::Rect& stickRect();
     /// Whether a desktop point lies in the freshly computed grab rectangle, edges included.
     bool contains(int x, int y);
-    /// Whether moving the boundary by `offset` keeps both minimum lengths; when not, the area that
-    /// would become too small is set to its minimum and laid out again.
+    /// Whether moving the boundary by `offset` keeps both minimum lengths; when not, the boundary
+    /// stops there instead: the area that would become too small is set to its minimum, its
+    /// neighbour takes the rest of their room, and both are laid out again.
     bool canAdjust(int offset);
     /// Moves the boundary; a positive offset moves it down or to the right.
     void adjustByOffset(int offset);
@@ -40,6 +41,7 @@ public:
 private:
     int lengthOf(const ArrangementArea* area) const;
     int minimumLengthOf(const ArrangementArea* area) const;
+    void stopAtMinimum(ArrangementArea* small, int minimum, ArrangementArea* other, int both) const;
 
     ArrangementArea* m_first;
     ArrangementArea* m_second;

@@ -138,6 +138,18 @@ TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood
     // Off every boundary the stick goes.
     input::moveTo(onScreen(200, 100));
     TOVI_WAIT_FOR(!shownStick(desktopContent.widget));
+
+    // Dragged past the lower panel's minimum, the boundary stops there. (Under Xvfb the window
+    // hears no plain pointer moves after a drag on the stick until the next press.)
+    input::drag(onScreen(200, 100), onScreen(200, 100));
+    input::moveTo(onScreen(200, 230));
+    input::moveTo(onScreen(200, 240));
+    TOVI_WAIT_OR_STOP(shownStick(desktopContent.widget));
+    input::drag(onScreen(200, 240), onScreen(200, 395));
+    TOVI_WAIT_FOR(lower->height() == lower->minimumHeight());
+    EXPECT_EQ(upper->height(), 400 - lower->minimumHeight());
+    area.submit();
+    EXPECT_EQ(lower->height(), lower->minimumHeight());
 }
 
 TEST_F(BoundaryDragTest, AnAreaUndocksResizesByItsGripAndDocksAgain)

@@ -137,15 +137,20 @@ TEST(Adjoinment, DraggingMovesTheBoundaryForGoodAndStopsAtTheMinimum)
     EXPECT_EQ(a->height(), 250);
     EXPECT_EQ(b->expectedHeight(), 250);
 
-    // Too far: the area that would become too small is set to its minimum and the row laid out
-    // again, which shares the rest out on top of the wishes.
+    // Too far: the boundary stops where the area that would become too small reaches its
+    // minimum, and stays there through the next pass.
     tree.desktop->findAdjoinment(0, 250)->adjustByOffset(240);
+    EXPECT_EQ(b->height(), 20);
     EXPECT_EQ(b->expectedHeight(), 20);
-    EXPECT_EQ(a->expectedHeight(), 250);
-    EXPECT_EQ(a->height() + b->height(), 500);
+    EXPECT_EQ(a->height(), 480);
+    EXPECT_EQ(b->y(), 480);
+    tree.desktop->submit();
+    EXPECT_EQ(a->height(), 480);
 
     tree.desktop->findAdjoinment(0, a->height())->adjustByOffset(-a->height() + 5);
+    EXPECT_EQ(a->height(), 20);
     EXPECT_EQ(a->expectedHeight(), 20);
+    EXPECT_EQ(b->height(), 480);
 }
 
 TEST(Adjoinment, StickRectangleIsCentredOnTheBoundary)
