@@ -67,6 +67,9 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
 {
     // A work bench that an earlier test closed quit the application: boards need the loop back.
     recoverFromQuit();
+    // Each board gets a window of its own, and the window system may still ask after the coordinates
+    // of the one just replaced.
+    tolerateDiagnostic("XCB error: 3 (BadWindow)");
     EXPECT_FALSE(exportModule::announceExported(L"Sheet 1")) << "nothing registered yet";
     EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), -1);
 
@@ -110,6 +113,7 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
     EXPECT_EQ(highlighted, 2);
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(200);  // the window system's late answers about the boards' windows come in here
 }
 
 }  // namespace
