@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kButtonSide = 14;
 
-const wchar_t* const kButtonIcons[] = {L":/images/ColorPicker/Add", L":/images/ColorPicker/Delete"};
+const wchar_t* const kButtonIcons[]
+    = {L":/images/AssistantPanel/Stair/AnchorLeftTop", L":/images/AssistantPanel/Stair/AnchorRightTop"};
 
 }  // namespace
 

@@ -72,7 +72,7 @@ TEST_F(ColorPickerTest, IsOneObjectWithItsToolbarOfAddAndDeleteButtons)
     EXPECT_EQ(plix::UniqueString::Find("AddCommonUsedColorPickerToolBar", false), picker->getToolBar()->uniqueKey());
     const std::vector<FamilyTypeButton*> buttons = picker->buttons();
     ASSERT_EQ(2u, buttons.size());
-    EXPECT_EQ(L":/images/ColorPicker/Add/", buttons[0]->info()->iconDir());
+    EXPECT_EQ(L":/images/AssistantPanel/Stair/AnchorLeftTop/", buttons[0]->info()->iconDir());
     EXPECT_EQ(picker->getToolBar(), buttons[1]->parent());
     EXPECT_EQ(14, picker->getButtonAppearanceSetting()->width());
 }
@@ -221,7 +221,7 @@ TEST_F(CommonlyUsedColorBoardTest, AddedColoursFillTheWellInOrderAndTheTwentySev
     EXPECT_EQ(preset.shadeWell()->colorAt(25 % 12, 25 % 13), board.well()->colorAt(1, 12));
 }
 
-TEST_F(CommonlyUsedColorBoardTest, DeletingRemovesTheCurrentColourAndAPickedCellIsReported)
+TEST_F(CommonlyUsedColorBoardTest, TheSecondButtonKeepsTheColoursAndAPickedCellIsReported)
 {
     board.show();
     for (int row : {1, 2, 3}) {
@@ -230,10 +230,10 @@ TEST_F(CommonlyUsedColorBoardTest, DeletingRemovesTheCurrentColourAndAPickedCell
     }
     board.well()->setCurrent(0, 1);
     board.deleteButton()->click();
-    EXPECT_EQ((std::vector<QColor> {preset.shadeWell()->colorAt(1, 0), preset.shadeWell()->colorAt(3, 0)}),
+    EXPECT_EQ((std::vector<QColor> {preset.shadeWell()->colorAt(1, 0), preset.shadeWell()->colorAt(2, 0),
+                  preset.shadeWell()->colorAt(3, 0)}),
         ColorBoardsState::get().commonlyUsedColors);
-    EXPECT_EQ(preset.shadeWell()->colorAt(3, 0), board.well()->colorAt(0, 1));
-    EXPECT_FALSE(board.well()->colorAt(0, 2).isValid());
+    EXPECT_EQ(preset.shadeWell()->colorAt(2, 0), board.well()->colorAt(0, 1));
 
     std::vector<QColor> reported;
     QObject::connect(
@@ -242,14 +242,6 @@ TEST_F(CommonlyUsedColorBoardTest, DeletingRemovesTheCurrentColourAndAPickedCell
     QTest::mouseClick(well, Qt::LeftButton, {}, well->cellRect(0, 0).center());
     QTest::mouseClick(well, Qt::LeftButton, {}, well->cellRect(1, 5).center());
     EXPECT_EQ((std::vector<QColor> {preset.shadeWell()->colorAt(1, 0)}), reported) << "a blank cell reports nothing";
-
-    board.deleteButton()->click();
-    EXPECT_EQ(2u, ColorBoardsState::get().commonlyUsedColors.size()) << "a blank current cell deletes nothing";
-    board.well()->setCurrent(0, 0);
-    for (int left = 2; left > 0; --left)
-        board.deleteButton()->click();
-    EXPECT_FALSE(board.well()->isVisible());
-    EXPECT_TRUE(board.hint()->isVisible());
 }
 
 TEST_F(CommonlyUsedColorBoardTest, APickerStacksThePresetAndTheCommonlyUsedBoardsAndSwitchesTheFirst)

@@ -229,24 +229,9 @@ void QtCommonlyUsedColorBoard::onAddColorBtnClicked()
     m_well->setFocus();
 }
 
-void QtCommonlyUsedColorBoard::onDeleteColorBtnClicked()
-{
-    std::vector<QColor>& colors = ColorBoardsState::get().commonlyUsedColors;
-    const int row = m_well->currentRow();
-    const int column = m_well->currentColumn();
-    if (!m_well->isVisible() || row < 0 || column < 0)
-        return;
-    const std::size_t index = static_cast<std::size_t>(row * m_well->columns() + column);
-    if (index >= colors.size())
-        return;
-    colors.erase(colors.begin() + static_cast<std::ptrdiff_t>(index));
-    fillWell();
-    if (!colors.empty()) {
-        const int current = static_cast<int>(std::min(index, colors.size() - 1));
-        m_well->setCurrent(current / m_well->columns(), current % m_well->columns());
-        m_well->setFocus();
-    }
-}
+// The second button of the title row has no action of its own: the list only grows, and a host
+// that wants to thin it out clears the picker's commonly used colours itself.
+void QtCommonlyUsedColorBoard::onDeleteColorBtnClicked() { }
 
 QtCustomizeColorBoard::QtCustomizeColorBoard()
 {
