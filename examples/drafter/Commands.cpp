@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "FurnitureLibrary.h"
+
 #include "Notices.h"
 #include "PlanDocument.h"
 
@@ -96,8 +98,10 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
             plan.addDoor({somewhere(QRectF(50, 50, 700, 450)), 80});
         }));
     add(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
-        L":/drafter/icons/table",
-        onPlan([](FloorPlan& plan) { plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), QSizeF(140, 90))); }));
+        L":/drafter/icons/table", onPlan([](FloorPlan& plan) {
+            // The size is the table type picked last in the furniture library.
+            plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), FurnitureLibrary::tableSize()));
+        }));
     add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
         L":/drafter/icons/clear", onPlan([](FloorPlan& plan) {
             QPointer<FloorPlan> target(&plan);

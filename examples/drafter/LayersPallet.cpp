@@ -70,6 +70,7 @@ void LayersPallet::onEvent(tovi::ArrangementAreaEvent* event)
     if (event && event->type() == tovi::ArrangementAreaEvent::EType::PreferencesChanged && m_pallet) {
         m_pallet->refresh();
         restyle();
+        m_library.restyle();
     }
 }
 
@@ -77,7 +78,8 @@ void LayersPallet::onPostConnectedWithArrangementArea()
 {
     m_pallet = plix::makeOwner<tovi::Pallet>(arrangementArea(), true);
     tovi::PalletHeader& header = m_pallet->rHeader();
-    for (const char* caption : {QT_TRANSLATE_NOOP("Drafter", "概况"), QT_TRANSLATE_NOOP("Drafter", "快捷键")}) {
+    for (const char* caption : {QT_TRANSLATE_NOOP("Drafter", "概况"), QT_TRANSLATE_NOOP("Drafter", "快捷键"),
+             QT_TRANSLATE_NOOP("Drafter", "家具")}) {
         plix::OwnerPtr<tovi::Info> tab = plix::makeOwner<tovi::Info>(shown(caption).toStdWString());
         header.addTab(tab);
     }
@@ -93,6 +95,7 @@ void LayersPallet::onPostConnectedWithArrangementArea()
     m_hotkeys->setText(shown(QT_TRANSLATE_NOOP("Drafter",
         "在平面图上输入字母，再按空格：\nWA  墙\nDR  门\nTB  桌子\nNP  "
         "新建平面图\n\n拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。")));
+    pages->addWidget(m_library.page());
     restyle();
     refreshSummary();
     m_pallet->setQtContent(pages, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FurnitureLibrary.h"
+
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Components/IPalletEventHandler.h>
 
@@ -18,7 +20,7 @@ class Pallet;
 /// A docked pallet beside the working area, placed by the drafter's layout under the key
 /// "DrafterLayers": two header tabs (what the active plan holds, and the typed hotkeys), a
 /// header to drag it out by, dock it elsewhere or double-click it home, and a side handle that
-/// hides and shows it.
+/// hides and shows it. A third tab holds the furniture library.
 class LayersPallet : public tovi::ArrangementAreaContent, public tovi::IPalletEventHandler {
 public:
     explicit LayersPallet(PlanDisplayManager& plans);
@@ -45,4 +47,5 @@ private:
     QPointer<QStackedWidget> m_pages;
     QPointer<QLabel> m_summary;
     QPointer<QLabel> m_hotkeys;
+    FurnitureLibrary m_library;
 };

@@ -4,6 +4,26 @@
 <context>
     <name>ZantheraFramework</name>
     <message>
+        <source>搜索族...</source>
+        <translation>Search families...</translation>
+    </message>
+    <message>
+        <source>云构件库...</source>
+        <translation>Cloud library...</translation>
+    </message>
+    <message>
+        <source>搜索云构件...</source>
+        <translation>Search the cloud...</translation>
+    </message>
+    <message>
+        <source>更多...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>&lt;font style=&apos;color:#C7C7C7;&apos;&gt;无结果&lt;/font&gt;&lt;br/&gt;&lt;font style=&apos;color:#C7C7C7;&apos;&gt;请尝试搜索云构件库&lt;/font&gt;</source>
+        <translation>&lt;font style=&apos;color:#C7C7C7;&apos;&gt;No results&lt;/font&gt;&lt;br/&gt;&lt;font style=&apos;color:#C7C7C7;&apos;&gt;Try the cloud library&lt;/font&gt;</translation>
+    </message>
+    <message>
         <source>通用工具</source>
         <translation>Tools</translation>
     </message>
@@ -194,6 +214,34 @@
 </context>
 <context>
     <name>Drafter</name>
+    <message>
+        <source>家具</source>
+        <translation>Furniture</translation>
+    </message>
+    <message>
+        <source>椅子</source>
+        <translation>Chairs</translation>
+    </message>
+    <message>
+        <source>柜子</source>
+        <translation>Cabinets</translation>
+    </message>
+    <message>
+        <source>搜索类型</source>
+        <translation>Find a type</translation>
+    </message>
+    <message>
+        <source>本示例不能新建类型：%1</source>
+        <translation>This sample cannot add types: %1</translation>
+    </message>
+    <message>
+        <source>本示例不能编辑类型：%1</source>
+        <translation>This sample cannot edit types: %1</translation>
+    </message>
+    <message>
+        <source>本示例没有云构件库，未能搜索“%1”</source>
+        <translation>This sample has no cloud library to search for “%1”</translation>
+    </message>
     <message>
         <source>新建视图</source>
         <translation>New view</translation>

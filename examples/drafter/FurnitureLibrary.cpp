@@ -1,0 +1,228 @@
+#include "FurnitureLibrary.h"
+
+#include "Notices.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/SearchBox.h>
+#include <tovi/Base/Items/Tree/SearchDataModel.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
+
+#include <tovi/Util/Utility/Utility.h>
+
+#include <plix/UniqueString.h>
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+std::wstring shown(const char* text)
+{
+    return QCoreApplication::translate("Drafter", text).toStdWString();
+}
+
+std::wstring shownWith(const char* text, const std::wstring& name)
+{
+    return QCoreApplication::translate("Drafter", text).arg(QString::fromStdWString(name)).toStdWString();
+}
+
+struct Family {
+    const char* caption;
+    std::initializer_list<const wchar_t*> types;
+};
+
+// Types are named width*depth in millimetres; a plan unit is a centimetre.
+const Family kFamilies[] = {
+    {QT_TRANSLATE_NOOP("Drafter", "桌子"), {L"1400*900", L"1200*600", L"1800*900", L"300*600"}},
+    {QT_TRANSLATE_NOOP("Drafter", "椅子"), {L"450*450", L"500*550"}},
+    {QT_TRANSLATE_NOOP("Drafter", "柜子"), {L"800*400", L"1200*450"}},
+};
+constexpr double kMillimetresPerUnit = 10;
+constexpr int kPanelHeight = 300;
+
+QSizeF& pickedTableSize()
+{
+    static QSizeF size(140, 90);
+    return size;
+}
+
+std::wstring captionOf(const tovi::TreeNode* node)
+{
+    const tovi::Info* info = node ? node->nodeInfo(0) : nullptr;
+    return info ? info->caption() : std::wstring();
+}
+
+/// "1400*900" as a size in plan units; empty for a caption of another form.
+QSizeF sizeOf(const std::wstring& type)
+{
+    const QStringList parts = QString::fromStdWString(type).split(QLatin1Char('*'));
+    bool wide = false;
+    bool deep = false;
+    const double width = parts.size() == 2 ? parts[0].toDouble(&wide) : 0;
+    const double depth = parts.size() == 2 ? parts[1].toDouble(&deep) : 0;
+    if (!wide || !deep)
+        return QSizeF();
+    return QSizeF(width / kMillimetresPerUnit, depth / kMillimetresPerUnit);
+}
+
+plix::OwnerPtr<tovi::AppearanceSetting> styled(tovi::AppearanceSetting::EStyle style)
+{
+    return plix::makeOwner<tovi::AppearanceSetting>(style);
+}
+
+template<class Visit> void forEachType(const tovi::TreeNode::Nodes& families, Visit&& visit)
+{
+    for (const auto& family : families)
+        for (const auto& type : family->subNodes())
+            visit(*family, *type);
+}
+
+}  // namespace
+
+FurnitureLibrary::FurnitureLibrary()
+    : m_pickerBar(plix::UniqueString::Find("DrafterFurniturePicker")),
+      m_panelBar(plix::UniqueString::Find("DrafterFurnitureLibrary"))
+{
+}
+
+FurnitureLibrary::~FurnitureLibrary()
+{
+    m_pickerBar.disconnectFromQtItem();
+    m_panelBar.disconnectFromQtItem();
+}
+
+QSizeF FurnitureLibrary::tableSize()
+{
+    return pickedTableSize();
+}
+
+QWidget* FurnitureLibrary::page()
+{
+    if (m_page)
+        return m_page;
+    auto pickerLook = styled(tovi::AppearanceSetting::EStyle::FamilyTypes);
+    m_pickerBar.setAppearanceSetting(pickerLook);
+    m_pickerBar.setEventHandler(this);
+    auto panelLook = styled(tovi::AppearanceSetting::EStyle::TreeWithSearchBoxAndNodeButtons);
+    m_panelBar.setAppearanceSetting(panelLook);
+    m_panelBar.setEventHandler(this);
+    m_picker = m_pickerBar.addFamilyTypes();
+    m_panel = m_panelBar.addContent<tovi::FamilyPanel>();
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(8);
+    auto* pickerView = new tovi::QtToolbar(&m_pickerBar, tovi::Direction::Horizontal);
+    layout->addWidget(pickerView);
+    fillPicker();
+    auto* panelView = new tovi::QtToolbar(&m_panelBar, tovi::Direction::Vertical);
+    panelView->setMinimumHeight(kPanelHeight);
+    layout->addWidget(panelView, 1);
+    fillPanel();
+    m_page = page;
+    return page;
+}
+
+void FurnitureLibrary::restyle()
+{
+    if (!m_page)
+        return;
+    tovi::Utility::refreshToolbarAppearance(&m_pickerBar);
+    tovi::Utility::refreshToolbarAppearance(&m_panelBar);
+}
+
+void FurnitureLibrary::fillPicker()
+{
+    m_picker->searchBox()->setPlaceholder(shown(QT_TRANSLATE_NOOP("Drafter", "搜索类型")));
+    m_picker->searchBox()->setIcon(L":/images/Search");
+    m_picker->searchBox()->setSearchIcon(L":/images/Search");
+    for (const Family& family : kFamilies) {
+        tovi::TreeNode* node = m_picker->addFamily();
+        node->setInfo(0, tovi::Info(shown(family.caption)), L"");
+        for (const wchar_t* type : family.types)
+            m_picker->addFamilyType(node)->setInfo(0, tovi::Info(type), L"");
+    }
+    m_picker->setCurrentFamilyType(m_picker->rawContents().front()->rawSubNodes().front(), false, L"");
+}
+
+void FurnitureLibrary::fillPanel()
+{
+    tovi::TreeBoard* tree = m_panel->getFamilyTree();
+    for (const Family& family : kFamilies) {
+        tovi::TreeNode* node = tree->addTree();
+        if (!node)
+            return;
+        node->setInfo(0, tovi::Info(shown(family.caption)), L"");
+        for (const wchar_t* type : family.types)
+            node->addSubNode()->setInfo(0, tovi::Info(type), L"");
+    }
+    tree->expandAll();
+}
+
+void FurnitureLibrary::choose(const std::wstring& family, const std::wstring& type)
+{
+    if (family == shown(kFamilies[0].caption))
+        if (const QSizeF size = sizeOf(type); !size.isEmpty())
+            pickedTableSize() = size;
+    // The picker shows what the panel chose, without reporting it back.
+    forEachType(m_picker->contents(), [&](tovi::TreeNode& node, tovi::TreeNode& child) {
+        if (captionOf(&node) == family && captionOf(&child) == type && m_picker->currentFamilyType() != &child)
+            m_picker->setCurrentFamilyType(&child, false, L"");
+    });
+}
+
+void FurnitureLibrary::onCurrentFamilyTypeChanged(tovi::FamilyTypes*, tovi::TreeNode*, tovi::TreeNode* current)
+{
+    if (current)
+        choose(captionOf(current->parentNode()), captionOf(current));
+}
+
+void FurnitureLibrary::onAddFamilyType(tovi::TreeNode* node)
+{
+    notices::announce(shownWith(QT_TRANSLATE_NOOP("Drafter", "本示例不能新建类型：%1"), captionOf(node)),
+        tovi::AnnouncementLevel::Info);
+}
+
+void FurnitureLibrary::onEditFamilyType(tovi::TreeNode* node)
+{
+    notices::announce(shownWith(QT_TRANSLATE_NOOP("Drafter", "本示例不能编辑类型：%1"), captionOf(node)),
+        tovi::AnnouncementLevel::Info);
+}
+
+void FurnitureLibrary::onSearchFinished(const std::wstring& text)
+{
+    tovi::TreeBoard* tree = m_panel ? m_panel->getFamilyTree() : nullptr;
+    if (!tree)
+        return;
+    static_cast<tovi::SearchDataModel*>(tree)->search(text);
+    // Nothing found: the hidden tree lets the panel's prompt show.
+    const QString wanted = QString::fromStdWString(text).trimmed();
+    bool found = wanted.isEmpty();
+    forEachType(tree->trees(), [&](tovi::TreeNode& family, tovi::TreeNode& type) {
+        found = found || QString::fromStdWString(captionOf(&type)).contains(wanted, Qt::CaseInsensitive)
+            || QString::fromStdWString(captionOf(&family)).contains(wanted, Qt::CaseInsensitive);
+    });
+    tree->setVisible(found);
+}
+
+void FurnitureLibrary::onTreeItemClicked(tovi::TreeNode* node)
+{
+    if (node && node->parentNode())
+        choose(captionOf(node->parentNode()), captionOf(node));
+}
+
+void FurnitureLibrary::onClicked(tovi::Item* item)
+{
+    if (!m_panel || item != m_panel->getCloudButton())
+        return;
+    const std::wstring* term = item->userData().tryCast<std::wstring>();
+    notices::announce(shownWith(QT_TRANSLATE_NOOP("Drafter", "本示例没有云构件库，未能搜索“%1”"), term ? *term : L""),
+        tovi::AnnouncementLevel::Info);
+}
