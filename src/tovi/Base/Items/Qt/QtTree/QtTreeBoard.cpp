@@ -68,7 +68,6 @@ QtTreeBoard::QtTreeBoard(TreeBoard* item)
     applyStyle();
     m_delegate->setParent(this);
     m_proxy->setParent(this);
-    m_proxy->setSourceModel(model());
     setItemDelegate(m_delegate);
     connect(this, &QTreeWidget::itemClicked, this, &QtTreeBoard::onItemClicked);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &QtTreeBoard::onItemDoubleClicked);
@@ -155,6 +154,10 @@ void QtTreeBoard::takeAllTrees()
 void QtTreeBoard::filter(const std::wstring& text)
 {
     m_filtering = true;
+    // The proxy follows the rows from the first search on: until then it has nothing to judge, and
+    // following every row that is filled in would cost each row a second model.
+    if (!m_proxy->sourceModel())
+        m_proxy->setSourceModel(model());
     m_proxy->setFilterText(QString::fromStdWString(text));
     m_filtering = false;
 }

@@ -30,9 +30,12 @@ QtTreeItem::QtTreeItem(TreeNode* node, QTreeWidget* tree)
 }
 
 QtTreeItem::QtTreeItem(TreeNode* node, QTreeWidgetItem* parent)
-    : QTreeWidgetItem(parent, 0), QtItem("tovi::QtTreeItem::QtTreeItem")
+    : QTreeWidgetItem(0), QtItem("tovi::QtTreeItem::QtTreeItem")
 {
+    // Bound before it joins its parent, so that what binding sets is told to no model and views.
     bind(node);
+    if (parent)
+        parent->addChild(this);
 }
 
 QtTreeItem::~QtTreeItem()
@@ -178,7 +181,9 @@ void QtTreeItem::setTextNode(int column, const TreeNode::NodeCell* cell)
     TOVI_CHECK(tree, "tree is nullptr", return );
     TOVI_CHECK(cell->info, "pInfo is nullptr", return );
     setText(column, QString::fromStdWString(cell->info->caption()));
-    setToolTip(column, QString::fromStdWString(cell->info->tooltip()));
+    const QString tip = QString::fromStdWString(cell->info->tooltip());
+    if (tip != toolTip(column))
+        setToolTip(column, tip);
     setNodeIcon(column, cell);
     if (tree->header()->sectionResizeMode(column) != QHeaderView::Stretch)
         tree->header()->setSectionResizeMode(column, QHeaderView::Stretch);
