@@ -80,7 +80,7 @@ double resizeAll(QWidget* window)
 {
     double total = 0;
     for (const QSize& size : kSizes)
-        total += timeUntilPainted([&] { window->resize(size); });
+        total += timeUntilPainted("resize", [&] { window->resize(size); });
     return total;
 }
 

@@ -19,7 +19,7 @@ Results ours(int menus)
     QWindow* window = ribbon.window()->windowHandle();
     // Back and forth along the toolbar below its buttons, where nothing opens.
     const int y = kRibbonHeight - 4;
-    return {{"moves", timeUntilPainted([&] {
+    return {{"moves", timeUntilPainted("moves", [&] {
                  for (int move = 0; move < kMoves; ++move) {
                      const QPoint local(10 + (move * 7) % 1800, y);
                      QMouseEvent event(QEvent::MouseMove, local, window->mapToGlobal(local), Qt::NoButton, Qt::NoButton,

@@ -7,6 +7,13 @@
 
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TOVI_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TOVI_BENCH_TOGGLE_COLLECT()
+#endif
+
 namespace bench {
 namespace {
 
@@ -78,14 +85,20 @@ void warmUp()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double timeUntilPainted(const std::function<void()>& work)
+double timeUntilPainted(const char* name, const std::function<void()>& work)
 {
     Application* application = Application::get();
     application->settle(application->now());
+    const bool profiled = qgetenv("TOVI_BENCH_PROFILE") == name;
+    if (profiled)
+        TOVI_BENCH_TOGGLE_COLLECT();
     const double start = application->now();
     work();
     const double done = application->now();
-    return std::max(done, application->settle(done)) - start;
+    const double painted = application->settle(done);
+    if (profiled)
+        TOVI_BENCH_TOGGLE_COLLECT();
+    return std::max(done, painted) - start;
 }
 
 double residentKiB()

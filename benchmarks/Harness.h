@@ -56,8 +56,9 @@ private:
 /// only for its first window (connection, fonts, style) is paid before anything is measured.
 void warmUp();
 
-/// Times `work` from its start to the end of the last repaint it caused, in milliseconds.
-double timeUntilPainted(const std::function<void()>& work);
+/// Times `work` from its start to the end of the last repaint it caused, in milliseconds. Run
+/// under callgrind with TOVI_BENCH_PROFILE set to `name`, only this measurement is collected.
+double timeUntilPainted(const char* name, const std::function<void()>& work);
 
 /// The resident memory of the process, in KiB.
 double residentKiB();

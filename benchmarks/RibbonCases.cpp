@@ -13,11 +13,11 @@ template<class Ribbon> Results measure(Ribbon& ribbon, const std::function<void(
     Results results;
     Application::get()->settle(Application::get()->now());
     const double before = residentKiB();
-    results["build"] = timeUntilPainted([&] { ribbon.build(); });
+    results["build"] = timeUntilPainted("build", [&] { ribbon.build(); });
     results["memory"] = residentKiB() - before;
-    results["first-visit"] = timeUntilPainted([&] { ribbon.selectPage(1); });
-    results["seen-visit"] = timeUntilPainted([&] { ribbon.selectPage(0); });
-    results["theme"] = timeUntilPainted([&] { switchTheme(true); });
+    results["first-visit"] = timeUntilPainted("first-visit", [&] { ribbon.selectPage(1); });
+    results["seen-visit"] = timeUntilPainted("seen-visit", [&] { ribbon.selectPage(0); });
+    results["theme"] = timeUntilPainted("theme", [&] { switchTheme(true); });
     return results;
 }
 

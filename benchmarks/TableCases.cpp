@@ -23,7 +23,7 @@ Results ours(int rows)
     tovi::Table table;
     Results results;
     tovi::QtTable* view = nullptr;
-    results["table"] = timeUntilPainted([&] {
+    results["table"] = timeUntilPainted("table", [&] {
         table.addTableHeaderNode(infoOf(L""));
         for (int cell = 0; cell < kCells; ++cell)
             table.addTableHeaderNode(infoOf(L"列 " + std::to_wstring(cell)));

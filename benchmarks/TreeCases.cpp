@@ -47,7 +47,7 @@ Results ours(int rows)
     Application::get()->settle(Application::get()->now());
 
     Results results;
-    results["fill"] = timeUntilPainted([&] {
+    results["fill"] = timeUntilPainted("fill", [&] {
         for (int group = 0; group < rows / kRowsPerGroup; ++group) {
             tovi::TreeNode* root = board->addTree();
             root->setInfo(0, tovi::Info(rootText(group)), L"");
@@ -55,7 +55,8 @@ Results ours(int rows)
                 root->addSubNode()->setInfo(0, tovi::Info(leafText(group, leaf)), L"");
         }
     });
-    results["filter"] = timeUntilPainted([&] { static_cast<tovi::SearchDataModel*>(board)->search(kFilter); });
+    results["filter"]
+        = timeUntilPainted("filter", [&] { static_cast<tovi::SearchDataModel*>(board)->search(kFilter); });
     toolbar.disconnectFromQtItem();
     delete view;
     return results;
@@ -70,14 +71,14 @@ Results baseline(int rows)
     Application::get()->settle(Application::get()->now());
 
     Results results;
-    results["fill"] = timeUntilPainted([&] {
+    results["fill"] = timeUntilPainted("fill", [&] {
         for (int group = 0; group < rows / kRowsPerGroup; ++group) {
             auto* root = new QTreeWidgetItem(&view, {QString::fromStdWString(rootText(group))});
             for (int leaf = 1; leaf < kRowsPerGroup; ++leaf)
                 new QTreeWidgetItem(root, {QString::fromStdWString(leafText(group, leaf))});
         }
     });
-    results["filter"] = timeUntilPainted([&] {
+    results["filter"] = timeUntilPainted("filter", [&] {
         const QString text = QString::fromStdWString(kFilter);
         for (int group = 0; group < view.topLevelItemCount(); ++group) {
             QTreeWidgetItem* root = view.topLevelItem(group);
