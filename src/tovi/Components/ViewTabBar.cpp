@@ -799,6 +799,10 @@ void ViewTabBar::onEvent(ArrangementAreaEvent* event)
         return;
     case ArrangementAreaEvent::EType::PreferencesChanged:
         Component::onEvent(event);
+        // The show-more button's own colours were taken from the theme it was made in.
+        if (m_showMore)
+            if (plix::OwnerPtr<ButtonAppearanceSetting> look = createCustomizeBtnAppearanceSetting(rawToolbar()))
+                m_showMore->assignCustomizeAppearanceSetting(std::move(look));
         return;
     default:
         return;

@@ -63,6 +63,25 @@ void showChecked(QAbstractButton& button, bool checked)
     button.setAutoExclusive(autoExclusive);
 }
 
+/// The theme's pictures of a box or radio button in each state: the platform's own indicator
+/// keeps a white face in the dark theme.
+QString indicatorSheet(const QString& widget, const std::wstring& folder)
+{
+    const auto picture = [&folder](const wchar_t* state, EIconStatus status) {
+        const Info face(L"", L"", folder + state);
+        return QString::fromStdWString(face.icon().get(EIconSize::Size16, status, true));
+    };
+    return QStringLiteral("%1::indicator{width:16px;height:16px;}"
+                          "%1::indicator:unchecked{image:url(%2);}"
+                          "%1::indicator:unchecked:hover{image:url(%3);}"
+                          "%1::indicator:unchecked:disabled{image:url(%4);}"
+                          "%1::indicator:checked{image:url(%5);}"
+                          "%1::indicator:checked:disabled{image:url(%6);}")
+        .arg(widget, picture(L"UnChecked", EIconStatus::Normal), picture(L"UnChecked", EIconStatus::Hovered),
+            picture(L"UnChecked", EIconStatus::Disabled), picture(L"Checked", EIconStatus::Normal),
+            picture(L"Checked", EIconStatus::Disabled));
+}
+
 }  // namespace
 
 QtCheckGroup::QtCheckGroup(CheckGroup* item)
@@ -213,7 +232,9 @@ bool QtCheckGroup::event(QEvent* event)
 void QtCheckGroup::applyStyle()
 {
     const QString sheet = QStringLiteral("QGroupBox{border:none;} QCheckBox,QRadioButton{color:%1;}")
-                              .arg(QString::fromStdString(Color::fromCode(ColorCode::Text01).hex(true)));
+                              .arg(QString::fromStdString(Color::fromCode(ColorCode::Text01).hex(true)))
+        + indicatorSheet(QStringLiteral("QCheckBox"), L":/images/CheckBox/CheckStatus/")
+        + indicatorSheet(QStringLiteral("QRadioButton"), L":/images/Radio/CheckStatus/");
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }

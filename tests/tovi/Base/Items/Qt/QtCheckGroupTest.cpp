@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 namespace tovi {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(QtCheckGroupTest, ARadioGroupSelectsTheClickedEntry)
 
     group.SetSelectedIndex(-1, true);
     EXPECT_EQ(std::vector<bool>({false, false, false}), checked(*view));
+}
+
+TEST_F(QtCheckGroupTest, RadioButtonsWearTheThemesPicturesAndChangeThemWithIt)
+{
+    test::tolerateDiagnostic("does not support");
+    group.SetSelectedIndex(0, false);
+    QtCheckGroup* view = show(ECheckGroupStyle::RadioButtons, true, {false, false, false});
+    QCoreApplication::processEvents();
+    const QString light = view->styleSheet();
+    EXPECT_TRUE(
+        light.contains(QStringLiteral("QRadioButton::indicator:checked{image:url(:/images/Radio/CheckStatus/Checked")))
+        << light.toStdString();
+    EXPECT_FALSE(light.contains(QStringLiteral("Dark")));
+
+    palette.setTheme(ETheme::Dark);
+    view->refresh(QtItem::eAppearanceSetting);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->styleSheet().contains(QStringLiteral("Dark"))) << view->styleSheet().toStdString();
 }
 
 TEST_F(QtCheckGroupTest, AButtonListInAToolbarMakesOneIconButtonPerEntry)
