@@ -22,6 +22,8 @@
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
+#include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
@@ -797,13 +799,16 @@ void ViewTabBar::onEvent(ArrangementAreaEvent* event)
     case ArrangementAreaEvent::EType::CloseIsolated:
         handleClose(static_cast<CloseIsolatedArrangementAreaEvent*>(event), bar);
         return;
-    case ArrangementAreaEvent::EType::PreferencesChanged:
+    case ArrangementAreaEvent::EType::PreferencesChanged: {
         Component::onEvent(event);
-        // The show-more button's own colours were taken from the theme it was made in.
-        if (m_showMore)
+        // The show-more button's own look holds colours of the palette it was made with.
+        const Preferences* preferences = static_cast<PreferencesChangedAreaEvent*>(event)->preferences();
+        if (m_showMore && preferences && preferences->changedEntryBy(PreferenceEntry::Theme)) {
             if (plix::OwnerPtr<ButtonAppearanceSetting> look = createCustomizeBtnAppearanceSetting(rawToolbar()))
                 m_showMore->assignCustomizeAppearanceSetting(std::move(look));
+        }
         return;
+    }
     default:
         return;
     }

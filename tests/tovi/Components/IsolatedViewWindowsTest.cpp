@@ -274,6 +274,10 @@ TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimit
     window->move(40, 50);
     QCoreApplication::processEvents();
     EXPECT_EQ(QPoint(area->globalPosX(), area->globalPosY()), window->pos());
+    // Areas inside the window map to the screen through the window, not through the desktop.
+    ArrangementArea* canvasArea = area->graphicsCanvas()->arrangementArea();
+    const ArrangementArea::Point corner = canvasArea->mapToGlobal(canvasArea->pos());
+    EXPECT_EQ(QPoint(corner.x, corner.y), area->graphicsCanvas()->qtWidget()->mapToGlobal(QPoint(0, 0)));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ public:
     virtual QWidget* contentWidget() const = 0;
     /// Whether the window exists.
     virtual bool hasWindow() const = 0;
-    /// Puts the window's top-left corner at the screen point, gives it the size and shows it.
+    /// Puts the window's top-left corner at the screen point, moved as little as keeps the window on
+    /// its screen, gives it the size and shows it.
     virtual void showWindowAt(const QPoint& topLeft, int width, int height) = 0;
     virtual void setWindowVisible(bool visible) = 0;
     /// Does nothing when the window has no title bar.

@@ -7,8 +7,12 @@
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tovi {
 
@@ -64,8 +68,17 @@ void QtIsolatedArrangementAreaContent::showWindowAt(const QPoint& topLeft, int w
 {
     if (!m_window)
         return;
-    m_window->move(topLeft);
-    m_window->resize(width, height);
+    // At the cursor, unless that puts part of the window off the screen.
+    QRect placed(topLeft, QSize(width, height));
+    if (const QScreen* screen = QGuiApplication::screenAt(topLeft)) {
+        const QRect room = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+    }
+    m_window->move(placed.topLeft());
+    m_window->resize(placed.size());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,0 +1,298 @@
+#include "desktop/Base/Items/RealInput.h"
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
+#include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/Desktop.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/CommandManager.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <list>
+#include <vector>
+
+using namespace tovi;
+using namespace tovi::test;
+
+namespace {
+
+/// A host of views: it lets the desktop's keys through, runs the view tab bar's commands, and
+/// keeps every view that the library asks to close.
+class ViewHost : public INotificationCenterEventHandler, public plix::ICommandManager {
+public:
+    ViewHost()
+    {
+        NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this);
+        plix::ICommandManager::Set(this);
+    }
+    ~ViewHost() override
+    {
+        plix::ICommandManager::Set(nullptr);
+        NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this);
+    }
+
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        if (auto* key
+            = static_cast<ProcessKeyEventArgs*>(args ? args->QueryObject(ProcessKeyEventArgs::ClassType()) : nullptr))
+            key->setKeyEventAccept(true);
+    }
+    bool RunCommand(const std::wstring& id) override
+    {
+        ViewTabBar* bar = ViewTabBar::get();
+        if (id == L"quorTileWindowCmd")
+            bar->tileIsolatedWindows();
+        else if (id == L"toviRetrieveAllIsolatedWindow")
+            bar->retrieveIsolatedWindows();
+        else
+            return false;
+        return true;
+    }
+
+    template<typename Args, typename Kind, typename Subject> void send(Kind kind, Subject* subject)
+    {
+        Args args(kind, subject);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+    FakeView* open(const std::string& id, const std::wstring& caption)
+    {
+        FakeView* view = project.addView(id, caption);
+        view->widget->setStyleSheet(QStringLiteral("background: #dfe7f1;"));
+        send<AssetDisplayEventArgs>(AssetDisplayEventArgs::EType::Opened, view);
+        send<AssetDisplayEventArgs>(AssetDisplayEventArgs::EType::Activated, view);
+        return view;
+    }
+
+    FakeManager manager;
+    FakeProject project {L"Plan", &manager};
+};
+
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
+        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
+        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void saveScreen(const QString& name)
+{
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(screenshotFolder() + QLatin1Char('/') + name + ".png");
+}
+
+void chooseTheme(WorkBench& workBench, ETheme theme)
+{
+    auto* preferences = const_cast<Preferences*>(workBench.preferences());
+    preferences->makeSnapshots();
+    static_cast<ThemePreferenceEntry*>(preferences->rEntryBy(PreferenceEntry::Theme))->setTheme(theme);
+    preferences->save();
+}
+
+QWidget* widgetOf(Item* item)
+{
+    QtItem* view = item ? item->getQtItem() : nullptr;
+    return view ? view->castQWidget() : nullptr;
+}
+
+QWidget* widgetOf(FamilyTypeButton* button)
+{
+    return button ? button->qtItem() : nullptr;
+}
+
+/// The title-bar button bound to `key`.
+QWidget* titleButton(WindowTitleBar* bar, const wchar_t* key)
+{
+    for (Item* content : bar->rawToolbar()->rawContents()) {
+        auto* block = itemCast<Block>(content);
+        for (Item* item : block ? block->rawContents() : std::vector<Item*>()) {
+            const std::wstring* bound = item->userData().tryCast<std::wstring>();
+            if (bound && *bound == key)
+                return widgetOf(item);
+        }
+    }
+    return nullptr;
+}
+
+class IsolatedWindowsOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tolerateDiagnostic("Failed to get the arrangement area content!");
+        tolerateDiagnostic("Failed to get the button definition of");
+        tolerateDiagnostic("Hotkey duplicated!");
+        tolerateDiagnostic("Failed to add the hotkey!");
+        tolerateDiagnostic("pApp为空!");  // no splash screen of a host
+        QtWindow::Hosting hosting;
+        hosting.mainWindow = []() -> QWidget* { return WorkBench::get()->qtWorkBenchWindow(); };
+        hosting.makeTitleBar = &WindowTitleBar::make;
+        QtWindow::setHosting(std::move(hosting));
+        workBench = plix::makeOwner<WorkBench>();
+        workBench->initialize();
+        workBench->setWorkStage(EWorkStage::Initialized);
+        workBench->setWorkStage(EWorkStage::WelcomePanel);
+        workBench->setWorkStage(EWorkStage::Desktop);
+        window = workBench->qtWorkBenchWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->availableGeometry(); }));
+        host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Opened, &host.project);
+        host.project.active = true;
+        host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Activated, &host.project);
+    }
+    void TearDown() override
+    {
+        for (auto& view : host.project.views)
+            host.send<AssetDisplayEventArgs>(AssetDisplayEventArgs::EType::Closed, view.get());
+        host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Closed, &host.project);
+        if (workBench)
+            workBench->setWorkStage(EWorkStage::Closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        workBench = nullptr;
+        QtWindow::setHosting({});
+    }
+
+    std::vector<IsolatedArrangementArea*> windows() const
+    {
+        const std::list<IsolatedArrangementArea*> areas
+            = workBench->desktop()->rootArrangementArea()->isolatedArrangementAreas();
+        return {areas.begin(), areas.end()};
+    }
+    static QtWindow* windowOf(IsolatedArrangementArea* area)
+    {
+        auto* shell
+            = static_cast<QtIsolatedArrangementAreaContent*>(area->isolatedArrangementAreaContent()->windowShell());
+        return shell ? shell->window() : nullptr;
+    }
+
+    ViewHost host;
+    plix::OwnerPtr<WorkBench> workBench;
+    QtWorkBenchWindow* window = nullptr;
+};
+
+TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneThatAsksItsViewBeforeItCloses)
+{
+    FakeView* first = host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    host.open("1-3", L"Roof");
+    ViewTabBar* bar = ViewTabBar::get();
+    TabBar* tabs = bar->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 3u);
+    QWidget* tab = widgetOf(tabs->rawTabs()[0]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+
+    const QString start = screenPoint(tab, tab->rect().center());
+    const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
+    const QString further = screenPoint(tab, QPoint(tab->width() / 2 + 300, 500));
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
+                                   "mouseup 1")
+                        .arg(start, below, further)));
+    TOVI_WAIT_OR_STOP(windows().size() == 1u && windowOf(windows()[0])->isVisible());
+    QtWindow* isolated = windowOf(windows()[0]);
+    TOVI_WAIT_FOR(first->widget->isVisible() && first->widget->window() == isolated);
+    EXPECT_EQ(tabs->rawTabs().size(), 2u);
+    EXPECT_EQ(isolated->windowType(), Qt::Dialog) << "a parented window stays above the main one";
+    EXPECT_EQ(isolated->parentWidget(), window);
+    EXPECT_EQ(isolated->windowTitleBar()->windowTitle(), first->fullCaption());
+    EXPECT_TRUE(bar->returnButton()->enabled());
+    saveScreen(QStringLiteral("isolated-window-light"));
+
+    // Escape and the close button ask the view; this host keeps it, so the window stays.
+    QWidget* canvas = windows()[0]->graphicsCanvas()->qtWidget();
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(canvas))));
+    TOVI_WAIT_FOR(QGuiApplication::focusWindow() == isolated->windowHandle());
+    ASSERT_TRUE(xdo(QStringLiteral("key Escape")));
+    TOVI_WAIT_FOR(first->closeCalls == 1);
+    QWidget* close = titleButton(isolated->windowTitleBar(), L"toviCloseWindow");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(close))));
+    TOVI_WAIT_FOR(first->closeCalls == 2);
+    QTest::qWait(100);
+    EXPECT_EQ(windows().size(), 1u);
+    EXPECT_TRUE(isolated->isVisible());
+
+    // The title bar's return button brings the view back.
+    QWidget* back = titleButton(isolated->windowTitleBar(), L"toviReturnToMainWindow");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(back))));
+    TOVI_WAIT_FOR(windows().empty());
+    EXPECT_EQ(tabs->rawTabs().size(), 3u);
+    EXPECT_FALSE(bar->returnButton()->enabled());
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndTheReturnButtonBringsThemBack)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    host.open("1-3", L"Roof");
+    ViewTabBar* bar = ViewTabBar::get();
+    QWidget* tile = widgetOf(itemCast<FamilyTypeButton>(bar->tileButton()));
+    TOVI_WAIT_OR_STOP(tile && tile->isVisible());
+
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(tile))));
+    TOVI_WAIT_OR_STOP(windows().size() == 3u);
+    EXPECT_TRUE(DesktopArrangementArea::isTileWindowMode());
+    QWidget* canvas = GraphicsCanvas::get()->qtWidget();
+    const QRect over(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    for (IsolatedArrangementArea* area : windows()) {
+        QtWindow* tiled = windowOf(area);
+        TOVI_WAIT_FOR(tiled->isVisible() && over.adjusted(-4, -4, 4, 4).contains(tiled->frameGeometry()));
+    }
+    saveScreen(QStringLiteral("isolated-tiles-light"));
+    chooseTheme(*workBench, ETheme::Dark);
+    saveScreen(QStringLiteral("isolated-tiles-dark"));
+    const Color* border = bar->showMoreButton()->customizeAppearanceSetting()->borderColor();
+    ASSERT_TRUE(border);
+    EXPECT_EQ(*border, Color::fromCode(ColorCode::Line01)) << "the show-more button takes the new theme too";
+
+    QWidget* back = widgetOf(itemCast<FamilyTypeButton>(bar->returnButton()));
+    ASSERT_TRUE(back && bar->returnButton()->enabled());
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(back))));
+    TOVI_WAIT_FOR(windows().empty());
+    EXPECT_EQ(bar->tabBar()->rawTabs().size(), 3u);
+    EXPECT_FALSE(DesktopArrangementArea::isTileWindowMode());
+    chooseTheme(*workBench, ETheme::Light);
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, ClosingTheStagesTakesTheWindowsBackFirst)
+{
+    FakeView* first = host.open("1-1", L"Ground floor");
+    ASSERT_TRUE(ViewTabBar::get()->onReplayJournal({{L"TabIndex", L"0"}}));
+    ASSERT_EQ(windows().size(), 1u);
+    QPointer<QtWindow> isolated = windowOf(windows()[0]);
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    expectDiagnostic("Failed to handleEvent!", 2);  // the bar has gone with the stage when the view closes
+
+    EXPECT_FALSE(isolated && isolated->isVisible());
+    EXPECT_EQ(first->closeCalls, 0) << "by force, without asking the view";
+    EXPECT_EQ(GraphicsCanvas::get()->assetDisplayById(first->id()), first);
+}
+
+}  // namespace
