@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>新建视图</source>
-        <translation>New view</translation>
+        <translation>Add view</translation>
     </message>
     <message>
         <source>为当前平面图再开一个视图；把它的标签拖出标签栏，它就有了自己的窗口</source>

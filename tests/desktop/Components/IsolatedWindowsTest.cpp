@@ -1,5 +1,6 @@
 #include "desktop/Base/Items/RealInput.h"
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 #include "support/FakeDisplays.h"
 #include "support/Wait.h"
 
@@ -176,6 +177,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         workBench = nullptr;
         QtWindow::setHosting({});
+        recoverFromQuit();
     }
 
     std::vector<IsolatedArrangementArea*> windows() const

@@ -180,6 +180,9 @@ void chooseTheme(WorkBench& workBench, ETheme theme)
 
 TEST_F(WorkBenchStart, OpensTheWelcomeStageMaximisedFromTheShippedFilesAndClosesCleanly)
 {
+    // An earlier work bench of this process read the same hotkeys.
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
     plix::OwnerPtr<WorkBench> workBench = startWorkBench();
 
     EXPECT_EQ(host.splash.progress, (std::vector<int> {88, 98, 99, 100, 100}));
