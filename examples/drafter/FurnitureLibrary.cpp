@@ -203,12 +203,8 @@ void FurnitureLibrary::onSearchFinished(const std::wstring& text)
         return;
     static_cast<tovi::SearchDataModel*>(tree)->search(text);
     // Nothing found: the hidden tree lets the panel's prompt show.
-    const QString wanted = QString::fromStdWString(text).trimmed();
-    bool found = wanted.isEmpty();
-    forEachType(tree->trees(), [&](tovi::TreeNode& family, tovi::TreeNode& type) {
-        found = found || QString::fromStdWString(captionOf(&type)).contains(wanted, Qt::CaseInsensitive)
-            || QString::fromStdWString(captionOf(&family)).contains(wanted, Qt::CaseInsensitive);
-    });
+    bool found = false;
+    forEachType(tree->trees(), [&](tovi::TreeNode&, tovi::TreeNode& type) { found = found || type.isVisible(); });
     tree->setVisible(found);
 }
 

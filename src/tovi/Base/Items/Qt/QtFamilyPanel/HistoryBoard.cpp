@@ -33,7 +33,7 @@ QString hexOf(ColorCode code)
 QString listSheet()
 {
     static const QString sheet = QStringLiteral("QTreeWidget{border:none;background-color:%1;color:%2;}"
-                                                "QTreeView::item{height:%3px}"
+                                                "QTreeView::item{height:%3px;padding-left:4px;}"
                                                 "QTreeView::item::selected{background-color:%4;color:%2;}"
                                                 "QTreeView::item::hover{background-color:%4;}");
     return sheet.arg(
