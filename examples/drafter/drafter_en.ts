@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>正在输入快捷键，请使用空格键或Enter键启动此命令:</source>
-        <translation>Typing a shortcut; press Space or Enter to run:</translation>
+        <translation>Typing a shortcut; press Space or Enter to run: </translation>
     </message>
     <message>
         <source>启动新UI框架</source>

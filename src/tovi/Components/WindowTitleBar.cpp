@@ -27,6 +27,7 @@
 
 #include <plix/Translator.h>
 
+#include <QTextDocument>
 #include <QWidget>
 
 namespace tovi {
@@ -172,14 +173,20 @@ void WindowTitleBar::updateIconBy(bool maximized)
 
 void WindowTitleBar::setWindowTitle(const std::wstring& title)
 {
-    if (Text* text = titleText())
-        text->setText(title, false);
+    Text* text = titleText();
+    if (!text)
+        return;
+    m_title = title;
+    // Titles are names from users' files, and a read-only text's label takes markup for markup.
+    QString shown = QString::fromStdWString(title);
+    if (Qt::mightBeRichText(shown))
+        shown = Qt::convertFromPlainText(shown, Qt::WhiteSpaceNoWrap);
+    text->setText(shown.toStdWString(), false);
 }
 
 const std::wstring& WindowTitleBar::windowTitle() const
 {
-    const Text* text = titleText();
-    return text ? text->text() : emptyTitle();
+    return titleText() ? m_title : emptyTitle();
 }
 
 void WindowTitleBar::setWindowTitleVisible(bool visible)

@@ -130,6 +130,8 @@ private:
     ArrangementArea* m_coupledArea = nullptr;
     bool m_syncWindowTitle = true;
     bool m_enabled = true;
+    // As set: the title text shows an escaped copy when the title looks like markup.
+    std::wstring m_title;
 };
 
 }  // namespace tovi

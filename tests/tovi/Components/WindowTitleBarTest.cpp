@@ -31,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 namespace tovi {
 namespace {
@@ -287,10 +289,20 @@ TEST_F(WindowTitleBarTest, TheTitleFollowsTheActiveViewUntilTheBarStopsSyncing)
     announce(AssetDisplayEventArgs::EType::CaptionChanged, &section);
     EXPECT_EQ(bar->windowTitle(), L"Section A");
 
+    // A caption that looks like markup shows as the plain text it is.
+    View marked(L"<b>Plan</b> & co");
+    announce(AssetDisplayEventArgs::EType::Activated, &marked);
+    EXPECT_EQ(bar->windowTitle(), L"<b>Plan</b> & co");
+    QLabel* label = widgetOf(title())->findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    QTextDocument shown;
+    shown.setHtml(label->text());
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("<b>Plan</b> & co"));
+
     bar->donotWantToSyncWindowTitle();
     announce(AssetDisplayEventArgs::EType::Activated, &plan);
-    EXPECT_EQ(bar->windowTitle(), L"Section A");
-    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Section A"));
+    EXPECT_EQ(bar->windowTitle(), L"<b>Plan</b> & co");
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("<b>Plan</b> & co"));
 }
 
 TEST_F(WindowTitleBarTest, DisablingActsOnceAndEnablingAlsoEnablesTheProjectMenu)

@@ -139,8 +139,9 @@ TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood
     input::moveTo(onScreen(200, 100));
     TOVI_WAIT_FOR(!shownStick(desktopContent.widget));
 
-    // Dragged past the lower panel's minimum, the boundary stops there. (Under Xvfb the window
-    // hears no plain pointer moves after a drag on the stick until the next press.)
+    // Dragged past the lower panel's minimum, the boundary stops there. (Input sent in one burst
+    // while the test processes no events loses the plain moves after a drag on the stick; a press
+    // in between starts afresh. Paced input, as a user's, shows the stick again on hover.)
     input::drag(onScreen(200, 100), onScreen(200, 100));
     input::moveTo(onScreen(200, 230));
     input::moveTo(onScreen(200, 240));
