@@ -10,6 +10,12 @@
 
 #include <plix/WeakPtr.h>
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace tovi {
 
 namespace {
@@ -68,7 +74,8 @@ public:
             TOVI_FAIL(return );
         FloatingArrangementArea* floating = floatingParentOf(area);
         TOVI_CHECK(floating, "floatingArea为空", return );
-        floating->offset(x1 - x0, y1 - y0);
+        const QPoint step = clampedStep(*floating, QPoint(x1, y1), QPoint(x1 - x0, y1 - y0));
+        floating->offset(step.x(), step.y());
         searchDockingPlace(x1, y1);
     }
 
@@ -85,6 +92,21 @@ public:
     }
 
 private:
+    /// The step of a floating area that keeps it whole on the screen under the cursor.
+    static QPoint clampedStep(const FloatingArrangementArea& floating, const QPoint& cursor, const QPoint& step)
+    {
+        const DesktopArrangementArea* desktop = floating.desktop();
+        QScreen* screen = QGuiApplication::screenAt(cursor);
+        if (!desktop || !screen)
+            return step;
+        const QRect room = screen->availableGeometry();
+        const QPoint from(desktop->globalPosX() + floating.x(), desktop->globalPosY() + floating.y());
+        const QRect moved(from + step, QSize(floating.width(), floating.height()));
+        const int left = std::max(room.left(), std::min(moved.left(), room.right() + 1 - moved.width()));
+        const int top = std::max(room.top(), std::min(moved.top(), room.bottom() + 1 - moved.height()));
+        return QPoint(left, top) - from;
+    }
+
     void searchDockingPlace(int x, int y)
     {
         if (ArrangementArea* docking = m_temporaryDockingArea.get()) {

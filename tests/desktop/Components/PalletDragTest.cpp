@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <optional>
@@ -123,6 +125,23 @@ TEST_F(PalletDragTest, ADoubleClickOnTheHeaderOfAFloatingPalletSendsItHome)
     QTRY_VERIFY_WITH_TIMEOUT(!area->isFloating(), 3000);
     EXPECT_EQ(area->parent(), column);
     EXPECT_EQ(area->index(), 1);
+}
+
+TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
+{
+    const QPoint start = headerPoint();
+    input::moveTo(start);
+    input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 6; ++step)
+        input::moveTo(QPoint(start.x() - (start.x() - 1) * step / 6, start.y() + 40 * step));
+    QTRY_VERIFY_WITH_TIMEOUT(area->isFloating(), 3000);
+    QCoreApplication::processEvents();
+    const ArrangementArea* floating = area->parent();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(tree.desktop->globalPosX() + floating->x(), room.left());
+    EXPECT_LE(tree.desktop->globalPosX() + floating->x() + floating->width(), room.right() + 1);
+    input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!pallet->isDraggingAndMoving(), 3000);
 }
 
 }  // namespace
