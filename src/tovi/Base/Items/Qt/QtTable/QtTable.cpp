@@ -66,7 +66,9 @@ QString bodySheet(const TableAppearanceSetting& look, bool bordered)
 /// Keeps a cell's widget, so that the table deletes only the holder when the cell is emptied.
 class CellHolder : public QWidget {
 public:
-    explicit CellHolder(QWidget* content)
+    /// Made in the table's viewport, where the table puts it: a widget that changes windows walks
+    /// the focus chain of the window it leaves, which in a table holds every cell.
+    CellHolder(QWidget* content, QWidget* viewport) : QWidget(viewport)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -318,7 +320,7 @@ bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
     TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
-    setCellWidget(row->rowIndex(), column, new CellHolder(widget));
+    setCellWidget(row->rowIndex(), column, new CellHolder(widget, viewport()));
 }
 
 void QtTable::unsetWidget(const QtTableRow* row, int column)
