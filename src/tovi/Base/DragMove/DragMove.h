@@ -52,7 +52,8 @@ public:
     /// Hands the drop to the content under the cursor, else to the drop callback.
     void drop();
 
-    /// Stacks a grab of the widget's window below the drag picture, framed.
+    /// Stacks a grab of the widget's window below the drag picture, framed; a wide window is
+    /// shrunk to a preview.
     void appendRepretationWidget(QWidget* widget);
     void overrideRepretationPixmap(const std::wstring& path);
     void setDragCursor(const std::wstring& path);
