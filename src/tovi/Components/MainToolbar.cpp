@@ -22,7 +22,9 @@
 #include <plix/Translator.h>
 #include <plix/UniqueString.h>
 
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace tovi {
@@ -80,6 +82,13 @@ void MainToolbar::setWorkspaceSelected(const std::wstring& workspaceKey)
     if (!toolbar || workspaceKey == m_currentWorkspace)
         return;
     m_currentWorkspace = workspaceKey;
+    // Every block shown in a shown belt would lay the whole belt out at once: it is laid out once,
+    // after the switch.
+    QtToolbar* view = toolbar->qtItem();
+    QPointer<QLayout> belt = view && view->qtToolbarBelt() ? view->qtToolbarBelt()->layout() : nullptr;
+    const bool deferred = belt && belt->isEnabled();
+    if (deferred)
+        belt->setEnabled(false);
     for (Item* content : toolbar->rawContents()) {
         TOVI_CHECK(content, "one为空", continue);
         auto* block = itemCast<Block>(content);
@@ -89,6 +98,10 @@ void MainToolbar::setWorkspaceSelected(const std::wstring& workspaceKey)
         const bool shown = workspaces.empty() || (workspaces.count(workspaceKey) && block->expectedVisible());
         if (shown != block->visible())
             block->setVisible(shown);
+    }
+    if (deferred && belt) {
+        belt->setEnabled(true);
+        belt->activate();
     }
 }
 
