@@ -73,7 +73,10 @@ void PlanView::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(table, 8, 8);
 
     const QColor wall = m_plan.wallColour.isValid() ? m_plan.wallColour : colours.wall;
-    painter.setPen(QPen(wall, look.wallWidth, look.dashedWalls ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap));
+    QPen wallPen(wall, look.wallWidth, Qt::SolidLine, look.dashedWalls ? Qt::FlatCap : Qt::SquareCap);
+    if (look.dashedWalls)
+        wallPen.setDashPattern({1.5, 1});  // in wall widths: short blocks, whatever the width
+    painter.setPen(wallPen);
     for (const QLineF& wall : look.showWalls ? m_plan.walls : std::vector<QLineF>())
         painter.drawLine(wall);
 
