@@ -43,9 +43,12 @@ void SearchPotentialDockingArrangementAreaEvent::test(ArrangementArea* area)
     using Side = ArrangementArea::EDirection;
     if (!area->hasParent() || area->type() == ArrangementArea::Docking || area->type() == ArrangementArea::Floating)
         return;
-    // Hidden areas take no part in docking.
-    if (!area->visible())
-        return;
+    // Hidden areas take no part in docking, nor do the areas inside them, whose own flags may
+    // still say shown.
+    for (const ArrangementArea* up = area; up; up = up->parent()) {
+        if (!up->visible())
+            return;
+    }
     const ArrangementArea::Point corner = area->mapToGlobal(area->pos());
     const int w = area->width();
     const int h = area->height();

@@ -290,6 +290,16 @@ TEST(ArrangementAreaEvent, DockingSearchFindsTheDeepestZoneWithinTolerance)
     far.send();
     EXPECT_EQ(far.result, nullptr);
     (void)left;
+
+    // Once the column is hidden, nothing inside it takes a dock.
+    RecordingContent columnContent(L"docking-search-column");
+    column->setArrangementAreaContent(&columnContent);
+    column->setExpectedVisibility(false);
+    tree.desktop->submit();
+    ASSERT_TRUE(right->visible());
+    SearchPotentialDockingArrangementAreaEvent hidden(tree.desktop.get(), 1000 + 200 - 10, 100, 10);
+    hidden.send();
+    EXPECT_EQ(hidden.result, nullptr);
 }
 
 TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
