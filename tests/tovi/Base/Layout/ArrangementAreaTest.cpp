@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <functional>
 #include <random>
 #include <set>
@@ -156,6 +158,54 @@ TEST(ArrangementAreaTree, APassOrEventGoesOnPastAnAreaThatAHookRemoved)
     ASSERT_EQ(tree.desktop->children().size(), 1u);
     EXPECT_EQ(tree.desktop->childAt(0), third);
     EXPECT_EQ(thirdContent.count("event"), 1);
+}
+
+/// Counts the clicks on a masked area.
+class MaskWatcher : public IArrangementAreaObserver {
+public:
+    void onClickedOnMaskOf(const ArrangementArea* area) override { clicked.push_back(area); }
+    std::vector<const ArrangementArea*> clicked;
+};
+
+TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
+{
+    LayoutTree tree(400, 300);
+    QWidget* window = tree.desktopContent->qtWidget();
+    window->resize(400, 300);
+    window->show();
+    ArrangementArea* area = tree.leaf();
+    area->setExpectedHeight(100);
+    tree.leaf();
+    tree.desktop->submit();
+    MaskWatcher watcher;
+    area->setObserver(&watcher);
+
+    // The mask is the window's only push button.
+    area->setMasked(true);
+    auto* mask = window->findChild<QPushButton*>();
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->geometry(), QRect(area->x(), area->y(), area->width(), area->height()));
+    mask->click();
+    EXPECT_EQ(watcher.clicked, (std::vector<const ArrangementArea*> {area}));
+    area->setMasked(false);
+    EXPECT_FALSE(area->isMasked());
+    EXPECT_FALSE(mask->isVisible());
+
+    // Without any widget above it, a mask stays hidden instead of opening a window of its own.
+    LayoutTree bare(100, 100);
+    bare.desktopContent.reset();
+    ArrangementArea* lonely = bare.leaf();
+    lonely->setMasked(true);
+    ASSERT_TRUE(lonely->isMasked());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QPushButton*>(top) && top->isVisible());
+
+    // An area that dies takes its mask along.
+    area->setMasked(true);
+    tree.desktop->removeArrangementArea(area);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->findChild<QPushButton*>(), nullptr);
 }
 
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
