@@ -199,6 +199,7 @@ TEST(FamilyTypesItem, AddsTypesOnlyToAFamilyAndCleansUpATreeViewItMadeAlone)
     EXPECT_NE(picker->addFamilyType(family), nullptr);
     picker->clearContents();
     EXPECT_TRUE(picker->contents().empty());
+    picker->addFamilyType(picker->addFamily());
     bar->clearContents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tree; }));
 }

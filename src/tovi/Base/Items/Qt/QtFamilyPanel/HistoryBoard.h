@@ -47,7 +47,7 @@ public:
     /// The terms, newest first.
     QStringList terms() const;
     QFrame* board() const { return m_mainBoard; }
-    QTreeWidget* list() const { return m_popup; }
+    QTreeWidget* list() const { return m_popup.data(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,7 +67,7 @@ private:
     bool m_selectOnFocus = true;
     QPointer<QLineEdit> m_editor;
     QPointer<QFrame> m_mainBoard;
-    QTreeWidget* m_popup = nullptr;
+    QPointer<QTreeWidget> m_popup;
 };
 
 /// The search term as the usage event carries it: every ',' and every '，' becomes a space.
