@@ -6,6 +6,7 @@
 #include <tovi/Components/Fall.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtBulletin.h>
 #include <tovi/NotificationCenter/Announcement/Announcement.h>
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
@@ -49,6 +50,28 @@ TEST(Notices, CardsFadeInWithoutTakingTheKeyboardAndLeaveOneByOne)
     QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 10000);
     EXPECT_EQ(QApplication::focusWidget(), &edit);
     manager->setSpeed(3000);
+}
+
+TEST(Notices, ABurstOfCardsOnScreenLeavesAtMostThreeAndTheSameTextOnce)
+{
+    ScopedPalette palette {ETheme::Light};
+    AnnouncementManager* manager = AnnouncementManager::get();
+    manager->setSpeed(60000);
+    for (int round = 0; round < 2; ++round)
+        post(L"Saved");
+    EXPECT_EQ(manager->lowFall()->size(), 1u);
+    for (int i = 0; i < 500; ++i)
+        post(L"Card " + std::to_wstring(i));
+    EXPECT_LE(manager->lowFall()->size(), 3u);
+    QTest::qWait(100);
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && dynamic_cast<QtBulletin*>(window);
+    EXPECT_LE(shown, 3);
+    input::screenshot("notices-burst");
+    manager->clear();
+    manager->setSpeed(3000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(Notices, TabMovesTheBoardsHighlightAndEscapeAnswersIt)
