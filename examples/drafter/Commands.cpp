@@ -63,7 +63,7 @@ void DrafterCommand::onClicked()
 
 Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
 {
-    const auto onPlan = [this](std::function<void(FloorPlan&)> edit) {
+    const auto onPlan = [this](const std::function<void(FloorPlan&)>& edit) {
         return [this, edit] {
             if (FloorPlan* plan = m_plans.activePlan())
                 edit(*plan);

@@ -28,7 +28,7 @@ namespace {
 /// once into the user's configuration folder, where the user's preferences are saved beside them.
 QString prepareConfigurationFolder()
 {
-    const QString folder
+    QString folder
         = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/configuration/");
     QDir().mkpath(folder);
     const QDir defaults(QString::fromStdWString(tovi::Configuration::defaultDirectory()));

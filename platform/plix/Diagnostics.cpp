@@ -30,7 +30,7 @@ std::map<std::string, DebugMode*>& debugModes()
     return modes;
 }
 
-void deliver(DiagnosticRecord record)
+void deliver(const DiagnosticRecord& record)
 {
     const QString where = QString::fromStdString(record.file) + QLatin1Char(':') + QString::number(record.line)
         + QLatin1Char(' ') + QString::fromStdString(record.function);

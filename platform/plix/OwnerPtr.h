@@ -15,7 +15,7 @@ public:
 
     template<class U> static OwnerPtrDeleter bind(U* object)
     {
-        static_assert(sizeof(U) > 0, "an owner is made from a complete type");
+        static_assert(sizeof(U) > 0, "an owner is made from a complete type");  // NOLINT(bugprone-sizeof-expression)
         return OwnerPtrDeleter(object, [](void* raw) { delete static_cast<U*>(raw); });
     }
 

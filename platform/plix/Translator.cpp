@@ -58,7 +58,7 @@ QString TranslatorManager::Translate(const char* context, const QString& text) c
 {
     const QByteArray source = text.toUtf8();
     for (const QTranslator* table : m_tables) {
-        const QString translated = table->translate(context, source.constData());
+        QString translated = table->translate(context, source.constData());
         if (!translated.isEmpty())
             return translated;
     }

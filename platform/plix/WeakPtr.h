@@ -31,6 +31,7 @@ class PLIX_EXPORT WeakReferenceable {
 public:
     WeakReferenceable() = default;
     WeakReferenceable(const WeakReferenceable&) { }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the identity is never assigned.
     WeakReferenceable& operator=(const WeakReferenceable&) { return *this; }
     virtual ~WeakReferenceable();
 
@@ -46,6 +47,7 @@ public:
     WeakPtr() = default;
     WeakPtr(T* object) { assign(object); }
     WeakPtr(const WeakPtr& other) { take(other.m_proxy, other.m_object); }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): equal proxies, self included, change nothing.
     WeakPtr& operator=(const WeakPtr& other)
     {
         if (m_proxy != other.m_proxy) {

@@ -11,7 +11,7 @@ PalletColorDialogWindow::PalletColorDialogWindow() : m_pallet(std::make_unique<P
 PalletColorDialogWindow::~PalletColorDialogWindow()
 {
     *m_alive = false;
-    close();
+    PalletColorDialogWindow::close();
 }
 
 void PalletColorDialogWindow::setCaption(const QString& caption)

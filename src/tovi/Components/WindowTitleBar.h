@@ -103,7 +103,7 @@ public:
     void assignBackIcon();
 
     /// Restyles the bar for a saved change of the preferences, the window buttons included.
-    void respondTo(const Preferences* preferences);
+    void respondTo(const Preferences* preferences) override;
 
     /// IQtWindowTitleBar: the bar itself.
     WindowTitleBar* windowTitleBar() override { return this; }

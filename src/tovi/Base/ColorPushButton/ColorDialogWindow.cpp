@@ -33,7 +33,7 @@ public:
     ~PlainColorDialogWindow() override
     {
         *m_alive = false;
-        close();
+        PlainColorDialogWindow::close();
     }
 
     void setCaption(const QString& caption) override { m_caption = caption; }

@@ -88,7 +88,7 @@ const std::wstring& Configuration::directory()
 
 std::wstring Configuration::defaultDirectory()
 {
-    const std::wstring besideExecutable
+    std::wstring besideExecutable
         = drox::DroxFilePathUtils::GetConfigPath(executableFolder().toStdWString()) + kDefaultSubFolder;
     if (QFileInfo(QString::fromStdWString(besideExecutable)).isDir())
         return besideExecutable;

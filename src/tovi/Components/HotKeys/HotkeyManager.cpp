@@ -365,7 +365,7 @@ void HotkeyManager::onKeyEvent(QKeyEvent* event)
         submit(stream);
 }
 
-bool HotkeyManager::isTriggerKey(QKeyEvent* event, std::wstring stream)
+bool HotkeyManager::isTriggerKey(QKeyEvent* event, const std::wstring& stream)
 {
     if (!event)
         return false;
@@ -390,7 +390,7 @@ bool HotkeyManager::isTriggerKey(QKeyEvent* event, std::wstring stream)
     return false;
 }
 
-void HotkeyManager::onKeySequenceEvent(QKeySequence sequence)
+void HotkeyManager::onKeySequenceEvent(const QKeySequence& sequence)
 {
     ButtonToolDefinition* definition
         = GetButtonToolDefinitionByKey(sequence.toString(QKeySequence::PortableText).toStdWString());

@@ -104,10 +104,10 @@ public:
     /// `eOutput`, whether typed hotkeys are on; only A to Z and F1 can be typed.
     void onKeyEvent(QKeyEvent* event);
     /// Whether this press completes `stream`; sets prompts on its way.
-    bool isTriggerKey(QKeyEvent* event, std::wstring stream);
+    bool isTriggerKey(QKeyEvent* event, const std::wstring& stream);
     /// A shortcut of the system group was pressed: its command runs when bound and enabled. The
     /// hotkey is looked up by its exact text first, then as a key sequence ("ctrl+s" is "Ctrl+S").
-    void onKeySequenceEvent(QKeySequence sequence);
+    void onKeySequenceEvent(const QKeySequence& sequence);
     /// A double click on the canvas: the middle button runs the command of "双击鼠标中键".
     void onMouseButtonEvent(QMouseEvent* event);
 

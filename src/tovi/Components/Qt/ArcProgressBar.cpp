@@ -16,7 +16,7 @@ const QColor kRingColor(205, 205, 205, 255);
 const QColor kArcColor(0, 145, 255, 255);
 }  // namespace
 
-ArcProgressBar::ArcProgressBar(int size, int width, QWidget* parent, const QString caption)
+ArcProgressBar::ArcProgressBar(int size, int width, QWidget* parent, const QString& caption)
     : QWidget(parent),
       m_diameter(size > kMinimumDiameter ? size : kMinimumDiameter),
       m_ringWidth(width > kMinimumRingWidth ? width : kMinimumRingWidth),

@@ -17,7 +17,7 @@ public:
 
     /// A widget fixed at `size` x `size`; it draws with a diameter of at least 4 and a ring at
     /// least 2 wide.
-    ArcProgressBar(int size, int width, QWidget* parent, const QString caption);
+    ArcProgressBar(int size, int width, QWidget* parent, const QString& caption);
     ~ArcProgressBar() override;
 
     /// Clamps to -1 ... 100 and repaints when the value changed.

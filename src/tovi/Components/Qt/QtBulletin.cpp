@@ -112,7 +112,7 @@ void QtBulletin::buildCentralWidget(BulletinType type)
 
 QString QtBulletin::elided(const std::wstring& text) const
 {
-    const QString plain = QString::fromStdWString(text);
+    QString plain = QString::fromStdWString(text);
     const QWidget* reference = referenceWindow();
     if (!reference || !m_textLabel)
         return plain;

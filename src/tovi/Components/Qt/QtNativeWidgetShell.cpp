@@ -131,7 +131,8 @@ bool QtNativeWidgetShell::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         TOVI_WARN("Do not insert me into the Qt hierarchy!");
-    return QObject::event(event);
+    // The shell is never shown, so only object events concern it.
+    return QObject::event(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace tovi

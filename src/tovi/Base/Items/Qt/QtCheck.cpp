@@ -27,14 +27,14 @@ QtCheck::QtCheck(Check* item) : QtItemWith<QCheckBox, Check>("tovi::QtCheck::QtC
     item->setQtItem(this);
     TOVI_CHECK(this->item(), "pItem is nullptr", return );
     connect(this, &QCheckBox::stateChanged, this, &QtCheck::onCheckStateChanged, Qt::UniqueConnection);
-    refresh(QtItem::eInfo);
+    QtCheck::refresh(QtItem::eInfo);
     setCheckStatus(item->checkState());
     setFocusPolicy(Qt::NoFocus);
-    refresh(QtItem::eAppearanceSetting);
-    refresh(QtItem::eAbility);
+    QtCheck::refresh(QtItem::eAppearanceSetting);
+    QtCheck::refresh(QtItem::eAbility);
     // An item hidden before its view exists starts hidden.
     if (!item->visible())
-        refresh(QtItem::eVisibility);
+        QtCheck::refresh(QtItem::eVisibility);
 }
 
 void QtCheck::setCheckStatus(int state)

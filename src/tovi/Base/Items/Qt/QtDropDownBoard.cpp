@@ -76,7 +76,7 @@ QtDropDownBoard::QtDropDownBoard(DropDownBoard* item, const DropDownBoardAppeara
         buildScrollArea();
     ensureCaptionRow();
     for (EWhatDirty whatDirty : {eInfo, eVisibility, eAbility, eAppearanceSetting})
-        refresh(whatDirty);
+        QtDropDownBoard::refresh(whatDirty);
     buildContents();
 }
 
@@ -88,7 +88,7 @@ QtDropDownBoard::~QtDropDownBoard()
     m_open = false;
     if (m_scrollArea)
         m_scrollArea->preDestory();
-    disconnectFromItem();
+    QtDropDownBoard::disconnectFromItem();
     disconnect();
 }
 

@@ -25,10 +25,10 @@ QtList::QtList(List* item) : QtItemWith<QComboBox, List>("tovi::QtList::QtList",
         m_styledPopup = m_setting && m_setting->usesListView;
     }
     setStyle();
-    refresh(QtItem::eInfo);
-    refresh(QtItem::eAbility);
+    QtList::refresh(QtItem::eInfo);
+    QtList::refresh(QtItem::eAbility);
     if (!item->visible())
-        refresh(QtItem::eVisibility);
+        QtList::refresh(QtItem::eVisibility);
     if (!item->displayText().empty()) {
         setEditable(true);
         lineEdit()->setText(QString::fromStdWString(item->displayText()));

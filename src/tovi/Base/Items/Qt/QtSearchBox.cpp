@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
+#include <QPointer>
 #include <QToolButton>
 
 namespace tovi {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QTextDocument>
 
 namespace tovi {
 

@@ -50,7 +50,7 @@ QtText::QtText(Text* item, QWidget* parent) : QtItemWith("tovi::QtText::QtText",
     setLayout(layout);
     item->setQtItem(this);
     refreshImplementation();
-    refresh(QtItem::eAbility);
+    QtText::refresh(QtItem::eAbility);
     // A text hidden before its view was made starts hidden; a shown one is shown by its parent,
     // and showing it here would polish it early.
     if (!item->visible())

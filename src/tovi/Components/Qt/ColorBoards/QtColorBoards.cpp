@@ -205,7 +205,7 @@ void QtCommonlyUsedColorBoard::fillWell()
     const int columns = m_well->columns();
     for (int row = 0; row < m_well->rows(); ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::size_t index = static_cast<std::size_t>(row * columns + column);
+            const std::size_t index = static_cast<std::size_t>(row) * columns + column;
             m_well->setColorAt(row, column, index < colors.size() ? colors[index] : QColor());
         }
     }

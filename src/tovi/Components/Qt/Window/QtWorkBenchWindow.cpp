@@ -71,7 +71,9 @@ bool QtWorkBenchWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) {
         if (m_operatedStage)
             m_operatedStage->onPostWindowStateChanged(this);
-        WindowStateChangedEventArgs args(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
+        WindowStateChangedEventArgs args(
+            static_cast<std::int32_t>(static_cast<QWindowStateChangeEvent*>(event)->oldState()),
+            static_cast<std::int32_t>(windowState()));
         sendOut(args);
     }
     return QtWindow::event(event);

@@ -3,6 +3,7 @@
 #include <tovi/Export.h>
 #include <tovi/Util/FramelessKit/Native/FrameMessage.h>
 
+#include <QEvent>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>

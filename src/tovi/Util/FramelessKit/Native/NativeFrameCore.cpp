@@ -5,6 +5,7 @@
 #include <tovi/Util/FramelessKit/Native/QtFrameSystem.h>
 
 #include <QScreen>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace tovi::frame {

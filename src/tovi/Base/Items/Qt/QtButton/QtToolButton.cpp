@@ -38,7 +38,7 @@ QtToolButton::QtToolButton(const char* className, ToolButton* item, const Button
     setCheckable(false);
     if (!item)
         return;
-    updateCustomizeAppearanceSetting(item);
+    QtToolButton::updateCustomizeAppearanceSetting(item);
     if (setting && setting->customizeArrowInfo())
         item->assignCustomizeArrowInfo(*setting->customizeArrowInfo());
     if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && layoutStyle == Horizontal) {

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPixmapCache>
+#include <QTextDocument>
 
 namespace tovi {
 

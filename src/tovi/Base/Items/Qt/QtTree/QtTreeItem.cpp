@@ -40,7 +40,7 @@ QtTreeItem::QtTreeItem(TreeNode* node, QTreeWidgetItem* parent)
 
 QtTreeItem::~QtTreeItem()
 {
-    disconnectFromItem();
+    QtTreeItem::disconnectFromItem();
 }
 
 void QtTreeItem::bind(TreeNode* node)

@@ -8,6 +8,7 @@
 
 #include <plix/Translator.h>
 
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -237,7 +238,8 @@ void QtWorkspaceTab::paintEvent(QPaintEvent* event)
         pen = palette().color(QPalette::WindowText);
     painter.setFont(font);
     painter.setPen(pen);
-    painter.drawText(QRectF(room / 2, (h - metrics.height()) / 2, w, h), m_text, QTextOption());
+    // Whole pixels, so that the caption sits on the pixel grid.
+    painter.drawText(QRectF(qreal(room / 2), qreal((h - metrics.height()) / 2), w, h), m_text, QTextOption());
 }
 
 ShowDynamicPanelButton::ShowDynamicPanelButton(QWidget* parent)
