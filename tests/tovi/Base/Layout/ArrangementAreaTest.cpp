@@ -201,11 +201,16 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QPushButton*>(top) && top->isVisible());
 
-    // An area that dies takes its mask along.
+    // An area that dies takes its mask along; a mask that dies with its widget lets go of its area.
+    ArrangementArea* other = tree.desktop->childAt(1);
     area->setMasked(true);
     tree.desktop->removeArrangementArea(area);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->findChild<QPushButton*>(), nullptr);
+    other->setMasked(true);
+    ASSERT_NE(window->findChild<QPushButton*>(), nullptr);
+    tree.desktopContent.reset();
+    EXPECT_FALSE(other->isMasked());
 }
 
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
