@@ -123,6 +123,22 @@ TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
     EXPECT_LE(label.sizeHint().width(), 20 + label.contentsMargins().left() + label.contentsMargins().right());
 }
 
+TEST(QtButtonLabel, ACaptionGivenTheWidthItAsksForShowsWhole)
+{
+    QWidget window;
+    auto& label = *new QtButtonLabel;
+    label.setParent(&window);
+    QFont font;
+    font.setPixelSize(12);
+    label.setFont(font);
+    window.show();
+    for (const char* caption : {"Export", "Appearance", "Wall colour", "Welcome", "New view", "Clear"}) {
+        label.setText(QString::fromLatin1(caption));
+        label.resize(label.sizeHint());
+        EXPECT_EQ(label.text(), label.fullText()) << caption;
+    }
+}
+
 TEST(QtCheckButton, FollowsItsItemBothWays)
 {
     test::ScopedPalette palette {ETheme::Light};

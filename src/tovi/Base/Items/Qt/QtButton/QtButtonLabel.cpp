@@ -1,6 +1,8 @@
 #include "QtButtonLabel.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace tovi {
 
@@ -27,7 +29,8 @@ void QtButtonLabel::setMaxTextWidth(int width)
 QSize QtButtonLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    int width = fontMetrics().horizontalAdvance(m_fullText);
+    // Eliding measures in fractions of a pixel: a width rounded down would cut the last letters.
+    int width = qCeil(QFontMetricsF(font()).horizontalAdvance(m_fullText)) + 1;
     if (m_maxTextWidth >= 0)
         width = qMin(width, m_maxTextWidth);
     const int extra = margins.left() + margins.right() + 2 * qMax(indent(), 0);
