@@ -68,6 +68,30 @@ protected:
     ArrangementArea* last = nullptr;
 };
 
+TEST(DynamicZoneAlone, AZoneThatHeldNoPanelAppearsWithItsFirstPanel)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::tolerateDiagnostic("does not support setting window opacity");
+    test::tolerateDiagnostic("Pixmap is a null pixmap");
+    test::ScopedPalette palette {ETheme::Light};
+    Host host;
+    test::LayoutTree tree(600, 400);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    tree.leaf(column);
+    ArrangementArea* zoneArea = column->addArrangementArea(ELayoutPattern::Row);
+    zoneArea->setExpectedWidth(200);
+    DynamicZone* zone = DynamicZone::get();
+    zoneArea->setArrangementAreaContent(zone);
+    tree.desktop->submit();
+    EXPECT_FALSE(zoneArea->visible()) << "an empty zone takes no room";
+
+    ASSERT_TRUE(zone->refreshDynamicPanelAt(0));
+    EXPECT_TRUE(zoneArea->visible());
+    EXPECT_EQ(zoneArea->width(), 200);
+    zoneArea->disconnectFromArrangementAreaContent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(DynamicZoneTest, ShownPanelsKeepTheOrderOfTheListBehindTheFlaggedChild)
 {
     ASSERT_TRUE(zone);
