@@ -95,12 +95,12 @@ private:
     /// The step of a floating area that keeps it whole on the screen under the cursor.
     static QPoint clampedStep(const FloatingArrangementArea& floating, const QPoint& cursor, const QPoint& step)
     {
-        const DesktopArrangementArea* desktop = floating.desktop();
         QScreen* screen = QGuiApplication::screenAt(cursor);
-        if (!desktop || !screen)
+        if (!screen)
             return step;
         const QRect room = screen->availableGeometry();
-        const QPoint from(desktop->globalPosX() + floating.x(), desktop->globalPosY() + floating.y());
+        // A floating area stands at a screen position of its own, not relative to the desktop.
+        const QPoint from(floating.x(), floating.y());
         const QRect moved(from + step, QSize(floating.width(), floating.height()));
         const int left = std::max(room.left(), std::min(moved.left(), room.right() + 1 - moved.width()));
         const int top = std::max(room.top(), std::min(moved.top(), room.bottom() + 1 - moved.height()));

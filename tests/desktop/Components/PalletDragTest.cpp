@@ -136,10 +136,13 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
         input::moveTo(QPoint(start.x() - (start.x() - 1) * step / 6, start.y() + 40 * step));
     QTRY_VERIFY_WITH_TIMEOUT(area->isFloating(), 3000);
     QCoreApplication::processEvents();
-    const ArrangementArea* floating = area->parent();
+    // The floating window itself, whose area stands at a screen position of its own.
+    const QWidget* window = area->parent()->arrangementAreaContent()->qtWidget();
+    ASSERT_TRUE(window);
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_GE(tree.desktop->globalPosX() + floating->x(), room.left());
-    EXPECT_LE(tree.desktop->globalPosX() + floating->x() + floating->width(), room.right() + 1);
+    EXPECT_GE(window->geometry().left(), room.left());
+    EXPECT_LE(window->geometry().right(), room.right());
+    EXPECT_EQ(window->geometry().left(), area->parent()->x());
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(!pallet->isDraggingAndMoving(), 3000);
 }
