@@ -3,6 +3,10 @@
 #include "support/Palette.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
@@ -160,6 +164,15 @@ TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)
     EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), b->widget.get());
     EXPECT_TRUE(bar->returnButton()->enabled());
     EXPECT_EQ(checkData[L"Isolated_Window_Created"], L"Successfully");
+
+    // The view list names the tabs, then the views in windows; one entry is checked, here the
+    // window's view, which its host says is current.
+    a->checked = true;
+    bar->popupShowMoreList();
+    std::vector<std::pair<std::wstring, bool>> entries;
+    for (Item* item : itemCast<ToolButton>(bar->showMoreButton())->dropDownBoard()->children())
+        entries.emplace_back(item->info()->caption(), itemCast<CheckButton>(item)->isChecked());
+    EXPECT_EQ(entries, (std::vector<std::pair<std::wstring, bool>> {{L"b", false}, {L"c", false}, {L"a", true}}));
 }
 
 TEST_F(IsolatedViewWindows, ATakeOffWhoseViewIsGoneMakesNoWindow)
