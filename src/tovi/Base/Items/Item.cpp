@@ -16,10 +16,13 @@ namespace tovi {
 
 namespace {
 
+// Never destroyed: items that static objects hold go while the process ends, also after this
+// registry would have gone, and a process that ends through std::exit keeps its application object
+// and whatever it shows (Qt ends that way when the X connection breaks).
 std::set<const plix::UniqueString*>& uniqueKeys()
 {
-    static std::set<const plix::UniqueString*> keys;
-    return keys;
+    static auto* keys = new std::set<const plix::UniqueString*>;
+    return *keys;
 }
 
 /// The sum of the on-event counts of all items, so that `isOnEvent` answers at once while no
