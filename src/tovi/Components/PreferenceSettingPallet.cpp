@@ -19,6 +19,7 @@
 #include <plix/UniqueString.h>
 
 #include <QCoreApplication>
+#include <QTextDocument>
 
 namespace tovi {
 
@@ -190,7 +191,11 @@ void PreferenceSettingPallet::addThemePreferenceEntry(const PreferenceEntry* ent
         TOVI_CHECK(caption, "displayName is nullptr", return );
         caption->setStyle(eFramelessText);
         caption->setReadonly(true);
-        caption->setText(translated(entry->displayName()), false);
+        // A read-only text shows rich text; the name comes from a preference file.
+        QString name = QString::fromStdWString(translated(entry->displayName()));
+        if (Qt::mightBeRichText(name))
+            name = Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap);
+        caption->setText(name.toStdWString(), false);
     }
     Block* block = m_toolbar->addBlock();
     TOVI_CHECK(block, "themeBtnBlock is nullptr", return );

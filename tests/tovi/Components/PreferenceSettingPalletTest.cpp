@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 #include <vector>
 
@@ -159,6 +161,28 @@ TEST(PreferenceSettingPallet, EscapeHidesItAndANewWorkBenchGetsAPalletOfItsOwn)
     workBench.setWorkStage(EWorkStage::Initialized);
     workBench.showPreferenceSettingDialog();
     ASSERT_TRUE(preferencePallet());
+    workBench.setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PreferenceSettingPallet, ShowsAnEntrysNameFromTheFileAsItIsWritten)
+{
+    tolerateWindows();
+    WorkBench workBench;
+    workBench.setWorkStage(EWorkStage::Initialized);
+    // The names come from the preference file; the entry stands in for one that names itself so.
+    auto* entry = const_cast<PreferenceEntry*>(workBench.preferences()->entryBy(PreferenceEntry::Theme));
+    ASSERT_TRUE(entry);
+    entry->setDisplayName(L"<b>Look</b>");
+
+    workBench.showPreferenceSettingDialog();
+    QtPallet* shell = preferencePallet();
+    ASSERT_TRUE(shell);
+    const QList<QLabel*> labels = shell->qtWidget()->findChildren<QtText*>().value(0)->findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    QTextDocument shown;
+    shown.setHtml(labels.front()->text());
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("<b>Look</b>"));
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
