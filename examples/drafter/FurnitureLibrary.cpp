@@ -114,6 +114,10 @@ QWidget* FurnitureLibrary::page()
     m_panelBar.setEventHandler(this);
     m_picker = m_pickerBar.addFamilyTypes();
     m_panel = m_panelBar.addContent<tovi::FamilyPanel>();
+    // A search box takes its icons when its view is made. It searches as one types, so like the
+    // panel's it shows the magnifier ahead of the text only.
+    m_picker->searchBox()->setPlaceholder(shown(QT_TRANSLATE_NOOP("Drafter", "搜索类型")));
+    m_picker->searchBox()->setIcon(L":/images/Search");
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -140,9 +144,6 @@ void FurnitureLibrary::restyle()
 
 void FurnitureLibrary::fillPicker()
 {
-    m_picker->searchBox()->setPlaceholder(shown(QT_TRANSLATE_NOOP("Drafter", "搜索类型")));
-    m_picker->searchBox()->setIcon(L":/images/Search");
-    m_picker->searchBox()->setSearchIcon(L":/images/Search");
     for (const Family& family : kFamilies) {
         tovi::TreeNode* node = m_picker->addFamily();
         node->setInfo(0, tovi::Info(shown(family.caption)), L"");
