@@ -4,8 +4,6 @@
 
 #include <QColor>
 
-#include <cstdio>
-
 namespace tovi {
 
 Color::Color(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
@@ -54,11 +52,19 @@ bool Color::operator==(const Color& other) const
 
 std::string Color::hex(bool withAlpha) const
 {
-    char text[10];
+    // Style sheets write their colours this way, many times over: no formatting machinery.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(1, '#');
+    text.reserve(9);
+    const auto append = [&text](unsigned char byte) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    };
     if (withAlpha)
-        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", m_alpha, m_red, m_green, m_blue);
-    else
-        std::snprintf(text, sizeof text, "#%02X%02X%02X", m_red, m_green, m_blue);
+        append(m_alpha);
+    append(m_red);
+    append(m_green);
+    append(m_blue);
     return text;
 }
 
