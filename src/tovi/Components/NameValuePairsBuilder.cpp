@@ -97,7 +97,7 @@ void addCheckList(NameValuePairGroup& group, CheckListValueInput& input)
         button->addItem(entry ? *entry : Info(), false);
     const std::vector<bool>& statuses = control->getCheckStatus();
     for (std::size_t i = 0; i < statuses.size(); ++i)
-        button->setItemStatus(static_cast<int>(i), statuses[i], false);
+        button->setItemStatus(static_cast<int>(i), statuses[i], true);
 
     const ICheckListControlAdaptationOption* option
         = static_cast<const ICheckListControlHandler&>(input).onGetListControlAdaptationOption();

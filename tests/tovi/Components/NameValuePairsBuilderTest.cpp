@@ -150,6 +150,7 @@ TEST_F(Builder, AShownAgainPanelTicksWhatTheInputsHoldNow)
     CheckListButton* button = valueAt<CheckListButton>(1);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getCurrentStatus(), (std::vector<bool> {false, false, true}));
+    EXPECT_EQ(button->info()->caption(), L"C");
     ASSERT_TRUE(button->dropDownBoard());
     EXPECT_TRUE(button->dropDownBoard()->closeOnClick());
 
@@ -167,6 +168,7 @@ TEST_F(Builder, AShownAgainPanelTicksWhatTheInputsHoldNow)
     EXPECT_TRUE(group->GetCheckStatus(1));
     EXPECT_FALSE(group->GetCheckStatus(2));
     EXPECT_EQ(button->getCurrentStatus(), (std::vector<bool> {true, false, false}));
+    EXPECT_EQ(button->info()->caption(), L"A");
 }
 
 TEST_F(Builder, SkipsWhatItCannotShowAndPlacesAWidgetOnce)

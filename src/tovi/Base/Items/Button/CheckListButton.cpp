@@ -45,6 +45,8 @@ void CheckListButton::addItem(const Info& info, bool checked)
 void CheckListButton::enableSelectAll(bool enable, const std::wstring& text)
 {
     m_selectAllText = text;
+    // A face that shows the select-all text shows the new one at once, not after the next tick.
+    refreshCaption();
     if (enable == m_selectAll)
         return;
     DropDownBoard* board = dropDownBoard();

@@ -20,8 +20,8 @@ public:
 
     /// Appends a choice row.
     void addItem(const Info& info, bool checked);
-    /// Sets the face caption shown when every row is checked; switching it on puts a select-all row
-    /// at the top of the board, switching it off takes that row away again.
+    /// Sets the face caption shown when every row is checked and refreshes the face; switching it
+    /// on puts a select-all row at the top of the board, switching it off takes that row away.
     void enableSelectAll(bool enable, const std::wstring& text);
     /// Stored only.
     void enableMultiSelect(bool enable) { m_multiSelect = enable; }

@@ -261,6 +261,8 @@ TEST_F(CheckListFixture, TheFaceNamesTheCheckedRows)
     list.enableSelectAll(false, L"Every side");
     clickRow(1);
     EXPECT_EQ(list.info()->caption(), L"Every side");
+    list.enableSelectAll(false, L"All sides");  // a face showing the text takes the new one at once
+    EXPECT_EQ(list.info()->caption(), L"All sides");
     list.setItemStatus(0, false, true);
     list.setItemStatus(1, false, true);
     list.setItemStatus(2, false, true);
