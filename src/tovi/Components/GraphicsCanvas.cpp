@@ -9,6 +9,7 @@
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
@@ -192,8 +193,16 @@ void GraphicsCanvas::onPostVisibilityChanged()
 
 void GraphicsCanvas::onEvent(ArrangementAreaEvent* event)
 {
-    if (event && event->type() == ArrangementAreaEvent::EType::PreferencesChanged && m_qtCanvas)
-        m_qtCanvas->okCancelButtons()->setStyle();
+    if (!event || event->type() != ArrangementAreaEvent::EType::PreferencesChanged || !m_qtCanvas)
+        return;
+    m_qtCanvas->okCancelButtons()->setStyle();
+    // The host draws its view in the theme's colours; a window of its own is not repainted with
+    // the main window, so the canvas asks for the new look.
+    const Preferences* preferences = static_cast<PreferencesChangedAreaEvent*>(event)->preferences();
+    if (preferences && preferences->changedEntryBy(PreferenceEntry::Theme)) {
+        if (QWidget* view = m_qtCanvas->viewWidget())
+            view->update();
+    }
 }
 
 bool GraphicsCanvas::onDoesAcceptDrop(DragMove* drag) const

@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 using namespace tovi;
@@ -142,6 +143,19 @@ QWidget* titleButton(WindowTitleBar* bar, const wchar_t* key)
     }
     return nullptr;
 }
+
+/// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 class IsolatedWindowsOnTheDesktop : public ::testing::Test {
 protected:
@@ -250,9 +264,8 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
 
 TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndTheReturnButtonBringsThemBack)
 {
-    host.open("1-1", L"Ground floor");
-    host.open("1-2", L"First floor");
-    host.open("1-3", L"Roof");
+    std::vector<FakeView*> views {
+        host.open("1-1", L"Ground floor"), host.open("1-2", L"First floor"), host.open("1-3", L"Roof")};
     ViewTabBar* bar = ViewTabBar::get();
     QWidget* tile = widgetOf(itemCast<FamilyTypeButton>(bar->tileButton()));
     TOVI_WAIT_OR_STOP(tile && tile->isVisible());
@@ -267,7 +280,13 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
         TOVI_WAIT_FOR(tiled->isVisible() && over.adjusted(-4, -4, 4, 4).contains(tiled->frameGeometry()));
     }
     saveScreen(QStringLiteral("isolated-tiles-light"));
+    QCoreApplication::processEvents();
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (FakeView* view : views)
+        counters.push_back(std::make_unique<PaintCounter>(view->widget.get()));
     chooseTheme(*workBench, ETheme::Dark);
+    for (std::size_t i = 0; i < views.size(); ++i)
+        TOVI_WAIT_FOR(counters[i]->paints > 0) << "the view in window " << i << " shows the new theme";
     saveScreen(QStringLiteral("isolated-tiles-dark"));
     const Color* border = bar->showMoreButton()->customizeAppearanceSetting()->borderColor();
     ASSERT_TRUE(border);
