@@ -60,11 +60,13 @@ void PlanView::paintEvent(QPaintEvent*)
     painter.translate(-extent.center());
 
     if (look.grid) {
+        // The grid covers the whole view, however its shape differs from the plan's.
+        const QRectF paper = painter.transform().inverted().mapRect(QRectF(rect()));
         painter.setPen(QPen(colours.grid, 1 / scale));
-        for (double x = std::floor(extent.left() / kGridStep) * kGridStep; x < extent.right(); x += kGridStep)
-            painter.drawLine(QPointF(x, extent.top()), QPointF(x, extent.bottom()));
-        for (double y = std::floor(extent.top() / kGridStep) * kGridStep; y < extent.bottom(); y += kGridStep)
-            painter.drawLine(QPointF(extent.left(), y), QPointF(extent.right(), y));
+        for (double x = std::floor(paper.left() / kGridStep) * kGridStep; x < paper.right(); x += kGridStep)
+            painter.drawLine(QPointF(x, paper.top()), QPointF(x, paper.bottom()));
+        for (double y = std::floor(paper.top() / kGridStep) * kGridStep; y < paper.bottom(); y += kGridStep)
+            painter.drawLine(QPointF(paper.left(), y), QPointF(paper.right(), y));
     }
 
     painter.setPen(Qt::NoPen);
