@@ -5,6 +5,7 @@
 #include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
@@ -253,13 +254,17 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
     EXPECT_EQ(windows().size(), 1u);
     EXPECT_TRUE(isolated->isVisible());
 
-    // The title bar's return button brings the view back.
+    // The title bar's return button brings the view back, and its balloon goes with the window.
     QWidget* back = titleButton(isolated->windowTitleBar(), L"toviReturnToMainWindow");
     ASSERT_TRUE(back);
-    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(back))));
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1").arg(centreOf(back))));
+    TOVI_WAIT_FOR(Balloon::get()->visible());
+    ASSERT_TRUE(xdo(QStringLiteral("click 1")));
     TOVI_WAIT_FOR(windows().empty());
     EXPECT_EQ(tabs->rawTabs().size(), 3u);
     EXPECT_FALSE(bar->returnButton()->enabled());
+    QTest::qWait(200);
+    EXPECT_FALSE(Balloon::get()->visible()) << "no balloon points at a button that has gone";
 }
 
 TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndTheReturnButtonBringsThemBack)

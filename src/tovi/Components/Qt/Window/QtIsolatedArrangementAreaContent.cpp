@@ -1,5 +1,6 @@
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/DragMove/DragMove.h>
@@ -114,6 +115,15 @@ void QtIsolatedArrangementAreaContent::discard()
     if (m_discarded)
         return;
     m_discarded = true;
+    // A tip that points into this window, such as the one of the button that closed it, goes
+    // with it: no pointer leaves the window's buttons to take it down.
+    Balloon* balloon = Balloon::get();
+    if (m_window && balloon && !balloon->caption().empty()) {
+        const Planet& anchor = balloon->planet();
+        const QRect pointed(anchor.x, anchor.y, anchor.width, anchor.height);
+        if (m_window->frameGeometry().contains(pointed.center()))
+            balloon->hide();
+    }
     if (m_window && m_owner && m_owner->arrangementArea())
         m_window->embed(false, this, m_owner->arrangementArea());
     m_owner = nullptr;
