@@ -37,6 +37,12 @@ QtNativeWidgetShell* QtNativeWidgetShell::extractFrom(QWidget* widget)
 
 QtNativeWidgetShell::QtNativeWidgetShell(QWidget* nativeWidget) : QWidget(nullptr), m_nativeWidget(nativeWidget)
 {
+    // A widget shows only while its parents do, and its native window with it: the shell is shown,
+    // though never on the screen, so that the native window can show in whichever host holds it.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    // Nor does it keep the application going once the host's last window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    show();
     nativeWidget->setParent(this);
     QWindow* window = nativeWidget->windowHandle();
     TOVI_CHECK(window, kNoWindow, return );
@@ -102,6 +108,10 @@ void QtNativeWidgetShell::leaveFrom(QWidget* host)
 {
     TOVI_CHECK(host && host == m_host && m_nativeWidget && m_container, "Failed to leave from the Qt widget!", return );
     m_host = nullptr;
+    // The guard stands for a host that dies with the container in it; leaving is not that, and
+    // a container that let go of its window must not be re-parented (Qt reads its window then).
+    if (m_hostGuard)
+        disconnect(m_hostGuard, nullptr, this, nullptr);
     delete m_hostGuard.data();
     m_container->hide();
     m_container->setParent(nullptr);
