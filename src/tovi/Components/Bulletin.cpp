@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <algorithm>
+#include <vector>
+
 namespace tovi {
 
 namespace {
@@ -20,6 +23,30 @@ QWidget* canvasWidget()
 {
     ArrangementAreaContent* canvas = ArrangementAreaContentManager::get()->contentBy(L"GraphicsCanvas");
     return canvas ? canvas->qtWidget() : nullptr;
+}
+
+/// How many modal bulletins hold each masked area: the mask goes with the last of them.
+struct MaskHold {
+    plix::WeakPtr<ArrangementArea> area;
+    int count = 0;
+};
+
+std::vector<MaskHold>& maskHolds()
+{
+    static std::vector<MaskHold> holds;
+    return holds;
+}
+
+MaskHold& holdOf(ArrangementArea* area)
+{
+    std::vector<MaskHold>& holds = maskHolds();
+    holds.erase(std::remove_if(holds.begin(), holds.end(), [](const MaskHold& hold) { return hold.area.expired(); }),
+        holds.end());
+    for (MaskHold& hold : holds)
+        if (hold.area.get() == area)
+            return hold;
+    holds.push_back({plix::WeakPtr<ArrangementArea>(area), 0});
+    return holds.back();
 }
 
 }  // namespace
@@ -167,8 +194,13 @@ void Bulletin::setModal(bool modal)
         ArrangementArea* masked = m_maskedArea.get();
         m_maskedArea = plix::WeakPtr<ArrangementArea>();
         m_modal = false;
-        if (masked)
+        if (!masked)
+            return;
+        MaskHold& hold = holdOf(masked);
+        if (--hold.count <= 0) {
+            hold.count = 0;
             masked->setMasked(false);
+        }
         return;
     }
     TOVI_CHECK(WorkBench::exists(), "WorkBench is nullptr", return );
@@ -176,6 +208,7 @@ void Bulletin::setModal(bool modal)
     TOVI_CHECK(desktop, "desktop is nullptr", return );
     ArrangementArea* root = desktop->rootArrangementArea();
     TOVI_CHECK(root, "ArrangementArea is nullptr", return );
+    ++holdOf(root).count;
     root->setMasked(true);
     m_maskedArea = plix::WeakPtr<ArrangementArea>(root);
     m_modal = true;

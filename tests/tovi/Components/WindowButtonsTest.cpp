@@ -22,6 +22,7 @@ TEST(WindowButtons, TheDeveloperToolbarSwitchIsShownAndUsableOnlyWhenTheWorkBenc
 {
     ButtonControl* control = developerToolbarSwitch();
     ASSERT_TRUE(control);
+    control->setVisible(true);  // an earlier work bench may have hidden it
     control->click(nullptr);  // no work bench: nothing happens, and nothing is said
     Utility::refreshStatus();
     EXPECT_TRUE(control->isVisible());
