@@ -454,6 +454,9 @@ void fillContextMenu(AppearanceSetting& setting, bool)
 
     DropdownMenuAppearanceSetting& menu = *setting.dropdownMenuAppearanceSetting();
     menu.backgroundColor = owned(Key::Panel02);
+    // The square behind a row's icon and the separators follow the theme like the rows.
+    menu.iconBackgroundColor = owned(Key::Panel02);
+    menu.separatorColor = owned(Key::Line01);
     menu.hoveredBackgroundColor = owned(Key::Panel03);
     menu.textColor = owned(Key::Text01);
 }

@@ -254,6 +254,11 @@ const Probe kProbes[] = {
         [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).backgroundColor); }, "Panel02"},
     {Style::ContextMenu, "menu hovered row",
         [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).hoveredBackgroundColor); }, "Panel03"},
+    // A white square behind each row's icon, or a light separator, would stand out of a dark menu.
+    {Style::ContextMenu, "icon background",
+        [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).iconBackgroundColor); }, "Panel02"},
+    {Style::ContextMenu, "separator",
+        [](auto& s) { return name(must(s.dropdownMenuAppearanceSetting()).separatorColor); }, "Line01"},
     {Style::ContextMenu, "buttons and toolbar",
         [](auto& s) { return made(s.buttonAppearanceSetting()) + " " + name(toolbar(s).backgroundColor); },
         "not made none"},
