@@ -5,6 +5,9 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <plix/UniqueString.h>
+
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,10 +31,19 @@ const PlanColours kLightPlan {{250, 251, 252}, {226, 230, 236}, {45, 52, 64}, {3
 const PlanColours kDarkPlan {{30, 32, 36}, {46, 50, 57}, {201, 206, 214}, {76, 154, 255}, {43, 74, 111}};
 constexpr double kGridStep = 50;
 
+// The rows of a plan view's menu.
+constexpr int kGridEntry = 0;
+constexpr int kClearEntry = 2;
+
 template<class Args, class Target> void sendToLibrary(typename Args::EType type, Target* target)
 {
     Args args(type, target);
     tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+}
+
+std::wstring shownText(const char* text)
+{
+    return QCoreApplication::translate("Drafter", text).toStdWString();
 }
 
 }  // namespace
@@ -44,6 +56,39 @@ PlanView::PlanView(FloorPlan& plan) : m_plan(plan)
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     QObject::connect(&plan, &FloorPlan::changed, this, qOverload<>(&QWidget::update));
+}
+
+PlanView::~PlanView() = default;
+
+void PlanView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_menu) {
+        // Every view has a menu of its own, under a key of its own.
+        static int s_menus = 0;
+        m_menu = plix::makeOwner<tovi::ContextMenu>(
+            plix::UniqueString::Find("DrafterPlanMenu" + std::to_string(++s_menus)));
+        m_menu->setEventHandler(this);
+        m_menu->addEntry();
+        m_menu->addSeparator();
+        m_menu->addEntry()->setCaption(shownText(QT_TRANSLATE_NOOP("Drafter", "清空")));
+    }
+    // The menu reads its rows afresh at each popup: the grid row says what it will do now.
+    if (auto* grid = tovi::itemCast<tovi::DropdownMenuEntry>(m_menu->rawContents()[kGridEntry]))
+        grid->setCaption(m_plan.look.grid ? shownText(QT_TRANSLATE_NOOP("Drafter", "隐藏网格"))
+                                          : shownText(QT_TRANSLATE_NOOP("Drafter", "显示网格")));
+    m_menu->popup(event->globalPos().x(), event->globalPos().y());
+    event->accept();
+}
+
+void PlanView::onCurrentIndexChanged(tovi::ContextMenu* menu)
+{
+    if (menu->currentIndex() == kGridEntry) {
+        FloorPlan::Look look = m_plan.look;
+        look.grid = !look.grid;
+        m_plan.setLook(look);
+    } else if (menu->currentIndex() == kClearEntry) {
+        m_plan.clear();
+    }
 }
 
 void PlanView::paintEvent(QPaintEvent*)

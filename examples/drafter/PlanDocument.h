@@ -2,9 +2,13 @@
 
 #include "FloorPlan.h"
 
+#include <tovi/Base/Items/ContextMenu.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
+
+#include <plix/OwnerPtr.h>
 
 #include <QPointer>
 #include <QWidget>
@@ -16,16 +20,22 @@
 
 class PlanProject;
 
-/// Draws a floor plan: a light grid, walls, door swings and tables, scaled to fit.
-class PlanView : public QWidget {
+/// Draws a floor plan: a light grid, walls, door swings and tables, scaled to fit. A right click
+/// pops up a menu that shows or hides the grid and clears the plan.
+class PlanView : public QWidget, private tovi::IItemEventHandler {
 public:
     explicit PlanView(FloorPlan& plan);
+    ~PlanView() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void onCurrentIndexChanged(tovi::ContextMenu* menu) override;
+
     FloorPlan& m_plan;
+    plix::OwnerPtr<tovi::ContextMenu> m_menu;
 };
 
 /// One view of a project, as the library's canvas and view tab bar see it.

@@ -83,7 +83,9 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
     auto displayTitle = named(QT_TRANSLATE_NOOP("Drafter", "显示"));
     auto display = plix::makeOwner<tovi::ValueInputGroup>(kDisplay, displayTitle);
     auto gridInfo = named(QT_TRANSLATE_NOOP("Drafter", "网格"));
-    plix::OwnerPtr<tovi::ValueInputBase> grid = input(plix::makeOwner<tovi::BoolValueInput>(kGrid, true, gridInfo));
+    auto gridInput = plix::makeOwner<tovi::BoolValueInput>(kGrid, true, gridInfo);
+    m_grid = gridInput.get();
+    plix::OwnerPtr<tovi::ValueInputBase> grid = input(std::move(gridInput));
     auto option = plix::makeOwner<tovi::CheckListValueInputOption>();
     option->selectAllCaption = shown(QT_TRANSLATE_NOOP("Drafter", "全部"));
     plix::OwnerPtr<tovi::ValueInputBase> layers
@@ -188,8 +190,12 @@ void PlanPanels::follow(FloorPlan* plan)
     // The rows show the plan's look; each setValue updates its row.
     m_name->setValue(plan->look.name.toStdWString());
     m_wallCount->setValue(wallCountOf(plan));
+    m_grid->setValue(plan->look.grid);
+    // The plan view's menu switches the grid as well.
     m_planConnection = QObject::connect(plan, &FloorPlan::changed, plan, [this] {
         m_wallCount->setValue(wallCountOf(m_plan));
+        if (m_plan)
+            m_grid->setValue(m_plan->look.grid);
         if (m_planChanged)
             m_planChanged();
     });

@@ -13,8 +13,9 @@ class PlanDisplayManager;
 class QSlider;
 
 namespace tovi {
+class BoolValueInput;
 class TextValueInput;
-}
+}  // namespace tovi
 
 /// The drafter's two panels in the library's dynamic zone: a property grid that edits how the
 /// active plan is drawn, with one row of each kind of value input and a collapsible group, and
@@ -39,6 +40,7 @@ private:
     tovi::ValueInputSet m_inputs;
     tovi::TextValueInput* m_name = nullptr;
     tovi::TextValueInput* m_wallCount = nullptr;
+    tovi::BoolValueInput* m_grid = nullptr;
     QPointer<QSlider> m_zoom;
     QPointer<FloorPlan> m_plan;
     QMetaObject::Connection m_planConnection;

@@ -311,6 +311,14 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>隐藏网格</source>
+        <translation>Hide the grid</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show the grid</translation>
+    </message>
+    <message>
         <source>清空平面图</source>
         <translation>Clear the floor plan</translation>
     </message>
