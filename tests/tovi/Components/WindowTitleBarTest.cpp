@@ -20,6 +20,8 @@
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IDisplayManager.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
@@ -67,6 +69,35 @@ private:
     std::string m_id = "1-1";
     std::wstring m_full;
 };
+
+/// A project of the host alone in its manager, shown one at a time.
+class Project : public IProjectDisplay, public IDisplayManager {
+public:
+    explicit Project(const std::wstring& caption) : m_caption(caption) { }
+    IDisplayManager* displayManager() override { return this; }
+    bool isClosing() override { return false; }
+    void setActive(bool) override { }
+    bool isActive() override { return true; }
+    void setAssetDisplayOrder(const std::vector<std::string>&) override { }
+    const std::vector<std::string>& assetDisplayOrder() override { return m_order; }
+    std::size_t assetDisplayCount() override { return 0; }
+    IAssetDisplay* assetDisplayById(const std::string&) override { return nullptr; }
+    std::list<IAssetDisplay*> assetDisplayList() override { return {}; }
+    const std::wstring& caption() override { return m_caption; }
+    void setShowingAllProjects(bool) override { }
+    bool isShowingAllProjects() override { return false; }
+    std::list<IProjectDisplay*> projectDisplayList() override { return {this}; }
+
+private:
+    std::wstring m_caption;
+    std::vector<std::string> m_order;
+};
+
+void announce(ProjectDisplayEventArgs::EType type, IProjectDisplay* project)
+{
+    ProjectDisplayEventArgs args(type, project);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
 
 /// Hands a saved change of the preferences to the bar, as the main window does.
 class ForwardToBar : public IPreferencesResponder {
@@ -328,6 +359,32 @@ TEST_F(WindowTitleBarTest, DisablingActsOnceAndEnablingAlsoEnablesTheProjectMenu
     EXPECT_TRUE(bar->isProjectDropdownEnable());
     EXPECT_TRUE(row->enabled());
     EXPECT_TRUE(button(L"toviMinimizeWindow")->enabled());
+}
+
+TEST_F(WindowTitleBarTest, TheProjectMenuShowsTheWholeCaptionOfTheViewOpenedInIt)
+{
+    // The view tab bar, another listener of `eInput`, has no toolbar here and says so.
+    tovi::test::tolerateDiagnostic("Failed to handleEvent!");
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    Project project(L"Plan 1");
+    View plan(L"Plan 1 - Ground floor");
+    announce(ProjectDisplayEventArgs::EType::Opened, &project);
+    announce(AssetDisplayEventArgs::EType::Opened, &plan);
+    announce(ProjectDisplayEventArgs::EType::Activated, &project);
+    QCoreApplication::processEvents();
+
+    QWidget* dropdown = widgetOf(bar->rawToolbar()->rawContents()[0]->children().back());
+    QLabel* caption = nullptr;
+    for (QLabel* label : dropdown->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Plan 1 - Ground floor"))
+            caption = label;
+    ASSERT_TRUE(caption);
+    // The button's own look sizes it for its content: the caption gets all its room, not the
+    // least it could be cut down to.
+    TOVI_WAIT_FOR(caption->isVisible() && caption->width() >= caption->sizeHint().width());
+    EXPECT_EQ(caption->styleSheet(), QStringLiteral("QLabel{color:#FFFFFFFF;}"));
+    announce(ProjectDisplayEventArgs::EType::Closed, &project);
 }
 
 TEST_F(WindowTitleBarTest, CouplesWithOneAreaAtATimeAndActivatesItsUnitOnBlankClicks)

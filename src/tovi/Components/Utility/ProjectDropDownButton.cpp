@@ -35,8 +35,11 @@ plix::OwnerPtr<ButtonAppearanceSetting> buttonLook()
     auto look = plix::makeOwner<ButtonAppearanceSetting>();
     look->setIconSize(EIconSize::Size16);
     look->setArrowSize(EIconSize::Size16);
+    // A width and height of 1 take the content's size: its whole size, as the caption's label
+    // would otherwise shrink to nothing under the least size it could be elided to.
     look->setWidth(1);
     look->setHeight(1);
+    look->setSizeConstraint(ELayoutSizeConstraint::FixedSize);
     look->setFontSize(12);
     look->setSpacing(8);
     look->setPadding({16, 4, 8, 4});
