@@ -15,6 +15,7 @@
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -39,6 +40,7 @@
 #include <plix/WeakPtr.h>
 
 #include <QCursor>
+#include <QLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -215,7 +217,26 @@ plix::OwnerPtr<ButtonAppearanceSetting> ViewTabBar::createCustomizeBtnAppearance
 int ViewTabBar::barWidth() const
 {
     const QWidget* widget = qtWidget();
-    return widget ? widget->width() - kButtonsWidth : 0;
+    if (!widget)
+        return 0;
+    // The buttons take at least that. Those the bar holds now (return, tile, show-more) take more:
+    // their widths, the spacing beside each and the margins; the show-more button counts hidden
+    // too, so that the room does not change as it comes and goes.
+    int taken = 0;
+    if (QLayout* layout = widget->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        taken = margins.left() + margins.right();
+        const auto* bar = rawToolbar() ? itemCast<TabBar>(searchItem(EItemType::TabBar, {})) : nullptr;
+        const QWidget* row = bar ? bar->qtItem() : nullptr;
+        for (int index = 0; index < layout->count(); ++index) {
+            QLayoutItem* entry = layout->itemAt(index);
+            QWidget* shown = entry ? entry->widget() : nullptr;
+            if (!shown || shown == row)
+                continue;
+            taken += entry->sizeHint().width() + std::max(0, layout->spacing());
+        }
+    }
+    return widget->width() - std::max(kButtonsWidth, taken);
 }
 
 void ViewTabBar::handleVisible(TabBar* bar)
