@@ -4,6 +4,9 @@
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Qt/QtTable/QtTable.h>
+#include <tovi/Base/Items/Table/Table.h>
+#include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Components/Pallet.h>
@@ -12,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,12 +36,19 @@ QLabel* page(QStackedWidget* pages)
     return label;
 }
 
+plix::OwnerPtr<tovi::Info> captioned(const QString& caption)
+{
+    return plix::makeOwner<tovi::Info>(caption.toStdWString());
+}
+
 }  // namespace
 
 LayersPallet::LayersPallet(PlanDisplayManager& plans) : ArrangementAreaContent(L"DrafterLayers"), m_plans(plans) { }
 
 LayersPallet::~LayersPallet()
 {
+    delete m_scheduleView;
+    m_schedule = nullptr;
     if (arrangementArea())
         arrangementArea()->disconnectFromArrangementAreaContent();
     m_pallet = nullptr;
@@ -71,6 +82,7 @@ void LayersPallet::onEvent(tovi::ArrangementAreaEvent* event)
         m_pallet->refresh();
         restyle();
         m_library.restyle();
+        refreshSchedule();
     }
 }
 
@@ -79,7 +91,7 @@ void LayersPallet::onPostConnectedWithArrangementArea()
     m_pallet = plix::makeOwner<tovi::Pallet>(arrangementArea(), true);
     tovi::PalletHeader& header = m_pallet->rHeader();
     for (const char* caption : {QT_TRANSLATE_NOOP("Drafter", "概况"), QT_TRANSLATE_NOOP("Drafter", "快捷键"),
-             QT_TRANSLATE_NOOP("Drafter", "家具")}) {
+             QT_TRANSLATE_NOOP("Drafter", "家具"), QT_TRANSLATE_NOOP("Drafter", "明细")}) {
         plix::OwnerPtr<tovi::Info> tab = plix::makeOwner<tovi::Info>(shown(caption).toStdWString());
         header.addTab(tab);
     }
@@ -96,6 +108,10 @@ void LayersPallet::onPostConnectedWithArrangementArea()
         "在平面图上输入字母，再按空格：\nWA  墙\nDR  门\nTB  桌子\nNP  "
         "新建平面图\n\n拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。")));
     pages->addWidget(m_library.page());
+    auto* schedule = new QWidget(pages);
+    m_scheduleLayout = new QVBoxLayout(schedule);
+    m_scheduleLayout->setContentsMargins(0, 8, 0, 0);
+    pages->addWidget(schedule);
     restyle();
     refreshSummary();
     m_pallet->setQtContent(pages, true);
@@ -118,6 +134,7 @@ void LayersPallet::onHeaderTabChanged(tovi::Pallet* pallet)
 
 void LayersPallet::refreshSummary()
 {
+    refreshSchedule();
     if (!m_summary)
         return;
     const FloorPlan* plan = m_plans.activePlan();
@@ -129,6 +146,36 @@ void LayersPallet::refreshSummary()
                            .arg(plan->walls.size())
                            .arg(plan->doors.size())
                            .arg(plan->tables.size()));
+}
+
+void LayersPallet::refreshSchedule()
+{
+    if (!m_scheduleLayout)
+        return;
+    delete m_scheduleView;
+    m_schedule = plix::makeOwner<tovi::Table>();
+    // The row headers take the first column, under a corner two header rows high; the size
+    // spans the two columns below it.
+    m_schedule->addTableHeaderNode(captioned(QString()))->setPosition(0, 0, 2, 1);
+    tovi::TableHeaderNode* size
+        = m_schedule->addTableHeaderNode(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "尺寸（厘米）"))));
+    size->setPosition(0, 1, 1, 2);
+    size->addTableHeaderNode(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "宽"))))->setPosition(1, 1, 1, 1);
+    size->addTableHeaderNode(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "深"))))->setPosition(1, 2, 1, 1);
+    m_schedule->setColumnWidth({90, 70, 70});
+    const FloorPlan* plan = m_plans.activePlan();
+    int number = 0;
+    for (const QRectF& table : plan ? plan->tables : std::vector<QRectF>()) {
+        tovi::TableRow* row
+            = m_schedule->addTableRow(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "桌子 %1")).arg(++number)));
+        for (const double length : {table.width(), table.height()}) {
+            auto* cell = static_cast<tovi::Text*>(row->appendCell(plix::makeOwner<tovi::Text>(row)));
+            cell->setText(QString::number(length).toStdWString(), false);
+            cell->setReadonly(true);
+        }
+    }
+    m_scheduleView = new tovi::QtTable(m_schedule.get());
+    m_scheduleLayout->addWidget(m_scheduleView);
 }
 
 void LayersPallet::restyle()

@@ -311,6 +311,26 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>明细</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>尺寸（厘米）</source>
+        <translation>Size (cm)</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>深</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>桌子 %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
         <source>隐藏网格</source>
         <translation>Hide the grid</translation>
     </message>
