@@ -273,8 +273,13 @@ void WindowTitleBar::respondTo(const Preferences* preferences)
     PreferencesChangedAreaEvent event(nullptr, preferences);
     Component::onEvent(&event);
     // The window buttons' own settings hold colours of the palette they were made with.
-    if (preferences && preferences->changedEntryBy(PreferenceEntry::Theme) && rawToolbar())
+    if (!preferences || !preferences->changedEntryBy(PreferenceEntry::Theme))
+        return;
+    if (rawToolbar())
         setCustomizeBtnAppearanceSetting(rawToolbar());
+    // The window's edge takes the new theme's line colour.
+    if (m_window)
+        m_window->update();
 }
 
 void WindowTitleBar::initialize(Toolbar* toolbar)

@@ -7,6 +7,7 @@
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/BaseUtil/ColorCode.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
@@ -34,6 +35,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QWindow>
 
@@ -292,6 +294,13 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
     chooseTheme(*workBench, ETheme::Dark);
     for (std::size_t i = 0; i < views.size(); ++i)
         TOVI_WAIT_FOR(counters[i]->paints > 0) << "the view in window " << i << " shows the new theme";
+    const Color& line = Color::fromCode(ColorCode::Line01);
+    for (IsolatedArrangementArea* area : windows()) {
+        QtWindow* tiled = windowOf(area);
+        const QImage picture = tiled->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(line.red(), line.green(), line.blue()))
+            << "the window's edge takes the dark theme's line colour";
+    }
     saveScreen(QStringLiteral("isolated-tiles-dark"));
     const Color* border = bar->showMoreButton()->customizeAppearanceSetting()->borderColor();
     ASSERT_TRUE(border);

@@ -1,6 +1,10 @@
 #include "QtWindow.h"
 
+#include <tovi/Base/BaseUtil/AppearanceEnvironment.h>
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/BaseUtil/ColorCode.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/IQtWindowUser.h>
 
@@ -8,6 +12,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -205,6 +210,25 @@ void QtWindow::changeEvent(QEvent* event)
     const bool isMaximizedNow = windowState().testFlag(Qt::WindowMaximized);
     if (wasMaximized != isMaximizedNow)
         m_titleBar->updateIconBy(isMaximizedNow);
+}
+
+void QtWindow::paintEvent(QPaintEvent*)
+{
+    // A frameless window keeps a thin edge for its resize border; without a colour of its own it
+    // showed the platform's light grey in the dark theme too.
+    const QRect inner = contentsRect();
+    if (inner == rect())
+        return;
+    // Without a palette (a bare window) the edge keeps the platform's colour.
+    const IAppearanceEnvironment* environment = IAppearanceEnvironment::get();
+    const ColorPalette* palette = environment ? environment->colorPalette() : nullptr;
+    if (!palette)
+        return;
+    const Color& line = palette->getColor(ColorCode::Line01, false);
+    QPainter painter(this);
+    QRegion edge(rect());
+    painter.setClipRegion(edge.subtracted(QRegion(inner)));
+    painter.fillRect(rect(), QColor(line.red(), line.green(), line.blue(), line.alpha()));
 }
 
 }  // namespace tovi

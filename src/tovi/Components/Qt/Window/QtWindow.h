@@ -88,6 +88,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
     void changeEvent(QEvent* event) override;
+    /// Draws the edge that the contents margins leave around the window in the theme's line colour.
+    void paintEvent(QPaintEvent* event) override;
 
     /// Sets a user where none is, or clears it with null; anything else only warns.
     void setUser(IQtWindowUser* user);
