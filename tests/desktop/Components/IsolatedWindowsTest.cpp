@@ -6,6 +6,7 @@
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/ColorCode.h>
 #include <tovi/Base/Items/Block.h>
@@ -300,6 +301,11 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
         const QImage picture = tiled->grab().toImage();
         EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(line.red(), line.green(), line.blue()))
             << "the window's edge takes the dark theme's line colour";
+        const Color* background = BaseUtil::backgroundColorOf(ETheme::Dark);
+        ASSERT_TRUE(background);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2),
+            QColor(background->red(), background->green(), background->blue()))
+            << "the canvas's right margin shows the dark background";
     }
     saveScreen(QStringLiteral("isolated-tiles-dark"));
     const Color* border = bar->showMoreButton()->customizeAppearanceSetting()->borderColor();

@@ -1,6 +1,7 @@
 #include "QtWindow.h"
 
 #include <tovi/Base/BaseUtil/AppearanceEnvironment.h>
+#include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/ColorCode.h>
 #include <tovi/Base/Check.h>
@@ -214,21 +215,23 @@ void QtWindow::changeEvent(QEvent* event)
 
 void QtWindow::paintEvent(QPaintEvent*)
 {
-    // A frameless window keeps a thin edge for its resize border; without a colour of its own it
-    // showed the platform's light grey in the dark theme too.
-    const QRect inner = contentsRect();
-    if (inner == rect())
-        return;
-    // Without a palette (a bare window) the edge keeps the platform's colour.
+    // A frameless window keeps a thin edge for its resize border, and its contents may leave
+    // gaps (the canvas's right margin); without colours of their own both showed the platform's
+    // light grey, in the dark theme too. A bare window without a palette keeps that grey.
     const IAppearanceEnvironment* environment = IAppearanceEnvironment::get();
     const ColorPalette* palette = environment ? environment->colorPalette() : nullptr;
     if (!palette)
         return;
-    const Color& line = palette->getColor(ColorCode::Line01, false);
+    const auto qColor
+        = [](const Color& color) { return QColor(color.red(), color.green(), color.blue(), color.alpha()); };
     QPainter painter(this);
-    QRegion edge(rect());
-    painter.setClipRegion(edge.subtracted(QRegion(inner)));
-    painter.fillRect(rect(), QColor(line.red(), line.green(), line.blue(), line.alpha()));
+    const QRect inner = contentsRect();
+    if (const Color* background = BaseUtil::backgroundColorOf(BaseUtil::currentTheme()))
+        painter.fillRect(inner, qColor(*background));
+    if (inner == rect())
+        return;
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(inner)));
+    painter.fillRect(rect(), qColor(palette->getColor(ColorCode::Line01, false)));
 }
 
 }  // namespace tovi
