@@ -7,8 +7,10 @@
 #include <drox/DroxFilePathUtils.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -127,9 +129,29 @@ bool Configuration::read(const std::wstring& fileName, bool relative)
     return true;
 }
 
+namespace {
+
+// A save cut off by the end of its process leaves its unfinished copy beside the file, named by
+// QSaveFile after the file with a dot and six letters or digits; a whole save takes them away.
+void removeUnfinishedCopiesOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = info.dir();
+    const QStringList candidates
+        = folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : candidates)
+        if (unfinished.match(name).hasMatch())
+            folder.remove(name);
+}
+
+}  // namespace
+
 bool Configuration::write(const std::wstring& fileName, bool relative)
 {
-    QSaveFile file(pathOf(fileName, relative));
+    const QString path = pathOf(fileName, relative);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
 
@@ -144,7 +166,10 @@ bool Configuration::write(const std::wstring& fileName, bool relative)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    removeUnfinishedCopiesOf(path);
+    return true;
 }
 
 void Configuration::write(QXmlStreamWriter&) { }

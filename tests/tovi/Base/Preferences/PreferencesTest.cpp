@@ -259,14 +259,37 @@ TEST_F(PreferencesFiles, AProcessKilledWhileSavingLeavesTheWholeFileAndNothingEl
         waitpid(saver, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        EXPECT_EQ(m_files.files(), (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("User.xml")}));
         const int warnings = tovi::test::diagnosticCount("");
         std::unique_ptr<Preferences> restarted = start();
         EXPECT_EQ(tovi::test::diagnosticCount(""), warnings) << "round " << round;
         ASSERT_EQ(restarted->groups().size(), 2u);
         EXPECT_EQ(restarted->groups()[1]->entries().size(), 3000u);
         EXPECT_EQ(theme(*restarted).theme(), ETheme::Dark);
+
+        // A kill in the middle of writing leaves the unfinished copy beside the file; the next
+        // whole save takes it away.
+        restarted->persist();
+        EXPECT_EQ(m_files.files(), (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("User.xml")}))
+            << "round " << round;
     }
+}
+
+TEST_F(PreferencesFiles, AWholeSaveTakesAwayTheUnfinishedCopiesOfAnInterruptedOne)
+{
+    std::unique_ptr<Preferences> preferences = start();
+    preferences->persist();
+    // What an interrupted save leaves beside the file, and files of the user's that only look alike.
+    for (const char* name :
+        {"User.xml.aB3dE9", "User.xml.Zz0000", "User.xml.notes", "User.xml.aB3dE", "Other.xml.aB3dE9"})
+        m_files.write(QString::fromLatin1(name), "<half");
+
+    preferences->makeSnapshots();
+    grid(*preferences).setValue(false);
+    preferences->save();
+    EXPECT_EQ(m_files.files(),
+        (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("Other.xml.aB3dE9"), QStringLiteral("User.xml"),
+            QStringLiteral("User.xml.aB3dE"), QStringLiteral("User.xml.notes")}));
+    EXPECT_FALSE(grid(*start()).value());
 }
 
 TEST_F(PreferencesFiles, WithoutAResponderSavingWarnsAndStillWrites)
