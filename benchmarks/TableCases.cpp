@@ -32,7 +32,7 @@ Results ours(int rows)
             for (int cell = 0; cell < kCells; ++cell) {
                 auto* text = new tovi::Text(shown);
                 text->setText(std::to_wstring(row) + L"." + std::to_wstring(cell), false);
-                shown->appendCell(plix::OwnerPtr<tovi::Item>(text));
+                shown->addCell(plix::OwnerPtr<tovi::Item>(text));
             }
         }
         view = new tovi::QtTable(&table);

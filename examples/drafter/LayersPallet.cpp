@@ -169,7 +169,7 @@ void LayersPallet::refreshSchedule()
         tovi::TableRow* row
             = m_schedule->addTableRow(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "桌子 %1")).arg(++number)));
         for (const double length : {table.width(), table.height()}) {
-            auto* cell = static_cast<tovi::Text*>(row->appendCell(plix::makeOwner<tovi::Text>(row)));
+            auto* cell = static_cast<tovi::Text*>(row->addCell(plix::makeOwner<tovi::Text>(row)));
             cell->setText(QString::number(length).toStdWString(), false);
             cell->setReadonly(true);
         }

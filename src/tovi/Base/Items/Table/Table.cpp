@@ -155,7 +155,7 @@ int TableRow::buttonCount() const
     return 0;
 }
 
-Item* TableRow::appendCell(plix::OwnerPtr<Item> cell)
+Item* TableRow::addCell(plix::OwnerPtr<Item> cell)
 {
     TOVI_CHECK(cell && cell->parent() == this, "A cell is made with its row as parent!", return nullptr);
     m_cells.push_back(std::move(cell));

@@ -89,7 +89,7 @@ public:
 
     /// Appends a cell item made with this row as its parent; the row owns it. Only before the view
     /// exists or between `beginToRebuildCells` and `endToRebuildCells`.
-    Item* appendCell(plix::OwnerPtr<Item> cell);
+    Item* addCell(plix::OwnerPtr<Item> cell);
     const std::list<plix::OwnerPtr<Item>>& cells() const { return m_cells; }
     std::vector<Item*> rawCells() const;
 

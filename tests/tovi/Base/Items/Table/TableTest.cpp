@@ -99,8 +99,8 @@ TEST_F(TableTest, LaysCellsOutAfterTheRowHeaderAndFillsTheRestWithInertItems)
     Table table;
     addColumns(table, {L"", L"A", L"B", L"C", L"D"});
     TableRow* row = table.addTableRow(infoOf(L"Row"));
-    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
-    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
     table.setColumnWidth({-1, 80, 120, 40, 40});
     table.setRowHeight(30);
     QtTable view(&table);
@@ -144,8 +144,8 @@ TEST_F(TableTest, SkipsCellsWithoutAViewAndKeepsTheNextInPlace)
     Table table;
     addColumns(table, {L"", L"A", L"B"});
     TableRow* row = table.addTableRow(infoOf(L"Row"));
-    row->appendCell(plix::OwnerPtr<Item>(new PushButton(row)));
-    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    row->addCell(plix::OwnerPtr<Item>(new PushButton(row)));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
     TOVI_EXPECT_WARNING("Failed to create a Qt item!");
     QtTable view(&table);
     EXPECT_NE(view.cellWidget(1, 1), nullptr);
@@ -207,7 +207,7 @@ public:
     {
         clicks.emplace_back(row, index);
         row->beginToRebuildCells();
-        row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+        row->addCell(plix::OwnerPtr<Item>(new Text(row)));
         row->endToRebuildCells();
     }
     std::vector<std::pair<TableRow*, int>> clicks;
@@ -221,7 +221,7 @@ TEST_F(TableTest, AHeaderButtonReportsItsRowAndIndexAndItsHandlerMayRebuildTheRo
     TableRow* row = table.addTableRow(infoOf(L"Row"));
     row->addRowHeaderButton(infoOf(L"One"), {});
     row->addRowHeaderButton(infoOf(L"Two"), {});
-    row->appendCell(plix::OwnerPtr<Item>(new Text(row)));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
     RebuildingHandler handler;
     table.setEventHandler(&handler);
     QtTable view(&table);
