@@ -148,6 +148,17 @@ QWidget* titleButton(WindowTitleBar* bar, const wchar_t* key)
     return nullptr;
 }
 
+QColor qColorOf(const Color& color)
+{
+    return QColor(color.red(), color.green(), color.blue());
+}
+
+QColor screenPixel(int x, int y)
+{
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixelColor(0, 0);
+}
+
 /// Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:
@@ -289,23 +300,32 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
     }
     saveScreen(QStringLiteral("isolated-tiles-light"));
     QCoreApplication::processEvents();
+    std::vector<QPoint> titlePoints;
+    std::vector<QColor> titleColours;
+    for (IsolatedArrangementArea* area : windows()) {
+        const QRect frame = windowOf(area)->frameGeometry();
+        titlePoints.emplace_back(frame.left() + frame.width() / 4, frame.top() + 4);
+        titleColours.push_back(screenPixel(titlePoints.back().x(), titlePoints.back().y()));
+    }
     std::vector<std::unique_ptr<PaintCounter>> counters;
     for (FakeView* view : views)
         counters.push_back(std::make_unique<PaintCounter>(view->widget.get()));
     chooseTheme(*workBench, ETheme::Dark);
     for (std::size_t i = 0; i < views.size(); ++i)
         TOVI_WAIT_FOR(counters[i]->paints > 0) << "the view in window " << i << " shows the new theme";
-    const Color& line = Color::fromCode(ColorCode::Line01);
-    for (IsolatedArrangementArea* area : windows()) {
-        QtWindow* tiled = windowOf(area);
-        const QImage picture = tiled->grab().toImage();
-        EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(line.red(), line.green(), line.blue()))
-            << "the window's edge takes the dark theme's line colour";
-        const Color* background = BaseUtil::backgroundColorOf(ETheme::Dark);
-        ASSERT_TRUE(background);
-        EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2),
-            QColor(background->red(), background->green(), background->blue()))
-            << "the canvas's right margin shows the dark background";
+    // On the screen, not in a fresh rendering: the windows repaint their edges, the gaps their
+    // contents leave and their title bars in the new theme.
+    const QColor line = qColorOf(Color::fromCode(ColorCode::Line01));
+    const Color* background = BaseUtil::backgroundColorOf(ETheme::Dark);
+    ASSERT_TRUE(background);
+    for (std::size_t i = 0; i < windows().size(); ++i) {
+        QtWindow* tiled = windowOf(windows()[i]);
+        const QRect frame = tiled->frameGeometry();
+        TOVI_WAIT_FOR(screenPixel(frame.left(), frame.center().y()) == line) << "the edge of window " << i;
+        TOVI_WAIT_FOR(screenPixel(frame.right() - 2, frame.center().y()) == qColorOf(*background))
+            << "the canvas's right margin in window " << i;
+        TOVI_WAIT_FOR(screenPixel(titlePoints[i].x(), titlePoints[i].y()) != titleColours[i])
+            << "the title bar of window " << i;
     }
     saveScreen(QStringLiteral("isolated-tiles-dark"));
     const Color* border = bar->showMoreButton()->customizeAppearanceSetting()->borderColor();

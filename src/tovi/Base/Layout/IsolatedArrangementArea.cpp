@@ -63,6 +63,12 @@ void IsolatedArrangementAreaContent::onPreDisconnectedFromArrangementArea()
     m_shell.release();
 }
 
+void IsolatedArrangementAreaContent::onEvent(ArrangementAreaEvent* event)
+{
+    if (event && event->type() == ArrangementAreaEvent::EType::PreferencesChanged && m_shell)
+        m_shell->respondTo(static_cast<PreferencesChangedAreaEvent*>(event)->preferences());
+}
+
 bool IsolatedArrangementAreaContent::close(bool force)
 {
     if (m_closing)

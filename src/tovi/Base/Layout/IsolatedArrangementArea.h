@@ -30,6 +30,8 @@ public:
     void onPostOpacityChanged() override { }
     void onPostConnectedWithArrangementArea() override;
     void onPreDisconnectedFromArrangementArea() override;
+    /// Hands changed preferences on to the window, whose title bar lies outside the area's tree.
+    void onEvent(ArrangementAreaEvent* event) override;
 
     /// Asks every area and content of the window whether it may close; when none vetoes, the
     /// desktop removes the isolated area, which deletes this content, and the answer is true.

@@ -14,6 +14,7 @@ class QWidget;
 namespace tovi {
 
 class IsolatedArrangementAreaContent;
+class Preferences;
 
 /// The top-level window of an isolated area as the layout engine sees it: a widget that fills the
 /// window below its title bar, and the few things done to the window itself. The work bench makes
@@ -38,6 +39,9 @@ public:
     /// Restores a maximised window, gives it `cell` (mirrored inside `bounds` for a right-to-left
     /// window) and shows it.
     virtual void placeWindowInTile(const QRect& bounds, const QRect& cell) = 0;
+    /// The preferences changed: the window restyles what lies outside the area's tree (its title
+    /// bar). By default nothing.
+    virtual void respondTo(const Preferences* preferences) { (void)preferences; }
     /// The owner lets go: the shell retires its widget and its window and deletes itself.
     virtual void discard() = 0;
 

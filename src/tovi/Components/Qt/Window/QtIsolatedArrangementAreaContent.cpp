@@ -110,6 +110,12 @@ void QtIsolatedArrangementAreaContent::placeWindowInTile(const QRect& bounds, co
     m_window->show();
 }
 
+void QtIsolatedArrangementAreaContent::respondTo(const Preferences* preferences)
+{
+    if (WindowTitleBar* bar = m_window && !m_discarded ? m_window->windowTitleBar() : nullptr)
+        bar->respondTo(preferences);
+}
+
 void QtIsolatedArrangementAreaContent::discard()
 {
     if (m_discarded)
