@@ -8,6 +8,8 @@ namespace tovi {
 
 class Info;
 
+/// The handler of a check box: it keeps the value and hears each change once, whichever item
+/// showing the box it came from. The control never deletes it.
 class TOVI_EXPORT ICheckControlHandler : public IInputControlHandler {
 public:
     virtual void onCheckStateChanged(bool checked) = 0;
@@ -16,7 +18,8 @@ protected:
     ~ICheckControlHandler() = default;
 };
 
-/// The mix-in of a check item.
+/// The mix-in of a check item: `onCheckStateChanged` brings changes made on the other items that
+/// show the box, never the item's own.
 class TOVI_EXPORT CheckControlAdpatation : public InputControlAdaptation {
 public:
     void onVisibilityChanged(bool) override { }

@@ -14,6 +14,8 @@ class Info;
 enum class ECheckGroupStyle : unsigned char { CheckBoxes = 0, RadioButtons = 1, ButtonList = 2 };
 enum class ECheckGroupDirection : unsigned char { Vertical = 0, Horizontal = 1 };
 
+/// The handler of a check group: it holds the group's value, which the control does not. A change
+/// made on any item reaches it once. The control never deletes it.
 class TOVI_EXPORT ICheckGroupControlHandler : public IInputControlHandler {
 public:
     virtual std::pair<int, bool> onGetCheckState() = 0;
@@ -24,7 +26,8 @@ protected:
     ~ICheckGroupControlHandler() = default;
 };
 
-/// The mix-in of a check-group item.
+/// The mix-in of a check-group item: the control tells it of changes made on the other items that
+/// show the group, never of its own.
 class TOVI_EXPORT CheckGroupControlAdpatation : public InputControlAdaptation {
 public:
     void onVisibilityChanged(bool) override { }

@@ -16,7 +16,8 @@ protected:
     ~IColorControlHandler() = default;
 };
 
-/// The mix-in of a colour item.
+/// The mix-in of a colour item: the control brings it the colour and the smart-colour flag as they
+/// change elsewhere.
 class TOVI_EXPORT ColorControlAdpatation : public InputControlAdaptation {
 public:
     void onSelectionChanged(bool) override { }

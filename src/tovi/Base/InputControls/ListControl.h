@@ -10,6 +10,8 @@ namespace tovi {
 
 class Info;
 
+/// The handler of a list: it keeps the current index, which items made later ask it for, and hears
+/// each change once. The control never deletes it.
 class TOVI_EXPORT IListControlHandler : public IInputControlHandler {
 public:
     virtual int onGetCurrentIndex() const = 0;
@@ -19,7 +21,8 @@ protected:
     ~IListControlHandler() = default;
 };
 
-/// The mix-in of a list item.
+/// The mix-in of a list item: `onCurrentIndexChanged` brings choices made on the other items that
+/// show the list, never the item's own.
 class TOVI_EXPORT ListControlAdpatation : public InputControlAdaptation {
 public:
     void onVisibilityChanged(bool) override { }

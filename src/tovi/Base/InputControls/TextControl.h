@@ -10,6 +10,8 @@ namespace tovi {
 
 class Info;
 
+/// The handler of a text field: it keeps the text and hears each change once, whichever item it
+/// came from. The control never deletes it.
 class TOVI_EXPORT ITextControlHandler : public IInputControlHandler {
 public:
     virtual void onTextChanged(const std::wstring& text) = 0;
@@ -32,7 +34,8 @@ public:
     virtual bool onValidateText(const std::wstring& text, std::wstring* message) const;
 };
 
-/// The mix-in of a text item.
+/// The mix-in of a text item: `onTextChanged` brings text set on the other items that show the
+/// field, never the item's own.
 class TOVI_EXPORT TextControlAdpatation : public InputControlAdaptation {
 public:
     void onVisibilityChanged(bool) override { }

@@ -10,6 +10,7 @@ namespace tovi {
 
 class Info;
 
+/// The handler of a hosted widget. It is told nothing: the widget talks to its owner directly.
 class TOVI_EXPORT IWidgetAgentControlHandler : public IInputControlHandler {
 protected:
     ~IWidgetAgentControlHandler() = default;

@@ -4,7 +4,8 @@
 
 namespace tovi {
 
-/// A plain push button.
+/// A button that runs its command when clicked and keeps no state of its own; everything else is
+/// `ButtonEx`'s.
 class TOVI_EXPORT PushButton : public ButtonEx {
 public:
     static const EItemType Type;
