@@ -5,12 +5,12 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/PlainToolTip.h>
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
-#include <QTextDocument>
 
 namespace tovi {
 
@@ -233,10 +233,7 @@ void QtTab::refreshToolTip()
     const Tab* tab = item();
     if (!tab)
         return;
-    QString tip = QString::fromStdWString(tab->toolTip());
-    // A document name that Qt would take for markup is shown as the plain text it is.
-    if (Qt::mightBeRichText(tip))
-        tip = Qt::convertFromPlainText(tip);
+    const QString tip = plainToolTip(QString::fromStdWString(tab->toolTip()));
     if (tip != toolTip())
         setToolTip(tip);
 }

@@ -6,6 +6,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/PlainToolTip.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QTextDocument>
 
 namespace tovi {
 
@@ -160,10 +160,7 @@ void QtButtonEx::setText(const std::wstring& text)
 void QtButtonEx::setToolTip(const std::wstring& text)
 {
     const ButtonEx* button = item();
-    QString tip = button && button->isTooltipVisible() ? QString::fromStdWString(text) : QString();
-    // A tooltip that Qt would take for markup is shown as the plain text it is.
-    if (Qt::mightBeRichText(tip))
-        tip = Qt::convertFromPlainText(tip);
+    const QString tip = plainToolTip(button && button->isTooltipVisible() ? QString::fromStdWString(text) : QString());
     if (tip != toolTip())
         QWidget::setToolTip(tip);
 }

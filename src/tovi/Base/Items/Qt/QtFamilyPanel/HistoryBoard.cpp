@@ -2,6 +2,7 @@
 
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Qt/PlainToolTip.h>
 
 #include <vop/VopClientUtil.h>
 
@@ -9,7 +10,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -44,7 +44,7 @@ QTreeWidgetItem* termItem(const QString& term)
 {
     auto* item = new QTreeWidgetItem(QStringList {term});
     // A tooltip guesses rich text: the typed term is shown as the text it is.
-    item->setToolTip(0, Qt::mightBeRichText(term) ? Qt::convertFromPlainText(term) : term);
+    item->setToolTip(0, plainToolTip(term));
     return item;
 }
 

@@ -4,12 +4,12 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/PlainToolTip.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPixmapCache>
-#include <QTextDocument>
 
 namespace tovi {
 
@@ -140,10 +140,7 @@ void QtFamilyTypeButton::setInfo(const Info* info)
     if (m_captionLabel->text() != caption)
         m_captionLabel->setText(caption);
     setStyle();
-    // Tooltips guess rich text: a host's text is shown as the plain text it is.
-    QString tip = QString::fromStdWString(info->tooltip());
-    if (Qt::mightBeRichText(tip))
-        tip = Qt::convertFromPlainText(tip);
+    const QString tip = plainToolTip(QString::fromStdWString(info->tooltip()));
     if (tip != toolTip())
         setToolTip(tip);
     setIcon(*info);
