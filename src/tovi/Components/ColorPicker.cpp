@@ -12,6 +12,7 @@
 #include <tovi/Components/Qt/QtOriginColorPicker.h>
 #include <tovi/Components/WorkBench.h>
 
+#include <plix/OwnedRange.h>
 #include <plix/UniqueString.h>
 
 #include <QApplication>
@@ -131,10 +132,7 @@ void ColorPicker::close()
 
 std::vector<FamilyTypeButton*> ColorPicker::buttons() const
 {
-    std::vector<FamilyTypeButton*> result;
-    for (const auto& button : m_buttons)
-        result.push_back(button.get());
-    return result;
+    return plix::pointersOf(m_buttons);
 }
 
 void ColorPicker::applyTheme()

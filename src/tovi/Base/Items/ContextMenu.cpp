@@ -5,6 +5,8 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtMenu.h>
 
+#include <plix/OwnedRange.h>
+
 namespace tovi {
 
 namespace {
@@ -105,11 +107,7 @@ int DropdownMenuEntryList::indexOf(const DropdownMenuEntry* entry) const
 
 std::vector<Item*> DropdownMenuEntryList::rawContents()
 {
-    std::vector<Item*> result;
-    result.reserve(m_entries.size());
-    for (const plix::OwnerPtr<Item>& entry : m_entries)
-        result.push_back(entry.get());
-    return result;
+    return plix::pointersOf(m_entries);
 }
 
 ContextMenu::ContextMenu(const plix::UniqueString* key) : ItemWith("tovi::ContextMenu::ContextMenu", Type, nullptr)

@@ -14,6 +14,8 @@
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
+#include <plix/OwnedRange.h>
+
 namespace tovi {
 
 NameValuePairGroup::~NameValuePairGroup()
@@ -23,11 +25,7 @@ NameValuePairGroup::~NameValuePairGroup()
 
 std::vector<Item*> NameValuePairGroup::rawContents() const
 {
-    std::vector<Item*> result;
-    result.reserve(m_contents.size());
-    for (auto& entry : m_contents)
-        result.push_back(entry.get());
-    return result;
+    return plix::pointersOf(m_contents);
 }
 
 Item* NameValuePairGroup::addRow(plix::OwnerPtr<Info>& name, EItemType kind)

@@ -7,20 +7,13 @@
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/TrashBin/Trash.h>
 
+#include <plix/OwnedRange.h>
+
 #include <algorithm>
 
 namespace tovi {
 
 namespace {
-
-std::vector<Tab*> pointersOf(std::list<plix::OwnerPtr<Tab>>& tabs)
-{
-    std::vector<Tab*> result;
-    result.reserve(tabs.size());
-    for (auto& tab : tabs)
-        result.push_back(tab.get());
-    return result;
-}
 
 std::list<plix::OwnerPtr<Tab>>::iterator find(std::list<plix::OwnerPtr<Tab>>& tabs, const Tab* tab)
 {
@@ -194,25 +187,17 @@ const Tab* TabBar::currentTab() const
 
 int TabBar::indexOf(const Tab* tab) const
 {
-    if (!tab)
-        return -1;
-    int index = 0;
-    for (auto& owned : m_tabs) {
-        if (owned.get() == tab)
-            return index;
-        ++index;
-    }
-    return -1;
+    return plix::indexOfOwned(m_tabs, tab);
 }
 
 std::vector<Tab*> TabBar::rawTabs()
 {
-    return pointersOf(m_tabs);
+    return plix::pointersOf(m_tabs);
 }
 
 std::vector<Tab*> TabBar::rawDeactiveTabs()
 {
-    return pointersOf(m_deactivatedTabs);
+    return plix::pointersOf(m_deactivatedTabs);
 }
 
 void TabBar::setWorkable(bool workable)

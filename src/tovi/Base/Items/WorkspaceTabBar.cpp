@@ -5,6 +5,8 @@
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
 
+#include <plix/OwnedRange.h>
+
 #include <iterator>
 
 namespace tovi {
@@ -145,24 +147,12 @@ WorkspaceTab* WorkspaceTabBar::workspaceTabAt(int index) const
 
 int WorkspaceTabBar::indexOf(const WorkspaceTab* tab) const
 {
-    if (!tab)
-        return -1;
-    int index = 0;
-    for (auto& owned : m_tabs) {
-        if (owned.get() == tab)
-            return index;
-        ++index;
-    }
-    return -1;
+    return plix::indexOfOwned(m_tabs, tab);
 }
 
 std::vector<WorkspaceTab*> WorkspaceTabBar::rawTabs()
 {
-    std::vector<WorkspaceTab*> result;
-    result.reserve(m_tabs.size());
-    for (auto& tab : m_tabs)
-        result.push_back(tab.get());
-    return result;
+    return plix::pointersOf(m_tabs);
 }
 
 WorkspaceTab* WorkspaceTabBar::workspaceTabByKey(const std::wstring& key) const

@@ -9,6 +9,8 @@
 #include <tovi/Base/Layout/LayoutComputer.h>
 #include <tovi/Base/Layout/Qt/QtMask.h>
 
+#include <plix/OwnedRange.h>
+
 #include <QWidget>
 
 #include <algorithm>
@@ -62,11 +64,7 @@ ArrangementArea* ArrangementArea::childAt(int i) const
 
 std::vector<ArrangementArea*> ArrangementArea::rowChildren() const
 {
-    std::vector<ArrangementArea*> result;
-    result.reserve(m_children.size());
-    for (const Owner& child : m_children)
-        result.push_back(child.get());
-    return result;
+    return plix::pointersOf(m_children);
 }
 
 std::vector<plix::WeakPtr<ArrangementArea>> ArrangementArea::childSnapshot() const

@@ -5,18 +5,11 @@
 #include <tovi/Base/Items/Qt/QtTable/QtTable.h>
 #include <tovi/Base/TrashBin/Trash.h>
 
+#include <plix/OwnedRange.h>
+
 namespace tovi {
 
 namespace {
-
-template<class T> std::vector<T*> rawOf(const std::list<plix::OwnerPtr<T>>& owners)
-{
-    std::vector<T*> result;
-    result.reserve(owners.size());
-    for (const plix::OwnerPtr<T>& owner : owners)
-        result.push_back(owner.get());
-    return result;
-}
 
 /// How many ancestors of `item` in a row are of `kind`.
 int depthOf(const Item* item, EItemType kind)
@@ -66,7 +59,7 @@ TableHeaderNode* TableHeaderNode::addTableHeaderNode(plix::OwnerPtr<Info>&& info
 
 std::vector<TableHeaderNode*> TableHeaderNode::rawTableNodes() const
 {
-    return rawOf(m_nodes);
+    return plix::pointersOf(m_nodes);
 }
 
 void TableHeaderNode::setPosition(int row, int column, int rowSpan, int columnSpan)
@@ -115,7 +108,7 @@ TableRow* TableRow::addTableRow(plix::OwnerPtr<Info>&& info)
 
 std::vector<TableRow*> TableRow::rawTableRows() const
 {
-    return rawOf(m_rows);
+    return plix::pointersOf(m_rows);
 }
 
 void TableRow::addRowHeaderButton(const plix::OwnerPtr<Info>& info, const plix::OwnerPtr<Info>& toggledInfo)
@@ -164,7 +157,7 @@ Item* TableRow::addCell(plix::OwnerPtr<Item> cell)
 
 std::vector<Item*> TableRow::rawCells() const
 {
-    return rawOf(m_cells);
+    return plix::pointersOf(m_cells);
 }
 
 void TableRow::setExpanded(bool expanded)
@@ -277,12 +270,12 @@ int Table::columnCount() const
 
 std::vector<TableHeaderNode*> Table::rawTableNodes() const
 {
-    return rawOf(m_nodes);
+    return plix::pointersOf(m_nodes);
 }
 
 std::vector<TableRow*> Table::rawTableRows() const
 {
-    return rawOf(m_rows);
+    return plix::pointersOf(m_rows);
 }
 
 void Table::onDisconnectFromMyQtItem()
