@@ -211,7 +211,7 @@ Item* Component::searchItem(EItemType type, const std::function<bool(const Item*
     return nullptr;
 }
 
-void Component::showBalloon(const Item* item, bool show, void* widget)
+void Component::showBalloon(const Item* item, bool show, void* widget, int delayToShow)
 {
     Balloon* balloon = Balloon::get();
     if (!show || !item || !item->info() || item->info()->tooltip().empty()) {
@@ -230,6 +230,7 @@ void Component::showBalloon(const Item* item, bool show, void* widget)
         caption = qtWidget->toolTip().toStdWString();
     balloon->setCaption(caption);
     balloon->setShowArrow(true);
+    balloon->setDelayToShow(delayToShow);
     balloon->show();
 }
 

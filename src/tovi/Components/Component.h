@@ -87,9 +87,11 @@ protected:
     /// order, and that `accept` accepts (an empty `accept` accepts all); null when none does.
     Item* searchItem(EItemType type, const std::function<bool(const Item*)>& accept) const;
 
-    /// Shows the shared balloon with the item's tooltip beside its widget, with an arrow; hides
-    /// it when `show` is false or the item has nothing to say.
-    void showBalloon(const Item* item, bool show, void* widget);
+    /// Shows the shared balloon with the item's tooltip beside its widget, with an arrow, after
+    /// `delayToShow` milliseconds (-1 for the balloon's own delay); a button's view speaks with its
+    /// own tooltip when it has one. Hides the balloon when `show` is false or the item has nothing
+    /// to say.
+    void showBalloon(const Item* item, bool show, void* widget, int delayToShow = -1);
 
 private:
     void onButtonAdded(ButtonControl* control, const std::wstring& key, ButtonEx* button) const;

@@ -1,7 +1,6 @@
 #include <tovi/Components/MainTitleBar.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
-#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Configuration/ToolbarConfiguration.h>
@@ -71,23 +70,7 @@ plix::OwnerPtr<QtToolbar> MainTitleBar::createQtToolBar(Toolbar* toolbar)
 
 void MainTitleBar::onHovered(Item* item, bool hovered, void* qtWidget)
 {
-    Balloon* balloon = Balloon::get();
-    const bool speaks
-        = hovered && item && item->info() && !item->info()->tooltip().empty() && item->type() == EItemType::PushButton;
-    if (!speaks) {
-        if (balloon)
-            balloon->hide();
-        return;
-    }
-    auto* widget = static_cast<QWidget*>(qtWidget);
-    TOVI_CHECK(widget, "qtWidget为空", return );
-    TOVI_CHECK(balloon, "Failed to pop up the balloon!", return );
-    balloon->hide();
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    balloon->setPlanet(topLeft.x(), topLeft.y(), widget->width(), widget->height());
-    balloon->setCaption(widget->toolTip().isEmpty() ? item->info()->tooltip() : widget->toolTip().toStdWString());
-    balloon->setShowArrow(true);
-    balloon->show();
+    showBalloon(item, hovered && item && item->type() == EItemType::PushButton, qtWidget);
 }
 
 void MainTitleBar::onCurrentIndexChanged(WorkspaceTabBar* tabBar)

@@ -2,7 +2,6 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
-#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Configuration/ToolbarConfiguration.h>
@@ -161,21 +160,7 @@ void MainToolbar::onHovered(Item* item, bool hovered, void* qtWidget)
     TOVI_CHECK(view->appearanceSetting(), "btnSetting is nullptr", return );
     if (!item->info())
         return;
-    Balloon* balloon = Balloon::get();
-    if (!hovered || item->info()->tooltip().empty()) {
-        if (balloon)
-            balloon->hide();
-        return;
-    }
-    auto* widget = static_cast<QWidget*>(qtWidget);
-    TOVI_CHECK(widget, "qtWidget为空", return );
-    TOVI_CHECK(balloon, "pBalloon为空", return );
-    balloon->hide();
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    balloon->setPlanet(topLeft.x(), topLeft.y(), widget->width(), widget->height());
-    balloon->setCaption(widget->toolTip().isEmpty() ? item->info()->tooltip() : widget->toolTip().toStdWString());
-    balloon->setShowArrow(true);
-    balloon->show();
+    showBalloon(item, hovered, qtWidget);
 }
 
 void MainToolbar::onCheckStatusChanged(CheckButton* button)

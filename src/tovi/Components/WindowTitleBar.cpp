@@ -2,7 +2,6 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
-#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
@@ -317,27 +316,12 @@ void WindowTitleBar::onHovered(Item* item, bool hovered, void* qtWidget)
 {
     if (!item)
         return;
-    Balloon* balloon = Balloon::get();
     const bool speaks
         = hovered && item->info() && !item->info()->tooltip().empty() && item->type() == EItemType::PushButton;
-    if (!speaks) {
-        if (balloon)
-            balloon->hide();
+    // The window buttons explain themselves by their pictures; the balloon stays as it is.
+    if (speaks && (isBoundTo(item, kMinimizeKey) || isBoundTo(item, kMaximizeRestoreKey) || isBoundTo(item, kCloseKey)))
         return;
-    }
-    // The window buttons explain themselves by their pictures.
-    if (isBoundTo(item, kMinimizeKey) || isBoundTo(item, kMaximizeRestoreKey) || isBoundTo(item, kCloseKey))
-        return;
-    auto* widget = static_cast<QWidget*>(qtWidget);
-    TOVI_CHECK(widget, "qtWidget为空", return );
-    TOVI_CHECK(balloon, "Failed to pop up the balloon!", return );
-    balloon->hide();
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    balloon->setPlanet(topLeft.x(), topLeft.y(), widget->width(), widget->height());
-    balloon->setCaption(widget->toolTip().isEmpty() ? item->info()->tooltip() : widget->toolTip().toStdWString());
-    balloon->setShowArrow(true);
-    balloon->setDelayToShow(kBalloonDelay);
-    balloon->show();
+    showBalloon(item, speaks, qtWidget, kBalloonDelay);
 }
 
 void WindowTitleBar::onEvent(INotificationCenterEventArgs* args)
