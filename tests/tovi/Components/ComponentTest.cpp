@@ -1,6 +1,7 @@
 #include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/Surface.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -56,25 +57,6 @@ protected:
         ++widgetsMade;
         return plix::makeOwner<QtToolbar>(toolbar, Direction::Horizontal);
     }
-};
-
-/// The root content of a test desktop: a plain widget for the components' widgets to hang in.
-class Surface : public ArrangementAreaContent {
-public:
-    explicit Surface(const std::wstring& key) : ArrangementAreaContent(key) { }
-    ~Surface() override
-    {
-        if (ArrangementArea* area = arrangementArea())
-            area->disconnectFromArrangementAreaContent();
-    }
-    QWidget* qtWidget() const override { return const_cast<QWidget*>(&m_widget); }
-    void onPostGeometryChanged() override { }
-    void onPostVisibilityChanged() override { }
-    void onPostConnectedWithArrangementArea() override { }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-private:
-    QWidget m_widget;
 };
 
 /// A command whose click runs whatever the test gives it.
@@ -220,7 +202,7 @@ TEST_F(ComponentTest, SearchesTheToolbarAndItsBlocksButNoDeeper)
 TEST_F(ComponentTest, SetVisibleAsksTheAreaForTheValueGiven)
 {
     // Laying out needs the desktop's widget, which the panel's widget hangs in.
-    Surface surface(L"CmpVisibleSurface");
+    test::Surface surface(L"CmpVisibleSurface");
     m_desktop.setArrangementAreaContent(&surface);
     Panel panel(L"CmpVisible", L"");
     EXPECT_FALSE(panel.visible());

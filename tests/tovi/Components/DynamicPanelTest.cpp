@@ -1,5 +1,6 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/ValueInputChanges.h"
 #include "support/Wait.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
@@ -16,8 +17,6 @@
 #include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/Pallet.h>
-#include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
-#include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
 #include <plix/UniqueString.h>
@@ -33,20 +32,6 @@
 
 namespace tovi {
 namespace {
-
-class ChangeRecorder : public INotificationCenterEventHandler {
-public:
-    ChangeRecorder() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
-    ~ChangeRecorder() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
-    void onEvent(INotificationCenterEventArgs* args) override
-    {
-        if (auto* change = args
-                ? static_cast<ValueInputChangeEventArgs*>(args->QueryObject(ValueInputChangeEventArgs::ClassType()))
-                : nullptr)
-            inputs.push_back(change->valueInput());
-    }
-    std::vector<ValueInputBase*> inputs;
-};
 
 /// A command that records the order of its runs against the block's widgets.
 class Command : public ButtonToolDefinition {
@@ -116,7 +101,7 @@ TEST_F(DynamicPanelTest, AGridPanelFillsOncePerShowingAndItsRowsTalkToTheInputs)
     auto* check = itemCast<Check>(itemCast<NameValuePair>(grid->rawContents().front())->value());
     ASSERT_NE(check, nullptr);
 
-    ChangeRecorder recorder;
+    test::ValueInputChanges recorder;
     check->eventDispatcher()->onCheckStatusChanged(check, true);
     EXPECT_EQ(recorder.inputs, (std::vector<ValueInputBase*> {flag}));
     EXPECT_TRUE(flag->value());

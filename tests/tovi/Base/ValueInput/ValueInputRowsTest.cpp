@@ -1,5 +1,6 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/ValueInputChanges.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -14,8 +15,6 @@
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/ListValueInput.h>
 #include <tovi/Base/ValueInput/TextValueInput.h>
-#include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
-#include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 
@@ -33,20 +32,6 @@ public:
 
 protected:
     void onDisconnectFromMyQtItem() override { }
-};
-
-class ChangeRecorder : public INotificationCenterEventHandler {
-public:
-    ChangeRecorder() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
-    ~ChangeRecorder() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
-    void onEvent(INotificationCenterEventArgs* args) override
-    {
-        if (auto* change = args
-                ? static_cast<ValueInputChangeEventArgs*>(args->QueryObject(ValueInputChangeEventArgs::ClassType()))
-                : nullptr)
-            inputs.push_back(change->valueInput());
-    }
-    std::vector<ValueInputBase*> inputs;
 };
 
 plix::OwnerPtr<Info> named(const wchar_t* caption)
@@ -102,7 +87,7 @@ protected:
     QtCheck* checkView = nullptr;
     QtList* listView = nullptr;
     QtText* textView = nullptr;
-    ChangeRecorder recorder;
+    test::ValueInputChanges recorder;
 };
 
 TEST_F(ValueInputRows, AHostValueIsAnnouncedOnceAndShownOnItsRow)
