@@ -70,8 +70,7 @@ void BottomToolbar::onHovered(Item* item, bool hovered, void* context)
     auto* widget = static_cast<QWidget*>(context);
     TOVI_CHECK(widget, "qtWidget为空", return );
     balloon->hide();
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    balloon->setPlanet(topLeft.x(), topLeft.y(), widget->width(), widget->height());
+    balloon->setPlanet(*widget);
     std::wstring caption = item->info()->tooltip();
     if (itemCast<ButtonEx>(item) && !widget->toolTip().isEmpty())
         caption = widget->toolTip().toStdWString();

@@ -221,10 +221,9 @@ void Component::showBalloon(const Item* item, bool show, void* widget, int delay
     }
     auto* qtWidget = static_cast<QWidget*>(widget);
     TOVI_CHECK(qtWidget, "qtWidget为空", return );
-    const QPoint topLeft = qtWidget->mapToGlobal(QPoint(0, 0));
     TOVI_CHECK(balloon, "pBalloon为空", return );
     balloon->hide();
-    balloon->setPlanet(topLeft.x(), topLeft.y(), qtWidget->width(), qtWidget->height());
+    balloon->setPlanet(*qtWidget);
     std::wstring caption = item->info()->tooltip();
     if (itemCast<ButtonEx>(item) && !qtWidget->toolTip().isEmpty())
         caption = qtWidget->toolTip().toStdWString();

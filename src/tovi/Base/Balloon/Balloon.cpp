@@ -2,12 +2,20 @@
 
 #include <tovi/Base/Balloon/QtBalloon.h>
 
+#include <QWidget>
+
 namespace tovi {
 
 Balloon* Balloon::get()
 {
     static Balloon balloon;
     return &balloon;
+}
+
+void Balloon::setPlanet(const QWidget& widget)
+{
+    const QPoint topLeft = widget.mapToGlobal(QPoint(0, 0));
+    setPlanet(topLeft.x(), topLeft.y(), widget.width(), widget.height());
 }
 
 Balloon& Balloon::operator=(const Balloon& other)

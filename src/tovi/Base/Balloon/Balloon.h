@@ -71,6 +71,8 @@ public:
 
     const Planet& planet() const { return m_settings.planet; }
     void setPlanet(int x, int y, int width, int height) { m_settings.planet = {x, y, width, height}; }
+    /// Anchors the tip on `widget`'s rectangle as it is on the screen now.
+    void setPlanet(const QWidget& widget);
     unsigned char placement() const { return m_settings.placement; }
     void setPlacement(unsigned char placement) { m_settings.placement = placement; }
     unsigned char align() const { return m_settings.align; }

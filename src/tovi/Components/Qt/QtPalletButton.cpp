@@ -198,8 +198,7 @@ void QtPalletButton::enterEvent(QEvent* event)
         if (!m_info.tooltip().empty()) {
             Balloon* balloon = Balloon::get();
             balloon->hide();
-            const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-            balloon->setPlanet(topLeft.x(), topLeft.y(), width(), height());
+            balloon->setPlanet(*this);
             balloon->setCaption(m_info.tooltip());
             balloon->setPlacement(kBalloonBelow);
             balloon->setShowArrow(true);

@@ -130,11 +130,10 @@ QPixmap Utility::convertWStringToPixmap(const std::wstring& text)
 void Utility::showBalloonTip(QWidget* host, const std::wstring& caption)
 {
     TOVI_CHECK(host, "host为空!", return );
-    const QPoint corner = host->mapToGlobal(QPoint(0, 0));
     Balloon* balloon = Balloon::get();
     if (balloon->visible())
         balloon->hide();
-    balloon->setPlanet(corner.x(), corner.y(), host->width(), host->height());
+    balloon->setPlanet(*host);
     balloon->setCaption(caption);
     balloon->setIcon(kBalloonTipIcon);
     balloon->setShowArrow(true);

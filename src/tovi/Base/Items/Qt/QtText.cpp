@@ -180,8 +180,7 @@ void QtText::showBalloonTip(const std::wstring* message)
         return;
     Balloon* balloon = Balloon::get();
     balloon->hide();
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
-    balloon->setPlanet(corner.x(), corner.y(), width(), height());
+    balloon->setPlanet(*this);
     balloon->setCaption(*message);
     balloon->setShowArrow(true);
     balloon->setIcon(L":/images/Balloon/16x16.png");
