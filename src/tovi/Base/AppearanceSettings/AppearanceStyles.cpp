@@ -292,6 +292,8 @@ void fillMainTitleBar(AppearanceSetting& setting, bool)
     buttons.setArrowSize(EIconSize::Size16);
     buttons.setCustomizeArrowInfo(Info(L"", L"", kTitleBarArrowFolder));
     paint(buttons, {Key::TopB1, Key::TopB2, Key::TopB2}, {Key::TopB1, Key::TopB2, Key::TopB2}, Key::TopT2);
+    // The bar is dark in both themes: its icon-only buttons (help, the user) draw as on dark.
+    buttons.setOnDarkSurface(true);
 
     standardBoard(setting);
     standardMenuItem(setting);

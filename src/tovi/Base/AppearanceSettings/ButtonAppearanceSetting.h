@@ -244,6 +244,10 @@ public:
     /// The drop-down is aligned with the button's right edge.
     bool popupAlignRight() const { return m_values.popupAlignRight; }
     void setPopupAlignRight(bool right) { m_values.popupAlignRight = right; }
+    /// The buttons sit on a surface that is dark in every theme, such as a title bar: their
+    /// pictures come from the dark set whatever the theme.
+    bool onDarkSurface() const { return m_values.onDarkSurface; }
+    void setOnDarkSurface(bool dark) { m_values.onDarkSurface = dark; }
 
 private:
     enum ColorRole : std::size_t {
@@ -293,6 +297,7 @@ private:
         bool arrowVisible = true;
         bool clickedPopup = false;
         bool popupAlignRight = false;
+        bool onDarkSurface = false;
     };
 
     ButtonAppearanceSetting(const ButtonAppearanceSetting& other);

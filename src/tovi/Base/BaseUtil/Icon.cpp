@@ -93,6 +93,18 @@ const std::wstring& Icon::get(unsigned short width, unsigned short height, EIcon
     });
 }
 
+const std::wstring& Icon::getDark(unsigned short width, unsigned short height, EIconStatus status, bool check) const
+{
+    m_path.clear();
+    if (m_dir.empty())
+        return m_path;
+    TOVI_CHECK(width > 0 && height > 0, "Only support to get the icon by name or size(width & height)!", return m_path);
+    return inTheme(
+        ETheme::Dark, check, [&](const std::wstring& dir, bool verifyLast, bool warnLast) -> const std::wstring& {
+            return getBySize(dir, width, height, status, verifyLast, warnLast);
+        });
+}
+
 const std::wstring& Icon::get(EIconSize size, EIconStatus status, bool check) const
 {
     const auto edge = static_cast<unsigned short>(size);
@@ -103,7 +115,12 @@ const std::wstring& Icon::get(EIconSize size, EIconStatus status, bool check) co
 // answers, so a dark set that lacks a picture never leaves an item without one.
 template<class Lookup> const std::wstring& Icon::inTheme(bool check, const Lookup& lookup) const
 {
-    if (BaseUtil::currentTheme() == ETheme::Dark) {
+    return inTheme(BaseUtil::currentTheme(), check, lookup);
+}
+
+template<class Lookup> const std::wstring& Icon::inTheme(ETheme theme, bool check, const Lookup& lookup) const
+{
+    if (theme == ETheme::Dark) {
         const std::wstring darkDir = m_dir + L"Dark";
         if (!lookup(darkDir, true, check).empty())
             return m_path;

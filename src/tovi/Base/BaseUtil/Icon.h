@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Export.h>
 
 #include <plix/Diagnostics.h>
@@ -61,6 +62,9 @@ public:
     /// the normal state when the asked one has no picture.
     const std::wstring& get(unsigned short width, unsigned short height, EIconStatus status, bool check) const;
     const std::wstring& get(EIconSize size, EIconStatus status, bool check) const;
+    /// The path by size as the dark theme has it, whichever theme is current: the picture of a
+    /// surface that is dark in every theme.
+    const std::wstring& getDark(unsigned short width, unsigned short height, EIconStatus status, bool check) const;
 
     const std::wstring& get4x4(bool check) const { return get(EIconSize::Size4, EIconStatus::Normal, check); }
     const std::wstring& get4x4Disabled(bool check) const { return get(EIconSize::Size4, EIconStatus::Disabled, check); }
@@ -146,6 +150,7 @@ private:
     const std::wstring& compose(const std::wstring& dir, const std::wstring& name, unsigned short width,
         unsigned short height, EIconStatus status, bool checkExists, bool warnIfMissing) const;
     template<class Lookup> const std::wstring& inTheme(bool check, const Lookup& lookup) const;
+    template<class Lookup> const std::wstring& inTheme(ETheme theme, bool check, const Lookup& lookup) const;
 
     std::wstring m_dir;
     mutable std::wstring m_path;

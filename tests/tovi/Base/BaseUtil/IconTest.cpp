@@ -130,3 +130,16 @@ TEST(Icon, DarkThemeFallsBackToThePlainFolderEvenUnchecked)
     EXPECT_EQ(icon.get16x16Hovered(false), folder / L"Dark/16x16hovered");
     EXPECT_EQ(icon.get16x16Disabled(true), folder / L"16x16");
 }
+
+TEST(Icon, APictureForADarkSurfaceComesFromTheDarkSetInTheLightThemeToo)
+{
+    tovi::test::ScopedAppearance appearance(ETheme::Light);
+    const IconFolder folder({"16x16", "24x24", "Dark/16x16", "Dark/16x16hovered"});
+    const Icon icon(folder.path());
+
+    EXPECT_EQ(icon.get16x16(true), folder / L"16x16");
+    EXPECT_EQ(icon.getDark(16, 16, EIconStatus::Normal, true), folder / L"Dark/16x16");
+    EXPECT_EQ(icon.getDark(16, 16, EIconStatus::Hovered, true), folder / L"Dark/16x16hovered");
+    // A size the dark set lacks comes from the plain folder.
+    EXPECT_EQ(icon.getDark(24, 24, EIconStatus::Normal, true), folder / L"24x24");
+}

@@ -181,7 +181,8 @@ void QtButtonEx::refreshIcon(const Info* info)
     if (!lookApplicable())
         return;
     if (!info->iconDir().empty()) {
-        m_icon = loadIcon(*info, m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel());
+        m_icon = loadIcon(*info, m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel(),
+            m_appearanceSetting->onDarkSurface());
     } else {
         const QPixmap pixmap = Utility::convertWStringToPixmap(button->pixmapStream());
         m_icon = QIcon();
@@ -190,12 +191,14 @@ void QtButtonEx::refreshIcon(const Info* info)
     }
 }
 
-QIcon QtButtonEx::loadIcon(const Info& info, int width, int height)
+QIcon QtButtonEx::loadIcon(const Info& info, int width, int height, bool dark)
 {
     QIcon icon;
+    const auto w = static_cast<unsigned short>(width);
+    const auto h = static_cast<unsigned short>(height);
     for (const IconMode& mode : kIconModes) {
-        const std::wstring& path = info.icon().get(
-            static_cast<unsigned short>(width), static_cast<unsigned short>(height), mode.status, true);
+        const std::wstring& path
+            = dark ? info.icon().getDark(w, h, mode.status, true) : info.icon().get(w, h, mode.status, true);
         icon.addPixmap(loadPixmap(path), mode.mode, QIcon::On);
     }
     return icon;

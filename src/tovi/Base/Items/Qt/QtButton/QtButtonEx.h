@@ -82,7 +82,8 @@ protected:
     /// The pixmap of `path`, decoded once per path.
     static QPixmap loadPixmap(const std::wstring& path);
     /// The four-state icon of a folder at a size.
-    static QIcon loadIcon(const Info& info, int width, int height);
+    /// The four pictures of a folder; `dark` takes the dark set whatever the theme.
+    static QIcon loadIcon(const Info& info, int width, int height, bool dark = false);
     /// The picture of `icon` for the current state; disabled pictures get `disabledAlpha`.
     QPixmap statePixmap(const QIcon& icon, QSize size, int disabledAlpha) const;
 

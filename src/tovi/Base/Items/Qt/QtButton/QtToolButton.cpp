@@ -126,7 +126,9 @@ void QtToolButton::refreshIcon(const Info* info)
     }
     if (lookApplicable()) {
         const int size = m_appearanceSetting->arrowPixelSize();
-        m_arrowIcon = m_arrowInfo->iconDir().empty() ? QIcon() : loadIcon(*m_arrowInfo, size, size);
+        m_arrowIcon = m_arrowInfo->iconDir().empty()
+            ? QIcon()
+            : loadIcon(*m_arrowInfo, size, size, m_appearanceSetting->onDarkSurface());
     }
     QtButtonEx::refreshIcon(info);
 }
