@@ -17,7 +17,8 @@ template<class Args> Args* as(tovi::INotificationCenterEventArgs* args)
 
 }  // namespace
 
-Host::Host(const QString& configurationFolder) : m_configurationFolder(configurationFolder)
+Host::Host(const QString& configurationFolder, bool addIns)
+    : m_configurationFolder(configurationFolder), m_addIns(addIns)
 {
     tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, this);
 }
@@ -34,6 +35,8 @@ void Host::onEvent(tovi::INotificationCenterEventArgs* args)
     if (auto* folder = as<tovi::ConfigurationsEventArgs>(args)) {
         folder->setConfigurationsDirectory(m_configurationFolder.toStdWString());
     } else if (auto* files = as<tovi::MinorConfigurationsEventArgs>(args)) {
+        if (!m_addIns)
+            return;
         if (files->configurationType() == tovi::MinorConfigurationsEventArgs::Toolbar)
             files->addFilePath(QString(m_configurationFolder + QStringLiteral("DrafterToolbar.xml")).toStdWString());
         else if (files->configurationType() == tovi::MinorConfigurationsEventArgs::Hotkey)

@@ -6,6 +6,7 @@
 #include "PlanDocument.h"
 #include "PlanPanels.h"
 #include "Splash.h"
+#include "Tour.h"
 #include "WelcomePage.h"
 
 #include <tovi/Base/Configuration/Configuration.h>
@@ -16,11 +17,16 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,33 @@ QString prepareConfigurationFolder()
         QFile(folder + QLatin1String(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     return folder;
+}
+
+/// Whether the environment asks for the texts as they stand (Chinese) rather than in English.
+bool chineseInterface()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Chinese;
+}
+
+/// "--language en|zh" chooses the language through the environment, because the library
+/// translates some of its words while it loads, before `main`. When the environment asks for the
+/// other language, the drafter starts itself again in one that asks for this one.
+void restartForLanguage(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") != 0)
+            continue;
+        const bool chinese = std::strcmp(argv[i + 1], "zh") == 0;
+        if (!chinese && std::strcmp(argv[i + 1], "en") != 0)
+            return;  // the option parser reports it
+        if (chinese == chineseInterface())
+            return;
+        setenv("LANGUAGE", chinese ? "zh_CN" : "en_US", 1);
+        execv("/proc/self/exe", argv);
+        std::perror("drafter");
+        return;
+    }
 }
 
 /// Counts the paint events of every widget while installed on the application.
@@ -83,6 +116,7 @@ void countIdlePaints(PaintCounter& counter)
 
 int main(int argc, char** argv)
 {
+    restartForLanguage(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     QApplication::setOrganizationName(QStringLiteral("Tovi"));
@@ -91,29 +125,52 @@ int main(int argc, char** argv)
     const QCommandLineOption idlePaints(QStringLiteral("count-idle-paints"),
         QStringLiteral("Print how many paint events two idle seconds after the start bring, then quit."));
     options.addOption(idlePaints);
+    const QCommandLineOption language(QStringLiteral("language"),
+        QStringLiteral("Show the texts in English (en) or Chinese (zh); by default as the locale says."),
+        QStringLiteral("en|zh"));
+    const QCommandLineOption config(QStringLiteral("config"),
+        QStringLiteral("Use this configuration folder as it is, without the drafter's own toolbar and hotkeys."),
+        QStringLiteral("folder"));
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Start with a sample plan open."));
+    const QCommandLineOption tour(QStringLiteral("tour"),
+        QStringLiteral("Walk through the drafter, save a picture of each step into the folder, and quit; the "
+                       "exit status is 0 only without any warning."),
+        QStringLiteral("folder"));
+    options.addOptions({language, config, open, tour});
     options.process(application);
+    if (options.isSet(language) && options.value(language) != QLatin1String("en")
+        && options.value(language) != QLatin1String("zh")) {
+        std::fprintf(stderr, "drafter: --language takes en or zh\n");
+        return 2;
+    }
+    if (options.isSet(tour))
+        Tour::countWarnings();
 
-    // The library's words are in English already (the platform's translator read the table beside
-    // the executable); the drafter's own words come from the same table.
+    // In English the library's words are translated already (the platform's translator read the
+    // table beside the executable); the drafter's own words come from the same table.
     QTranslator english;
-    if (english.load(QStringLiteral(":/drafter/drafter_en.qm")))
+    if (!chineseInterface() && english.load(QStringLiteral(":/drafter/drafter_en.qm")))
         QApplication::installTranslator(&english);
 
     Splash splash(QPixmap(QStringLiteral(":/images/SplashScreen/1000x1000")));
     splash.show();
     application.processEvents();
 
-    Host host(prepareConfigurationFolder());
+    QString configurationFolder = options.isSet(config) ? QDir(options.value(config)).absolutePath() + QLatin1Char('/')
+                                                        : prepareConfigurationFolder();
+    Host host(configurationFolder, !options.isSet(config));
     PlanDisplayManager plans;
     Commands commands(plans);
     ViewWindowCommands viewWindows;
     LayersPallet layers(plans);
     PlanPanels panels(plans, [&layers] { layers.refreshSummary(); });
-    WelcomePage welcome([] {
+    const auto newPlan = [] {
         if (auto* command
             = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))
             command->onClicked();
-    });
+    };
+    WelcomePage welcome(newPlan);
+    Tour walk(options.value(tour));
 
     int result = 0;
     {
@@ -123,12 +180,23 @@ int main(int argc, char** argv)
         workBench.setWorkStage(tovi::EWorkStage::Initialized);
         splash.setMainWindowId(static_cast<WId>(workBench.windowId()));
         workBench.setWorkStage(tovi::EWorkStage::WelcomePanel);
+        if (options.isSet(open))
+            QTimer::singleShot(0, qApp, newPlan);
+        if (options.isSet(tour))
+            walk.start();
         PaintCounter counter;
         if (options.isSet(idlePaints))
             countIdlePaints(counter);
         result = application.exec();
         workBench.setWorkStage(tovi::EWorkStage::Closed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (options.isSet(tour)) {
+        Tour::stopCountingWarnings();
+        std::printf("%s\n", qPrintable(walk.summary()));
+        std::fflush(stdout);
+        if (!walk.passed())
+            return 1;
     }
     return result;
 }

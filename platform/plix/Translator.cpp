@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -17,10 +18,19 @@ QString executableFolder()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
+/// Whether the process was started for the texts as they stand.
+bool chineseInterface()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Chinese;
+}
+
 }  // namespace
 
 TranslatorManager::TranslatorManager()
 {
+    if (chineseInterface())
+        return;
     const QDir folder(executableFolder() + QStringLiteral("/translations"));
     for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         Load(folder.filePath(name));

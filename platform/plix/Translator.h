@@ -15,7 +15,9 @@ namespace plix {
 /// The shown texts of the process. Works before `main` and before the application object; a text
 /// that no loaded table knows comes back unchanged. Backed by Qt's translator files: when it is
 /// first used it loads every table (.qm) in the "translations" folder beside the executable, so
-/// that texts translated while the library loads come out right too.
+/// that texts translated while the library loads come out right too. The shown texts are Chinese
+/// as they stand: when the interface language of the process environment is Chinese (as the
+/// LANGUAGE, LC_ALL, LC_MESSAGES or LANG variables tell Qt), no table is loaded.
 class PLIX_EXPORT TranslatorManager {
 public:
     static TranslatorManager* Get();

@@ -1,0 +1,147 @@
+#include "Tour.h"
+
+#include "Commands.h"
+
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+
+#include <plix/Diagnostics.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+constexpr int kStepMilliseconds = 900;
+
+std::atomic<int> g_warnings {0};
+bool g_counting = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        ++g_warnings;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+/// The library's warnings and assertions, which the platform logs and hands to its sink.
+class CountingSink : public plix::IDiagnosticSink {
+public:
+    void onDiagnostic(const plix::DiagnosticRecord& record) override
+    {
+        if (record.kind != plix::DiagnosticRecord::Kind::Log)
+            ++g_warnings;
+        if (previous)
+            previous->onDiagnostic(record);
+    }
+    plix::IDiagnosticSink* previous = nullptr;
+};
+
+CountingSink g_sink;
+
+/// Runs a drafter command as a click on its ribbon button would.
+void run(const wchar_t* key)
+{
+    if (auto* command = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(key)))
+        command->onClicked();
+}
+
+}  // namespace
+
+Tour::Tour(const QString& folder) : m_folder(folder)
+{
+    m_steps = {
+        {"welcome", [] {}},
+        {"plan", [] { run(L"DrafterNewPlan"); }},
+        {"drawn",
+            [] {
+                run(L"DrafterWall");
+                run(L"DrafterDoor");
+                run(L"DrafterTable");
+            }},
+        {"two-views", [] { run(L"DrafterNewView"); }},
+        {"two-plans", [] { run(L"DrafterNewPlan"); }},
+        {"welcome-again", [] { run(L"DrafterHome"); }},
+    };
+}
+
+Tour::~Tour() = default;
+
+void Tour::countWarnings()
+{
+    if (g_counting)
+        return;
+    g_counting = true;
+    g_previousHandler = qInstallMessageHandler(countingHandler);
+    g_sink.previous = plix::SetDiagnosticSink(&g_sink);
+}
+
+void Tour::stopCountingWarnings()
+{
+    if (!g_counting)
+        return;
+    g_counting = false;
+    plix::SetDiagnosticSink(g_sink.previous);
+    qInstallMessageHandler(g_previousHandler);
+}
+
+int Tour::warnings()
+{
+    return g_warnings;
+}
+
+void Tour::start()
+{
+    if (!QDir().mkpath(m_folder))
+        m_failures << QStringLiteral("cannot make the folder %1").arg(m_folder);
+    QTimer::singleShot(kStepMilliseconds, this, [this] { next(); });
+}
+
+void Tour::next()
+{
+    if (m_next == m_steps.size()) {
+        QCoreApplication::quit();
+        return;
+    }
+    const Step& step = m_steps[m_next++];
+    step.action();
+    // The step's windows settle and paint before the picture.
+    QTimer::singleShot(kStepMilliseconds, this, [this, name = step.name] {
+        snap(name);
+        next();
+    });
+}
+
+void Tour::snap(const char* name)
+{
+    const QString file
+        = QDir(m_folder).filePath(QStringLiteral("%1-%2.png").arg(m_next, 2, 10, QLatin1Char('0')).arg(name));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->grabWindow(0).save(file))
+        m_saved << file;
+    else
+        m_failures << QStringLiteral("cannot save %1").arg(file);
+}
+
+QString Tour::summary() const
+{
+    QStringList lines = m_saved;
+    lines << m_failures;
+    lines << QStringLiteral("%1 pictures in %2, %3 warnings").arg(m_saved.size()).arg(m_folder).arg(warnings());
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Tour::passed() const
+{
+    return m_failures.isEmpty() && m_saved.size() == int(m_steps.size()) && warnings() == 0;
+}
