@@ -3,8 +3,11 @@
 #include "support/Palette.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,19 @@ TEST_F(GraphicsCanvasTest, TheViewWidgetSurvivesTheCanvasAndItsDeletionIsNoticed
     EXPECT_FALSE(canvas.isOkCancelVisible());
     EXPECT_EQ(a->qtWidget()->parentWidget(), nullptr);
     EXPECT_EQ(canvas.assetDisplayList().size(), 2u) << "an unconnected canvas keeps its list";
+}
+
+TEST_F(GraphicsCanvasTest, TheFinishOverlayTakesTheNewThemesColours)
+{
+    const auto colorOf = [](ColorCode code) { return QString::fromStdString(Color::fromCode(code).hex(true)); };
+    QtOkCancelButtons* overlay = canvas.qtGraphicsCanvas()->okCancelButtons();
+    const QString light = overlay->styleSheet();
+    EXPECT_TRUE(light.contains(colorOf(ColorCode::PanelM)));
+    palette.setTheme(ETheme::Dark);
+    PreferencesChangedAreaEvent changed(canvas.arrangementArea(), nullptr);
+    canvas.onEvent(&changed);
+    EXPECT_NE(overlay->styleSheet(), light);
+    EXPECT_TRUE(overlay->styleSheet().contains(colorOf(ColorCode::PanelM)));
 }
 
 TEST(GraphicsCanvas, TheMainCanvasIsRegisteredAndClonesAreNot)
