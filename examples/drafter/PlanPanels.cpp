@@ -11,6 +11,7 @@
 #include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
@@ -126,11 +127,14 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
         }
     });
     tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, this);
+    // The drafter's own project events tell which plan the panels show.
+    tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eInput, this);
 }
 
 PlanPanels::~PlanPanels()
 {
     tovi::NotificationCenter::get()->unsubscribe(tovi::ENotificationChannel::eOutput, this);
+    tovi::NotificationCenter::get()->unsubscribe(tovi::ENotificationChannel::eInput, this);
     QObject::disconnect(m_planConnection);
 }
 
@@ -145,6 +149,9 @@ void PlanPanels::onEvent(tovi::INotificationCenterEventArgs* args)
     } else if (auto* switched = as<tovi::WorkStagePostSwitchedEventArgs>(args)) {
         if (switched->newWorkStage() == tovi::EWorkStage::Desktop)
             showPanels();
+    } else if (auto* project = as<tovi::ProjectDisplayEventArgs>(args)) {
+        if (m_shown && project->type() == tovi::ProjectDisplayEventArgs::EType::Activated)
+            follow(m_plans.activePlan());
     }
 }
 
