@@ -118,6 +118,8 @@ QWidget* FurnitureLibrary::page()
     // panel's it shows the magnifier ahead of the text only.
     m_picker->searchBox()->setPlaceholder(shown(QT_TRANSLATE_NOOP("Drafter", "搜索类型")));
     m_picker->searchBox()->setIcon(L":/images/Search");
+    // The panel's box has no search icon of its own, which its view would report as missing.
+    m_panel->getSearchBox()->setSearchIcon(L":/images/Search");
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
