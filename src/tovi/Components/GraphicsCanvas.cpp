@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kFailedToHandle = "Failed to handleEvent!";
 constexpr const char* kFailedToTransfer = "Failed to transfer!";
 
-template<typename Args> Args* queried(INotificationCenterEventArgs* args)
-{
-    return static_cast<Args*>(args->QueryObject(Args::ClassType()));
-}
-
 bool isTreeNode(const Item* item)
 {
     return item->type() == EItemType::TreeNode;
@@ -238,14 +233,7 @@ void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
 
 void GraphicsCanvas::onEvent(INotificationCenterEventArgs* args)
 {
-    if (!args)
-        return;
-    if (auto* manager = queried<DisplayManagerEventArgs>(args))
-        handleEvent(manager);
-    else if (auto* project = queried<ProjectDisplayEventArgs>(args))
-        handleEvent(project);
-    else if (auto* asset = queried<AssetDisplayEventArgs>(args))
-        handleEvent(asset);
+    visitDisplayEvent(args, [this](auto* event) { handleEvent(event); });
 }
 
 void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)

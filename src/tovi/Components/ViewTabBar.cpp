@@ -70,11 +70,6 @@ constexpr const char* kUnreachableSoon = "The programme should not reach here. F
 // The commands the bar's buttons stand for, run by the platform's command manager.
 const wchar_t* const kCommands[] = {L"quorTileWindowCmd", L"toviRetrieveAllIsolatedWindow", L"toviShowMoreWindow"};
 
-template<typename Args> Args* queried(INotificationCenterEventArgs* args)
-{
-    return static_cast<Args*>(args->QueryObject(Args::ClassType()));
-}
-
 /// The view id a tab carries, or null for a tab without one.
 const std::string* idOf(const Tab* tab)
 {
@@ -394,14 +389,7 @@ void ViewTabBar::onTabCloseButtonClicked(Tab* tab)
 
 void ViewTabBar::onEvent(INotificationCenterEventArgs* args)
 {
-    if (!args)
-        return;
-    if (auto* manager = queried<DisplayManagerEventArgs>(args))
-        handleEvent(manager);
-    else if (auto* project = queried<ProjectDisplayEventArgs>(args))
-        handleEvent(project);
-    else if (auto* asset = queried<AssetDisplayEventArgs>(args))
-        handleEvent(asset);
+    visitDisplayEvent(args, [this](auto* event) { handleEvent(event); });
 }
 
 void ViewTabBar::handleEvent(AssetDisplayEventArgs* args)

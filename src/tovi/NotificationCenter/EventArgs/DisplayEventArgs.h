@@ -79,4 +79,19 @@ private:
     IDisplayManager* const m_displayManager;
 };
 
+/// Hands a display event to `visit` as the kind it is: manager, project or view events, in this
+/// order of precedence. Any other event, and a null one, passes by.
+template<class Visit> void visitDisplayEvent(INotificationCenterEventArgs* args, const Visit& visit)
+{
+    if (!args)
+        return;
+    if (auto* manager = static_cast<DisplayManagerEventArgs*>(args->QueryObject(DisplayManagerEventArgs::ClassType())))
+        visit(manager);
+    else if (auto* project
+        = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType())))
+        visit(project);
+    else if (auto* asset = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType())))
+        visit(asset);
+}
+
 }  // namespace tovi
