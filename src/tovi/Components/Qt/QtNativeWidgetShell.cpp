@@ -42,8 +42,13 @@ QtNativeWidgetShell::QtNativeWidgetShell(QWidget* nativeWidget) : QWidget(nullpt
     setAttribute(Qt::WA_DontShowOnScreen);
     // Nor does it keep the application going once the host's last window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A shell wrongly put into a parent keeps its native window, and the native widget's with it.
+    setAttribute(Qt::WA_NativeWindow);
     show();
-    nativeWidget->setParent(this);
+    // Qt paints a widget into the buffer of the window it belongs to and copies from there to the
+    // screen: as a plain child it would paint into the shell's buffer, which never reaches the
+    // screen. As a window of its own under the shell it paints into its own native window.
+    nativeWidget->setParent(this, Qt::Window | Qt::FramelessWindowHint);
     QWindow* window = nativeWidget->windowHandle();
     TOVI_CHECK(window, kNoWindow, return );
     m_container = QWidget::createWindowContainer(window, nullptr, Qt::WindowFlags());

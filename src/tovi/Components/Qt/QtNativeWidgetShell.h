@@ -13,11 +13,11 @@ namespace tovi {
 
 /// Moves a widget that has a native window of its own between host widgets without making its
 /// window anew. The shell is the native widget's Qt parent and keeps it out of every layout; what
-/// goes into a host is a window container around the native window. The shell counts as shown but
-/// never appears, so that the native window shows in its host; what draws into that window (the
-/// host's own renderer) goes on drawing in each new host. Qt's painting of the widget itself goes
-/// to the shell and is not seen. The shell owns the container
-/// and, when it dies, takes the native window out of it first, so the native widget survives.
+/// goes into a host is a window container around the native window. The native widget becomes a
+/// frameless window of its own under the shell, so that Qt paints it into its own native window,
+/// which shows and goes on drawing in each new host, as does whatever else draws into it. The
+/// shell counts as shown but never appears. It owns the container and, when it dies, takes the
+/// native window out of it first, so the native widget survives.
 ///
 /// Made outside any host; `migrateTo` puts the container into a host, `leaveFrom` takes it out
 /// again, any number of times. The shell does not follow the host's size: the host calls

@@ -44,6 +44,27 @@ private:
     std::unique_ptr<QBackingStore> m_store;
 };
 
+/// A native widget that Qt paints, as most of a host's widgets are painted.
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget()
+    {
+        setAttribute(Qt::WA_NativeWindow);
+        winId();
+    }
+    void setColour(const QColor& colour)
+    {
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour = Qt::yellow;
+};
+
 /// The colour on the screen at the centre of `widget`.
 QColor shownAt(const QWidget& widget)
 {
@@ -78,6 +99,38 @@ TEST(NativeWidgetShellOnADesktop, ANativeWindowMovedToAnotherHostStillDraws)
     TOVI_WAIT_OR_STOP(window->isExposed());
     EXPECT_EQ(window->size(), QSize(320, 240));
     native->render(Qt::red);
+    TOVI_WAIT_FOR(shownAt(second) == QColor(Qt::red));
+    TOVI_WAIT_FOR(shownAt(first) == QColor(0x20, 0x50, 0xf0)) << "and gone from the first host";
+
+    shell->leaveFrom(&second);
+    shell.reset();
+    EXPECT_TRUE(native);
+    delete native.data();
+}
+
+TEST(NativeWidgetShellOnADesktop, AQtPaintedNativeWidgetPaintsItselfInEachHostAndKeepsRepainting)
+{
+    QWidget first;
+    first.setGeometry(100, 100, 300, 200);
+    QWidget second;
+    second.setGeometry(500, 100, 320, 240);
+    for (QWidget* host : {&first, &second}) {
+        host->setStyleSheet(QStringLiteral("background: #2050f0;"));
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    }
+
+    QPointer<PaintedWidget> native = new PaintedWidget;
+    plix::OwnerPtr<QtNativeWidgetShell> shell = QtNativeWidgetShell::make(native);
+    ASSERT_TRUE(shell);
+    shell->migrateTo(&first);
+    TOVI_WAIT_FOR(shownAt(first) == QColor(Qt::yellow));
+    native->setColour(Qt::green);
+    TOVI_WAIT_FOR(shownAt(first) == QColor(Qt::green)) << "an update repaints it";
+
+    shell->leaveFrom(&first);
+    shell->migrateTo(&second);
+    native->setColour(Qt::red);
     TOVI_WAIT_FOR(shownAt(second) == QColor(Qt::red));
     TOVI_WAIT_FOR(shownAt(first) == QColor(0x20, 0x50, 0xf0)) << "and gone from the first host";
 

@@ -133,6 +133,7 @@ TEST_F(QtNativeWidgetShellTest, RefusesToBeParented)
     expectDiagnostic("Do not insert me into the Qt hierarchy!", 2);
     shell->setParent(&parent);
     shell->setParent(nullptr);
+    EXPECT_NE(native->windowHandle(), nullptr) << "the native window outlives the mistake";
 }
 
 }  // namespace
