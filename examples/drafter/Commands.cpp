@@ -4,6 +4,7 @@
 
 #include "Notices.h"
 #include "PlanDocument.h"
+#include "PlanExport.h"
 
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -112,19 +113,14 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
                 shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")).toStdWString(), tovi::AnnouncementLevel::Info);
         }));
     add(L"DrafterExport", QT_TRANSLATE_NOOP("Drafter", "导出"), QT_TRANSLATE_NOOP("Drafter", "把平面图导出为图片"),
-        L":/drafter/icons/export", onPlan([](FloorPlan& plan) {
+        L":/drafter/icons/export", [this] {
+            PlanProject* project = m_plans.activeProject();
+            if (!project)
+                return;
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
             QDir().mkpath(folder);
-            const QString file = folder + QStringLiteral("/plan.png");
-            PlanView view(plan);
-            view.resize(1200, 800);
-            if (view.grab().save(file))
-                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "已导出到 %1")).arg(file).toStdWString(),
-                    tovi::AnnouncementLevel::Success);
-            else
-                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "无法写入 %1")).arg(file).toStdWString(),
-                    tovi::AnnouncementLevel::Error);
-        }));
+            PlanExport::start(project->plan(), project->shownView(), folder + QStringLiteral("/plan.png"));
+        });
     add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
         QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())

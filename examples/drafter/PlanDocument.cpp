@@ -279,3 +279,12 @@ void PlanProject::closeView(PlanAssetDisplay* view)
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
     });
 }
+
+QWidget* PlanProject::shownView()
+{
+    for (const auto& view : m_views) {
+        if (QWidget* widget = view->qtWidget(); widget && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}

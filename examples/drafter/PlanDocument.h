@@ -102,6 +102,8 @@ public:
     void openView(const std::wstring& caption = {});
     /// Tells the library the view closed while it still lives, then lets it go.
     void closeView(PlanAssetDisplay* view);
+    /// The widget of a view of this plan that is on the screen, or null.
+    QWidget* shownView();
 
 private:
     PlanDisplayManager& m_manager;

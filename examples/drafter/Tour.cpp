@@ -69,6 +69,8 @@ Tour::Tour(const QString& folder) : m_folder(folder)
                 run(L"DrafterDoor");
                 run(L"DrafterTable");
             }},
+        // The snapshot catches the export half way, its ring over the plan.
+        {"exporting", [] { run(L"DrafterExport"); }},
         {"two-views", [] { run(L"DrafterNewView"); }},
         {"two-plans", [] { run(L"DrafterNewPlan"); }},
         {"welcome-again", [] { run(L"DrafterHome"); }},

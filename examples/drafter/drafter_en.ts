@@ -379,6 +379,10 @@
         <translation>Could not write %1</translation>
     </message>
     <message>
+        <source>导出中</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
         <source>要删除平面图上所有的墙、门和桌子吗？</source>
         <translation>Remove every wall, door and table from the plan?</translation>
     </message>
