@@ -66,7 +66,8 @@ TEST(Notices, ABurstOfCardsOnScreenLeavesAtMostThreeAndTheSameTextOnce)
     QTest::qWait(100);
     int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        shown += window->isVisible() && dynamic_cast<QtBulletin*>(window);
+        shown += window->isVisible() && window->findChild<QtBulletin*>();
+    EXPECT_GE(shown, 1);
     EXPECT_LE(shown, 3);
     input::screenshot("notices-burst");
     manager->clear();

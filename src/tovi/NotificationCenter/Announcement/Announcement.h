@@ -64,8 +64,8 @@ public:
     /// The caption of the information, made if there is none.
     void setText(const std::wstring& text);
     std::wstring text() const;
-    /// Stores the level and gives the information its icon folder; a level without an icon
-    /// leaves the folder as it was.
+    /// Stores the level and gives the information the level's icon folder; a level outside the
+    /// table leaves it without one.
     void setLevel(AnnouncementLevel level);
     AnnouncementLevel level() const { return m_level; }
     void setInfo(const Info& info);

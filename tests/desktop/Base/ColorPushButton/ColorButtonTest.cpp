@@ -9,13 +9,17 @@
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/RootItem.h>
+#include <tovi/Base/StyleSheet/StyleSheetComposer.h>
+#include <tovi/Components/PalletColorDialogWindow.h>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -71,9 +75,45 @@ struct Reports : IItemEventHandler {
     void onColorChanged(ColorControl*) override { ++colours; }
 };
 
-TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
+/// The pallet window with the composed style sheet, as a work bench installs it.
+class ComposedPalletWindow : public PalletColorDialogWindow {
+public:
+    QString styleSheet() const override
+    {
+        return QString::fromStdString(StyleSheetComposer::makeDefaultOne()->toString());
+    }
+};
+
+/// The window the dialog opens in: the plain one, or the pallet a work bench installs, in a theme.
+struct DialogWindow {
+    bool pallet;
+    ETheme theme;
+    const char* name;
+};
+
+class ColorButton : public ::testing::TestWithParam<DialogWindow> {
+protected:
+    ColorButton()
+    {
+        if (GetParam().pallet)
+            m_previous = IColorDialogWindow::install(
+                [] { return plix::OwnerPtr<IColorDialogWindow>(new ComposedPalletWindow); });
+    }
+    ~ColorButton() override
+    {
+        if (GetParam().pallet)
+            IColorDialogWindow::install(m_previous);
+    }
+
+    QString shot(const char* what) const { return QStringLiteral("%1-%2").arg(what, GetParam().name); }
+
+private:
+    IColorDialogWindow::Maker m_previous;
+};
+
+TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
 {
-    test::ScopedPalette palette(ETheme::Light);
+    test::ScopedPalette palette(GetParam().theme);
     PanelRoot root;
     plix::OwnerPtr<AppearanceSetting> appearance
         = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::PanelNameValuePairs);
@@ -98,7 +138,7 @@ TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     test::whenColorDialogShows(
         [&](QtColorDialog& dialog) {
             opened = true;
-            screenshot(dialog.window(), QStringLiteral("color-dialog"));
+            screenshot(dialog.window(), shot("color-dialog"));
             xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
         },
         true);
@@ -111,7 +151,15 @@ TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     test::whenColorDialogShows(
         [&](QtColorDialog& dialog) {
             shownSize = dialog.window()->size();
-            dialog.findChild<QColorDialog*>()->setCurrentColor(QColor(20, 120, 220));
+            // The colour is typed into the dialog's own field for its hexadecimal name.
+            for (auto* edit : dialog.findChildren<QLineEdit*>())
+                if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {
+                    clickOn(edit);
+                    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+a")});
+                    xdotool({QStringLiteral("type"), QStringLiteral("#1478dc")});
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QStringLiteral("#1478dc"); }, 2000));
+                }
+            EXPECT_EQ(dialog.findChild<QColorDialog*>()->currentColor(), QColor(20, 120, 220));
             for (auto* button : dialog.findChildren<QtColorDialogButton*>())
                 if (button->kind() == QtColorDialogButton::eOk)
                     clickOn(button);
@@ -123,10 +171,18 @@ TEST(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     EXPECT_EQ(view->colorDialogCode(), QDialog::Accepted);
     EXPECT_EQ(*item.color(), Color(20, 120, 220, 255));
     EXPECT_EQ(view->color(), QColor(20, 120, 220));
-    screenshot(&window, QStringLiteral("color-button"));
+    screenshot(&window, shot("color-button"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !test::shownColorDialog(); }));
     item.disconnectFromQtItem();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ColorButton,
+    ::testing::Values(DialogWindow {false, ETheme::Light, "plain"}, DialogWindow {true, ETheme::Light, "pallet-light"},
+        DialogWindow {true, ETheme::Dark, "pallet-dark"}),
+    [](const ::testing::TestParamInfo<DialogWindow>& info) {
+        return std::string(info.param.pallet ? "Pallet" : "Plain")
+            + (info.param.theme == ETheme::Dark ? "Dark" : "Light");
+    });
 
 }  // namespace
 }  // namespace tovi

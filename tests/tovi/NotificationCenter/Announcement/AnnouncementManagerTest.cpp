@@ -6,8 +6,10 @@
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtBulletin.h>
+#include <tovi/Components/Qt/QtMessageBoard.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
+#include <tovi/Components/Qt/QtPalletFooter.h>
 #include <tovi/NotificationCenter/Announcement/Announcement.h>
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
@@ -228,6 +230,61 @@ TEST(MessageBoardPopup, AnswersTheClickedButtonPopsUpAgainAndTheCloseMarkCountsB
     board.pallet()->rFooter().leftItems = {{1, L"Note"}};
     whenUp(board, [](QtPallet& shell) { shell.headerWidget()->headerButtons()[0]->click(); });
     EXPECT_EQ(board.popup(0, 0, 0), 2) << "the label before the buttons does not count";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The window of the shown message board whose text is `text`, or null.
+QtPallet* boardShowing(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* shell = dynamic_cast<QtPallet*>(window);
+        auto* board = window->findChild<QtMessageBoard*>();
+        if (shell && board && window->isVisible() && board->textLabel() && board->textLabel()->text() == text)
+            return shell;
+    }
+    return nullptr;
+}
+
+void announceHigh(const std::wstring& text)
+{
+    auto announcement = plix::makeOwner<HighDegreeAnnouncement>();
+    announcement->setText(text);
+    ButtonDefinition ok;
+    ok.information.setCaption(L"OK");
+    announcement->addButton(ok);
+    AnnouncementEventArgs args(std::move(announcement));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
+
+TEST(HighAnnouncements, ASecondBoardWhileTheFirstRunsLeavesTheFirstRunningAndItStaysTheLast)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    AnnouncementManager* manager = AnnouncementManager::get();
+    bool secondShown = false;
+    bool firstUpAfterSecond = false;
+    // Inside the first board's modal run a second high announcement arrives; its board closes
+    // first, and the first board must still be up to answer its own button.
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(boardShowing(QStringLiteral("first")));
+        QTimer::singleShot(0, [&] {
+            QtPallet* second = boardShowing(QStringLiteral("second"));
+            secondShown = second != nullptr;
+            if (second)
+                second->footerWidget()->buttons().front()->click();
+        });
+        announceHigh(L"second");
+        QtPallet* first = boardShowing(QStringLiteral("first"));
+        firstUpAfterSecond = first != nullptr;
+        if (first)
+            first->footerWidget()->buttons().front()->click();
+    });
+    announceHigh(L"first");
+    EXPECT_TRUE(secondShown);
+    EXPECT_TRUE(firstUpAfterSecond);
+    ASSERT_TRUE(manager->lastMessageBoard());
+    EXPECT_EQ(manager->lastMessageBoard()->text(), L"first") << "the board that closed last";
+    EXPECT_EQ(manager->lastMessageBoard()->buttonClicked(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
