@@ -114,8 +114,8 @@ void AssistantPanel::onPostOpacityChanged()
 
 void AssistantPanel::onEvent(ArrangementAreaEvent* event)
 {
-    panelPallet::refreshOnThemeChange(event, m_pallet.get());
-    Component::onEvent(event);
+    if (panelPallet::refreshOnThemeChange(event, m_pallet.get()))
+        Component::onEvent(event);
 }
 
 void AssistantPanel::onPostConnectedWithArrangementArea()

@@ -111,8 +111,8 @@ void DynamicPanel::onPostOpacityChanged()
 
 void DynamicPanel::onEvent(ArrangementAreaEvent* event)
 {
-    panelPallet::refreshOnThemeChange(event, m_pallet.get());
-    Component::onEvent(event);
+    if (panelPallet::refreshOnThemeChange(event, m_pallet.get()))
+        Component::onEvent(event);
 }
 
 void DynamicPanel::onPostConnectedWithArrangementArea()

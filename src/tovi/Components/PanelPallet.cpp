@@ -16,14 +16,15 @@ void followOpacity(QWidget* widget, const ArrangementArea* area)
         widget->setWindowOpacity(static_cast<double>(area->opacity()));
 }
 
-void refreshOnThemeChange(ArrangementAreaEvent* event, Pallet* pallet)
+bool refreshOnThemeChange(ArrangementAreaEvent* event, Pallet* pallet)
 {
     if (!event || event->type() != ArrangementAreaEvent::EType::PreferencesChanged)
-        return;
+        return true;
     const Preferences* preferences = static_cast<PreferencesChangedAreaEvent*>(event)->preferences();
-    TOVI_CHECK(preferences, "preferences is nullptr", return );
+    TOVI_CHECK(preferences, "preferences is nullptr", return false);
     if (preferences->changedEntryBy(PreferenceEntry::Theme) && pallet)
         pallet->refresh();
+    return true;
 }
 
 }  // namespace tovi::panelPallet

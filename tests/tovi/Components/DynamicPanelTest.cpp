@@ -12,11 +12,13 @@
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/ValueInputGroup.h>
 #include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
 #include <plix/UniqueString.h>
@@ -193,6 +195,57 @@ TEST_F(DynamicPanelTest, AButtonPanelThatFitsInOneRowTakesTheReportedHeight)
     panel.onHeightChanged(panel.rawToolbar(), 100);
     EXPECT_EQ(area->minimumHeight(), 84);
     EXPECT_EQ(area->expectedHeight(), 100);
+}
+
+TEST_F(DynamicPanelTest, AGridPanelsAreaMakesRoomForItsHeaderAndPadding)
+{
+    DynamicPanel panel(L"DpRoom", plix::UniqueString::Find("DpRoom", true), L"Properties", EItemType::NameValuePairs);
+    ArrangementArea* area = show(panel);
+    area->setPadding(4, 2, 4, 2);
+    ASSERT_NE(panel.qtWidget(), nullptr);
+    auto* header = panel.qtWidget()->findChild<QtPalletHeader*>();
+    ASSERT_NE(header, nullptr);
+    // The pallet learns its header's height when the header is laid out on the screen.
+    panel.qtWidget()->window()->show();
+    ASSERT_GT(header->height(), 0);
+    panel.onHeightChanged(panel.rawToolbar(), 100);
+    EXPECT_EQ(area->minimumHeight(), 84);
+    EXPECT_EQ(area->expectedHeight(), 100 + header->height() + 2 + 2 + 2);
+}
+
+TEST_F(DynamicPanelTest, APreferencesEventWithoutPreferencesWarnsOnceAndGoesNoFurther)
+{
+    DynamicPanel panel(
+        L"DpNoPrefs", plix::UniqueString::Find("DpNoPrefs", true), L"Properties", EItemType::NameValuePairs);
+    ArrangementArea* area = show(panel);
+    PreferencesChangedAreaEvent empty(area, nullptr);
+    TOVI_EXPECT_WARNING("preferences is nullptr");
+    panel.onEvent(&empty);
+}
+
+TEST_F(DynamicPanelTest, AButtonPanelShowsOnlyWhileOneOfItsCommandsIsVisible)
+{
+    std::vector<std::wstring> log;
+    Command wall(L"DpVisibleWall", log);
+    Command door(L"DpVisibleDoor", log);
+    DynamicPanel panel(L"DpVisible", plix::UniqueString::Find("DpVisible", true), L"Tools", EItemType::Block);
+    TOVI_EXPECT_WARNING("toolbar为空!");
+    ArrangementArea* area = show(panel);
+    {
+        plix::OwnerPtr<BlockBuilder> builder = panel.blockBuilder();
+        ASSERT_TRUE(builder);
+        builder->addButton(L"DpVisibleWall", false, false, nullptr);
+        builder->addButton(L"DpVisibleDoor", false, false, nullptr);
+    }
+    wall.buttonControl()->setVisible(false);
+    panel.onRefreshStatus();
+    EXPECT_TRUE(area->visible());
+    door.buttonControl()->setVisible(false);
+    panel.onRefreshStatus();
+    EXPECT_FALSE(area->visible());
+    door.buttonControl()->setVisible(true);
+    panel.onRefreshStatus();
+    EXPECT_TRUE(area->visible());
 }
 
 }  // namespace
