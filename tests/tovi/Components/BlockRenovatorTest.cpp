@@ -1,4 +1,6 @@
 #include "support/Diagnostics.h"
+#include "support/Palette.h"
+#include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
@@ -11,6 +13,8 @@
 #include <plix/UniqueString.h>
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -67,6 +71,55 @@ TEST(BlockRenovator, ABlockGoneBeforeTheEndOnlyWarns)
     toolbar = nullptr;
     TOVI_EXPECT_WARNING("m_block为空");
     renovator = nullptr;
+}
+
+/// The library's assistant panel, placed in an area of a test desktop.
+class AssistantPanelTest : public ::testing::Test {
+protected:
+    AssistantPanelTest() : tree(400, 600)
+    {
+        test::tolerateDiagnostic("does not support raise()");
+        test::tolerateDiagnostic("does not support setting window opacity");
+        test::tolerateDiagnostic("This plugin does not support");
+        ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+        tree.desktop->submit();
+        column->addArrangementArea(ELayoutPattern::Fill)->setArrangementAreaContent(panel);
+    }
+    ~AssistantPanelTest() override
+    {
+        if (ArrangementArea* area = panel->arrangementArea())
+            area->disconnectFromArrangementAreaContent();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    test::ScopedPalette palette {ETheme::Light};
+    test::LayoutTree tree;
+    AssistantPanel* panel = AssistantPanel::get();
+};
+
+TEST_F(AssistantPanelTest, RenovatesTheBlockOfTheGivenNumberCountingBlocksOnly)
+{
+    Toolbar* toolbar = panel->rawToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(toolbar->rawContents().size(), 1u);
+    Block* first = itemCast<Block>(toolbar->rawContents().front());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->hasContents());
+    ASSERT_NE(toolbar->addButton(), nullptr);
+    Block* second = toolbar->addBlock();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->addButton(EItemType::PushButton), nullptr);
+
+    // Three items, two of them blocks.
+    for (int none : {-1, 2, 3})
+        EXPECT_FALSE(panel->renovateBlockAt(none)) << none;
+    EXPECT_TRUE(first->hasContents());
+    EXPECT_TRUE(second->hasContents());
+
+    plix::OwnerPtr<BlockRenovator> renovator = panel->renovateBlockAt(1);
+    ASSERT_TRUE(renovator);
+    EXPECT_FALSE(second->hasContents());
+    EXPECT_TRUE(first->hasContents());
 }
 
 }  // namespace
