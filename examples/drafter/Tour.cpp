@@ -69,6 +69,7 @@ Tour::Tour(const QString& folder) : m_folder(folder)
                 run(L"DrafterDoor");
                 run(L"DrafterTable");
             }},
+        {"more-tools", [] { run(L"DrafterMoreTools"); }},
         // The snapshot catches the export half way, its ring over the plan.
         {"exporting", [] { run(L"DrafterExport"); }},
         {"two-views", [] { run(L"DrafterNewView"); }},

@@ -462,5 +462,13 @@
         <source>墙：%1&#x0a;门：%2&#x0a;桌子：%3</source>
         <translation>Walls: %1&#x0a;Doors: %2&#x0a;Tables: %3</translation>
     </message>
+    <message>
+        <source>更多工具</source>
+        <translation>More tools</translation>
+    </message>
+    <message>
+        <source>显示或收起更多工具</source>
+        <translation>Show or hide more tools</translation>
+    </message>
 </context>
 </TS>

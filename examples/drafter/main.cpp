@@ -5,6 +5,7 @@
 #include "LayersPallet.h"
 #include "PlanDocument.h"
 #include "PlanPanels.h"
+#include "QuickTools.h"
 #include "Splash.h"
 #include "Tour.h"
 #include "WelcomePage.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     ViewWindowCommands viewWindows;
     LayersPallet layers(plans);
     PlanPanels panels(plans, [&layers] { layers.refreshSummary(); });
+    QuickTools quickTools;
     const auto newPlan = [] {
         if (auto* command
             = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))
