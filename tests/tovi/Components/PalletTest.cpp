@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -514,6 +515,33 @@ TEST_F(PalletHandleTest, SitsRightOfItsPalletHidesItAndFollowsTheLayoutWhileBoth
     EXPECT_TRUE(areas[0]->visible());
     EXPECT_EQ(second->x(), wouldBeginAt(1));
     EXPECT_EQ(first->x(), areas[0]->mapToGlobal(areas[0]->pos()).x + areas[0]->width() + 1);
+}
+
+/// The mean lightness of a picture's opaque pixels.
+int lightnessOf(const QPixmap& picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    long sum = 0;
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > 200) {
+                sum += pixel.lightness();
+                ++count;
+            }
+    return count ? int(sum / count) : -1;
+}
+
+TEST_F(PalletHandleTest, TakesTheNewThemesPicturesWhenThePalletIsRefreshed)
+{
+    QtPalletHandle* handle = handleOf(0);
+    ASSERT_TRUE(handle);
+    handle->refreshAll();
+    EXPECT_GT(lightnessOf(handle->pixmap(Qt::ReturnByValue)), 160) << "a light handle in the light theme";
+
+    palette.setTheme(ETheme::Dark);
+    pallets[0]->refresh();
+    EXPECT_LT(lightnessOf(handle->pixmap(Qt::ReturnByValue)), 100) << "it kept the light theme's picture";
 }
 
 }  // namespace

@@ -125,6 +125,14 @@ void QtPalletWithArrangementArea::detachPallet()
     QtPallet::detachPallet();
 }
 
+void QtPalletWithArrangementArea::refresh()
+{
+    QtPallet::refresh();
+    if (QtPalletHandle* handle = m_handle)
+        if (m_pallet)
+            handle->refreshTheme();
+}
+
 QtPalletHandle* QtPalletWithArrangementArea::handle() const
 {
     return m_handle.data();

@@ -26,8 +26,8 @@ public:
     virtual QWidget* qtWidget() = 0;
     /// Builds the layout and the decorations; called once, right after construction.
     virtual void decorate() = 0;
-    /// Re-applies the rows' styles and the background.
-    void refresh();
+    /// Re-applies the rows' styles and the background, as after a change of theme.
+    virtual void refresh();
     /// The pallet is going: from now on the shell and its rows do not reach it.
     virtual void detachPallet();
 
@@ -59,6 +59,8 @@ public:
     QWidget* qtWidget() override { return this; }
     void decorate() override;
     void detachPallet() override;
+    /// Also gives the side handle the pictures of the current theme.
+    void refresh() override;
     QtPalletHandle* handle() const;
 
 protected:

@@ -91,21 +91,7 @@ QtPalletHandle::QtPalletHandle(QtPallet* shell) : m_shell(shell)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    const std::pair<ESide, std::pair<const wchar_t*, const wchar_t*>> sources[] = {
-        {eRight, {L":images/PalletHandle/Right/Expand/", L":images/PalletHandle/Right/Collapse/"}},
-        {eLeft, {L":images/PalletHandle/Left/Expand/", L":images/PalletHandle/Left/Collapse/"}},
-    };
-    for (const auto& [side, folders] : sources) {
-        const Info expanded(L"", L"", folders.first);
-        const Info collapsed(L"", L"", folders.second);
-        const auto picture = [](const Info& info, EIconStatus status) {
-            return QPixmap(QString::fromStdWString(info.icon().get(32, 64, status, true)));
-        };
-        m_pictures[keyOf(side, true, false)] = picture(expanded, EIconStatus::Normal);
-        m_pictures[keyOf(side, true, true)] = picture(expanded, EIconStatus::Hovered);
-        m_pictures[keyOf(side, false, false)] = picture(collapsed, EIconStatus::Normal);
-        m_pictures[keyOf(side, false, true)] = picture(collapsed, EIconStatus::Hovered);
-    }
+    loadPictures();
     if (ArrangementArea* observed = area())
         observed->setObserver(this);
     hide();
@@ -120,6 +106,25 @@ QtPalletHandle::~QtPalletHandle()
             observed->setObserver(nullptr);
         if (observed->parent())
             removeHidden(observed->parent(), this);
+    }
+}
+
+void QtPalletHandle::loadPictures()
+{
+    const std::pair<ESide, std::pair<const wchar_t*, const wchar_t*>> sources[] = {
+        {eRight, {L":images/PalletHandle/Right/Expand/", L":images/PalletHandle/Right/Collapse/"}},
+        {eLeft, {L":images/PalletHandle/Left/Expand/", L":images/PalletHandle/Left/Collapse/"}},
+    };
+    for (const auto& [side, folders] : sources) {
+        const Info expanded(L"", L"", folders.first);
+        const Info collapsed(L"", L"", folders.second);
+        const auto picture = [](const Info& info, EIconStatus status) {
+            return QPixmap(QString::fromStdWString(info.icon().get(32, 64, status, true)));
+        };
+        m_pictures[keyOf(side, true, false)] = picture(expanded, EIconStatus::Normal);
+        m_pictures[keyOf(side, true, true)] = picture(expanded, EIconStatus::Hovered);
+        m_pictures[keyOf(side, false, false)] = picture(collapsed, EIconStatus::Normal);
+        m_pictures[keyOf(side, false, true)] = picture(collapsed, EIconStatus::Hovered);
     }
 }
 
@@ -233,6 +238,13 @@ void QtPalletHandle::refreshPicture(bool hovered)
     // window takes the picture's shape instead.
     const QImage alpha = picture->second.toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     setMask(QBitmap::fromImage(alpha.createAlphaMask()));
+}
+
+void QtPalletHandle::refreshTheme()
+{
+    loadPictures();
+    if (area())
+        refreshPicture(underMouse());
 }
 
 void QtPalletHandle::toggleVisibility()

@@ -35,6 +35,9 @@ public:
     ESide refreshOrientation() const;
     void refreshPosition();
     void refreshPicture(bool hovered);
+    /// Takes the pictures of the current theme, which differ in the dark one, and shows the
+    /// one for the handle's state.
+    void refreshTheme();
     void toggleVisibility();
     ESide side() const { return m_side; }
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     ArrangementArea* area() const;
+    void loadPictures();
     static std::string keyOf(ESide side, bool visible, bool hovered);
 
     std::map<std::string, QPixmap> m_pictures;
