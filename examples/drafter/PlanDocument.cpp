@@ -2,6 +2,9 @@
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -44,6 +47,19 @@ template<class Args, class Target> void sendToLibrary(typename Args::EType type,
 std::wstring shownText(const char* text)
 {
     return QCoreApplication::translate("Drafter", text).toStdWString();
+}
+
+void forgetTitle(const std::wstring& caption)
+{
+    // The main title follows the view made active last; when that one closes and no other view
+    // takes its place, the title goes back to the application's own.
+    tovi::WorkBench* bench = tovi::WorkBench::get();
+    tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr;
+    if (!bar || bar->windowTitle() != caption)
+        return;
+    bar->setWindowTitle(bench->defaultWindowTitle());
+    if (tovi::QtWorkBenchWindow* window = bench->qtWorkBenchWindow())
+        window->setWindowTitle(QString::fromStdWString(bench->defaultWindowTitle()));
 }
 
 }  // namespace
@@ -199,7 +215,7 @@ PlanProject* PlanDisplayManager::openProject()
             other->setActive(false);
     }
     project->setActive(true);
-    project->openView(L"Ground floor");
+    project->openView(shownText(QT_TRANSLATE_NOOP("Drafter", "首层")));
     return project;
 }
 
@@ -219,7 +235,9 @@ FloorPlan* PlanDisplayManager::activePlan()
 }
 
 PlanProject::PlanProject(PlanDisplayManager& manager, int number)
-    : m_manager(manager), m_number(number), m_caption(L"Plan " + std::to_wstring(number))
+    : m_manager(manager),
+      m_number(number),
+      m_caption(QCoreApplication::translate("Drafter", "平面图 %1").arg(number).toStdWString())
 {
 }
 
@@ -275,8 +293,10 @@ void PlanProject::closeView(PlanAssetDisplay* view)
     m_views.erase(found);
     // The view goes, and a window left without views closes, once the library has let go of it.
     QTimer::singleShot(0, qApp, [this, closed] {
+        const std::wstring caption = closed->fullCaption();
         delete closed;
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
+        forgetTitle(caption);
     });
 }
 

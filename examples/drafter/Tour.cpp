@@ -1,7 +1,10 @@
 #include "Tour.h"
 
 #include "Commands.h"
+#include "PlanDocument.h"
 
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <plix/Diagnostics.h>
@@ -56,9 +59,31 @@ void run(const wchar_t* key)
         command->onClicked();
 }
 
+/// Closes every view of the active plan, as clicks on their tabs' close buttons would.
+void closeViews(PlanDisplayManager& plans)
+{
+    PlanProject* project = plans.activeProject();
+    if (!project)
+        return;
+    for (tovi::IAssetDisplay* view : project->assetDisplayList())
+        view->close();
+}
+
+/// Empty when the main title reads `expected`, else what it reads.
+QString titleReads(const std::wstring& expected)
+{
+    const tovi::WorkBench* bench = tovi::WorkBench::get();
+    const tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr;
+    const std::wstring title = bar ? bar->windowTitle() : std::wstring();
+    if (title == expected)
+        return {};
+    return QStringLiteral("the main title reads \"%1\", not \"%2\"")
+        .arg(QString::fromStdWString(title), QString::fromStdWString(expected));
+}
+
 }  // namespace
 
-Tour::Tour(const QString& folder) : m_folder(folder)
+Tour::Tour(const QString& folder, PlanDisplayManager& plans) : m_folder(folder)
 {
     m_steps = {
         {"welcome", [] {}},
@@ -74,6 +99,8 @@ Tour::Tour(const QString& folder) : m_folder(folder)
         {"exporting", [] { run(L"DrafterExport"); }},
         {"two-views", [] { run(L"DrafterNewView"); }},
         {"two-plans", [] { run(L"DrafterNewPlan"); }},
+        {"views-closed", [&plans] { closeViews(plans); },
+            [] { return titleReads(tovi::WorkBench::get()->defaultWindowTitle()); }},
         {"welcome-again", [] { run(L"DrafterHome"); }},
     };
 }
@@ -119,8 +146,12 @@ void Tour::next()
     const Step& step = m_steps[m_next++];
     step.action();
     // The step's windows settle and paint before the picture.
-    QTimer::singleShot(kStepMilliseconds, this, [this, name = step.name] {
-        snap(name);
+    QTimer::singleShot(kStepMilliseconds, this, [this, &step] {
+        snap(step.name);
+        if (step.check) {
+            if (const QString wrong = step.check(); !wrong.isEmpty())
+                m_failures << QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong);
+        }
         next();
     });
 }

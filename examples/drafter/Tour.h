@@ -9,9 +9,11 @@
 /// With "--tour FOLDER": walks through what the drafter shows, saves a picture of the screen at
 /// each step into the folder, then quits. Every warning and assertion of the run is counted; the
 /// tour passes only without one.
+class PlanDisplayManager;
+
 class Tour : public QObject {
 public:
-    explicit Tour(const QString& folder);
+    Tour(const QString& folder, PlanDisplayManager& plans);
     ~Tour() override;
 
     /// Starts the walk once the welcome stage is up.
@@ -30,6 +32,9 @@ private:
     struct Step {
         const char* name;
         std::function<void()> action;
+        /// What the picture should show, checked when it is taken: empty when it does, else
+        /// what is wrong.
+        std::function<QString()> check = {};
     };
     void next();
     void snap(const char* name);

@@ -255,6 +255,14 @@
         <translation>View %1</translation>
     </message>
     <message>
+        <source>首层</source>
+        <translation>Ground floor</translation>
+    </message>
+    <message>
+        <source>平面图 %1</source>
+        <translation>Plan %1</translation>
+    </message>
+    <message>
         <source>欢迎使用 Drafter</source>
         <translation>Welcome to Drafter</translation>
     </message>

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             command->onClicked();
     };
     WelcomePage welcome(newPlan);
-    Tour walk(options.value(tour));
+    Tour walk(options.value(tour), plans);
 
     int result = 0;
     {
