@@ -272,6 +272,8 @@ void PreferenceSettingPallet::onRefreshStyle()
     TOVI_CHECK(m_toolbar->appearanceSetting(), "appearance为空", return );
     m_toolbar->changeAppearanceSetting(
         [](AppearanceSetting* setting) { setting->setStyle(AppearanceSetting::EStyle::PreferenceSetting); });
+    if (QtPreferenceSettingPallet* content = m_qtContent)
+        content->restyle();
     // The thumbnails' frames follow the theme too, or a dark panel would show light frames.
     for (const auto& [theme, button] : m_themeButtons)
         if (button)

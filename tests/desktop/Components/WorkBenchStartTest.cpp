@@ -3,6 +3,7 @@
 #include "support/RealInput.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Configuration/Configuration.h>
@@ -12,6 +13,7 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
@@ -395,6 +397,22 @@ QtPallet* openPreferencePallet(WorkBench& workBench, std::vector<QAbstractButton
     return thumbnails.size() == 2 ? shell : nullptr;
 }
 
+/// The colour of the pallet's body below its thumbnails, where no toolbar item lies.
+QColor bodyBelowThumbnails(QtPallet& shell)
+{
+    auto* toolbar = shell.qtWidget()->findChild<QtToolbar*>();
+    QWidget* body = toolbar ? toolbar->parentWidget() : nullptr;
+    if (!body || body->height() <= toolbar->geometry().bottom() + 4)
+        return QColor();
+    return body->grab().toImage().pixelColor(body->width() / 2, body->height() - 3);
+}
+
+QColor panelColor()
+{
+    const Color& panel = Color::fromCode(ColorCode::PanelM);
+    return QColor(panel.red(), panel.green(), panel.blue());
+}
+
 }  // namespace
 
 TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSurvivesARestart)
@@ -415,6 +433,7 @@ TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSu
     QtPallet* shell = openPreferencePallet(*workBench, thumbnails);
     ASSERT_TRUE(shell);
     EXPECT_TRUE(thumbnails[1 - other]->isChecked());
+    EXPECT_EQ(bodyBelowThumbnails(*shell), panelColor()) << "one surface with the toolbar";
     saveScreenshot(
         shell->qtWidget(), QStringLiteral("preference-pallet-") + (before == ETheme::Light ? "light" : "dark"));
     clickAt(*thumbnails[other]);
@@ -446,6 +465,7 @@ TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSu
     shell = openPreferencePallet(*workBench, thumbnails);
     ASSERT_TRUE(shell);
     EXPECT_TRUE(thumbnails[other]->isChecked());
+    EXPECT_EQ(bodyBelowThumbnails(*shell), panelColor()) << "the body takes the new theme with the toolbar";
     saveScreenshot(
         shell->qtWidget(), QStringLiteral("preference-pallet-") + (chosen == ETheme::Light ? "light" : "dark"));
     workBench->setWorkStage(EWorkStage::Closed);

@@ -1,5 +1,6 @@
 #include "QtPreferenceSettingPallet.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
@@ -7,6 +8,7 @@
 #include <tovi/Components/PreferenceSettingPallet.h>
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tovi {
@@ -14,6 +16,7 @@ namespace tovi {
 QtPreferenceSettingPallet::QtPreferenceSettingPallet(PreferenceSettingPallet* pallet) : m_pallet(pallet)
 {
     initialize();
+    restyle();
 }
 
 QtPreferenceSettingPallet::~QtPreferenceSettingPallet() = default;
@@ -40,6 +43,23 @@ void QtPreferenceSettingPallet::initialize()
     // The toolbar's own margins frame the thumbnails.
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_toolbarView, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void QtPreferenceSettingPallet::restyle()
+{
+    // The same colour as the toolbar's own background. Painted here rather than by a style sheet,
+    // which would reach the toolbar and its buttons as well.
+    const Color& panel = Color::fromCode(ColorCode::PanelM);
+    const QColor background(panel.red(), panel.green(), panel.blue(), panel.alpha());
+    if (background == m_background)
+        return;
+    m_background = background;
+    update();
+}
+
+void QtPreferenceSettingPallet::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_background);
 }
 
 }  // namespace tovi

@@ -18,12 +18,19 @@ public:
     ~QtPreferenceSettingPallet() override;
 
     QtToolbar* toolbarView() const { return m_toolbarView; }
+    /// Paints the room around the toolbar in the toolbar's colour of the current theme, so that
+    /// the pallet's body is one surface.
+    void restyle();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void initialize();
 
     PreferenceSettingPallet* m_pallet;
     QPointer<QtToolbar> m_toolbarView;
+    QColor m_background;
 };
 
 }  // namespace tovi
