@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidgetAction>
 
 namespace tovi::test {
@@ -110,6 +113,30 @@ TEST_F(ContextMenuTest, ARowIsNeverNarrowerThanTheMinimumWidth)
 {
     menu.popup(100, 100);
     EXPECT_GE(view().rows()[0]->minimumWidth(), 116);
+}
+
+TEST_F(ContextMenuTest, ARowsIconMayLieInAFolderWithBlanksBracketsAndQuotes)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("my \"icons\") (old; {x}"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/16x16.png")));
+    a->setInfo(new Info(L"A", L"", folder.toStdWString()));
+
+    // A sheet that does not parse is reported as a warning, which fails the test.
+    menu.popup(100, 100);
+    QtDropdownMenuActionWidget& row = *view().rows()[0];
+    row.ensurePolished();
+    QWidget* icon = row.findChild<QWidget*>(QStringLiteral("define_icon"));
+    ASSERT_NE(icon, nullptr);
+    icon->ensurePolished();
+    icon->resize(16, 16);
+    EXPECT_EQ(icon->grab().toImage().pixelColor(8, 8), QColor(Qt::red));
+    view().hide();
+    delete a->info();
+    a->setInfo(nullptr);
 }
 
 }  // namespace
