@@ -2,16 +2,22 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtTable/QtTable.h>
 #include <tovi/Base/Items/Qt/QtTable/QtTableRowHeader.h>
 #include <tovi/Base/Items/Table/Table.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/WidgetAgent.h>
+
+#include <plix/WeakPtr.h>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace tovi::test {
@@ -236,6 +242,73 @@ TEST_F(TableTest, AHeaderButtonReportsItsRowAndIndexAndItsHandlerMayRebuildTheRo
     EXPECT_EQ(handler.clicks[0].second, 1);
     EXPECT_EQ(row->cells().size(), 1u);
     EXPECT_NE(view.cellWidget(1, 1), nullptr);
+}
+
+/// Rebuilds the row of the cell that was clicked, from inside the cell's own click.
+class CellRebuildingHandler : public IItemEventHandler {
+public:
+    void onClicked(Item* item) override
+    {
+        auto* row = itemCast<TableRow>(item->parent());
+        if (!row)
+            return;
+        clicked = item;
+        row->beginToRebuildCells();
+        row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+        row->endToRebuildCells();
+    }
+    plix::WeakPtr<Item> clicked;
+};
+
+TEST_F(TableTest, ACellsOwnClickMayRebuildItsRowAndTheCellLivesOnUntilTheClickIsOver)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    CellRebuildingHandler handler;
+    table.setEventHandler(&handler);
+    QtTable view(&table);
+    view.resize(400, 200);
+    view.show();
+
+    auto* button = view.cellWidget(1, 1)->findChild<QAbstractButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(handler.clicked) << "the clicked cell went to the bin, not away at once";
+    EXPECT_TRUE(handler.clicked->isDiscarded());
+    EXPECT_EQ(row->cells().size(), 1u);
+    EXPECT_TRUE(itemCast<Text>(row->rawCells()[0]));
+}
+
+TEST_F(TableTest, RebuildingARowGivesBackAWidgetItsOwnerKeptAndDropsACellPastTheLastColumn)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    QPointer<QLabel> kept = new QLabel(QStringLiteral("the host's own"));
+    auto* agent = new WidgetAgent(row);
+    agent->setQtWidget(kept);
+    agent->setTransferOwnership(false);
+    row->addCell(plix::OwnerPtr<Item>(agent));
+    QPointer<QLabel> extra = new QLabel(QStringLiteral("one too many"));
+    auto* beyond = new WidgetAgent(row);
+    beyond->setQtWidget(extra);
+    row->addCell(plix::OwnerPtr<Item>(beyond));
+
+    TOVI_EXPECT_WARNING("Failed to set a widget! Fix it, soon!");
+    QtTable view(&table);
+    EXPECT_EQ(kept->parentWidget()->parentWidget(), view.viewport());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(extra) << "a cell the table has no column for leaves nothing behind";
+
+    row->beginToRebuildCells();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kept) << "given back whole, to be shown elsewhere";
+    EXPECT_EQ(kept->parentWidget(), nullptr);
+    row->endToRebuildCells();
+    EXPECT_EQ(view.cellWidget(1, 1), nullptr);
+    delete kept.data();
 }
 
 }  // namespace
