@@ -151,11 +151,13 @@ TEST_F(TableTest, SkipsCellsWithoutAViewAndKeepsTheNextInPlace)
     addColumns(table, {L"", L"A", L"B"});
     TableRow* row = table.addTableRow(infoOf(L"Row"));
     row->addCell(plix::OwnerPtr<Item>(new PushButton(row)));
+    auto* empty = static_cast<WidgetAgent*>(row->addCell(plix::OwnerPtr<Item>(new WidgetAgent(row))));
     row->addCell(plix::OwnerPtr<Item>(new Text(row)));
-    TOVI_EXPECT_WARNING("Failed to create a Qt item!");
+    expectDiagnostic("Failed to create a Qt item!", 2);
     QtTable view(&table);
     EXPECT_NE(view.cellWidget(1, 1), nullptr);
     EXPECT_EQ(view.cellWidget(1, 2), nullptr);
+    EXPECT_FALSE(empty->hasQtItem()) << "an agent without a widget keeps no view";
 }
 
 TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow)

@@ -409,7 +409,13 @@ void QtTableRow::dumpCells()
         TOVI_CHECK(cell, "cell为空", continue);
         QtItem* view = makeCellView(cell);
         QWidget* widget = view ? view->castQWidget() : nullptr;
-        TOVI_CHECK(widget, "Failed to create a Qt item!", continue);
+        if (!widget) {
+            // A view without a widget (an agent that carries none) has no place and goes again.
+            TOVI_WARN("Failed to create a Qt item!");
+            if (view)
+                view->destroy();
+            continue;
+        }
         if (column >= m_table->columnCount()) {
             // A cell beyond the last column has nowhere to go.
             TOVI_WARN("Failed to set a widget! Fix it, soon!");

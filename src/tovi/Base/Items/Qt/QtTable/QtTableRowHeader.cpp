@@ -44,7 +44,7 @@ private:
     QString m_fullText;
 };
 
-/// The row's header buttons in as many fixed slotCount as the table gives every row.
+/// The row's header buttons in as many fixed slots as the table gives every row.
 class QtTableRowHeaderButtonList : public QWidget {
 public:
     QtTableRowHeaderButtonList(QWidget* parent, TableRow* row) : QWidget(parent)
@@ -138,7 +138,7 @@ TableRow* QtTableRowHeader::row() const
 void QtTableRowHeader::updateExpanderIcon()
 {
     TableRow* tableRow = row();
-    if (!tableRow || tableRow->rawTableRows().empty())
+    if (!tableRow || !m_expander || tableRow->rawTableRows().empty())
         return;
     const Icon arrow(tableRow->expanded() ? kExpandedArrow : kCollapsedArrow);
     m_expander->setPixmap(QPixmap(QString::fromStdWString(arrow.get(EIconSize::Size16, EIconStatus::Normal, true))));

@@ -41,8 +41,8 @@ private:
     TableRow* row() const;
 
     QtTableRow* m_row;
-    QLabel* m_expander;
-    QLabel* m_caption;
+    QLabel* m_expander = nullptr;
+    QLabel* m_caption = nullptr;
     QWidget* m_buttons = nullptr;
 };
 
