@@ -48,6 +48,7 @@ QtNativeWidgetShell::QtNativeWidgetShell(QWidget* nativeWidget) : QWidget(nullpt
     // Qt paints a widget into the buffer of the window it belongs to and copies from there to the
     // screen: as a plain child it would paint into the shell's buffer, which never reaches the
     // screen. As a window of its own under the shell it paints into its own native window.
+    m_nativeFlags = nativeWidget->windowFlags();
     nativeWidget->setParent(this, Qt::Window | Qt::FramelessWindowHint);
     QWindow* window = nativeWidget->windowHandle();
     TOVI_CHECK(window, kNoWindow, return );
@@ -65,7 +66,8 @@ QtNativeWidgetShell::~QtNativeWidgetShell()
     if (!m_nativeWidget) {
         TOVI_WARN("m_qtNativeWidget为空");
     } else {
-        m_nativeWidget->setParent(nullptr);
+        // It goes back as it came, but parentless.
+        m_nativeWidget->setParent(nullptr, m_nativeFlags);
         if (!m_nativeWidget->windowHandle())
             TOVI_WARN(kNoWindow);
         else if (!m_container)

@@ -58,6 +58,7 @@ private:
     QPointer<QWidget> m_nativeWidget;
     QPointer<QWidget> m_container;
     QPointer<QObject> m_hostGuard;
+    Qt::WindowFlags m_nativeFlags;
 };
 
 }  // namespace tovi

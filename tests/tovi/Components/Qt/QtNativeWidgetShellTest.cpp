@@ -111,6 +111,7 @@ TEST_F(QtNativeWidgetShellTest, DyingInAHostWarnsAndKeepsTheNativeWidget)
     EXPECT_TRUE(native);
     EXPECT_EQ(native->parentWidget(), nullptr);
     EXPECT_NE(native->windowHandle(), nullptr);
+    EXPECT_FALSE(native->windowFlags() & Qt::FramelessWindowHint) << "it keeps the frame it came with";
     EXPECT_FALSE(container);
 }
 
