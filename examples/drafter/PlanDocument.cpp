@@ -1,5 +1,6 @@
 #include "PlanDocument.h"
 
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
@@ -88,6 +89,12 @@ void PlanView::contextMenuEvent(QContextMenuEvent* event)
         m_menu->addSeparator();
         m_menu->addEntry()->setCaption(shownText(QT_TRANSLATE_NOOP("Drafter", "清空")));
     }
+    // A menu takes its colours from the theme when its look is set: it follows a theme that
+    // changed since it was last up.
+    m_menu->changeAppearanceSetting([](tovi::AppearanceSetting* setting) {
+        if (setting)
+            setting->setStyle(tovi::AppearanceSetting::EStyle::ContextMenu);
+    });
     // The menu reads its rows afresh at each popup: the grid row says what it will do now.
     if (auto* grid = tovi::itemCast<tovi::DropdownMenuEntry>(m_menu->rawContents()[kGridEntry]))
         grid->setCaption(m_plan.look.grid ? shownText(QT_TRANSLATE_NOOP("Drafter", "隐藏网格"))
