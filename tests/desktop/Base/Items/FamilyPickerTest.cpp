@@ -75,6 +75,23 @@ protected:
         return shown;
     }
 
+    TreeNode* typeOf(int family, int index) const
+    {
+        return picker->rawContents()[static_cast<std::size_t>(family)]->rawSubNodes()[static_cast<std::size_t>(index)];
+    }
+    TreeNode* highlighted() const
+    {
+        auto* row = dynamic_cast<QtTreeItem*>(pickerView->treeView()->currentItem());
+        return row ? row->node() : nullptr;
+    }
+    void clickRow(TreeNode* node)
+    {
+        QtTreeBoard* tree = pickerView->treeView();
+        const QRect row = tree->visualRect(tree->indexFromNode(node));
+        ASSERT_TRUE(
+            test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::screenPoint(tree->viewport(), row.center()))));
+    }
+
     void openBoard()
     {
         ASSERT_TRUE(
@@ -122,13 +139,78 @@ TEST_F(FamilyPickerTest, EscapeAPressOutsideAndASecondClickCloseTheBoard)
     TOVI_WAIT_FOR(!pickerView->board()->isVisible());
 
     openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
     ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::screenPoint(&window, QPoint(350, 110)))));
     TOVI_WAIT_FOR(!pickerView->board()->isVisible());
 
     openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
     ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::centreOf(pickerView->familyTypeButton()))));
     TOVI_WAIT_FOR(!pickerView->board()->isVisible());
     EXPECT_TRUE(picks.picked.empty());
+}
+
+TEST_F(FamilyPickerTest, ArrowsMoveTheHighlightReturnPicksAndEscapeLeavesTheTypeAsItWas)
+{
+    TreeNode* chairs = picker->rawContents()[1];
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Down")));
+    TOVI_WAIT_FOR(highlighted() == typeOf(0, 1));
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Down Down")));
+    TOVI_WAIT_FOR(highlighted() == chairs);
+    EXPECT_FALSE(chairs->isExpanded()) << "passing a family leaves it as it is";
+    EXPECT_TRUE(picks.picked.empty());
+    EXPECT_EQ(picker->currentFamilyType(), typeOf(0, 0));
+    EXPECT_TRUE(pickerView->board()->isVisible());
+
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Return")));
+    TOVI_WAIT_FOR(chairs->isExpanded());
+    EXPECT_TRUE(pickerView->board()->isVisible());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Down Return")));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(picks.picked, std::vector<TreeNode*> {typeOf(1, 0)});
+    EXPECT_EQ(pickerView->familyTypeButton()->captionLabel()->text(), QStringLiteral("Chairs\nStool"));
+
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Up Up")));
+    TOVI_WAIT_FOR(highlighted() == typeOf(0, 2));
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Escape")));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(highlighted(), typeOf(1, 0)) << "the highlight goes back to the type";
+    EXPECT_EQ(picks.picked.size(), 1u);
+
+    // A typed name hides the highlighted type: Return picks the first type shown.
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("type 300*600")));
+    TOVI_WAIT_FOR(pickerView->searchView()->text() == QStringLiteral("300*600"));
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Return")));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(picks.picked.back(), typeOf(0, 1));
+    EXPECT_EQ(picker->currentFamilyType(), typeOf(0, 1));
+}
+
+TEST_F(FamilyPickerTest, TheMousePicksWhatTheKeyboardHighlighted)
+{
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Down")));
+    TOVI_WAIT_FOR(highlighted() == typeOf(0, 1));
+    clickRow(typeOf(0, 1));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(picks.picked, std::vector<TreeNode*> {typeOf(0, 1)});
+
+    // From a highlighted family, a click on a type picks it.
+    openBoard();
+    TOVI_WAIT_FOR(pickerView->searchView()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Up Up")));
+    TOVI_WAIT_FOR(highlighted() == picker->rawContents().front());
+    clickRow(typeOf(0, 2));
+    TOVI_WAIT_FOR(!pickerView->board()->isVisible());
+    EXPECT_EQ(picks.picked.back(), typeOf(0, 2));
+    EXPECT_EQ(pickerView->familyTypeButton()->captionLabel()->text(), QStringLiteral("Tables\n1200*600"));
 }
 
 }  // namespace

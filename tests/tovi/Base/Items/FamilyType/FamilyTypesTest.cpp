@@ -113,6 +113,9 @@ TEST_F(Picker, ShowsTheChosenTypeUnderItsFamilyAndPutsFamiliesAheadOnRequest)
 
     picker->setCurrentFamily(chairs, false);
     EXPECT_EQ(pickerCaption(), QStringLiteral("Chairs\nTables\n300*600"));
+    EXPECT_EQ(picker->currentFamilyType(), typeOf(tables, 0)) << "a family row is never left current";
+    EXPECT_TRUE(chairs->isExpanded());
+    EXPECT_TRUE(events.heard.empty());
 
     picker->assignFamilyTypeButtonInfo(tables);
     EXPECT_EQ(pickerCaption(), QStringLiteral("Tables"));

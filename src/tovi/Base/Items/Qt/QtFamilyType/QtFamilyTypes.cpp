@@ -32,6 +32,12 @@ TreeNode* nodeOf(QTreeWidgetItem* row)
     return treeItem ? treeItem->node() : nullptr;
 }
 
+/// A type is a leaf below a family; every other row opens and closes.
+bool isType(const TreeNode* node)
+{
+    return node && node->isLeaf() && node->parentNode();
+}
+
 const FamilyTypesAppearanceSetting* familySettingOf(const Item* item)
 {
     const AppearanceSetting* appearance = item ? item->appearanceSetting().get() : nullptr;
@@ -105,7 +111,10 @@ void QtFamilyTypes::buildButtons()
 
 void QtFamilyTypes::buildBoard()
 {
-    m_board->setParent(m_familyTypeButton, Qt::ToolTip);
+    // A tool-tip window lies outside the window manager's care. Without the bypass hint, asking to
+    // activate it goes to the window manager, which ignores it: the board took the keyboard the
+    // first time it opened, and never again once it had closed.
+    m_board->setParent(m_familyTypeButton, Qt::ToolTip | Qt::BypassWindowManagerHint);
     m_board->setFocusPolicy(Qt::WheelFocus);
     if (m_treeView)
         m_treeView->setExpandsOnDoubleClick(false);
@@ -201,6 +210,12 @@ void QtFamilyTypes::hideBoard()
 {
     qApp->removeEventFilter(this);
     m_board->hide();
+    // The keyboard may have left its highlight elsewhere.
+    FamilyTypes* picker = item();
+    TreeBoard* tree = picker ? picker->familyTree() : nullptr;
+    m_highlightMoved = false;
+    if (tree && m_treeView && nodeOf(m_treeView->currentItem()) != tree->currentNode())
+        tree->setCurrentNode(tree->currentNode(), false);
 }
 
 void QtFamilyTypes::closeBoard()
@@ -213,35 +228,51 @@ void QtFamilyTypes::closeBoard()
 
 void QtFamilyTypes::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
-    if (!current)
+    if (!current || m_quietMove)
         return;
     TreeNode* node = nodeOf(current);
     TOVI_CHECK(node, "item() should be haved!", return );
     FamilyTypes* picker = item();
     TOVI_CHECK(picker, "pFamilyTypes为空!", return );
-    TreeNode* previousNode = nodeOf(previous);
+    // A row the keyboard only highlighted was never picked: the type before is the tree's.
+    TreeNode* before = m_highlightMoved ? picker->familyTree()->currentNode() : nodeOf(previous);
+    m_highlightMoved = false;
+    if (isType(node))
+        pick(node, before);
+    else
+        openOrCloseFamily(node, before);
+}
 
-    if (node->isLeaf() && node->parentNode()) {
-        // The set-back from a family row below raises nothing, and leaves the picker's caption as
-        // it is: the type shows there already, or under the family that `setCurrentFamily` put
-        // ahead of it.
-        if (previousNode && previousNode->isRoot())
-            return;
-        picker->assignFamilyTypeButtonInfo(node);
-        // The host finds the pick as the current type when it hears of it.
-        picker->familyTree()->setCurrentNode(node, false);
-        QPointer<QtFamilyTypes> self(this);
-        if (ItemEventDispatcher* dispatcher = picker->eventDispatcher())
-            dispatcher->onCurrentFamilyTypeChanged(picker, previousNode, node);
-        if (self)
-            closeBoard();
-        return;
-    }
+void QtFamilyTypes::pick(TreeNode* node, TreeNode* previous)
+{
+    FamilyTypes* picker = item();
+    picker->assignFamilyTypeButtonInfo(node);
+    // The host finds the pick as the current type when it hears of it.
+    picker->familyTree()->setCurrentNode(node, false);
+    QPointer<QtFamilyTypes> self(this);
+    if (ItemEventDispatcher* dispatcher = picker->eventDispatcher())
+        dispatcher->onCurrentFamilyTypeChanged(picker, previous, node);
+    if (self)
+        closeBoard();
+}
 
+void QtFamilyTypes::openOrCloseFamily(TreeNode* family, TreeNode* type)
+{
     // A family row is never left current: it opens or closes, and the type stays.
-    node->setExpanded(!node->isExpanded());
+    family->setExpanded(!family->isExpanded());
     TOVI_CHECK(m_treeView, "m_treeFamilyType为空!", return );
-    picker->familyTree()->setCurrentNode(previousNode, true);
+    setBackTo(type);
+}
+
+void QtFamilyTypes::setBackTo(TreeNode* type)
+{
+    // The set-back raises nothing, and leaves the picker's caption as it is: the type shows there
+    // already, or under the family that `setCurrentFamily` put ahead of it.
+    QPointer<QtFamilyTypes> self(this);
+    m_quietMove = true;
+    item()->familyTree()->setCurrentNode(type, true);
+    if (self)
+        m_quietMove = false;
 }
 
 void QtFamilyTypes::onItemClicked(QTreeWidgetItem* row, int)
@@ -251,7 +282,104 @@ void QtFamilyTypes::onItemClicked(QTreeWidgetItem* row, int)
     if (!picker || !node)
         return;
     TreeBoard* tree = picker->familyTree();
-    tree->setCurrentNode(node->isRoot() ? tree->currentNode() : node, true);
+    // A press on the row that the keyboard highlighted changed nothing, so the click acts.
+    const bool highlighted = m_highlightMoved && m_treeView && m_treeView->currentItem() == row;
+    m_highlightMoved = false;
+    if (highlighted && isType(node))
+        pick(node, tree->currentNode());
+    else if (highlighted)
+        openOrCloseFamily(node, tree->currentNode());
+    else if (node->isRoot())
+        setBackTo(tree->currentNode());
+    else
+        tree->setCurrentNode(node, true);
+}
+
+bool QtFamilyTypes::onBoardKey(QObject* receiver, QKeyEvent& event)
+{
+    if (!m_treeView || !item() || (receiver != m_searchView && receiver != m_treeView))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        moveHighlight(event.key() == Qt::Key_Down);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const SearchBox* box = m_searchView ? m_searchView->item() : nullptr;
+        if (receiver == m_searchView && box && !box->isAutoSearch())
+            return false;
+        activateHighlight();
+        return true;
+    }
+    default:
+        break;
+    }
+    if (receiver != m_treeView)
+        return false;
+    // The tree's own keys (Left and Right, Home, a letter) move its current row too: quietly.
+    QPointer<QtFamilyTypes> self(this);
+    m_quietMove = true;
+    const QModelIndex before = m_treeView->currentIndex();
+    QCoreApplication::sendEvent(m_treeView, &event);
+    if (!self)
+        return true;
+    m_quietMove = false;
+    if (m_treeView->currentIndex() != before)
+        m_highlightMoved = true;
+    return true;
+}
+
+bool QtFamilyTypes::isShown(const QModelIndex& index) const
+{
+    // The tree lays out only the rows shown: a hidden row, or one in a closed family, has no place.
+    return index.isValid() && m_treeView->visualRect(index).isValid();
+}
+
+QModelIndex QtFamilyTypes::firstShownRow() const
+{
+    const QModelIndex first = m_treeView->model()->index(0, 0);
+    // Below a row that is not shown lies the first one shown.
+    return isShown(first) || !first.isValid() ? first : m_treeView->indexBelow(first);
+}
+
+void QtFamilyTypes::moveHighlight(bool down)
+{
+    const QModelIndex current = m_treeView->currentIndex();
+    const QModelIndex target = !isShown(current) ? firstShownRow()
+        : down                                   ? m_treeView->indexBelow(current)
+                                                 : m_treeView->indexAbove(current);
+    if (!target.isValid())
+        return;
+    QPointer<QtFamilyTypes> self(this);
+    m_quietMove = true;
+    m_treeView->setCurrentIndex(target);
+    if (!self)
+        return;
+    m_quietMove = false;
+    m_highlightMoved = true;
+    m_treeView->scrollTo(target);
+}
+
+void QtFamilyTypes::activateHighlight()
+{
+    QModelIndex index = m_treeView->currentIndex();
+    if (!isShown(index)) {
+        // Nothing highlighted among the rows shown: the first type shown.
+        index = firstShownRow();
+        while (index.isValid() && !isType(m_treeView->nodeFromIndex(index)))
+            index = m_treeView->indexBelow(index);
+    }
+    TreeNode* node = m_treeView->nodeFromIndex(index);
+    if (!node)
+        return;
+    TreeBoard* tree = item()->familyTree();
+    if (!isType(node))
+        node->setExpanded(!node->isExpanded());
+    else if (node == tree->currentNode())
+        closeBoard();
+    else
+        pick(node, tree->currentNode());
 }
 
 void QtFamilyTypes::onBtnAddClicked(bool)
@@ -296,11 +424,14 @@ bool QtFamilyTypes::eventFilter(QObject* watched, QEvent* event)
         if (!isInsidePickerOrBoard(static_cast<QWheelEvent*>(event)->globalPosition().toPoint()))
             closeBoard();
         break;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape || !m_searchView
-            || QApplication::activeWindow() != m_searchView->window())
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || !m_searchView || QApplication::activeWindow() != m_searchView->window())
             closeBoard();
+        else if (!m_quietMove && onBoardKey(watched, *key))
+            return true;
         break;
+    }
     case QEvent::ApplicationDeactivate:
     case QEvent::NonClientAreaMouseButtonPress:
     case QEvent::NonClientAreaMouseButtonDblClick:

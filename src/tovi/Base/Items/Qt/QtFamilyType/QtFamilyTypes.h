@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class QGridLayout;
+class QKeyEvent;
+class QModelIndex;
 class QTreeWidgetItem;
 
 namespace tovi {
@@ -23,6 +25,12 @@ class QtTreeBoard;
 /// Escape, a key typed elsewhere or the application losing activation close it. During a journal
 /// replay it stays open. Clicking a family row expands or collapses it; picking a type shows it on
 /// the picker, makes it the tree's current node and then reports `onCurrentFamilyTypeChanged`.
+///
+/// The keyboard works from the search box and from the tree alike: Up and Down move the highlight
+/// through the rows shown without picking, Return or Enter picks the highlighted type (or, when
+/// the search hid it, the first type shown) and opens or closes a highlighted family, and Escape
+/// closes the board. A search box without auto search keeps Return for its search. Closing
+/// without a pick puts the highlight back on the current type.
 ///
 /// Speed: the application-wide event filter is held only while the board is open.
 class TOVI_EXPORT QtFamilyTypes : public QtItemWith<QWidget, FamilyTypes> {
@@ -72,6 +80,17 @@ private:
     void hideBoard();
     bool isInsidePickerOrBoard(const QPoint& globalPosition) const;
     void reportToHost(bool edit);
+    /// Shows `node` on the picker, makes it current, reports it with the type `previous` and closes.
+    void pick(TreeNode* node, TreeNode* previous);
+    void openOrCloseFamily(TreeNode* family, TreeNode* type);
+    /// Makes `type` current again without a pick.
+    void setBackTo(TreeNode* type);
+    /// Handles a key typed into the search box or the tree; true when it is used up.
+    bool onBoardKey(QObject* receiver, QKeyEvent& event);
+    bool isShown(const QModelIndex& index) const;
+    QModelIndex firstShownRow() const;
+    void moveHighlight(bool down);
+    void activateHighlight();
 
     QtFamilyTypeButton* m_addButton = nullptr;
     QtFamilyTypeButton* m_editButton = nullptr;
@@ -81,7 +100,10 @@ private:
     QtTreeBoard* m_treeView = nullptr;
     QtSearchBox* m_searchView = nullptr;
     QGridLayout* m_gridLayout = nullptr;
-    bool m_filtering = false;
+    // The tree's current row moves for the keyboard or is set back to the current type: no pick.
+    bool m_quietMove = false;
+    // The tree's current row is a highlight of the keyboard, not the type picked.
+    bool m_highlightMoved = false;
 };
 
 /// Where the picker's board opens, in global coordinates: `boardHeight` high and as wide as the
