@@ -19,8 +19,10 @@ MessageBoard::MessageBoard(
 
 MessageBoard::~MessageBoard()
 {
-    if (QtMessageBoard* widget = m_widget)
+    if (QtMessageBoard* widget = m_widget) {
+        widget->forgetBoard();
         widget->deleteLater();
+    }
 }
 
 QtMessageBoard* MessageBoard::widget() const

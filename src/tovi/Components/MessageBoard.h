@@ -34,8 +34,7 @@ public:
     MessageBoard& operator=(const MessageBoard&) = delete;
 
     /// Shows the board modally at (x, y) (each when positive), above the window with this native
-    /// id when there is one; returns when it closes. Nothing about the board is assumed alive
-    /// afterwards by the library, but the caller may read it.
+    /// id when there is one; returns when it closes. A board destroyed while it is up answers -1.
     int popup(int x, int y, std::uint64_t parentWindowId);
 
     void addButton(const std::wstring& text) { m_buttons.push_back(text); }

@@ -15,7 +15,8 @@ public:
     ~MessageBoardImpl() override;
 
     /// Runs a board made from the record and answers the footer button that ended it, -2 for
-    /// the header's close button, -1 when no board could be made.
+    /// the header's close button, -1 when no board could be made. Escape or the window manager's
+    /// close answer the current footer button, which Tab moves.
     int ShowMessageBoardIndirect(const MessageBoardParameter& parameter) override;
 };
 

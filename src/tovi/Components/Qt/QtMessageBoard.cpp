@@ -22,6 +22,7 @@ constexpr int kIconSide = 16;
 constexpr int kIconSpacing = 8;
 /// The room a front icon takes beside the texts.
 constexpr int kIconRoom = 24;
+constexpr int kTextSpacing = 4;
 
 QColor qColorOf(ColorCode code)
 {
@@ -70,7 +71,7 @@ QtMessageBoard::QtMessageBoard(MessageBoard* board) : m_board(board)
     }
     auto* column = new QWidget(this);
     auto* texts = new QVBoxLayout(column);
-    texts->setSpacing(4);
+    texts->setSpacing(kTextSpacing);
     texts->setContentsMargins(0, 0, 0, 0);
     row->addWidget(column, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel = makeTextLabel(column, board->text(), int(ColorCode::Text01));
@@ -99,14 +100,16 @@ QLabel* QtMessageBoard::makeTextLabel(QWidget* parent, const std::wstring& text,
 
 int QtMessageBoard::popup(int x, int y)
 {
-    Pallet* pallet = m_board->pallet();
+    Pallet* pallet = m_board ? m_board->pallet() : nullptr;
     if (!pallet)
         return 0;
     pallet->setEventHander(this);
     pallet->rHeader().caption = m_board->caption();
     int height = std::max(m_textLabel->height(), kIconSide);
+    // The space between the texts too: without it the layout takes it from the labels and cuts
+    // off the bottom of the second text.
     if (m_auxiliaryLabel)
-        height += m_auxiliaryLabel->height();
+        height += kTextSpacing + m_auxiliaryLabel->height();
     int width = m_textLabel->width() + (m_board->getFrontIcon() ? kIconRoom : 0);
     const Margins& m = m_board->contentMargins;
     setFixedSize(width + m.left + m.right, height + m.top + m.bottom);
@@ -119,7 +122,8 @@ int QtMessageBoard::popup(int x, int y)
 
     QPointer<QtMessageBoard> alive(this);
     pallet->show(true);
-    if (!alive)
+    // A handler run by the modal loop may have destroyed the board, and its pallet with it.
+    if (!alive || !m_board)
         return -1;
     // The widget outlives the window, which the next popup replaces.
     setParent(nullptr);
@@ -137,7 +141,7 @@ void QtMessageBoard::onHeaderButtonClicked(Pallet* pallet)
 
 bool QtMessageBoard::onFooterButtonClicked(Pallet* pallet)
 {
-    if (pallet)
+    if (pallet && m_board)
         m_board->setButtonClicked(pallet->footer().currentButtonIndex);
     return true;
 }

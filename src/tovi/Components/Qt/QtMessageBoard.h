@@ -17,8 +17,11 @@ public:
     explicit QtMessageBoard(MessageBoard* board);
     ~QtMessageBoard() override;
 
-    /// Runs the board's pallet modally and answers the footer index that ended it.
+    /// Runs the board's pallet modally and answers the footer index that ended it; -1 when the
+    /// board was destroyed while it was up.
     int popup(int x, int y);
+    /// The board is going; the widget no longer reaches it.
+    void forgetBoard() { m_board = nullptr; }
 
     QLabel* textLabel() const { return m_textLabel; }
     QLabel* auxiliaryLabel() const { return m_auxiliaryLabel; }

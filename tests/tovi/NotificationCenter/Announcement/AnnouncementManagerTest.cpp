@@ -288,5 +288,40 @@ TEST(HighAnnouncements, ASecondBoardWhileTheFirstRunsLeavesTheFirstRunningAndItS
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(MessageBoardPopup, EachTextKeepsTheWholeHeightItWasMeasuredFor)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    MessageBoard board(L"Export", L"plan.pdf exists already. Replace it?", {L"Replace", L"Cancel"}, 0);
+    board.contentMargins = {16, 17, 16, 0};
+    board.setAuxiliaryText(L"The old file cannot be restored.");
+    plix::OwnerPtr<Info> icon = plix::makeOwner<Info>(L"", L"", L":/images/Announcement/Warning");
+    board.addFrontIcon(icon);
+    std::vector<std::pair<int, int>> heights;
+    whenUp(board, [&](QtPallet& shell) {
+        QtMessageBoard* content = board.widget();
+        for (QLabel* label : {content->textLabel(), content->auxiliaryLabel()}) {
+            const QRect onBoard(label->mapTo(content, QPoint()), label->size());
+            heights.emplace_back(label->heightForWidth(label->width()), content->rect().intersected(onBoard).height());
+        }
+        shell.qtWidget()->close();
+    });
+    board.popup(0, 0, 0);
+    ASSERT_EQ(heights.size(), 2u);
+    for (const auto& [wanted, shown] : heights)
+        EXPECT_EQ(shown, wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(MessageBoardPopup, ABoardDestroyedWhileItIsUpAnswersMinusOne)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    auto* board = new MessageBoard(L"Save", L"Save the changes?", {L"Yes", L"No"}, 1);
+    QTimer::singleShot(0, [board] { delete board; });
+    EXPECT_EQ(board->popup(0, 0, 0), -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace tovi::test
