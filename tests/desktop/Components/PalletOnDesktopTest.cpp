@@ -1,0 +1,223 @@
+#include "support/Diagnostics.h"
+#include "support/EventLoop.h"
+#include "support/Palette.h"
+#include "support/RealInput.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/Layout/Adjoinment.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/Qt/QtDesktop.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletHandle.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <optional>
+
+namespace tovi::test {
+namespace {
+
+/// The working area's content: a plain label that follows its area.
+class WorkingContent : public ArrangementAreaContent {
+public:
+    WorkingContent() : ArrangementAreaContent(L"pallet-desktop-working") { }
+    ~WorkingContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+        delete m_widget.data();
+    }
+    QWidget* qtWidget() const override { return m_widget; }
+    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
+    void onPostVisibilityChanged() override { }
+    void onPostOpacityChanged() override { }
+    void onPostConnectedWithArrangementArea() override
+    {
+        m_widget = new QLabel(QStringLiteral("Plan"));
+        Utility::setQtWidgetParent(this);
+        if (m_widget->parentWidget())
+            m_widget->show();
+    }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+private:
+    QPointer<QLabel> m_widget;
+};
+
+/// Shows an area pallet's shell where its area is, as the work bench's panels do.
+class PalletContent : public ArrangementAreaContent {
+public:
+    PalletContent() : ArrangementAreaContent(L"pallet-desktop-pallet") { }
+    ~PalletContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+    QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
+    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
+    void onPostVisibilityChanged() override
+    {
+        if (QWidget* widget = qtWidget())
+            widget->setVisible(arrangementArea()->visible());
+    }
+    void onPostOpacityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+    Pallet* pallet = nullptr;
+};
+
+/// The desktop content: its widget is the desktop widget, which shows the resize stick.
+class DesktopContent : public ArrangementAreaContent {
+public:
+    DesktopContent() : ArrangementAreaContent(L"pallet-desktop") { }
+    ~DesktopContent() override
+    {
+        if (arrangementArea())
+            arrangementArea()->disconnectFromArrangementAreaContent();
+    }
+    QWidget* qtWidget() const override { return widget; }
+    void onPostGeometryChanged() override { }
+    void onPostVisibilityChanged() override { }
+    void onPostConnectedWithArrangementArea() override { widget = new QtDesktop(this); }
+    void onPreDisconnectedFromArrangementArea() override { }
+
+    QPointer<QtDesktop> widget;
+};
+
+/// A desktop window whose column holds the working area and, right of it, a pallet with a side
+/// handle; a boundary separates the two.
+class PalletOnDesktopTest : public ::testing::Test {
+protected:
+    PalletOnDesktopTest()
+    {
+        area.setArrangementAreaContent(&desktopContent);
+        column = area.addArrangementArea(ELayoutPattern::Column);
+        working = column->addArrangementArea(ELayoutPattern::Row);
+        working->setKey(L"WorkingArea");
+        working->setArrangementAreaContent(&workingContent);
+        working->setDockingAccepted(ArrangementArea::Left, true);
+        panel = column->addArrangementArea(ELayoutPattern::Row);
+        panel->setExpectedWidth(220);
+        panel->setArrangementAreaContent(&palletContent);
+        pallet.emplace(panel, true);
+        pallet->rHeader().caption = L"Layers";
+        palletContent.pallet = &*pallet;
+        QtDesktop* window = desktopContent.widget;
+        window->setGeometry(200, 200, 700, 400);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QPoint origin = window->mapToGlobal(QPoint());
+        area.setGlobalPos(origin.x(), origin.y());
+        area.setX(0);
+        area.setY(0);
+        area.setOperative(true);
+        pallet->show();
+        area.submit();
+        QCoreApplication::processEvents();
+    }
+    ~PalletOnDesktopTest() override
+    {
+        input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+        palletContent.pallet = nullptr;
+        pallet.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<QtDesktop> window = desktopContent.widget;
+        if (window) {
+            window->discard();
+            delete window.data();
+        }
+        recoverFromQuit();
+    }
+
+    /// A point of the desktop widget, on the screen.
+    QPoint onScreen(int x, int y) const { return desktopContent.widget->mapToGlobal(QPoint(x, y)); }
+    QPoint headerPoint() const
+    {
+        QWidget* header = pallet->qtPallet()->headerWidget();
+        return header->mapToGlobal(QPoint(header->width() / 2, header->height() / 2));
+    }
+    QtPalletHandle* handle() const { return static_cast<QtPalletWithArrangementArea*>(pallet->qtPallet())->handle(); }
+    QWidget* shownStick() const
+    {
+        for (QLabel* label : desktopContent.widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && label->width() == Adjoinment::kStickThickness)
+                return label;
+        return nullptr;
+    }
+
+    ScopedPalette palette {ETheme::Light};
+    DesktopContent desktopContent;
+    WorkingContent workingContent;
+    PalletContent palletContent;
+    DesktopArrangementArea area;
+    ArrangementArea* column = nullptr;
+    ArrangementArea* working = nullptr;
+    ArrangementArea* panel = nullptr;
+    std::optional<Pallet> pallet;
+};
+
+TEST_F(PalletOnDesktopTest, AHeaderDragAfterHoveringTheBoundaryStillFloatsShowsTheStripAndDocks)
+{
+    // Showing the stick gives it a native window, and so the shell beside it one too. Moved into
+    // the translucent floating window, the shell keeps its opaque surface, and the window system
+    // refuses the paints that do not fit it.
+    tolerateDiagnostic("XCB error: 8 (BadMatch)");
+    const int boundary = panel->x();
+    input::moveTo(onScreen(boundary - 40, 200));
+    input::moveTo(onScreen(boundary, 200));
+    TOVI_WAIT_OR_STOP(shownStick());
+
+    const QPoint start = headerPoint();
+    const QPoint target = onScreen(working->x() + 4, 200);
+    input::moveTo(start);
+    input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 6; ++step)
+        input::moveTo(start + (target - start) * step / 6);
+    TOVI_WAIT_OR_STOP(panel->isFloating() && column->childAt(0)->type() == ArrangementArea::Docking);
+    EXPECT_FLOAT_EQ(panel->parent()->opacity(), 0.7f);
+    input::screenshot("pallet-strip-after-boundary");
+    input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    TOVI_WAIT_OR_STOP(!panel->isFloating());
+    EXPECT_EQ(panel->parent(), column);
+    EXPECT_EQ(panel->index(), 0);
+    EXPECT_FLOAT_EQ(panel->opacity(), 1.0f);
+}
+
+TEST_F(PalletOnDesktopTest, ClickingTheHandleHidesThePalletBesideTheWorkingAreaAndShowsItAgain)
+{
+    QtPalletHandle* mark = handle();
+    ASSERT_TRUE(mark);
+    TOVI_WAIT_OR_STOP(mark->isVisible());
+    EXPECT_EQ(mark->side(), QtPalletHandle::eLeft) << "it faces the working area before it";
+    const QPoint shownAt = mark->pos();
+    EXPECT_EQ(shownAt.x(), onScreen(panel->x(), 0).x() - 16 + 1);
+    input::screenshot("pallet-handle-shown");
+
+    input::moveTo(mark->mapToGlobal(mark->rect().center()));
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    TOVI_WAIT_OR_STOP(!panel->visible());
+    QWidget* shell = pallet->qtWidget();
+    TOVI_WAIT_FOR(!shell->isVisible());
+    EXPECT_EQ(working->width(), column->width()) << "the working area takes the room";
+    TOVI_WAIT_FOR(mark->pos().x() == onScreen(column->width(), 0).x() - 16);
+    EXPECT_TRUE(mark->isVisible());
+    input::screenshot("pallet-handle-hidden");
+
+    input::moveTo(mark->mapToGlobal(mark->rect().center()));
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    TOVI_WAIT_OR_STOP(panel->visible());
+    TOVI_WAIT_FOR(shell->isVisible());
+    TOVI_WAIT_FOR(mark->pos() == shownAt);
+}
+
+}  // namespace
+}  // namespace tovi::test
