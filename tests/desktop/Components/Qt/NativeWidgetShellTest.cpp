@@ -1,3 +1,4 @@
+#include "support/RealInput.h"
 #include "support/Wait.h"
 
 #include <tovi/Components/Qt/QtNativeWidgetShell.h>
@@ -58,8 +59,11 @@ public:
         update();
     }
 
+    int presses = 0;
+
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
 
 private:
     QColor m_colour = Qt::yellow;
@@ -133,6 +137,9 @@ TEST(NativeWidgetShellOnADesktop, AQtPaintedNativeWidgetPaintsItselfInEachHostAn
     native->setColour(Qt::red);
     TOVI_WAIT_FOR(shownAt(second) == QColor(Qt::red));
     TOVI_WAIT_FOR(shownAt(first) == QColor(0x20, 0x50, 0xf0)) << "and gone from the first host";
+    test::input::moveTo(second.mapToGlobal(second.rect().center()));
+    test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    TOVI_WAIT_FOR(native->presses == 1) << "and it takes the pointer there";
 
     shell->leaveFrom(&second);
     shell.reset();
