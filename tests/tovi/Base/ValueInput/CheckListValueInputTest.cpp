@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/ValueInput/CheckListValueInput.h>
@@ -82,6 +83,21 @@ TEST_F(CheckListRow, DisablingTheInputDisablesTheButtonAndKeepsTheRowsOwnFlags)
     const DropDownBoard& board = *button.dropDownBoard();
     EXPECT_TRUE(board.menuItem(0)->enabled());
     EXPECT_FALSE(board.menuItem(1)->enabled());
+}
+
+TEST_F(CheckListRow, TheSelectAllRowFollowsAHostValue)
+{
+    button.enableSelectAll(true, L"Every layer");
+    auto* all = itemCast<CheckButton>(button.dropDownBoard()->menuItem(0));
+    ASSERT_NE(all, nullptr);
+    EXPECT_FALSE(all->isChecked());
+    input.setValue({true, true, true});
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_EQ(button.info()->caption(), L"Every layer");
+    input.setValue({true, false, true});
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_EQ(button.info()->caption(), L"Walls,Roof");
+    EXPECT_EQ(counter.changes, 0);
 }
 
 }  // namespace

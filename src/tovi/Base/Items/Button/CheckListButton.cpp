@@ -39,6 +39,7 @@ void CheckListButton::addItem(const Info& info, bool checked)
     board->addMenuItem(plix::OwnerPtr<Item>(std::move(made)));
     row->setCheck(checked);
     m_states.push_back(checked);
+    refreshSelectAllRow();
     refreshCaption();
 }
 
@@ -79,13 +80,12 @@ void CheckListButton::onChildItemClicked(Item* child)
         const int index = dropDownBoard()->menuItemIndex(row) - (m_selectAll ? 1 : 0);
         if (index >= 0 && index < static_cast<int>(m_states.size()))
             m_states[index] = row->isChecked();
-        if (m_selectAll && m_selectAllRow) {
-            const bool all = std::all_of(m_states.begin(), m_states.end(), [](bool state) { return state; });
-            m_selectAllRow->setCheck(all);
-        }
+        refreshSelectAllRow();
     } else {
+        // Read once: the select-all row follows the rows as they change.
+        const bool checked = row->isChecked();
         for (int index = 0; index < static_cast<int>(m_states.size()); ++index)
-            setItemStatus(index, row->isChecked(), false);
+            setItemStatus(index, checked, false);
     }
     refreshCaption();
 }
@@ -101,8 +101,23 @@ void CheckListButton::setItemStatus(int index, bool checked, bool notify)
         return;
     row->setCheck(checked);
     m_states[index] = checked;
+    refreshSelectAllRow();
     if (notify)
         refreshCaption();
+}
+
+void CheckListButton::refreshSelectAllRow()
+{
+    if (!m_selectAllRow)
+        return;
+    // A row the user cannot change does not keep select-all from showing ticked, or its next
+    // click could never untick the others.
+    bool all = true;
+    for (int index = 0; all && index < static_cast<int>(m_states.size()); ++index) {
+        const Item* row = dropDownBoard()->menuItem(boardIndexOf(index));
+        all = m_states[index] || (row && !row->enabled());
+    }
+    m_selectAllRow->setCheck(all);
 }
 
 void CheckListButton::setItemEnabled(int index, bool enabled)

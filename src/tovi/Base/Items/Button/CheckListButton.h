@@ -27,7 +27,7 @@ public:
     void enableMultiSelect(bool enable) { m_multiSelect = enable; }
     const std::vector<bool> getCurrentStatus() const { return m_states; }
     void setItemEnabled(int index, bool enabled);
-    /// Checks a choice row; a disabled row is left as it is.
+    /// Checks a choice row; a disabled row is left as it is. The select-all row follows.
     void setItemStatus(int index, bool checked, bool notify);
 
     /// Reports every state through the dispatcher when `board` is this button's own board.
@@ -42,6 +42,8 @@ protected:
 private:
     int boardIndexOf(int index) const { return m_selectAll ? index + 1 : index; }
     void refreshCaption();
+    /// Ticks the select-all row exactly while every row that can be changed is ticked.
+    void refreshSelectAllRow();
 
     bool m_selectAll = false;
     bool m_multiSelect = true;

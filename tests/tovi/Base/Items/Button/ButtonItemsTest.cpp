@@ -295,6 +295,13 @@ TEST_F(CheckListFixture, SelectAllChecksEveryEnabledRowAndGoesAwayWhenSwitchedOf
     clickRow(0);
     EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {true, false, true}));
     EXPECT_EQ(list.info()->caption(), L"A,C");
+    EXPECT_TRUE(row(0)->isChecked());
+    clickRow(3);  // C
+    EXPECT_FALSE(row(0)->isChecked());
+    clickRow(3);
+    EXPECT_TRUE(row(0)->isChecked());
+    clickRow(0);
+    EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {false, false, false}));
 
     list.enableSelectAll(false, L"All");
     EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 3);
