@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <optional>
 
@@ -146,6 +147,14 @@ protected:
         return header->mapToGlobal(QPoint(header->width() / 2, header->height() / 2));
     }
     QtPalletHandle* handle() const { return static_cast<QtPalletWithArrangementArea*>(pallet->qtPallet())->handle(); }
+    /// Whether the shell's own native surface, if it has one, has the alpha channel of its window.
+    bool shellSurfaceSuitsItsWindow() const
+    {
+        const QWidget* shell = pallet->qtWidget();
+        const QWindow* own = shell->internalWinId() ? shell->windowHandle() : nullptr;
+        const QWindow* top = shell->window()->windowHandle();
+        return !own || (top && own->requestedFormat().hasAlpha() == top->requestedFormat().hasAlpha());
+    }
     QWidget* shownStick() const
     {
         for (QLabel* label : desktopContent.widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
@@ -167,10 +176,6 @@ protected:
 
 TEST_F(PalletOnDesktopTest, AHeaderDragAfterHoveringTheBoundaryStillFloatsShowsTheStripAndDocks)
 {
-    // Showing the stick gives it a native window, and so the shell beside it one too. Moved into
-    // the translucent floating window, the shell keeps its opaque surface, and the window system
-    // refuses the paints that do not fit it.
-    tolerateDiagnostic("XCB error: 8 (BadMatch)");
     const int boundary = panel->x();
     input::moveTo(onScreen(boundary - 40, 200));
     input::moveTo(onScreen(boundary, 200));
@@ -184,12 +189,17 @@ TEST_F(PalletOnDesktopTest, AHeaderDragAfterHoveringTheBoundaryStillFloatsShowsT
         input::moveTo(start + (target - start) * step / 6);
     TOVI_WAIT_OR_STOP(panel->isFloating() && column->childAt(0)->type() == ArrangementArea::Docking);
     EXPECT_FLOAT_EQ(panel->parent()->opacity(), 0.7f);
+    // The stick's native window made the shell native too; moved into the translucent floating
+    // window, it needs a surface of that window's kind to be drawn at all.
+    TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
     input::screenshot("pallet-strip-after-boundary");
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
     TOVI_WAIT_OR_STOP(!panel->isFloating());
     EXPECT_EQ(panel->parent(), column);
     EXPECT_EQ(panel->index(), 0);
     EXPECT_FLOAT_EQ(panel->opacity(), 1.0f);
+    TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
+    EXPECT_TRUE(pallet->qtWidget()->updatesEnabled());
 }
 
 TEST_F(PalletOnDesktopTest, ClickingTheHandleHidesThePalletBesideTheWorkingAreaAndShowsItAgain)

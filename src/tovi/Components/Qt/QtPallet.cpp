@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -147,9 +148,39 @@ void QtPalletWithArrangementArea::refreshHandle()
 
 bool QtPalletWithArrangementArea::event(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
+    if (event->type() == QEvent::ParentChange) {
+        if (surfaceMismatch()) {
+            // Not at once: the move may come from input that the old surface is delivering.
+            // Until then nothing is drawn onto a surface that cannot take it.
+            setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(
+                this, [this] { matchWindowSurface(); }, Qt::QueuedConnection);
+        }
         refreshHandle();
+    }
     return QWidget::event(event);
+}
+
+bool QtPalletWithArrangementArea::surfaceMismatch() const
+{
+    // Once a neighbour has a native window, the shell has one too, and moving to another window
+    // keeps the surface it was made with. Between the opaque desktop and a translucent floating
+    // window that surface cannot take the window's pixels, and the pallet shows stale.
+    const QWindow* own = internalWinId() ? windowHandle() : nullptr;
+    const QWindow* top = isWindow() ? nullptr : window()->windowHandle();
+    return own && top && own->requestedFormat().hasAlpha() != top->requestedFormat().hasAlpha();
+}
+
+void QtPalletWithArrangementArea::matchWindowSurface()
+{
+    if (surfaceMismatch()) {
+        const bool shown = isVisible();
+        hide();
+        destroy(true, true);
+        create();
+        setVisible(shown);
+    }
+    setUpdatesEnabled(true);
 }
 
 void QtPalletWithArrangementArea::showEvent(QShowEvent* event)

@@ -70,6 +70,9 @@ protected:
 
 private:
     void refreshHandle();
+    bool surfaceMismatch() const;
+    /// Gives a native shell a new surface when the one it has does not suit its window.
+    void matchWindowSurface();
 
     QPointer<QtPalletHandle> m_handle;
 };
