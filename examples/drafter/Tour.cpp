@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "PlanDocument.h"
 
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
@@ -81,12 +82,30 @@ QString titleReads(const std::wstring& expected)
         .arg(QString::fromStdWString(title), QString::fromStdWString(expected));
 }
 
+/// Empty when the main window lies within the room of its screen, else how far it sticks out.
+QString windowFitsItsScreen()
+{
+    const tovi::WorkBench* bench = tovi::WorkBench::get();
+    const QWidget* window = bench ? bench->qtWorkBenchWindow() : nullptr;
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return QStringLiteral("the main window has no screen");
+    const QRect room = screen->availableGeometry();
+    if (room.contains(window->geometry()))
+        return {};
+    return QStringLiteral("the main window, %1 x %2, is larger than its screen, %3 x %4")
+        .arg(window->width())
+        .arg(window->height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 }  // namespace
 
 Tour::Tour(const QString& folder, PlanDisplayManager& plans) : m_folder(folder)
 {
     m_steps = {
-        {"welcome", [] {}},
+        {"welcome", [] {}, windowFitsItsScreen},
         {"plan", [] { run(L"DrafterNewPlan"); }},
         {"drawn",
             [] {

@@ -42,6 +42,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QScreen>
 #include <QSize>
 
 namespace tovi {
@@ -58,6 +59,14 @@ WorkBench*& processWorkBench()
 {
     static WorkBench* workBench = nullptr;
     return workBench;
+}
+
+/// The window's least size, but no more than the room of its screen: on a small or magnified
+/// screen a window held wider than the screen would show neither its right side nor its buttons.
+QSize minimumSizeOn(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    return screen ? kMinimumWindowSize.boundedTo(screen->availableGeometry().size()) : kMinimumWindowSize;
 }
 
 std::wstring translated(const wchar_t* text)
@@ -267,6 +276,7 @@ void WorkBench::openWelcomeStage()
 
     if (m_window) {
         m_window->operate(m_welcomeStage.get());
+        m_window->setMinimumSize(minimumSizeOn(*m_window));
         m_window->showMaximized();
     }
     Utility::refreshStatus();
