@@ -139,5 +139,30 @@ TEST_F(ContextMenuTest, ARowsIconMayLieInAFolderWithBlanksBracketsAndQuotes)
     a->setInfo(nullptr);
 }
 
+QColor qColorOf(const Color& color)
+{
+    return QColor(color.red(), color.green(), color.blue());
+}
+
+TEST_F(ContextMenuTest, TheEdgeTakesTheThemesLineColourAndSetsTheMenuOffItsBackground)
+{
+    for (const ETheme theme : {ETheme::Light, ETheme::Dark}) {
+        SCOPED_TRACE(theme == ETheme::Light ? "light" : "dark");
+        palette.setTheme(theme);
+        ContextMenu themed(
+            plix::UniqueString::Find(theme == ETheme::Light ? "ContextMenuEdgeLight" : "ContextMenuEdgeDark"));
+        themed.addEntry()->setCaption(L"A");
+        themed.popup(100, 100);
+        const QImage picture = themed.qtItem()->grab().toImage();
+        themed.qtItem()->hide();
+        ASSERT_FALSE(picture.isNull());
+        const QColor line = qColorOf(Color::fromCode(ColorCode::Line01));
+        const QColor background = qColorOf(Color::fromCode(ColorCode::Panel02));
+        EXPECT_EQ(picture.pixelColor(0, picture.height() / 2).name(), line.name()) << "left edge";
+        EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1).name(), line.name()) << "corner";
+        EXPECT_NE(line.name(), background.name());
+    }
+}
+
 }  // namespace
 }  // namespace tovi::test

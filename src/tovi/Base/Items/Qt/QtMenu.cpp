@@ -178,9 +178,11 @@ void QtMenu::setMenuStyle(const DropdownMenuAppearanceSetting* setting)
     QString sheet = QStringLiteral("QMenu::separator{height:%1;background-color:%2;}")
                         .arg(setting->separatorHeight)
                         .arg(rgba(setting->separatorColor));
-    // Both rules in one sheet: the background must not drop the separators' look.
+    // Both rules in one sheet: the background must not drop the separators' look. The edge takes
+    // the separators' colour, which sets a light menu off a light surface below it as well.
     if (setting->backgroundColor)
-        sheet += QStringLiteral("QMenu{background-color:%1;}").arg(argb(setting->backgroundColor));
+        sheet += QStringLiteral("QMenu{background-color:%1;border:1px solid %2;}")
+                     .arg(argb(setting->backgroundColor), rgba(setting->separatorColor));
     setStyleSheet(sheet);
 }
 
