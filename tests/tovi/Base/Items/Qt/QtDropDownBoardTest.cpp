@@ -155,6 +155,29 @@ TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
     EXPECT_EQ(view->arrowInfo().iconDir(), L":/images/Arrow/Down/");
 }
 
+TEST(QtToolButton, AButtonWhoseBoardHasNoRowsPopsNothingUntilItGetsOne)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    DropDownButton owner(&root);
+    owner.assignInfo(Info(L"File"));
+    QWidget window;
+    auto* view = new QtDropDownButton(
+        &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    window.show();
+    ASSERT_TRUE(view->dropDownBoard());
+    view->popup();
+    EXPECT_FALSE(view->dropDownBoard()->isVisible()) << "an empty strip under the button";
+
+    plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, owner.dropDownBoard());
+    row->assignInfo(Info(L"Open"));
+    owner.dropDownBoard()->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    view->popup();
+    EXPECT_TRUE(view->dropDownBoard()->isVisible());
+    view->closeDropWidget();
+}
+
 }  // namespace
 
 namespace {

@@ -164,7 +164,8 @@ void QtToolButton::popup()
     if (!m_dropDownBoard || m_dropDownBoard->isVisible())
         return;
     auto* button = static_cast<ToolButton*>(item());
-    if (!button)
+    // A board without rows, such as a menu the host has not filled, would show as an empty strip.
+    if (!button || !button->dropDownBoard() || button->dropDownBoard()->menuItemCount() == 0)
         return;
     // The board's size is only known once its layout has run; before, it measures 1 x 1.
     m_dropDownBoard->prepareToPopup();
