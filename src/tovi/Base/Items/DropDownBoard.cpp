@@ -401,13 +401,7 @@ void DropDownBoard::onCheckStatusChanged(const std::vector<bool>& statuses)
     auto* checkList = itemCast<CheckListButton>(parent());
     if (!checkList || checkList->dropDownBoard() != this)
         return;
-    // Each row reports its tick, and the report may reach the host: the states are copied, and
-    // the button is looked up again after every row.
-    const std::vector<bool> states = statuses;  // NOLINT(performance-unnecessary-copy-initialization)
-    plix::WeakPtr<Item> alive(checkList);
-    const std::size_t count = std::min(states.size(), checkList->getCurrentStatus().size());
-    for (std::size_t index = 0; index < count && alive; ++index)
-        checkList->setItemStatus(static_cast<int>(index), states[index], true);
+    checkList->showStatuses(statuses);
 }
 
 }  // namespace tovi

@@ -100,4 +100,13 @@ TEST_F(CheckListRow, TheSelectAllRowFollowsAHostValue)
     EXPECT_EQ(counter.changes, 0);
 }
 
+TEST_F(CheckListRow, AHostValueReachesARowTheUserCannotChangeAndSurvivesTheBoardClosing)
+{
+    button.setItemEnabled(1, false);
+    input.setValue({true, true, false});
+    EXPECT_EQ(button.getCurrentStatus(), (std::vector<bool> {true, true, false}));
+    button.onDropDownBoardClosed(button.dropDownBoard());
+    EXPECT_EQ(input.value(), (std::vector<bool> {true, true, false}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
 #include <plix/Translator.h>
+#include <plix/WeakPtr.h>
 
 #include <algorithm>
 
@@ -104,6 +105,25 @@ void CheckListButton::setItemStatus(int index, bool checked, bool notify)
     refreshSelectAllRow();
     if (notify)
         refreshCaption();
+}
+
+void CheckListButton::showStatuses(const std::vector<bool>& statuses)
+{
+    // Each row reports its tick, and the report may reach the host: the states are copied, and
+    // this button is looked up again after every row.
+    const std::vector<bool> states = statuses;  // NOLINT(performance-unnecessary-copy-initialization)
+    plix::WeakPtr<Item> alive(this);
+    for (std::size_t index = 0; index < states.size() && index < m_states.size(); ++index) {
+        auto* row = itemCast<CheckButton>(dropDownBoard()->menuItem(boardIndexOf(static_cast<int>(index))));
+        TOVI_CHECK(row, "create check button failed", continue);
+        row->setCheck(states[index]);
+        if (!alive)
+            return;
+        if (index < m_states.size())
+            m_states[index] = states[index];
+    }
+    refreshSelectAllRow();
+    refreshCaption();
 }
 
 void CheckListButton::refreshSelectAllRow()

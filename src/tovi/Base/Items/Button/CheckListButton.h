@@ -29,6 +29,9 @@ public:
     void setItemEnabled(int index, bool enabled);
     /// Checks a choice row; a disabled row is left as it is. The select-all row follows.
     void setItemStatus(int index, bool checked, bool notify);
+    /// Shows the statuses of a value set from outside on the rows, those the user cannot change
+    /// too, and on the face. Entries beyond the rows are ignored.
+    void showStatuses(const std::vector<bool>& statuses);
 
     /// Reports every state through the dispatcher when `board` is this button's own board.
     virtual void onDropDownBoardClosed(DropDownBoard* board);
