@@ -10,6 +10,7 @@
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/NotificationCenter/Announcement/Announcement.h>
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
@@ -238,9 +239,13 @@ QtPallet* boardShowing(const QString& text)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* shell = dynamic_cast<QtPallet*>(window);
-        auto* board = window->findChild<QtMessageBoard*>();
-        if (shell && board && window->isVisible() && board->textLabel() && board->textLabel()->text() == text)
-            return shell;
+        if (!shell || !window->isVisible())
+            continue;
+        // The board's widget has no meta-object of its own: it is found by its C++ type.
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (auto* board = dynamic_cast<QtMessageBoard*>(child))
+                if (board->textLabel() && board->textLabel()->text() == text)
+                    return shell;
     }
     return nullptr;
 }
@@ -320,6 +325,47 @@ TEST(MessageBoardPopup, ABoardDestroyedWhileItIsUpAnswersMinusOne)
     auto* board = new MessageBoard(L"Save", L"Save the changes?", {L"Yes", L"No"}, 1);
     QTimer::singleShot(0, [board] { delete board; });
     EXPECT_EQ(board->popup(0, 0, 0), -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(HighAnnouncements, TheThirdAndFourthButtonsGoToTheFootersLeftByKindAndAFifthIsIgnored)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    auto announcement = plix::makeOwner<HighDegreeAnnouncement>();
+    announcement->setText(L"Replace the file?");
+    announcement->setHasCloseButton(true);
+    const std::pair<const wchar_t*, int> buttons[]
+        = {{L"Yes", 3}, {L"No", 3}, {L"Note", 2}, {L"More", 3}, {L"Fifth", 3}};
+    for (const auto& [caption, kind] : buttons) {
+        ButtonDefinition button;
+        button.information.setCaption(caption);
+        button.kind = kind;
+        EXPECT_TRUE(announcement->addButton(button));
+    }
+    EXPECT_FALSE(announcement->addButton(ButtonDefinition())) << "five at most";
+    QStringList labels;
+    QStringList footerButtons;
+    std::size_t headerButtons = 0;
+    QTimer::singleShot(0, [&] {
+        QtPallet* shell = boardShowing(QStringLiteral("Replace the file?"));
+        if (!shell)
+            return;
+        headerButtons = shell->headerWidget()->headerButtons().size();
+        for (QLabel* label : shell->footerWidget()->labels())
+            labels << label->text();
+        for (QtPalletButton* button : shell->footerWidget()->buttons())
+            footerButtons << button->text();
+        shell->footerWidget()->buttons().back()->click();
+    });
+    AnnouncementEventArgs args(std::move(announcement));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    EXPECT_EQ(headerButtons, 1u) << "the close mark";
+    EXPECT_EQ(labels, QStringList {QStringLiteral("Note")});
+    EXPECT_EQ(footerButtons, (QStringList {QStringLiteral("More"), QStringLiteral("Yes"), QStringLiteral("No")}));
+    ASSERT_TRUE(AnnouncementManager::get()->lastMessageBoard());
+    EXPECT_EQ(AnnouncementManager::get()->lastMessageBoard()->buttonClicked(), 2)
+        << "footer buttons count from the left";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
