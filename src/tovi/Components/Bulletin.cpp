@@ -49,10 +49,18 @@ MaskHold& holdOf(ArrangementArea* area)
     return holds.back();
 }
 
+/// Every bulletin alive, so that a change of theme reaches the cards that are up.
+std::vector<Bulletin*>& liveBulletins()
+{
+    static std::vector<Bulletin*> bulletins;
+    return bulletins;
+}
+
 }  // namespace
 
 Bulletin::Bulletin() : m_pallet(plix::makeOwner<Pallet>(false))
 {
+    liveBulletins().push_back(this);
     // A card shows without taking the keyboard or the activation from the window being worked
     // in; one that fades in is transparent from its first paint.
     m_pallet->setWindowSetup([this](QWidget& window) {
@@ -66,6 +74,8 @@ Bulletin::Bulletin() : m_pallet(plix::makeOwner<Pallet>(false))
 
 Bulletin::~Bulletin()
 {
+    std::vector<Bulletin*>& live = liveBulletins();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     // A modal bulletin destroyed while up would leave the desktop masked for good.
     retire();
 }
@@ -113,6 +123,15 @@ void Bulletin::fadeOut(unsigned int duration)
         if (m_card == fading)
             retire();
     });
+}
+
+void Bulletin::restyleCards()
+{
+    // Copied: restyling runs no handler, but the list is not ours to hold while it does.
+    const std::vector<Bulletin*> live = liveBulletins();
+    for (Bulletin* bulletin : live)
+        if (QtBulletin* card = bulletin->m_card)
+            card->restyle();
 }
 
 void Bulletin::close()

@@ -63,6 +63,10 @@ public:
     QtBulletin* card() const;
     bool isModal() const { return m_modal; }
 
+    /// Gives every card that is up, of every bulletin, the colours and pictures of the current
+    /// theme; the work bench calls it when the theme changes.
+    static void restyleCards();
+
     /// Told, after the card was closed, that the user clicked its close mark. The listener may
     /// destroy the bulletin.
     void setCloseListener(std::function<void(Bulletin*)> listener) { m_closeListener = std::move(listener); }

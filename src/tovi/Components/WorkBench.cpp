@@ -19,6 +19,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Base/StyleSheet/StyleSheetComposer.h>
 #include <tovi/Base/TrashBin/TrashBin.h>
+#include <tovi/Components/Bulletin.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/GraphicsCanvas.h>
@@ -341,6 +342,8 @@ void WorkBench::respondTo(const Preferences* preferences)
             m_welcomeStage->respondTo(preferences);
         if (m_desktopStage)
             m_desktopStage->respondTo(preferences);
+        // Notice cards stand in no arrangement area.
+        Bulletin::restyleCards();
     } else if (switched) {
         m_colorPalette->setTheme(previous);
     }

@@ -20,16 +20,22 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/Bulletin.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/Fall.h>
 #include <tovi/Components/MainTitleBar.h>
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtBulletin.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/Announcement/Announcement.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+#include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
@@ -407,10 +413,24 @@ QColor bodyBelowThumbnails(QtPallet& shell)
     return body->grab().toImage().pixelColor(body->width() / 2, body->height() - 3);
 }
 
+QColor colorOf(ColorCode code)
+{
+    const Color& color = Color::fromCode(code);
+    return QColor(color.red(), color.green(), color.blue());
+}
+
 QColor panelColor()
 {
-    const Color& panel = Color::fromCode(ColorCode::PanelM);
-    return QColor(panel.red(), panel.green(), panel.blue());
+    return colorOf(ColorCode::PanelM);
+}
+
+/// The notice card of this text that is up, or null.
+QtBulletin* cardShowing(const std::wstring& text)
+{
+    for (const plix::OwnerPtr<Bulletin>& bulletin : AnnouncementManager::get()->lowFall()->bulletins())
+        if (bulletin->text() == text && bulletin->card())
+            return bulletin->card();
+    return nullptr;
 }
 
 }  // namespace
@@ -449,7 +469,14 @@ TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSu
     EXPECT_TRUE(thumbnails[1 - other]->isChecked());
     EXPECT_FALSE(thumbnails[other]->isChecked());
 
-    // "确定" saves the other theme, and the main window takes its colours at once.
+    // "确定" saves the other theme, and the main window takes its colours at once, as does a
+    // notice card that is up.
+    AnnouncementManager::get()->setSpeed(60000);
+    auto notice = plix::makeOwner<LowDegreeAnnouncement>();
+    notice->setText(L"Saved");
+    AnnouncementEventArgs noticeArgs(std::move(notice));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &noticeArgs);
+    ASSERT_TRUE(cardShowing(L"Saved"));
     clickAt(*thumbnails[other]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails[other]->isChecked(); }));
     clickAt(*shell->footerWidget()->buttons().front());
@@ -460,6 +487,11 @@ TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSu
     QCoreApplication::processEvents();
     EXPECT_NE(window->grab().toImage().pixelColor(window->width() / 2, 4), titleBefore);
     saveScreenshot(window, QStringLiteral("preference-pallet-switched"));
+    QtBulletin* card = cardShowing(L"Saved");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->grab().toImage().pixelColor(1, 1), colorOf(ColorCode::Panel01)) << "the card takes the new theme";
+    AnnouncementManager::get()->clear();
+    AnnouncementManager::get()->setSpeed(3000);
 
     // Shown again, the pallet wears the new theme.
     shell = openPreferencePallet(*workBench, thumbnails);

@@ -69,8 +69,20 @@ void QtBulletin::build(BulletinType type)
     layout->setSpacing(kSpacing);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     buildCentralWidget(type);
+    applyCardColors();
+}
+
+void QtBulletin::applyCardColors()
+{
     const QString panel = colorOf(ColorCode::Panel01);
     setStyleSheet(QStringLiteral("QWidget{background-color: %1; border:1px solid %1;}").arg(panel));
+}
+
+void QtBulletin::restyle()
+{
+    // The central control and both pictures are made anew from the current palette.
+    buildCentralWidget(m_type);
+    applyCardColors();
 }
 
 void QtBulletin::buildCentralWidget(BulletinType type)

@@ -44,12 +44,15 @@ public:
     void setFrontIcon(const Info& info);
     /// Where the card opens: centred on the main window, near the top of the canvas.
     void position();
+    /// Takes the colours and pictures of the current theme.
+    void restyle();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(BulletinType type);
+    void applyCardColors();
     void buildCentralWidget(BulletinType type);
     void buildTextLabel();
     void buildProgressBar();
