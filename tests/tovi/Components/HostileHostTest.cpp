@@ -1,0 +1,774 @@
+#include "support/ConfigurationFiles.h"
+#include "support/Diagnostics.h"
+#include "support/FakeDisplays.h"
+#include "support/Wait.h"
+
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Configuration/Configuration.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/NameValuePair.h>
+#include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/TrashBin/TrashBin.h>
+#include <tovi/Base/ValueInput/BoolValueInput.h>
+#include <tovi/Base/ValueInput/ValueInputGroup.h>
+#include <tovi/Components/DynamicPanel.h>
+#include <tovi/Components/DynamicZone.h>
+#include <tovi/Components/MainToolbar.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
+#include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <plix/UniqueString.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A host that turns on the library at every kind of callback it is handed: the handler deletes
+// the sender, rebuilds the toolbar or panel that holds it, closes its window or ends the work
+// bench (stage 4). Each case fires the callback the way a user's input does, and then checks that
+// the library survived and still answers. The sanitizers judge what the checks cannot see.
+
+namespace tovi::test {
+namespace {
+
+enum class Act { DeleteSender, RebuildHolder, CloseWindow, GoToStageFour };
+
+const char* nameOf(Act act)
+{
+    switch (act) {
+    case Act::DeleteSender:
+        return "DeletesTheSender";
+    case Act::RebuildHolder:
+        return "RebuildsItsHolder";
+    case Act::CloseWindow:
+        return "ClosesTheWindow";
+    case Act::GoToStageFour:
+        return "GoesToStageFour";
+    }
+    return "";
+}
+
+template<class Args> Args* as(INotificationCenterEventArgs* args)
+{
+    return args ? static_cast<Args*>(args->QueryObject(Args::ClassType())) : nullptr;
+}
+
+/// Hears one channel of the notification centre while it lives.
+class Listener : public INotificationCenterEventHandler {
+public:
+    Listener(ENotificationChannel channel, std::function<void(INotificationCenterEventArgs*)> hear)
+        : m_channel(channel), m_hear(std::move(hear))
+    {
+        NotificationCenter::get()->subscribe(m_channel, this);
+    }
+    ~Listener() override { NotificationCenter::get()->unsubscribe(m_channel, this); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    void onEvent(INotificationCenterEventArgs* args) override { m_hear(args); }
+
+private:
+    ENotificationChannel m_channel;
+    std::function<void(INotificationCenterEventArgs*)> m_hear;
+};
+
+/// A host command that brackets its run as hosts must. `run` may destroy the command itself.
+class Command : public ButtonToolDefinition {
+public:
+    explicit Command(const wchar_t* key) : ButtonToolDefinition(key, true, plix::makeOwner<Info>(key, L"tip")) { }
+    void onClicked() override
+    {
+        const std::wstring id = key();
+        const std::function<void()> action = run;
+        Utility::setExecutingCommand(id, true, nullptr);
+        if (action)
+            action();
+        Utility::setExecutingCommand(id, false, nullptr);
+    }
+    std::function<void()> run;
+};
+
+const QByteArray kRibbonAddIn = R"(<Toolbar>
+  <Block><Button ID="HostileRibbon"/></Block>
+</Toolbar>)";
+
+constexpr int kToolsPanel = 0;
+constexpr int kPropertiesPanel = 1;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TrashBin::get().clear();
+}
+
+QWidget* widgetOf(const Item* item)
+{
+    QtItem* view = item ? item->getQtItem() : nullptr;
+    return view ? view->castQWidget() : nullptr;
+}
+
+bool clickOn(QWidget* widget)
+{
+    if (!widget)
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    return true;
+}
+
+/// What a host makes before the work bench starts, and the work bench itself, at stage 3.
+class Host {
+public:
+    Host()
+        : m_addIns(ENotificationChannel::eOutput, [this](INotificationCenterEventArgs* args) {
+              if (auto* files = as<MinorConfigurationsEventArgs>(args);
+                  files && files->configurationType() == MinorConfigurationsEventArgs::Toolbar)
+                  files->addFilePath(m_ribbonFile);
+              if (auto* panels = as<GetDynamicPanelEventArgs>(args))
+                  addPanels(*panels);
+              if (auto* close = as<CloseDesktopEventArgs>(args))
+                  close->setWantToCloseDesktop(true);
+          })
+    {
+        ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
+        panelCommand = std::make_unique<Command>(L"HostilePanel");
+        workBench.setWorkStage(EWorkStage::Initialized);
+        workBench.setWorkStage(EWorkStage::WelcomePanel);
+        workBench.setWorkStage(EWorkStage::Desktop);
+        if (QWidget* window = workBench.qtWorkBenchWindow())
+            window->resize(1600, 900);
+        settle();
+    }
+    ~Host()
+    {
+        if (workBench.workStage() != EWorkStage::Closed)
+            workBench.setWorkStage(EWorkStage::Closed);
+        settle();
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    QWidget* window() const { return workBench.qtWorkBenchWindow(); }
+
+    std::unique_ptr<Command> ribbonCommand;
+    std::unique_ptr<Command> panelCommand;
+
+private:
+    void addPanels(GetDynamicPanelEventArgs& request)
+    {
+        auto tools = plix::makeOwner<DynamicPanel>(
+            L"HostileTools", plix::UniqueString::Find("HostileTools", true), L"Tools", EItemType::Block);
+        auto properties = plix::makeOwner<DynamicPanel>(L"HostileProperties",
+            plix::UniqueString::Find("HostileProperties", true), L"Properties", EItemType::NameValuePairs);
+        request.add(tools);
+        request.add(properties);
+    }
+
+    ConfigurationFiles m_files;
+    std::wstring m_ribbonFile = m_files.write("HostileRibbon.xml", kRibbonAddIn);
+    Listener m_addIns;
+
+public:
+    WorkBench workBench;
+};
+
+/// One kind of callback: makes its sender, fires it as a user would and carries out the acts.
+class Scene {
+public:
+    explicit Scene(Host& host) : host(host) { }
+    virtual ~Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Gives the current sender the user's input; false when there is no sender to give it to.
+    virtual bool fire() = 0;
+    /// Whether the sender is the host's own and stays after the work bench closed its stages.
+    virtual bool outlivesTheStages() const { return false; }
+    /// Gives the input once more to the widget that showed the first sender, while it lingers.
+    virtual void fireStale() { }
+    virtual void deleteSender() = 0;
+    /// Builds the holder of the sender anew, with a new sender in it.
+    virtual void rebuildHolder() = 0;
+    virtual void closeWindow() { host.window()->close(); }
+    virtual void reopenWindow() { host.window()->show(); }
+
+    /// What every handler of the scene calls: counts the callback and, the first time, acts.
+    void hostile()
+    {
+        if (++heard > 1)
+            return;
+        switch (act) {
+        case Act::DeleteSender:
+            deleteSender();
+            break;
+        case Act::RebuildHolder:
+            rebuildHolder();
+            break;
+        case Act::CloseWindow:
+            closeWindow();
+            break;
+        case Act::GoToStageFour:
+            host.workBench.setWorkStage(EWorkStage::Closed);
+            break;
+        }
+    }
+
+    Host& host;
+    Act act = Act::DeleteSender;
+    int heard = 0;
+};
+
+/// A ribbon button bound to a host command; deleting its sender unloads the command.
+class RibbonCommand : public Scene {
+public:
+    explicit RibbonCommand(Host& host) : Scene(host)
+    {
+        host.ribbonCommand->run = [this] { hostile(); };
+        m_stale = button();
+    }
+    bool fire() override { return clickOn(button()); }
+    void fireStale() override { clickOn(m_stale); }
+    void deleteSender() override { host.ribbonCommand.reset(); }
+    /// Reads the ribbon anew, with the command loaded again when it was unloaded.
+    void rebuildHolder() override
+    {
+        if (!host.ribbonCommand) {
+            host.ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
+            host.ribbonCommand->run = [this] { hostile(); };
+        }
+        ArrangementArea* area = MainToolbar::get()->arrangementArea();
+        area->disconnectFromArrangementAreaContent();
+        area->setArrangementAreaContent(MainToolbar::get());
+    }
+
+private:
+    static QWidget* button()
+    {
+        MainToolbar* ribbon = MainToolbar::get();
+        Toolbar* toolbar = ribbon ? ribbon->rawToolbar() : nullptr;
+        if (!toolbar)
+            return nullptr;
+        for (Item* content : toolbar->rawContents())
+            if (auto* block = itemCast<Block>(content))
+                for (Item* control : block->rawContents())
+                    if (auto* found = itemCast<ButtonEx>(control)) {
+                        const std::wstring* key = found->userData().tryCast<std::wstring>();
+                        if (key && *key == L"HostileRibbon")
+                            return widgetOf(found);
+                    }
+        return nullptr;
+    }
+
+    QPointer<QWidget> m_stale;
+};
+
+/// A command button of a dynamic button panel; the panel is cleared off the screen or shown anew.
+class PanelCommand : public Scene {
+public:
+    explicit PanelCommand(Host& host) : Scene(host)
+    {
+        host.panelCommand->run = [this] { hostile(); };
+        rebuildHolder();
+        m_stale = button();
+    }
+    bool fire() override { return clickOn(button()); }
+    void fireStale() override { clickOn(m_stale); }
+    void deleteSender() override { DynamicZone::get()->clearDynamicPanelAt(kToolsPanel); }
+    void rebuildHolder() override
+    {
+        DynamicPanel* panel = DynamicZone::get()->refreshDynamicPanelAt(kToolsPanel);
+        ASSERT_NE(panel, nullptr);
+        plix::OwnerPtr<BlockBuilder> builder = panel->blockBuilder();
+        ASSERT_TRUE(builder);
+        builder->addButton(L"HostilePanel", false, false, nullptr);
+    }
+
+private:
+    static QWidget* button()
+    {
+        DynamicZone* zone = DynamicZone::get();
+        DynamicPanel* panel = zone ? zone->getDynamicPanelAt(kToolsPanel) : nullptr;
+        Toolbar* toolbar = panel ? panel->rawToolbar() : nullptr;
+        if (!toolbar || toolbar->rawContents().empty())
+            return nullptr;
+        auto* block = itemCast<Block>(toolbar->rawContents().front());
+        return block && block->hasContents() ? widgetOf(block->rawContents().front()) : nullptr;
+    }
+
+    QPointer<QWidget> m_stale;
+};
+
+/// A check of the property grid, fed by a host value input; deleting the sender destroys the
+/// host's inputs while their change is being told.
+class PropertyValue : public Scene {
+public:
+    explicit PropertyValue(Host& host)
+        : Scene(host), m_changes(ENotificationChannel::eOutput, [this](INotificationCenterEventArgs* args) {
+              if (auto* change = as<ValueInputChangeEventArgs>(args); change && m_inputs)
+                  hostile();
+          })
+    {
+        rebuildHolder();
+    }
+    bool fire() override
+    {
+        QWidget* check = checkWidget();
+        if (!check)
+            return false;
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        return true;
+    }
+    void deleteSender() override { m_inputs.reset(); }
+    void rebuildHolder() override
+    {
+        m_inputs = std::make_unique<ValueInputSet>();
+        auto name = plix::makeOwner<Info>(L"Visible");
+        plix::OwnerPtr<ValueInputBase> flag(new BoolValueInput(1, false, name));
+        m_inputs->add(flag);
+        DynamicPanel* panel = DynamicZone::get()->refreshDynamicPanelAt(kPropertiesPanel);
+        ASSERT_NE(panel, nullptr);
+        panel->setValueInputSet(m_inputs.get());
+    }
+
+private:
+    static QWidget* checkWidget()
+    {
+        DynamicZone* zone = DynamicZone::get();
+        DynamicPanel* panel = zone ? zone->getDynamicPanelAt(kPropertiesPanel) : nullptr;
+        Toolbar* toolbar = panel ? panel->rawToolbar() : nullptr;
+        auto* grid = toolbar && !toolbar->rawContents().empty()
+            ? itemCast<NameValuePairs>(toolbar->rawContents().front())
+            : nullptr;
+        if (!grid || grid->rawContents().empty())
+            return nullptr;
+        auto* row = itemCast<NameValuePair>(grid->rawContents().front());
+        Check* check = row ? itemCast<Check>(row->value()) : nullptr;
+        return check && check->qtItem() ? check->qtItem()->castQWidget() : nullptr;
+    }
+
+    std::unique_ptr<ValueInputSet> m_inputs;
+    Listener m_changes;
+};
+
+/// A toolbar the host makes and shows in a window of its own, which it lets go when closed. The
+/// host rebuilds it as a host can: new contents, and a new view for them.
+class HostToolbar : public Scene, public IItemEventHandler {
+public:
+    HostToolbar(Host& host, AppearanceSetting::EStyle style) : Scene(host)
+    {
+        auto look = plix::makeOwner<AppearanceSetting>(style);
+        m_toolbar.setAppearanceSetting(look);
+        m_toolbar.setEventHandler(this);
+        m_window = new QWidget;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        new QVBoxLayout(m_window);
+        m_window->resize(400, 300);
+        m_window->show();
+    }
+    ~HostToolbar() override
+    {
+        delete m_window.data();
+        m_toolbar.disconnectFromQtItem();
+    }
+    void rebuildHolder() override
+    {
+        m_toolbar.clearContents();
+        m_toolbar.disconnectFromQtItem();
+        if (m_view)
+            m_view->deleteLater();
+        fill();
+        if (!m_window)
+            return;
+        m_view = new QtToolbar(&m_toolbar, Direction::Vertical);
+        m_window->layout()->addWidget(m_view);
+        filled();
+    }
+    void closeWindow() override { m_window->close(); }
+    void reopenWindow() override { }
+    bool outlivesTheStages() const override { return true; }
+
+protected:
+    /// Adds the contents that the new view shows.
+    virtual void fill() = 0;
+    /// Completes the contents once their views exist.
+    virtual void filled() { }
+
+    Toolbar m_toolbar {plix::UniqueString::Find("HostileHostToolbar", true)};
+    QPointer<QWidget> m_window;
+    QPointer<QtToolbar> m_view;
+};
+
+/// A push button in a block of a host toolbar.
+class HostToolbarButton : public HostToolbar {
+public:
+    explicit HostToolbarButton(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::BottomToolbar)
+    {
+        rebuildHolder();
+        m_stale = button();
+    }
+    bool fire() override { return clickOn(button()); }
+    void fireStale() override { clickOn(m_stale); }
+    void deleteSender() override { m_block->clearContents(); }
+    void onClicked(Item*) override { hostile(); }
+
+protected:
+    void fill() override
+    {
+        m_block = m_toolbar.addBlock();
+        m_block->addButton(EItemType::PushButton)->setInfo(&m_caption);
+    }
+    void filled() override { m_block->dumpContents(); }
+
+private:
+    QWidget* button() const
+    {
+        return m_block && m_block->hasContents() ? widgetOf(m_block->rawContents().front()) : nullptr;
+    }
+
+    const Info m_caption {L"Press"};
+    Block* m_block = nullptr;
+    QPointer<QWidget> m_stale;
+};
+
+/// A node of a tree board in a host toolbar.
+class TreeNodeClick : public HostToolbar {
+public:
+    explicit TreeNodeClick(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::TreeWithNodeButtons)
+    {
+        rebuildHolder();
+    }
+    bool fire() override
+    {
+        QtTreeBoard* view = m_board ? m_board->qtItem() : nullptr;
+        if (!view || m_board->rawTrees().empty())
+            return false;
+        const QRect rect = view->visualRect(view->indexFromNode(m_board->rawTrees().front()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        return true;
+    }
+    void deleteSender() override { m_board->rawTrees().front()->deleteSelf(); }
+    void onTreeItemClicked(TreeNode*) override { hostile(); }
+
+protected:
+    void fill() override { m_board = m_toolbar.addTreeBoard(); }
+    void filled() override
+    {
+        m_board->addTree()->setInfo(0, Info(L"Walls"), L"");
+        m_board->addTree()->setInfo(0, Info(L"Doors"), L"");
+    }
+
+private:
+    TreeBoard* m_board = nullptr;
+};
+
+/// A tab of the main view tab bar, for a host view.
+class ViewTab : public Scene {
+public:
+    explicit ViewTab(Host& host) : Scene(host)
+    {
+        send(m_project, ProjectDisplayEventArgs::EType::Opened);
+        rebuildHolder();
+    }
+    /// The host closes its project before it lets go of it, at whatever stage.
+    ~ViewTab() override
+    {
+        if (host.workBench.workStage() == EWorkStage::Closed) {
+            // The bar has left its area with the stages, and says so for each view.
+            tolerateDiagnostic("Not connected with any arrangement area, yet!");
+            tolerateDiagnostic("Failed to handleEvent!");
+        }
+        for (auto& view : m_project.views)
+            announce(AssetDisplayEventArgs::EType::Closed, view.get());
+        send(m_project, ProjectDisplayEventArgs::EType::Closed);
+        settle();
+    }
+    void deleteSender() override
+    {
+        FakeView* view = target();
+        announce(AssetDisplayEventArgs::EType::Closed, view);
+        // The host lets go of the view once the library was told.
+        for (auto it = m_project.views.begin(); it != m_project.views.end(); ++it)
+            if (it->get() == view) {
+                m_project.order.erase(std::find(m_project.order.begin(), m_project.order.end(), view->id()));
+                m_project.views.erase(it);
+                break;
+            }
+    }
+    /// Every view of the project goes, and two new ones take their tabs.
+    void rebuildHolder() override
+    {
+        while (!m_project.views.empty()) {
+            m_target = m_project.views.front().get();
+            deleteSender();
+        }
+        for (int index = 0; index < 2; ++index) {
+            const int serial = ++m_serial;
+            FakeView* view = m_project.addView("1-" + std::to_string(serial), L"Plan " + std::to_wstring(serial));
+            view->onClose = [this, view] {
+                m_target = view;
+                hostile();
+            };
+            view->onActivate = [this, view] {
+                m_target = view;
+                announce(AssetDisplayEventArgs::EType::Activated, view);
+                onActivated();
+            };
+            announce(AssetDisplayEventArgs::EType::Opened, view);
+            announce(AssetDisplayEventArgs::EType::Activated, view);
+        }
+    }
+
+protected:
+    virtual void onActivated() { }
+    FakeView* target() const { return m_target; }
+    Tab* tabOf(int index) const
+    {
+        TabBar* bar = ViewTabBar::get() ? ViewTabBar::get()->tabBar() : nullptr;
+        return bar && index < int(bar->rawTabs().size()) ? bar->rawTabs()[index] : nullptr;
+    }
+    static void announce(AssetDisplayEventArgs::EType kind, IAssetDisplay* view)
+    {
+        AssetDisplayEventArgs args(kind, view);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+    static void send(IProjectDisplay& project, ProjectDisplayEventArgs::EType kind)
+    {
+        ProjectDisplayEventArgs args(kind, &project);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    }
+
+    FakeManager m_manager;
+    FakeProject m_project {L"Hostile", &m_manager};
+    FakeView* m_target = nullptr;
+    int m_serial = 0;
+};
+
+/// The close button of the current tab: the host hears `close`.
+class ViewTabClose : public ViewTab {
+public:
+    using ViewTab::ViewTab;
+    bool fire() override
+    {
+        Tab* tab = tabOf(1);
+        QtTab* view = tab ? tab->qtItem() : nullptr;
+        auto* button = view ? view->findChild<QtTabCloseButton*>() : nullptr;
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+};
+
+/// A click on a tab that is not the current one: the host hears `activate`.
+class ViewTabActivate : public ViewTab {
+public:
+    using ViewTab::ViewTab;
+    bool fire() override
+    {
+        Tab* tab = tabOf(0);
+        QtTab* view = tab ? tab->qtItem() : nullptr;
+        if (!view)
+            return false;
+        QWidget* bar = view->parentWidget();
+        m_clicked = true;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, view->geometry().center());
+        const bool heardOf = QTest::qWaitFor([&] { return !m_clicked; }, 2000);
+        m_clicked = false;
+        return heardOf;
+    }
+
+protected:
+    /// Only the activation that a click asked for is the host's callback; the library activates
+    /// views of its own accord too, as tabs open and close.
+    void onActivated() override
+    {
+        if (!std::exchange(m_clicked, false))
+            return;
+        hostile();
+    }
+
+private:
+    bool m_clicked = false;
+};
+
+/// A footer button of a free pallet the host shows; deleting the sender deletes the pallet.
+class PalletFooter : public Scene, public IPalletEventHandler {
+public:
+    explicit PalletFooter(Host& host) : Scene(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        QtPalletFooter* footer = m_pallet && m_pallet->qtPallet() ? m_pallet->qtPallet()->footerWidget() : nullptr;
+        if (!footer || footer->buttons().empty())
+            return false;
+        QWidget* button = footer->buttons().front();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+    void deleteSender() override { m_pallet.reset(); }
+    void rebuildHolder() override
+    {
+        m_pallet = std::make_unique<Pallet>();
+        m_pallet->rHeader().caption = L"Layers";
+        m_pallet->rFooter().rightButtons = {L"OK", L"Cancel"};
+        m_pallet->setEventHander(this);
+        m_pallet->show(false);
+    }
+    void closeWindow() override { m_pallet->hide(true); }
+    bool outlivesTheStages() const override { return true; }
+    void reopenWindow() override { m_pallet->show(false); }
+    bool onFooterButtonClicked(Pallet*) override
+    {
+        hostile();
+        return false;
+    }
+
+private:
+    std::unique_ptr<Pallet> m_pallet;
+};
+
+/// A row of the table: one kind of callback, and the acts that make no sense for it.
+struct Row {
+    const char* name;
+    std::function<std::unique_ptr<Scene>(Host&)> make;
+    std::map<Act, const char*> leftOut;
+};
+
+template<class T> std::function<std::unique_ptr<Scene>(Host&)> maker()
+{
+    return [](Host& host) { return std::make_unique<T>(host); };
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table {
+        {"RibbonCommand", maker<RibbonCommand>(), {}},
+        {"PanelCommand", maker<PanelCommand>(), {}},
+        {"PropertyValue", maker<PropertyValue>(), {}},
+        {"HostToolbarButton", maker<HostToolbarButton>(), {}},
+        {"TreeNodeClick", maker<TreeNodeClick>(), {}},
+        {"ViewTabClose", maker<ViewTabClose>(), {}},
+        {"ViewTabActivate", maker<ViewTabActivate>(), {}},
+        {"PalletFooter", maker<PalletFooter>(), {}},
+    };
+    return table;
+}
+
+struct Case {
+    std::size_t row;
+    Act act;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (std::size_t row = 0; row < rows().size(); ++row)
+        for (Act act : {Act::DeleteSender, Act::RebuildHolder, Act::CloseWindow, Act::GoToStageFour})
+            if (!rows()[row].leftOut.count(act))
+                all.push_back({row, act});
+    return all;
+}
+
+class HostileHost : public ::testing::TestWithParam<Case> {
+protected:
+    HostileHost()
+    {
+        tolerateDiagnostic("This plugin does not support");
+        tolerateDiagnostic("does not support raise()");
+        tolerateDiagnostic("does not support propagateSizeHints()");
+        tolerateDiagnostic("does not support setting window opacity");
+        // Each case reads the hotkey file into the one manager of the process.
+        tolerateDiagnostic("Hotkey duplicated!");
+        tolerateDiagnostic("Failed to add the hotkey!");
+        // The library's own reports of what it survived.
+        tolerateDiagnostic("This item is on event!");
+        tolerateDiagnostic("It is very dangerous to delete the input control that is notifying!");
+    }
+};
+
+TEST_P(HostileHost, SurvivesAndStillAnswers)
+{
+    const Row& row = rows()[GetParam().row];
+    const Act act = GetParam().act;
+    Host host;
+    std::unique_ptr<Scene> scene = row.make(host);
+    ASSERT_FALSE(HasFatalFailure());
+    scene->act = act;
+
+    ASSERT_TRUE(scene->fire()) << "no sender to fire";
+    ASSERT_EQ(scene->heard, 1);
+    // The widget that showed the sender may linger until the event loop deletes it: more input
+    // there reaches nobody dead, and no handler about a sender that is gone.
+    if (act == Act::DeleteSender || act == Act::RebuildHolder) {
+        scene->fireStale();
+        EXPECT_EQ(scene->heard, 1);
+    }
+    settle();
+
+    switch (act) {
+    case Act::DeleteSender:
+        scene->rebuildHolder();
+        ASSERT_TRUE(scene->fire());
+        EXPECT_EQ(scene->heard, 2) << "the holder answers again once rebuilt";
+        break;
+    case Act::RebuildHolder:
+        ASSERT_TRUE(scene->fire());
+        EXPECT_EQ(scene->heard, 2) << "the new sender answers";
+        break;
+    case Act::CloseWindow:
+        scene->reopenWindow();
+        settle();
+        if (scene->fire())
+            EXPECT_EQ(scene->heard, 2) << "the sender answers in the window shown again";
+        break;
+    case Act::GoToStageFour:
+        EXPECT_EQ(host.workBench.workStage(), EWorkStage::Closed);
+        EXPECT_EQ(host.window(), nullptr);
+        if (scene->outlivesTheStages())
+            scene->fire();
+        break;
+    }
+    scene = nullptr;
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCallback, HostileHost, ::testing::ValuesIn(cases()), [](const ::testing::TestParamInfo<Case>& info) {
+        return std::string(rows()[info.param.row].name) + "_" + nameOf(info.param.act);
+    });
+
+}  // namespace
+}  // namespace tovi::test
