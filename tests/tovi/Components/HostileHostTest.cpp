@@ -9,11 +9,14 @@
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/ContextMenu.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/Qt/QtMenu.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
@@ -28,16 +31,19 @@
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/MainToolbar.h>
+#include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
@@ -47,9 +53,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -164,6 +172,12 @@ public:
                   close->setWantToCloseDesktop(true);
           })
     {
+        // Window tests of this process install hostings of their own; bring back the library's.
+        QtWindow::Hosting hosting;
+        hosting.mainWindow
+            = []() -> QWidget* { return WorkBench::get() ? WorkBench::get()->qtWorkBenchWindow() : nullptr; };
+        hosting.makeTitleBar = &WindowTitleBar::make;
+        QtWindow::setHosting(std::move(hosting));
         ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
         panelCommand = std::make_unique<Command>(L"HostilePanel");
         workBench.setWorkStage(EWorkStage::Initialized);
@@ -178,6 +192,7 @@ public:
         if (workBench.workStage() != EWorkStage::Closed)
             workBench.setWorkStage(EWorkStage::Closed);
         settle();
+        QtWindow::setHosting({});
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -660,6 +675,139 @@ private:
     std::unique_ptr<Pallet> m_pallet;
 };
 
+/// A button of a host toolbar whose click asks the user with a message board; the act follows
+/// the answer, inside the click, after the board's own event loop.
+class MessageBoardAnswer : public HostToolbarButton {
+public:
+    using HostToolbarButton::HostToolbarButton;
+    void onClicked(Item*) override
+    {
+        MessageBoard board(L"Drafter", L"Remove the wall?", {L"Remove", L"Keep"}, 0);
+        auto asking = std::make_shared<MessageBoard*>(&board);
+        answerWhenShown(asking);
+        const bool staged = host.workBench.workStage() != EWorkStage::Closed;
+        const int answer = board.popup(-1, -1, staged ? host.workBench.windowId() : 0);
+        *asking = nullptr;
+        EXPECT_EQ(answer, 0) << "the board ends with the answer clicked";
+        hostile();
+    }
+
+private:
+    /// Clicks the first answer of the board once its window is up, while the board asks.
+    static void answerWhenShown(const std::shared_ptr<MessageBoard*>& asking)
+    {
+        QTimer::singleShot(0, [asking] {
+            MessageBoard* board = *asking;
+            if (!board)
+                return;
+            QtPallet* shell = board->pallet() ? board->pallet()->qtPallet() : nullptr;
+            QtPalletFooter* footer = shell ? shell->footerWidget() : nullptr;
+            if (!footer || footer->buttons().empty() || !footer->isVisible()) {
+                answerWhenShown(asking);
+                return;
+            }
+            clickOn(footer->buttons().front());
+        });
+    }
+};
+
+/// An entry of a context menu the host pops up; the menu is the host's, so deleting the sender
+/// deletes the menu and rebuilding it makes a new one.
+class ContextMenuEntry : public Scene, public IItemEventHandler {
+public:
+    explicit ContextMenuEntry(Host& host) : Scene(host) { rebuildHolder(); }
+    ~ContextMenuEntry() override
+    {
+        if (m_menu)
+            m_menu->disconnectFromQtItem();
+    }
+    bool fire() override
+    {
+        if (!m_menu)
+            return false;
+        m_menu->popup(200, 200);
+        QtContextMenu* view = m_menu->qtItem();
+        if (!view || view->actions().size() < 2)
+            return false;
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(view->actions()[1]).center());
+        return true;
+    }
+    void deleteSender() override { m_menu.reset(); }
+    void rebuildHolder() override
+    {
+        m_menu.reset();
+        m_menu = std::make_unique<ContextMenu>(plix::UniqueString::Find("HostileContextMenu", true));
+        m_menu->setEventHandler(this);
+        m_menu->addEntry()->setCaption(L"Copy");
+        m_menu->addEntry()->setCaption(L"Delete");
+    }
+    void onCurrentIndexChanged(ContextMenu*) override { hostile(); }
+
+private:
+    std::unique_ptr<ContextMenu> m_menu;
+};
+
+/// Takes the user's saved preferences away again, so that later tests start from the shipped ones.
+class SavedPreferencesRemoved {
+public:
+    SavedPreferencesRemoved()
+        : m_path(QString::fromStdWString(Configuration::directory()) + QStringLiteral("PreferencesModified.xml")),
+          m_existed(QFile::exists(m_path))
+    {
+    }
+    ~SavedPreferencesRemoved()
+    {
+        if (!m_existed)
+            QFile::remove(m_path);
+    }
+
+private:
+    QString m_path;
+    bool m_existed;
+};
+
+/// A saved change of the theme in the preference pallet, told to the host. The pallet is the
+/// work bench's, so rebuilding it is showing it anew from the handler.
+class PreferenceChange : public Scene {
+public:
+    explicit PreferenceChange(Host& host)
+        : Scene(host), m_changes(ENotificationChannel::eOutput, [this](INotificationCenterEventArgs* args) {
+              if (as<PreferencesChangedEventArgs>(args))
+                  hostile();
+          })
+    {
+    }
+    bool fire() override
+    {
+        host.workBench.showPreferenceSettingDialog();
+        QtPallet* shell = shown();
+        if (!shell || !shell->footerWidget() || shell->footerWidget()->buttons().empty())
+            return false;
+        const QList<QtCheckButton*> thumbnails = shell->qtWidget()->findChildren<QtCheckButton*>();
+        for (QtCheckButton* thumbnail : thumbnails)
+            if (!thumbnail->isChecked()) {
+                clickOn(thumbnail);
+                break;
+            }
+        return clickOn(shell->footerWidget()->buttons().front());
+    }
+    void deleteSender() override { }
+    void rebuildHolder() override { host.workBench.showPreferenceSettingDialog(); }
+
+private:
+    static QtPallet* shown()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shell = dynamic_cast<QtPallet*>(window))
+                if (window->isVisible() && shell->pallet() && shell->pallet()->header().caption == L"界面风格设置")
+                    return shell;
+        return nullptr;
+    }
+
+    SavedPreferencesRemoved m_saved;
+    Listener m_changes;
+};
+
 /// A row of the table: one kind of callback, and the acts that make no sense for it.
 struct Row {
     const char* name;
@@ -683,6 +831,10 @@ const std::vector<Row>& rows()
         {"ViewTabClose", maker<ViewTabClose>(), {}},
         {"ViewTabActivate", maker<ViewTabActivate>(), {}},
         {"PalletFooter", maker<PalletFooter>(), {}},
+        {"MessageBoardAnswer", maker<MessageBoardAnswer>(), {}},
+        {"ContextMenuEntry", maker<ContextMenuEntry>(), {}},
+        {"PreferenceChange", maker<PreferenceChange>(),
+            {{Act::DeleteSender, "the preference pallet is the work bench's: a host has no way to delete it"}}},
     };
     return table;
 }

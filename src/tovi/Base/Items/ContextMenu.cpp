@@ -121,9 +121,12 @@ ContextMenu::ContextMenu(const plix::UniqueString* key) : ItemWith("tovi::Contex
 
 ContextMenu::~ContextMenu()
 {
+    // A host may delete the menu from the handler of its pick, while the view is still delivering
+    // it: the view is retired to be deleted later, not at once.
     QtContextMenu* view = qtItem();
     disconnectFromQtItem();
-    delete view;
+    if (view)
+        view->destroy();
 }
 
 void ContextMenu::popup(int x, int y)
