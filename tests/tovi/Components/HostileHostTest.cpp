@@ -10,17 +10,23 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/ContextMenu.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
 #include <tovi/Base/Items/Qt/QtMenu.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
+#include <tovi/Base/Items/Qt/QtTable/QtTable.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Table/Table.h>
+#include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/Tree/TreeNode.h>
@@ -53,8 +59,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -499,6 +507,8 @@ public:
     void onTreeItemClicked(TreeNode*) override { hostile(); }
 
 protected:
+    TreeBoard* board() const { return m_board; }
+    TreeNode* first() const { return m_board && !m_board->rawTrees().empty() ? m_board->rawTrees().front() : nullptr; }
     void fill() override { m_board = m_toolbar.addTreeBoard(); }
     void filled() override
     {
@@ -508,6 +518,127 @@ protected:
 
 private:
     TreeBoard* m_board = nullptr;
+};
+
+/// A drag off a node of a tree board in a host toolbar; the handler answers that the node stays.
+class TreeNodeDrag : public TreeNodeClick {
+public:
+    using TreeNodeClick::TreeNodeClick;
+    bool fire() override
+    {
+        TreeNode* node = first();
+        QtTreeBoard* view = node ? board()->qtItem() : nullptr;
+        if (!view)
+            return false;
+        node->enabledDrag(true);
+        const QPoint start = view->visualRect(view->indexFromNode(node)).center();
+        const QPoint end = start + QPoint(30, 0);
+        QPointer<QWidget> viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &move);
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+        return true;
+    }
+    void onTreeItemClicked(TreeNode*) override { }
+    bool onDragOff(TreeNode*) override
+    {
+        hostile();
+        return false;
+    }
+};
+
+/// A row header button of a table the host builds and shows in a window of its own. The table
+/// is the host's: deleting the sender deletes the table under its view, and rebuilding makes a
+/// new table and a new view, as a host does when its data change.
+class TableRowButton : public Scene, public IItemEventHandler {
+public:
+    explicit TableRowButton(Host& host) : Scene(host)
+    {
+        m_window = new QWidget;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        new QVBoxLayout(m_window);
+        m_window->resize(400, 300);
+        m_window->show();
+        rebuildHolder();
+    }
+    ~TableRowButton() override { delete m_window.data(); }
+    bool fire() override
+    {
+        QWidget* header = m_view && m_table ? m_view->cellWidget(1, 0) : nullptr;
+        const QList<QAbstractButton*> buttons
+            = header ? header->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+        return !buttons.isEmpty() && clickOn(buttons.front());
+    }
+    void deleteSender() override { m_table = nullptr; }
+    void rebuildHolder() override
+    {
+        if (m_view)
+            m_view->deleteLater();
+        m_table = plix::makeOwner<Table>();
+        m_table->setEventHandler(this);
+        m_table->addTableHeaderNode(plix::makeOwner<Info>(L""));
+        m_table->addTableHeaderNode(plix::makeOwner<Info>(L"Width"));
+        m_table->setButtonCountOnRowTableHeader(1);
+        TableRow* row = m_table->addTableRow(plix::makeOwner<Info>(L"Table 1"));
+        row->addRowHeaderButton(plix::makeOwner<Info>(L"Show"), {});
+        row->addCell(plix::makeOwner<Text>(row));
+        if (!m_window)
+            return;
+        m_view = new QtTable(m_table.get());
+        m_window->layout()->addWidget(m_view);
+    }
+    void closeWindow() override { m_window->close(); }
+    void reopenWindow() override { }
+    bool outlivesTheStages() const override { return true; }
+    void onClicked(TableRow*, int) override { hostile(); }
+
+private:
+    plix::OwnerPtr<Table> m_table;
+    QPointer<QtTable> m_view;
+    QPointer<QWidget> m_window;
+};
+
+/// A pick of a family type on the board of a host's family-type picker; deleting the sender
+/// takes the picker off its toolbar.
+class FamilyPick : public HostToolbar {
+public:
+    explicit FamilyPick(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::FamilyTypes)
+    {
+        // The picker's search box has no icons unless the host gives it some.
+        tolerateDiagnostic("searchAction为空");
+        rebuildHolder();
+    }
+    bool fire() override
+    {
+        QtFamilyTypes* view = m_picker ? m_picker->qtItem() : nullptr;
+        if (!view || m_picker->rawContents().empty())
+            return false;
+        clickOn(view->familyTypeButton());
+        TreeNode* family = m_picker->rawContents().front();
+        // Each pick is the type that is not current.
+        TreeNode* type = family->rawSubNodes()[m_picker->currentFamilyType() == family->rawSubNodes()[0] ? 1 : 0];
+        QtTreeBoard* tree = view->treeView();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->indexFromNode(type)).center());
+        return true;
+    }
+    void deleteSender() override { m_toolbar.clearContents(); }
+    void onCurrentFamilyTypeChanged(FamilyTypes*, TreeNode*, TreeNode*) override { hostile(); }
+
+protected:
+    void fill() override { m_picker = m_toolbar.addFamilyTypes(); }
+    void filled() override
+    {
+        TreeNode* tables = m_picker->addFamily();
+        tables->setInfo(0, Info(L"Tables"), L"");
+        for (const wchar_t* type : {L"600*1200", L"300*600"})
+            m_picker->addFamilyType(tables)->setInfo(0, Info(type), L"");
+        m_picker->setCurrentFamilyType(tables->rawSubNodes().front(), false, L"");
+    }
+
+private:
+    FamilyTypes* m_picker = nullptr;
 };
 
 /// A tab of the main view tab bar, for a host view.
@@ -828,6 +959,9 @@ const std::vector<Row>& rows()
         {"PropertyValue", maker<PropertyValue>(), {}},
         {"HostToolbarButton", maker<HostToolbarButton>(), {}},
         {"TreeNodeClick", maker<TreeNodeClick>(), {}},
+        {"TreeNodeDrag", maker<TreeNodeDrag>(), {}},
+        {"TableRowButton", maker<TableRowButton>(), {}},
+        {"FamilyPick", maker<FamilyPick>(), {}},
         {"ViewTabClose", maker<ViewTabClose>(), {}},
         {"ViewTabActivate", maker<ViewTabActivate>(), {}},
         {"PalletFooter", maker<PalletFooter>(), {}},

@@ -255,10 +255,11 @@ void QtTreeBoard::onItemDoubleClicked(QTreeWidgetItem* item, int)
 
 void QtTreeBoard::onItemEntered(QTreeWidgetItem* item, int)
 {
+    // The pointer may still cross a view whose board or rows are gone, until it is deleted.
     auto* row = dynamic_cast<QtTreeItem*>(item);
-    TOVI_CHECK(row && row->node(), "pTreeItem is nullptr", return );
     TreeBoard* board = this->item();
-    TOVI_CHECK(board, "pTreeBoard is nullptr", return );
+    if (!row || !row->node() || !board)
+        return;
     ItemEventDispatcher* dispatcher = board->eventDispatcher();
     TOVI_CHECK(dispatcher, "pDispatcher is nullptr", return );
     const QPoint position = viewport()->mapFromGlobal(QCursor::pos());
