@@ -1,5 +1,6 @@
 #include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 #include "support/FakeDisplays.h"
 #include "support/Wait.h"
 
@@ -34,14 +35,18 @@
 #include <tovi/Base/TrashBin/TrashBin.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/ValueInputGroup.h>
+#include <tovi/Components/Bulletin.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtBulletin.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -49,6 +54,7 @@
 #include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
@@ -62,6 +68,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -200,7 +207,6 @@ public:
         if (workBench.workStage() != EWorkStage::Closed)
             workBench.setWorkStage(EWorkStage::Closed);
         settle();
-        QtWindow::setHosting({});
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -224,6 +230,16 @@ private:
     ConfigurationFiles m_files;
     std::wstring m_ribbonFile = m_files.write("HostileRibbon.xml", kRibbonAddIn);
     Listener m_addIns;
+
+    /// Undoes, once the work bench has gone, what its going did to the process: the hosting of
+    /// windows, and the quit that its desktop widget asked for.
+    struct AfterTheWorkBench {
+        ~AfterTheWorkBench()
+        {
+            QtWindow::setHosting({});
+            recoverFromQuit();
+        }
+    } m_after;
 
 public:
     WorkBench workBench;
@@ -771,6 +787,50 @@ private:
     bool m_clicked = false;
 };
 
+/// A hotkey typed over the host's view in the canvas, which runs a host command; deleting the
+/// sender unloads the command, rebuilding binds the hotkey anew.
+class TypedHotkey : public ViewTab {
+public:
+    explicit TypedHotkey(Host& host)
+        : ViewTab(host), m_hotkeys(ENotificationChannel::eOutput, [](INotificationCenterEventArgs* args) {
+              if (auto* hotkeys = as<HotkeysEventArgs>(args))
+                  hotkeys->enableKeyPressHotkey(true);
+          })
+    {
+        rebindHotkey();
+    }
+    ~TypedHotkey() override { HotkeyManager::get()->DeleteHotKey(kHotkey); }
+    bool fire() override
+    {
+        QWidget* view = m_project.views.empty() ? nullptr : m_project.views.back()->widget.get();
+        if (!view || !view->isVisible())
+            return false;
+        // Typed letters go to the view under the pointer.
+        QCursor::setPos(view->mapToGlobal(view->rect().center()));
+        if (QApplication::widgetAt(QCursor::pos()) != view)
+            return false;
+        for (Qt::Key key : {Qt::Key_H, Qt::Key_W, Qt::Key_Space})
+            QTest::keyClick(view, key);
+        return true;
+    }
+    void deleteSender() override { host.ribbonCommand.reset(); }
+    void rebuildHolder() override { rebindHotkey(); }
+
+private:
+    static constexpr const wchar_t* kHotkey = L"HW";
+
+    void rebindHotkey()
+    {
+        if (!host.ribbonCommand)
+            host.ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
+        host.ribbonCommand->run = [this] { hostile(); };
+        HotkeyManager::get()->DeleteHotKey(kHotkey);
+        HotkeyManager::get()->AddHotKey(L"HostileRibbon", kHotkey, {L"Space"}, L"Hostile");
+    }
+
+    Listener m_hotkeys;
+};
+
 /// A footer button of a free pallet the host shows; deleting the sender deletes the pallet.
 class PalletFooter : public Scene, public IPalletEventHandler {
 public:
@@ -939,6 +999,40 @@ private:
     Listener m_changes;
 };
 
+/// The close mark of a notice card the host shows; the bulletin is the host's.
+class NoticeClose : public Scene {
+public:
+    explicit NoticeClose(Host& host) : Scene(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        QtBulletin* card = m_bulletin ? m_bulletin->card() : nullptr;
+        if (!card)
+            return false;
+        for (QLabel* label : card->findChildren<QLabel*>())
+            if (label->cursor().shape() == Qt::PointingHandCursor)
+                return clickOn(label);
+        return false;
+    }
+    void deleteSender() override { m_bulletin.reset(); }
+    void rebuildHolder() override
+    {
+        m_bulletin.reset();
+        m_bulletin = std::make_unique<Bulletin>();
+        m_bulletin->setText(L"The plan was saved.");
+        m_bulletin->setHasCloseButton(true);
+        m_bulletin->setCloseListener([this](Bulletin*) { hostile(); });
+        m_bulletin->show(BulletinType::Text, false, false);
+    }
+    void reopenWindow() override
+    {
+        Scene::reopenWindow();
+        m_bulletin->show(BulletinType::Text, false, false);
+    }
+
+private:
+    std::unique_ptr<Bulletin> m_bulletin;
+};
+
 /// A row of the table: one kind of callback, and the acts that make no sense for it.
 struct Row {
     const char* name;
@@ -964,9 +1058,11 @@ const std::vector<Row>& rows()
         {"FamilyPick", maker<FamilyPick>(), {}},
         {"ViewTabClose", maker<ViewTabClose>(), {}},
         {"ViewTabActivate", maker<ViewTabActivate>(), {}},
+        {"TypedHotkey", maker<TypedHotkey>(), {}},
         {"PalletFooter", maker<PalletFooter>(), {}},
         {"MessageBoardAnswer", maker<MessageBoardAnswer>(), {}},
         {"ContextMenuEntry", maker<ContextMenuEntry>(), {}},
+        {"NoticeClose", maker<NoticeClose>(), {}},
         {"PreferenceChange", maker<PreferenceChange>(),
             {{Act::DeleteSender, "the preference pallet is the work bench's: a host has no way to delete it"}}},
     };
