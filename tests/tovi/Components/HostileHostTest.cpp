@@ -46,6 +46,7 @@
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -185,6 +186,9 @@ public:
                   addPanels(*panels);
               if (auto* close = as<CloseDesktopEventArgs>(args))
                   close->setWantToCloseDesktop(true);
+              // Space, Return and Escape reach the widgets.
+              if (auto* key = as<ProcessKeyEventArgs>(args))
+                  key->setKeyEventAccept(true);
           })
     {
         // Window tests of this process install hostings of their own; bring back the library's.
@@ -831,39 +835,100 @@ private:
     Listener m_hotkeys;
 };
 
-/// A footer button of a free pallet the host shows; deleting the sender deletes the pallet.
-class PalletFooter : public Scene, public IPalletEventHandler {
+/// A free pallet the host shows, with a close mark in its header and two answers in its footer;
+/// deleting the sender deletes the pallet.
+class FreePallet : public Scene, public IPalletEventHandler {
 public:
-    explicit PalletFooter(Host& host) : Scene(host) { rebuildHolder(); }
-    bool fire() override
-    {
-        QtPalletFooter* footer = m_pallet && m_pallet->qtPallet() ? m_pallet->qtPallet()->footerWidget() : nullptr;
-        if (!footer || footer->buttons().empty())
-            return false;
-        QWidget* button = footer->buttons().front();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return true;
-    }
+    explicit FreePallet(Host& host) : Scene(host) { rebuildHolder(); }
     void deleteSender() override { m_pallet.reset(); }
     void rebuildHolder() override
     {
         m_pallet = std::make_unique<Pallet>();
         m_pallet->rHeader().caption = L"Layers";
+        plix::OwnerPtr<Info> close = plix::makeOwner<Info>(L"Close");
+        m_pallet->rHeader().addButton(close);
         m_pallet->rFooter().rightButtons = {L"OK", L"Cancel"};
         m_pallet->setEventHander(this);
         m_pallet->show(false);
     }
     void closeWindow() override { m_pallet->hide(true); }
-    bool outlivesTheStages() const override { return true; }
     void reopenWindow() override { m_pallet->show(false); }
+    bool outlivesTheStages() const override { return true; }
+
+protected:
+    QtPallet* shell() const { return m_pallet ? m_pallet->qtPallet() : nullptr; }
+    QWidget* window() const { return m_pallet ? m_pallet->qtWidget() : nullptr; }
+
+private:
+    std::unique_ptr<Pallet> m_pallet;
+};
+
+/// A footer button of the pallet; the handler keeps the pallet open.
+class PalletFooter : public FreePallet {
+public:
+    using FreePallet::FreePallet;
+    bool fire() override
+    {
+        QtPalletFooter* footer = shell() ? shell()->footerWidget() : nullptr;
+        return footer && !footer->buttons().empty() && clickOn(footer->buttons().front());
+    }
     bool onFooterButtonClicked(Pallet*) override
     {
         hostile();
         return false;
     }
+};
+
+/// The close mark in the pallet's header.
+class PalletHeaderButton : public FreePallet {
+public:
+    using FreePallet::FreePallet;
+    bool fire() override
+    {
+        QtPalletHeader* header = shell() ? shell()->headerWidget() : nullptr;
+        return header && !header->headerButtons().empty() && clickOn(header->headerButtons().front());
+    }
+    void onHeaderButtonClicked(Pallet*) override { hostile(); }
+};
+
+/// Escape pressed in the pallet's window, which closes it after the handler heard of it.
+class PalletEscape : public FreePallet {
+public:
+    using FreePallet::FreePallet;
+    bool fire() override
+    {
+        QWidget* shown = window();
+        if (!shown || !shown->isVisible())
+            return false;
+        QTest::keyClick(shown, Qt::Key_Escape);
+        return true;
+    }
+    void onKeyEvent(Pallet*, EKey) override { hostile(); }
+};
+
+/// The main window's close, which asks the host first.
+class MainWindowClose : public Scene {
+public:
+    explicit MainWindowClose(Host& host)
+        : Scene(host), m_asked(ENotificationChannel::eOutput, [this](INotificationCenterEventArgs* args) {
+              if (as<PreCloseApplicationEventArgs>(args))
+                  hostile();
+          })
+    {
+    }
+    bool fire() override
+    {
+        QWidget* window = host.window();
+        if (!window || !window->isVisible())
+            return false;
+        window->close();
+        return true;
+    }
+    void deleteSender() override { }
+    void rebuildHolder() override { }
 
 private:
-    std::unique_ptr<Pallet> m_pallet;
+    Listener m_asked;
 };
 
 /// A button of a host toolbar whose click asks the user with a message board; the act follows
@@ -1060,6 +1125,11 @@ const std::vector<Row>& rows()
         {"ViewTabActivate", maker<ViewTabActivate>(), {}},
         {"TypedHotkey", maker<TypedHotkey>(), {}},
         {"PalletFooter", maker<PalletFooter>(), {}},
+        {"PalletHeaderButton", maker<PalletHeaderButton>(), {}},
+        {"PalletEscape", maker<PalletEscape>(), {}},
+        {"MainWindowClose", maker<MainWindowClose>(),
+            {{Act::DeleteSender, "the main window is the work bench's: a host has no way to delete it"},
+                {Act::RebuildHolder, "nothing holds the main window that a host could build anew"}}},
         {"MessageBoardAnswer", maker<MessageBoardAnswer>(), {}},
         {"ContextMenuEntry", maker<ContextMenuEntry>(), {}},
         {"NoticeClose", maker<NoticeClose>(), {}},
