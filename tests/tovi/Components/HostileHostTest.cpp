@@ -11,26 +11,32 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/ContextMenu.h>
+#include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
 #include <tovi/Base/Items/Qt/QtMenu.h>
+#include <tovi/Base/Items/Qt/QtSearchBox.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/Qt/QtTable/QtTable.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Table/Table.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/Tree/TreeNode.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/TrashBin/TrashBin.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
@@ -39,6 +45,7 @@
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/MainTitleBar.h>
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
@@ -57,11 +64,13 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/SwitchWorkspaceEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <plix/CommandManager.h>
 #include <plix/UniqueString.h>
 
 #include <gtest/gtest.h>
@@ -661,6 +670,50 @@ private:
     FamilyTypes* m_picker = nullptr;
 };
 
+/// A host's family panel: the text typed into its search box, and its cloud button. Deleting the
+/// sender takes the panel off its toolbar.
+class FamilyPanelScene : public HostToolbar {
+public:
+    explicit FamilyPanelScene(Host& host)
+        : HostToolbar(host, AppearanceSetting::EStyle::TreeWithSearchBoxAndNodeButtons)
+    {
+        rebuildHolder();
+    }
+    void deleteSender() override { m_toolbar.clearContents(); }
+
+protected:
+    void fill() override
+    {
+        m_panel = m_toolbar.addContent<FamilyPanel>();
+        m_panel->getSearchBox()->setSearchIcon(L":/images/Search");
+    }
+    FamilyPanel* panel() const { return m_panel; }
+
+private:
+    FamilyPanel* m_panel = nullptr;
+};
+
+class FamilySearch : public FamilyPanelScene {
+public:
+    using FamilyPanelScene::FamilyPanelScene;
+    bool fire() override
+    {
+        QtSearchBox* box = panel() ? panel()->getSearchBox()->qtItem() : nullptr;
+        if (!box)
+            return false;
+        QTest::keyClick(box, Qt::Key_A);
+        return true;
+    }
+    void onSearchFinished(const std::wstring&) override { hostile(); }
+};
+
+class FamilyCloudButton : public FamilyPanelScene {
+public:
+    using FamilyPanelScene::FamilyPanelScene;
+    bool fire() override { return panel() && clickOn(panel()->getCloudButton()->qtItem()); }
+    void onClicked(Item*) override { hostile(); }
+};
+
 /// A tab of the main view tab bar, for a host view.
 class ViewTab : public Scene {
 public:
@@ -1098,6 +1151,89 @@ private:
     std::unique_ptr<Bulletin> m_bulletin;
 };
 
+/// Builds a component's toolbar anew, as a host can: by taking it out of its area and putting
+/// it back.
+void rebuildInItsArea(ArrangementAreaContent* component)
+{
+    ArrangementArea* area = component ? component->arrangementArea() : nullptr;
+    ASSERT_NE(area, nullptr);
+    area->disconnectFromArrangementAreaContent();
+    area->setArrangementAreaContent(component);
+}
+
+/// A click on a workspace tab of the main title bar, which asks the host to approve the switch.
+class WorkspaceSwitch : public Scene {
+public:
+    explicit WorkspaceSwitch(Host& host)
+        : Scene(host), m_asked(ENotificationChannel::eOutput, [this](INotificationCenterEventArgs* args) {
+              if (auto* asked = as<SwitchWorkspaceEventArgs>(args)) {
+                  asked->setApproved(true);
+                  hostile();
+              }
+          })
+    {
+    }
+    bool fire() override
+    {
+        WorkspaceTabBar* bar = tabBar();
+        if (!bar)
+            return false;
+        // Each click goes to the tab that is not current.
+        WorkspaceTab* current = MainTitleBar::get()->currentWorkspaceTab();
+        WorkspaceTab* next = bar->workspaceTabAt(current == bar->workspaceTabAt(0) ? 1 : 0);
+        return next && clickOn(next->qtItem());
+    }
+    void deleteSender() override { }
+    void rebuildHolder() override { rebuildInItsArea(MainTitleBar::get()); }
+
+private:
+    static WorkspaceTabBar* tabBar()
+    {
+        Toolbar* toolbar = MainTitleBar::get() ? MainTitleBar::get()->rawToolbar() : nullptr;
+        if (!toolbar)
+            return nullptr;
+        for (Item* content : toolbar->rawContents())
+            if (auto* bar = itemCast<WorkspaceTabBar>(content))
+                return bar;
+        return nullptr;
+    }
+
+    Listener m_asked;
+};
+
+/// The tile button of the main view tab bar, which runs a command of the host's command manager.
+class ViewBarCommand : public Scene, public plix::ICommandManager {
+public:
+    explicit ViewBarCommand(Host& host) : Scene(host), m_previous(plix::ICommandManager::Get())
+    {
+        plix::ICommandManager::Set(this);
+    }
+    ~ViewBarCommand() override { plix::ICommandManager::Set(m_previous); }
+    bool fire() override
+    {
+        Toolbar* toolbar = ViewTabBar::get() ? ViewTabBar::get()->rawToolbar() : nullptr;
+        if (!toolbar)
+            return false;
+        for (Item* content : toolbar->rawContents()) {
+            const std::string* command = content->userData().tryCast<std::string>();
+            auto* button = itemCast<FamilyTypeButton>(content);
+            if (button && command && *command == "quorTileWindowCmd")
+                return clickOn(button->qtItem());
+        }
+        return false;
+    }
+    void deleteSender() override { }
+    void rebuildHolder() override { rebuildInItsArea(ViewTabBar::get()); }
+    bool RunCommand(const std::wstring&) override
+    {
+        hostile();
+        return true;
+    }
+
+private:
+    plix::ICommandManager* m_previous;
+};
+
 /// A row of the table: one kind of callback, and the acts that make no sense for it.
 struct Row {
     const char* name;
@@ -1121,6 +1257,8 @@ const std::vector<Row>& rows()
         {"TreeNodeDrag", maker<TreeNodeDrag>(), {}},
         {"TableRowButton", maker<TableRowButton>(), {}},
         {"FamilyPick", maker<FamilyPick>(), {}},
+        {"FamilySearch", maker<FamilySearch>(), {}},
+        {"FamilyCloudButton", maker<FamilyCloudButton>(), {}},
         {"ViewTabClose", maker<ViewTabClose>(), {}},
         {"ViewTabActivate", maker<ViewTabActivate>(), {}},
         {"TypedHotkey", maker<TypedHotkey>(), {}},
@@ -1133,6 +1271,10 @@ const std::vector<Row>& rows()
         {"MessageBoardAnswer", maker<MessageBoardAnswer>(), {}},
         {"ContextMenuEntry", maker<ContextMenuEntry>(), {}},
         {"NoticeClose", maker<NoticeClose>(), {}},
+        {"WorkspaceSwitch", maker<WorkspaceSwitch>(),
+            {{Act::DeleteSender, "the workspace tabs come from the title bar's file: a host has none to delete"}}},
+        {"ViewBarCommand", maker<ViewBarCommand>(),
+            {{Act::DeleteSender, "the view tab bar's buttons are the library's: a host has none to delete"}}},
         {"PreferenceChange", maker<PreferenceChange>(),
             {{Act::DeleteSender, "the preference pallet is the work bench's: a host has no way to delete it"}}},
     };
