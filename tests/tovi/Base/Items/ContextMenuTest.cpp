@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidgetAction>
+
+#include <memory>
 
 namespace tovi::test {
 namespace {
@@ -98,6 +102,25 @@ TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCapt
     delete b->info();
     a->setInfo(nullptr);
     b->setInfo(nullptr);
+}
+
+TEST_F(ContextMenuTest, AMenuDeletedWhileUpLeavesAViewThatIgnoresThePointerUntilItGoes)
+{
+    auto doomed = std::make_unique<ContextMenu>(plix::UniqueString::Find("ContextMenuTestDoomed"));
+    doomed->addEntry()->setCaption(L"Copy");
+    doomed->popup(100, 100);
+    QPointer<QtContextMenu> shown = doomed->qtItem();
+    ASSERT_TRUE(shown && !shown->rows().empty());
+    QPointer<QtDropdownMenuActionWidget> row = shown->rows().front();
+    doomed = nullptr;
+    ASSERT_TRUE(row) << "the view goes later: it may be telling the pick that deleted the menu";
+    EXPECT_FALSE(shown->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(ContextMenuTest, ADisabledRowsTriggerChangesNothing)

@@ -313,6 +313,10 @@ QString QtDropdownMenuActionWidget::styleRules(bool withHiding)
 
 void QtDropdownMenuActionWidget::refreshStyle()
 {
+    // A row whose entry is gone may still be crossed by the pointer until it is deleted; the look
+    // it was given went with the entry's menu.
+    if (!item())
+        return;
     const QString sheet = styleRules(false);
     if (sheet.isEmpty() || sheet == m_sheet)
         return;
