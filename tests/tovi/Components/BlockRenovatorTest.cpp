@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Components/AssistantPanel.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
 #include <plix/UniqueString.h>
 
@@ -120,6 +121,35 @@ TEST_F(AssistantPanelTest, RenovatesTheBlockOfTheGivenNumberCountingBlocksOnly)
     ASSERT_TRUE(renovator);
     EXPECT_FALSE(second->hasContents());
     EXPECT_TRUE(first->hasContents());
+}
+
+TEST_F(AssistantPanelTest, ClicksOnlyTheLastMarkedButtonOnceItsBlockIsShownAgain)
+{
+    struct Command : ButtonToolDefinition {
+        Command(const wchar_t* key, std::vector<std::wstring>& log)
+            : ButtonToolDefinition(key, true, plix::makeOwner<Info>(key)), log(log)
+        {
+        }
+        void onClicked() override { log.push_back(key()); }
+        std::vector<std::wstring>& log;
+    };
+    std::vector<std::wstring> log;
+    Command first(L"ApFirst", log), second(L"ApSecond", log);
+    Block* block = itemCast<Block>(panel->rawToolbar()->rawContents().front());
+    ASSERT_NE(block, nullptr);
+    {
+        plix::OwnerPtr<BlockRenovator> renovator = panel->renovateBlockAt(0);
+        ASSERT_TRUE(renovator);
+        renovator->addButton(L"ApFirst", true, false, nullptr);
+        renovator->addButton(L"ApSecond", true, true, nullptr);
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (std::vector<std::wstring> {L"ApSecond"}));
+    ASSERT_EQ(block->rawContents().size(), 2u);
+    auto* clicked = itemCast<ButtonEx>(block->rawContents()[1]);
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_NE(clicked->getQtItem(), nullptr);
+    EXPECT_FALSE(clicked->isSelected());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -197,7 +198,7 @@ TEST_F(DynamicPanelTest, AButtonPanelThatFitsInOneRowTakesTheReportedHeight)
     EXPECT_EQ(area->expectedHeight(), 100);
 }
 
-TEST_F(DynamicPanelTest, AGridPanelsAreaMakesRoomForItsHeaderAndPadding)
+TEST_F(DynamicPanelTest, AGridPanelsAreaMakesRoomForItsHeaderWhichShowsANewCaptionAtOnce)
 {
     DynamicPanel panel(L"DpRoom", plix::UniqueString::Find("DpRoom", true), L"Properties", EItemType::NameValuePairs);
     ArrangementArea* area = show(panel);
@@ -211,6 +212,16 @@ TEST_F(DynamicPanelTest, AGridPanelsAreaMakesRoomForItsHeaderAndPadding)
     panel.onHeightChanged(panel.rawToolbar(), 100);
     EXPECT_EQ(area->minimumHeight(), 84);
     EXPECT_EQ(area->expectedHeight(), 100 + header->height() + 2 + 2 + 2);
+
+    // A new caption shows at once.
+    panel.setCaption(L"Plan");
+    const auto shown = [&] {
+        for (QLabel* label : panel.qtWidget()->findChildren<QLabel*>())
+            if (label->isVisibleTo(panel.qtWidget()) && label->text() == QStringLiteral("Plan"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(DynamicPanelTest, APreferencesEventWithoutPreferencesWarnsOnceAndGoesNoFurther)
