@@ -288,6 +288,36 @@ TEST(PalletHeaderRow, BuildsWithTheFirstTabCurrentAndMovesTheCurrentTab)
     EXPECT_EQ(header.height(), height);
 }
 
+TEST(PalletHeaderRow, TheCurrentTextTabIsMarkedByTheUnderlineAlone)
+{
+    tolerateDiagnostic("does not support propagateSizeHints()");
+    ScopedPalette palette {ETheme::Light};
+    Pallet pallet;
+    for (const wchar_t* caption : {L"Summary", L"Hotkeys"}) {
+        plix::OwnerPtr<Info> tab = infoOf(caption);
+        pallet.rHeader().addTab(tab);
+    }
+    QtPalletHeader header(&pallet);
+    header.resize(300, header.height());
+    header.show();
+    QCoreApplication::processEvents();
+    const QImage picture = header.grab().toImage();
+    const Color& accent = Color::fromCode(ColorCode::B01);
+    const QColor mark(accent.red(), accent.green(), accent.blue());
+    int marked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            marked += QColor(picture.pixel(x, y)) == mark;
+    EXPECT_EQ(marked, 0) << "a second line under the current tab";
+    const QWidget* underline = nullptr;
+    for (const QLabel* label : header.findChildren<QLabel*>())
+        if (label->isVisible() && label->height() == 2)
+            underline = label;
+    ASSERT_TRUE(underline);
+    EXPECT_EQ(underline->geometry().left(), header.tabs()[0]->geometry().left());
+    EXPECT_EQ(underline->width(), header.tabs()[0]->width());
+}
+
 TEST(PalletHeaderRow, AHeaderButtonClickIsRecordedWithoutAHandler)
 {
     ScopedPalette palette {ETheme::Light};

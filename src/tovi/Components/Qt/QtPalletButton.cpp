@@ -167,9 +167,8 @@ void QtPalletButton::setSelected(bool selected)
     if (isTab()) {
         // Composed anew each time, so that switching tabs does not grow the sheet.
         setStyleSheet(tabSheet()
-            + QStringLiteral("QPushButton { color:%1; border-bottom:2px solid %2; }")
-                  .arg(colorOf(selected ? ColorCode::Text01 : ColorCode::Text03),
-                      selected ? colorOf(ColorCode::B01) : QStringLiteral("transparent")));
+            + QStringLiteral("QPushButton { color:%1; }")
+                  .arg(colorOf(selected ? ColorCode::Text01 : ColorCode::Text03)));
         return;
     }
     setStyleSheet(footerSheet(selected));
