@@ -4,10 +4,12 @@
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/Utility/ProjectDropDownButton.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <plix/UniqueString.h>
 
@@ -50,10 +52,11 @@ std::wstring shownText(const char* text)
     return QCoreApplication::translate("Drafter", text).toStdWString();
 }
 
-void forgetTitle(const std::wstring& caption)
+/// The main title and the project button follow the view made active last; when that one closes
+/// and no other view takes its place, the title goes back to the application's own and the
+/// button to the plan's name.
+void forgetTitle(const std::wstring& caption, const std::wstring& planCaption)
 {
-    // The main title follows the view made active last; when that one closes and no other view
-    // takes its place, the title goes back to the application's own.
     tovi::WorkBench* bench = tovi::WorkBench::get();
     tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr;
     if (!bar || bar->windowTitle() != caption)
@@ -61,6 +64,9 @@ void forgetTitle(const std::wstring& caption)
     bar->setWindowTitle(bench->defaultWindowTitle());
     if (tovi::QtWorkBenchWindow* window = bench->qtWorkBenchWindow())
         window->setWindowTitle(QString::fromStdWString(bench->defaultWindowTitle()));
+    if (auto* button = dynamic_cast<tovi::ProjectDropDownButton*>(
+            tovi::ToolDefinitionManager::get()->toolDefinitionBy(tovi::ProjectDropDownButton::kKey)))
+        button->setButtonText(planCaption);
 }
 
 }  // namespace
@@ -303,7 +309,7 @@ void PlanProject::closeView(PlanAssetDisplay* view)
         const std::wstring caption = closed->fullCaption();
         delete closed;
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
-        forgetTitle(caption);
+        forgetTitle(caption, m_caption);
     });
 }
 
