@@ -187,6 +187,22 @@ TEST_F(FreePalletTest, AShellOutlivingItsPalletIsHiddenAndIgnoresInput)
     EXPECT_FALSE(shell);
 }
 
+TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowCountsAsNone)
+{
+    QPointer<QLabel> owned(new QLabel);
+    pallet.setQtContent(owned, true);
+    pallet.show(false);
+    delete pallet.qtWidget();  // as the main window takes its children down
+    EXPECT_FALSE(owned);
+    EXPECT_EQ(pallet.qtWidget(), nullptr);
+    EXPECT_EQ(pallet.qtContent(), nullptr);
+    EXPECT_FALSE(pallet.visible());
+    pallet.refresh();
+    pallet.hide(false);
+    pallet.show(false);
+    EXPECT_TRUE(pallet.visible()) << "a new shell";
+}
+
 TEST_F(FreePalletTest, ASecondShellStillShowsTheHeaderButtonsAndTabs)
 {
     plix::OwnerPtr<Info> close = infoOf(L"Close");
@@ -572,6 +588,34 @@ TEST_F(PalletHandleTest, TakesTheNewThemesPicturesWhenThePalletIsRefreshed)
     palette.setTheme(ETheme::Dark);
     pallets[0]->refresh();
     EXPECT_LT(lightnessOf(handle->pixmap(Qt::ReturnByValue)), 100) << "it kept the light theme's picture";
+}
+
+TEST_F(PalletHandleTest, HidesWhileTheMainWindowIsMinimisedAlsoWhenItsPalletIsHidden)
+{
+    QtPalletHandle* first = handleOf(0);
+    QtPalletHandle* second = handleOf(1);
+    first->refreshAll();
+    second->refreshAll();
+    second->toggleVisibility();  // the second hears the window through the column
+    ASSERT_TRUE(first->isVisible() && second->isVisible());
+    WindowStateChangedArrangmentAreaEvent(tree.desktop.get(), Qt::WindowMinimized).send();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    WindowStateChangedArrangmentAreaEvent(tree.desktop.get(), Qt::WindowMaximized).send();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(PalletHandleTest, AHandleTakenDownByItsParentFirstIsLeftAloneByTheShell)
+{
+    QPointer<QtPalletHandle> mark = handleOf(0);
+    ASSERT_TRUE(mark);
+    delete mark.data();  // its parent window goes before the shell, as after a move to another dock
+    EXPECT_EQ(handleOf(0), nullptr);
+    EXPECT_EQ(areas[0]->observer(), nullptr) << "nothing observes the area through a dead handle";
+    contents[0].pallet = nullptr;
+    pallets[0].reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
