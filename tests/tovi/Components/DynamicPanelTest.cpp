@@ -9,11 +9,14 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
+#include <tovi/Base/ValueInput/ListValueInput.h>
 #include <tovi/Base/ValueInput/ValueInputGroup.h>
 #include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
 #include <tovi/Components/DynamicPanel.h>
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace tovi {
@@ -257,6 +261,57 @@ TEST_F(DynamicPanelTest, AButtonPanelShowsOnlyWhileOneOfItsCommandsIsVisible)
     door.buttonControl()->setVisible(true);
     panel.onRefreshStatus();
     EXPECT_TRUE(area->visible());
+}
+
+TEST_F(DynamicPanelTest, AHostMayRebuildThePanelFromTheChangeOfOneOfItsRows)
+{
+    DynamicPanel panel(
+        L"DpRebuild", plix::UniqueString::Find("DpRebuild", true), L"Properties", EItemType::NameValuePairs);
+    ValueInputSet set;
+    auto entries = std::vector<plix::OwnerPtr<Info>>();
+    for (const wchar_t* caption : {L"8 cm", L"12 cm", L"20 cm"})
+        entries.push_back(plix::makeOwner<Info>(caption));
+    auto widthName = plix::makeOwner<Info>(L"Width");
+    auto widthInput = plix::makeOwner<ListValueInput>(1, entries, 0, false, widthName);
+    ListValueInput* width = widthInput.get();
+    plix::OwnerPtr<ValueInputBase> widthBase(widthInput.release());
+    set.add(widthBase);
+    ArrangementArea* area = show(panel);
+    panel.setValueInputSet(&set);
+    panel.qtWidget()->window()->show();
+
+    // As a host that shows other properties for the new choice: the panel is placed and filled
+    // anew while the list's own change is still under way.
+    struct Rebuild : INotificationCenterEventHandler {
+        Rebuild() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Rebuild() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            if (args && args->QueryObject(ValueInputChangeEventArgs::ClassType()) && run)
+                run();
+        }
+        std::function<void()> run;
+    } rebuild;
+    int rebuilds = 0;
+    rebuild.run = [&] {
+        ++rebuilds;
+        area->disconnectFromArrangementAreaContent();
+        area = show(panel);
+        panel.setValueInputSet(&set);
+    };
+    auto* list = itemCast<List>(itemCast<NameValuePair>(gridOf(panel)->rawContents().front())->value());
+    ASSERT_TRUE(list && list->qtItem());
+    list->qtItem()->setCurrentIndex(2);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(width->value(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    rebuild.run = nullptr;
+    auto* shown = itemCast<List>(itemCast<NameValuePair>(gridOf(panel)->rawContents().front())->value());
+    ASSERT_TRUE(shown && shown->qtItem());
+    EXPECT_EQ(shown->qtItem()->currentIndex(), 2);
+    width->setValue(1);
+    EXPECT_EQ(shown->qtItem()->currentIndex(), 1);
 }
 
 }  // namespace
