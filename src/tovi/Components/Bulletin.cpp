@@ -31,10 +31,12 @@ struct MaskHold {
     int count = 0;
 };
 
+// Never destroyed, as the list below: bulletins that static objects hold go while the process
+// ends, after a registry made on first use would have gone.
 std::vector<MaskHold>& maskHolds()
 {
-    static std::vector<MaskHold> holds;
-    return holds;
+    static auto* holds = new std::vector<MaskHold>;
+    return *holds;
 }
 
 MaskHold& holdOf(ArrangementArea* area)
@@ -52,8 +54,8 @@ MaskHold& holdOf(ArrangementArea* area)
 /// Every bulletin alive, so that a change of theme reaches the cards that are up.
 std::vector<Bulletin*>& liveBulletins()
 {
-    static std::vector<Bulletin*> bulletins;
-    return bulletins;
+    static auto* bulletins = new std::vector<Bulletin*>;
+    return *bulletins;
 }
 
 }  // namespace
