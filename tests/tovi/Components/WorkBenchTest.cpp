@@ -8,6 +8,8 @@
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <ZantheraFrameworkInterface/FrameworkInterface.h>
+
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -97,6 +99,19 @@ TEST(WorkBench, GoesThroughItsStagesFramingEachRealSwitchWithTwoEvents)
     EXPECT_EQ(recorder.takeEvents(), Events {"alive 1"});
     TOVI_EXPECT_WARNING("The work bench is not created yet!");
     EXPECT_EQ(WorkBench::get(), nullptr);
+}
+
+TEST(WorkBench, RegistersItsServicesForOtherModulesUntilItGoes)
+{
+    {
+        WorkBench workBench;
+        workBench.initialize();
+        EXPECT_TRUE(AnnouncementInterface::Get());
+        EXPECT_TRUE(MessageBoardInterface::Get());
+    }
+    EXPECT_EQ(AnnouncementInterface::Get(), nullptr);
+    EXPECT_EQ(MessageBoardInterface::Get(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(WorkBench, ASecondWorkBenchReplacesTheFirstAndTheFirstLeavesNone)
