@@ -6,6 +6,7 @@
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Components/AssistantPanel.h>
 #include <tovi/Components/BottomToolbar.h>
+#include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
@@ -17,6 +18,7 @@
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowButtons.h>
 #include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
 #include <tovi/Components/WorkBenchHosting.h>
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/ToolDefinitions/BuiltInToolDefinitions.h>
@@ -41,13 +43,17 @@ void installSeams()
         if (DynamicZone* zone = DynamicZone::get())
             zone->refreshStatus();
     };
-    refresh.afterCommand = [](const plix::UniqueString*) {
-        ToolDefinitionManager::get()->refreshStatus();
-        if (DynamicZone* zone = DynamicZone::get())
-            zone->refreshStatus();
-        HotkeyManager::get()->ResetHotKeyPromptMessage();
+    refresh.afterCommand = [](const plix::UniqueString* source) {
+        // The developer toolbar's own commands leave the statuses, the canvas and the prompt alone.
+        if (source && WorkBench::exists()) {
+            if (const DeveloperToolbar* developer = WorkBench::get()->developerToolbar();
+                developer && developer->uniqueKey() == source)
+                return;
+        }
+        Utility::refreshStatus();
         if (GraphicsCanvas* canvas = GraphicsCanvas::get())
             canvas->activateCanvas();
+        HotkeyManager::get()->ResetHotKeyPromptMessage();
     };
     Utility::setStatusRefresh(std::move(refresh));
 

@@ -324,6 +324,8 @@ void WorkBench::splashProgress(const wchar_t* message, int progress, bool finish
 void WorkBench::respondTo(const Preferences* preferences)
 {
     TOVI_CHECK(preferences && preferences == m_preferences.get(), "Failed to respond to the preferences!", return );
+    if (!preferences->isChanged())
+        return;
     const PreferenceEntry* theme = preferences->changedEntryBy(PreferenceEntry::Theme);
     bool switched = false;
     ETheme previous = ETheme::Light;

@@ -1,12 +1,20 @@
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
+#include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/Util/Utility/Utility.h>
+
+#include <drox/DroxListCtrlManager.h>
 
 #include <ZantheraFrameworkInterface/FrameworkInterface.h>
 
@@ -39,6 +47,8 @@ public:
         } else if (auto* alive = static_cast<MainWindowALiveChangedEventArgs*>(
                        args->QueryObject(MainWindowALiveChangedEventArgs::ClassType()))) {
             events.push_back("alive " + std::to_string(alive->state()));
+        } else if (args->QueryObject(PreferencesChangedEventArgs::ClassType())) {
+            events.push_back("preferences");
         }
     }
 
@@ -130,8 +140,9 @@ TEST(WorkBench, ASecondWorkBenchReplacesTheFirstAndTheFirstLeavesNone)
     second = nullptr;
 }
 
-TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToItsMainPreferences)
+TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToAChangeOfItsMainPreferences)
 {
+    StageRecorder recorder;
     WorkBench workBench;
     TOVI_EXPECT_WARNING("The Qt work bench window is not created yet!");
     EXPECT_EQ(workBench.windowId(), 0u);
@@ -149,7 +160,56 @@ TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToItsMainPreferences)
     EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
     TOVI_EXPECT_WARNING("Failed to respond to the preferences!");
     workBench.respondTo(workBench.minorPreferences());
+    // Outside a save that changed something there is nothing to announce.
+    recorder.takeEvents();
+    workBench.respondTo(workBench.preferences());
+    EXPECT_TRUE(recorder.takeEvents().empty());
     workBench.setWorkStage(EWorkStage::Closed);
+}
+
+/// Counts the status refreshes of the commands and of the product's lists.
+struct StatusRefreshes : ButtonToolDefinition, drox::IDroxListCtrlManager {
+    StatusRefreshes() : ButtonToolDefinition(L"workBenchTestRefreshes", true, plix::OwnerPtr<Info>())
+    {
+        drox::IDroxListCtrlManager::Set(this);
+    }
+    ~StatusRefreshes() override { drox::IDroxListCtrlManager::Set(nullptr); }
+    void onClicked() override { }
+    void onRefreshStatus() override { ++commands; }
+    void RefreshStatus() override { ++lists; }
+    void SetCurrentSelection(const std::wstring&, int) override { }
+    int commands = 0;
+    int lists = 0;
+};
+
+TEST(WorkBench, ACommandOfTheDeveloperToolbarRefreshesNoStatusWhenItEnds)
+{
+    for (const char* tolerated :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(tolerated);
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    ASSERT_TRUE(workBench->developerToolbar());
+    const plix::UniqueString* developer = workBench->developerToolbar()->uniqueKey();
+
+    StatusRefreshes refreshes;
+    Utility::setExecutingCommand(L"fromTheDeveloperToolbar", true, developer);
+    Utility::setExecutingCommand(L"fromTheDeveloperToolbar", false, developer);
+    EXPECT_FALSE(Utility::isExecutingCommand());
+    EXPECT_EQ(refreshes.commands, 0);
+    EXPECT_EQ(refreshes.lists, 0);
+
+    Utility::setExecutingCommand(L"fromElsewhere", true, nullptr);
+    Utility::setExecutingCommand(L"fromElsewhere", false, nullptr);
+    EXPECT_EQ(refreshes.commands, 1);
+    EXPECT_EQ(refreshes.lists, 1);
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
 }
 
 }  // namespace
