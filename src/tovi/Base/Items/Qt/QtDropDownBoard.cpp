@@ -11,8 +11,10 @@
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtSeparator.h>
 #include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/Layout/ResizeSticker.h>
 
@@ -183,6 +185,8 @@ QtItem* QtDropDownBoard::buildItem(Item* row)
         return buildButtonRow(button);
     if (auto* nested = itemCast<DropDownBoard>(row))
         return new QtDropDownBoard(nested, m_appearance, nullptr);
+    if (auto* tree = itemCast<TreeBoard>(row))
+        return new QtTreeBoard(tree);
     if (auto* agent = itemCast<WidgetAgent>(row))
         return new QtWidgetAgent(agent);
     TOVI_WARN("暂不支持!!!");

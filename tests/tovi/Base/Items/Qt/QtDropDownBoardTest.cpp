@@ -10,6 +10,8 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
 
 #include <plix/UniqueString.h>
 
@@ -124,6 +126,22 @@ TEST_F(BoardViewFixture, RowsOfUnsupportedKindsAreLeftOutWithoutHarm)
     board.addMenuItem(plix::OwnerPtr<Item>(plix::makeOwner<ComboBoxButton>(&board)));
     makeView();
     EXPECT_EQ(rows(), (QStringList {"A"}));
+}
+
+TEST_F(BoardViewFixture, ATreeRowShowsItsTreeInTheBoard)
+{
+    add(L"A");
+    auto tree = plix::makeOwner<TreeBoard>(&board);
+    TreeBoard* added = tree.get();
+    board.addMenuItem(std::move(tree));
+    makeView();
+    auto* shown = dynamic_cast<QtTreeBoard*>(view->qtItemAt(1));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(added->qtItem(), shown);
+    EXPECT_TRUE(view->isAncestorOf(shown));
+    // A tree filled after the board was built shows its rows.
+    added->addTree();
+    EXPECT_EQ(shown->topLevelItemCount(), 1);
 }
 
 TEST_F(BoardViewFixture, ABoardMeasuresItselfBeforeItIsPlaced)
