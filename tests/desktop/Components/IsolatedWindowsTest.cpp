@@ -31,6 +31,7 @@
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <plix/CommandManager.h>
+#include <plix/Journal.h>
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,77 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
     EXPECT_EQ(bar->tabBar()->rawTabs().size(), 3u);
     EXPECT_FALSE(DesktopArrangementArea::isTileWindowMode());
     chooseTheme(*workBench, ETheme::Light);
+}
+
+/// Records every drop on the desktop widget through the desktop's journal recorder, as the
+/// platform's journal does while it records.
+class DropRecorder : public QObject {
+public:
+    explicit DropRecorder(QWidget* desktop) : m_desktop(desktop)
+    {
+        auto* creator = plix::JournalUtils::FindCreator(L"tovi::QtDesktop");
+        EXPECT_TRUE(creator);
+        if (creator) {
+            recorder = creator->MakeRecorder();
+            replayer = creator->MakeReplayer();
+        }
+        desktop->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_desktop && event->type() == QEvent::Drop && recorder) {
+            std::wstring recordedName;
+            plix::JournalParameters recordedParameters;
+            if (recorder->Record(plix::Any(watched), plix::Any(event), recordedName, recordedParameters)) {
+                name = recordedName;
+                parameters = recordedParameters;
+            }
+        }
+        return false;
+    }
+    bool replay()
+    {
+        return replayer && replayer->Replay(plix::Any(static_cast<QObject*>(m_desktop)), name, parameters);
+    }
+
+    plix::OwnerPtr<plix::IJournalUiRecorder> recorder;
+    plix::OwnerPtr<plix::IJournalUiReplayer> replayer;
+    std::wstring name;
+    plix::JournalParameters parameters;
+
+private:
+    QWidget* m_desktop;
+};
+
+TEST_F(IsolatedWindowsOnTheDesktop, ARecordedTabDropReplaysAsTheSameTearOff)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    TabBar* tabs = ViewTabBar::get()->tabBar();
+    QWidget* tab = widgetOf(tabs->rawTabs()[1]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+    DropRecorder journal(workBench->desktop()->qtWidget());
+
+    const QString start = screenPoint(tab, tab->rect().center());
+    const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
+    const QString further = screenPoint(tab, QPoint(tab->width() / 2 + 300, 500));
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
+                                   "mouseup 1")
+                        .arg(start, below, further)));
+    TOVI_WAIT_OR_STOP(windows().size() == 1u);
+    EXPECT_EQ(journal.name, L"QEvent::Drop");
+    EXPECT_EQ(journal.parameters,
+        (plix::JournalParameters {{L"ArrangementAreaContent", L"ViewTabBar"}, {L"TabIndex", L"1"}}));
+
+    // Back in the bar, the recorded drop tears the same tab off again.
+    workBench->desktop()->rootArrangementArea()->closeAllIsolatedArrangementAreas(true);
+    ASSERT_TRUE(windows().empty());
+    ASSERT_EQ(tabs->rawTabs().size(), 2u);
+    const std::string staying = tabs->rawTabs()[0]->userData().cast<std::string>();
+    ASSERT_TRUE(journal.replay());
+    ASSERT_EQ(windows().size(), 1u);
+    ASSERT_EQ(tabs->rawTabs().size(), 1u);
+    EXPECT_EQ(tabs->rawTabs()[0]->userData().cast<std::string>(), staying);
 }
 
 TEST_F(IsolatedWindowsOnTheDesktop, ClosingTheStagesTakesTheWindowsBackFirst)
