@@ -84,40 +84,31 @@ TreeNode* TreeNode::addSubNode()
     return added;
 }
 
-TreeNode* TreeNode::addSubNodeAfter(TreeNode* sibling)
+TreeNode* TreeNode::addSubNodeBeside(TreeNode* sibling, Side side)
 {
     auto position = find(sibling);
     if (position == m_subNodes.end())
         return addSubNode();
     plix::OwnerPtr<TreeNode> node(new TreeNode(this, true));
     TreeNode* added = node.get();
-    if (m_qtItem && sibling->m_qtItem)
-        m_qtItem->insertSubItemAfter(sibling->m_qtItem, added->m_qtItem);
-    m_subNodes.insert(std::next(position), std::move(node));
-    return added;
-}
-
-TreeNode* TreeNode::addSubNodeBefore(TreeNode* sibling)
-{
-    auto position = find(sibling);
-    if (position == m_subNodes.end())
-        return addSubNode();
-    plix::OwnerPtr<TreeNode> node(new TreeNode(this, true));
-    TreeNode* added = node.get();
-    if (m_qtItem && sibling->m_qtItem)
-        m_qtItem->insertSubItemBefore(sibling->m_qtItem, added->m_qtItem);
-    m_subNodes.insert(position, std::move(node));
+    if (m_qtItem && sibling->m_qtItem) {
+        if (side == Side::After)
+            m_qtItem->insertSubItemAfter(sibling->m_qtItem, added->m_qtItem);
+        else
+            m_qtItem->insertSubItemBefore(sibling->m_qtItem, added->m_qtItem);
+    }
+    m_subNodes.insert(side == Side::After ? std::next(position) : position, std::move(node));
     return added;
 }
 
 TreeNode* TreeNode::addNextSiblingNode()
 {
-    return m_parentNode ? m_parentNode->addSubNodeAfter(this) : nullptr;
+    return m_parentNode ? m_parentNode->addSubNodeBeside(this, Side::After) : nullptr;
 }
 
 TreeNode* TreeNode::addPreSiblingNode()
 {
-    return m_parentNode ? m_parentNode->addSubNodeBefore(this) : nullptr;
+    return m_parentNode ? m_parentNode->addSubNodeBeside(this, Side::Before) : nullptr;
 }
 
 TreeNode::Nodes::iterator TreeNode::find(TreeNode* child)

@@ -165,8 +165,9 @@ protected:
     void onDisconnectFromMyQtItem() override;
 
 private:
-    TreeNode* addSubNodeAfter(TreeNode* sibling);
-    TreeNode* addSubNodeBefore(TreeNode* sibling);
+    enum class Side { Before, After };
+    /// A new detached sub node beside `sibling`, or at the end when `sibling` is no sub node.
+    TreeNode* addSubNodeBeside(TreeNode* sibling, Side side);
     TreeNode* subNodeAfter(TreeNode* node);
     TreeNode* subNodeBefore(TreeNode* node);
     Nodes::iterator find(TreeNode* child);
