@@ -68,14 +68,17 @@ public:
             last = bar.get();
             return plix::OwnerPtr<IQtWindowTitleBar>(std::move(bar));
         };
-        QtWindow::setHosting(hosting);
+        m_previous = QtWindow::setHosting(hosting);
     }
-    ~ScopedWindowHosting() { QtWindow::setHosting({}); }
+    ~ScopedWindowHosting() { QtWindow::setHosting(std::move(m_previous)); }
     ScopedWindowHosting(const ScopedWindowHosting&) = delete;
     ScopedWindowHosting& operator=(const ScopedWindowHosting&) = delete;
 
     FakeTitleBar* last = nullptr;
     int made = 0;
+
+private:
+    QtWindow::Hosting m_previous;
 };
 
 }  // namespace tovi::test

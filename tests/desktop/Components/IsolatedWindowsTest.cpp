@@ -185,7 +185,7 @@ protected:
         QtWindow::Hosting hosting;
         hosting.mainWindow = []() -> QWidget* { return WorkBench::get()->qtWorkBenchWindow(); };
         hosting.makeTitleBar = &WindowTitleBar::make;
-        QtWindow::setHosting(std::move(hosting));
+        m_previousHosting = QtWindow::setHosting(std::move(hosting));
         workBench = plix::makeOwner<WorkBench>();
         workBench->initialize();
         workBench->setWorkStage(EWorkStage::Initialized);
@@ -206,7 +206,7 @@ protected:
             workBench->setWorkStage(EWorkStage::Closed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         workBench = nullptr;
-        QtWindow::setHosting({});
+        QtWindow::setHosting(std::move(m_previousHosting));
         recoverFromQuit();
     }
 
@@ -226,6 +226,7 @@ protected:
     ViewHost host;
     plix::OwnerPtr<WorkBench> workBench;
     QtWorkBenchWindow* window = nullptr;
+    QtWindow::Hosting m_previousHosting;
 };
 
 TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneThatAsksItsViewBeforeItCloses)

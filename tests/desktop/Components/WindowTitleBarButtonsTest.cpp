@@ -31,7 +31,7 @@ protected:
         test::tolerateDiagnostic("Failed to get the button definition of");
         QtWindow::Hosting hosting;
         hosting.makeTitleBar = &WindowTitleBar::make;
-        QtWindow::setHosting(hosting);
+        m_previousHosting = QtWindow::setHosting(hosting);
         window = new QtWindow(nullptr, false, QtWindow::eVerticalLayout);
         bar = window->addWindowTitleBar(
             L"DesktopWindowTitleBar", WindowTitleBar::defaultConfig, true, WindowTitleBar::defaultFixedHeight);
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         delete window;
-        QtWindow::setHosting({});
+        QtWindow::setHosting(std::move(m_previousHosting));
     }
 
     ButtonEx* button(const wchar_t* key) const
@@ -69,6 +69,7 @@ protected:
     test::ScopedPalette m_palette {ETheme::Light};
     QPointer<QtWindow> window;
     WindowTitleBar* bar = nullptr;
+    QtWindow::Hosting m_previousHosting;
 };
 
 TEST_F(WindowTitleBarButtons, MaximiseRestoreMinimiseAndCloseTheWindow)

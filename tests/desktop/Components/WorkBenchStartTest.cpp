@@ -163,18 +163,19 @@ protected:
         QtWindow::Hosting hosting;
         hosting.mainWindow = []() -> QWidget* { return WorkBench::get()->qtWorkBenchWindow(); };
         hosting.makeTitleBar = &WindowTitleBar::make;
-        QtWindow::setHosting(std::move(hosting));
+        m_previousHosting = QtWindow::setHosting(std::move(hosting));
         host.splash.show();
     }
     void TearDown() override
     {
-        QtWindow::setHosting({});
+        QtWindow::setHosting(std::move(m_previousHosting));
         // A work bench that went took its desktop widget with it, which quit the application: the
         // tests after these need their event loops back.
         test::recoverFromQuit();
     }
 
     Host host;
+    QtWindow::Hosting m_previousHosting;
 };
 
 /// Saves a change of the theme, as the preference pallet does.

@@ -57,7 +57,7 @@ protected:
         // Windows hang under a main window, where Escape closes them.
         QtWindow::Hosting hosting;
         hosting.mainWindow = [this] { return &mainWindow; };
-        QtWindow::setHosting(std::move(hosting));
+        m_previousHosting = QtWindow::setHosting(std::move(hosting));
         IIsolatedWindowShell::install(&QtIsolatedArrangementAreaContent::make);
         IIsolatedWindowTiling::install(&tiling);
         plix::JournalUtils::SetCheckDataSink(
@@ -85,7 +85,7 @@ protected:
         plix::JournalUtils::SetCheckDataSink({});
         IIsolatedWindowTiling::install(nullptr);
         IIsolatedWindowShell::install({});
-        QtWindow::setHosting({});
+        QtWindow::setHosting(std::move(m_previousHosting));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -135,6 +135,7 @@ protected:
     ViewTabBar* bar = ViewTabBar::get();
     GraphicsCanvas* canvas = GraphicsCanvas::get();
     std::map<std::wstring, std::wstring> checkData;
+    QtWindow::Hosting m_previousHosting;
 };
 
 TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)

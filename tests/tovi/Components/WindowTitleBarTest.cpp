@@ -130,7 +130,7 @@ protected:
         test::tolerateDiagnostic("does not support propagateSizeHints()");
         QtWindow::Hosting hosting;
         hosting.makeTitleBar = &WindowTitleBar::make;
-        QtWindow::setHosting(hosting);
+        m_previousHosting = QtWindow::setHosting(hosting);
         m_window = new QtWindow(nullptr, false, QtWindow::eVerticalLayout);
         m_window->resize(800, 400);
         bar = m_window->addWindowTitleBar(L"TestWindowTitleBar", m_files.write("Bar.xml", kBarFile).c_str(), false,
@@ -139,7 +139,7 @@ protected:
     ~WindowTitleBarTest() override
     {
         delete m_window;
-        QtWindow::setHosting({});
+        QtWindow::setHosting(std::move(m_previousHosting));
         Balloon::get()->hide();
     }
 
@@ -168,6 +168,7 @@ protected:
     test::ConfigurationFiles m_files;
     QtWindow* m_window = nullptr;
     WindowTitleBar* bar = nullptr;
+    QtWindow::Hosting m_previousHosting;
 };
 
 TEST_F(WindowTitleBarTest, WindowButtonsMinimiseMaximiseRestoreAndClose)

@@ -116,6 +116,8 @@ TEST_F(HotkeyFile, ReadsTheAddInFilesInTheOrderListedAndGoesOnPastOneThatFails)
     tovi::test::tolerateDiagnostic(" does not exist!");
     tovi::test::tolerateDiagnostic("Failed to load Hotkeys.xml!");
     tovi::test::tolerateDiagnostic("Failed to add the hotkey!");
+    // A work bench started by an earlier test has read the shipped file already.
+    tovi::test::tolerateDiagnostic("Hotkey duplicated!");
     const std::wstring first = m_files.write(QStringLiteral("First.xml"),
         R"(<Hotkeys><HotkeyBlock Caption="HotkeyFileAddIn"><Hotkey ID="HotkeyFileLine" Value="HAL"/></HotkeyBlock></Hotkeys>)");
     const std::wstring second = m_files.write(QStringLiteral("Second.xml"),

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 namespace tovi {
 
 namespace {
@@ -41,9 +43,9 @@ Qt::WindowFlags flagsFor(QWidget* parent)
 
 }  // namespace
 
-void QtWindow::setHosting(Hosting newHosting)
+QtWindow::Hosting QtWindow::setHosting(Hosting newHosting)
 {
-    hosting() = std::move(newHosting);
+    return std::exchange(hosting(), std::move(newHosting));
 }
 
 QtWindow::QtWindow(IQtWindowUser* user, bool useMainWindowAsParent, ELayout layout)

@@ -44,8 +44,8 @@ public:
             QtWindow& window, const std::wstring& key, const std::wstring& fileName, bool relative)>
             makeTitleBar;
     };
-    /// Replaces the hosting of windows made from now on.
-    static void setHosting(Hosting hosting);
+    /// Replaces the hosting of windows made from now on and answers the one it replaces.
+    static Hosting setHosting(Hosting hosting);
 
     QtWindow(IQtWindowUser* user, bool useMainWindowAsParent, ELayout layout);
     ~QtWindow() override;
