@@ -216,6 +216,16 @@ protected:
             = workBench->desktop()->rootArrangementArea()->isolatedArrangementAreas();
         return {areas.begin(), areas.end()};
     }
+    /// Drags `tab` down out of its bar and lets it go over the canvas.
+    static bool dragDownOntoTheCanvas(QWidget* tab)
+    {
+        const QString start = screenPoint(tab, tab->rect().center());
+        const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
+        const QString further = screenPoint(tab, QPoint(tab->width() / 2 + 300, 500));
+        return xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
+                                  "mouseup 1")
+                       .arg(start, below, further));
+    }
     static QtWindow* windowOf(IsolatedArrangementArea* area)
     {
         auto* shell
@@ -240,12 +250,7 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
     QWidget* tab = widgetOf(tabs->rawTabs()[0]);
     TOVI_WAIT_OR_STOP(tab && tab->isVisible());
 
-    const QString start = screenPoint(tab, tab->rect().center());
-    const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
-    const QString further = screenPoint(tab, QPoint(tab->width() / 2 + 300, 500));
-    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
-                                   "mouseup 1")
-                        .arg(start, below, further)));
+    ASSERT_TRUE(dragDownOntoTheCanvas(tab));
     TOVI_WAIT_OR_STOP(windows().size() == 1u && windowOf(windows()[0])->isVisible());
     QtWindow* isolated = windowOf(windows()[0]);
     TOVI_WAIT_FOR(first->widget->isVisible() && first->widget->window() == isolated);
@@ -392,12 +397,7 @@ TEST_F(IsolatedWindowsOnTheDesktop, ARecordedTabDropReplaysAsTheSameTearOff)
     TOVI_WAIT_OR_STOP(tab && tab->isVisible());
     DropRecorder journal(workBench->desktop()->qtWidget());
 
-    const QString start = screenPoint(tab, tab->rect().center());
-    const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
-    const QString further = screenPoint(tab, QPoint(tab->width() / 2 + 300, 500));
-    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
-                                   "mouseup 1")
-                        .arg(start, below, further)));
+    ASSERT_TRUE(dragDownOntoTheCanvas(tab));
     TOVI_WAIT_OR_STOP(windows().size() == 1u);
     EXPECT_EQ(journal.name, L"QEvent::Drop");
     EXPECT_EQ(journal.parameters,
