@@ -103,12 +103,12 @@ TreeNode* TreeNode::addSubNodeBeside(TreeNode* sibling, Side side)
 
 TreeNode* TreeNode::addNextSiblingNode()
 {
-    return m_parentNode ? m_parentNode->addSubNodeBeside(this, Side::After) : nullptr;
+    return m_parentNode ? m_parentNode->addSubNodeAfter(this) : nullptr;
 }
 
 TreeNode* TreeNode::addPreSiblingNode()
 {
-    return m_parentNode ? m_parentNode->addSubNodeBeside(this, Side::Before) : nullptr;
+    return m_parentNode ? m_parentNode->addSubNodeBefore(this) : nullptr;
 }
 
 TreeNode::Nodes::iterator TreeNode::find(TreeNode* child)

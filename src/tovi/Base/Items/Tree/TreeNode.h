@@ -165,8 +165,11 @@ protected:
     void onDisconnectFromMyQtItem() override;
 
 private:
+    /// A new detached sub node right after or before `sibling`, or at the end when `sibling` is no
+    /// sub node.
+    TreeNode* addSubNodeAfter(TreeNode* sibling) { return addSubNodeBeside(sibling, Side::After); }
+    TreeNode* addSubNodeBefore(TreeNode* sibling) { return addSubNodeBeside(sibling, Side::Before); }
     enum class Side { Before, After };
-    /// A new detached sub node beside `sibling`, or at the end when `sibling` is no sub node.
     TreeNode* addSubNodeBeside(TreeNode* sibling, Side side);
     TreeNode* subNodeAfter(TreeNode* node);
     TreeNode* subNodeBefore(TreeNode* node);
