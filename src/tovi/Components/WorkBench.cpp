@@ -210,8 +210,8 @@ void WorkBench::initialize()
 {
     m_splashScreen = plix::makeOwner<SplashScreen>();
     // Other modules reach the announcements and message boards through these.
-    m_sdkImplements.push_back(plix::makeOwner<AnnouncementImpl>());
     m_sdkImplements.push_back(plix::makeOwner<MessageBoardImpl>());
+    m_sdkImplements.push_back(plix::makeOwner<AnnouncementImpl>());
     notify(&WorkBenchObserver::onInitialized, m_sdkImplements, nullptr, eChannel2);
 }
 

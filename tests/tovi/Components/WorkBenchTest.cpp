@@ -7,13 +7,17 @@
 #include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WorkBench.h>
+#include <tovi/Components/WorkBenchObserver.h>
 #include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/SdkImplement/AnnouncementImpl.h>
+#include <tovi/SdkImplement/MessageBoardImpl.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <ZantheraFrameworkInterface/FrameworkInterface.h>
 #include <drox/DroxListCtrlManager.h>
 
 #include <ZantheraFrameworkInterface/FrameworkInterface.h>
@@ -165,6 +169,29 @@ TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToAChangeOfItsMainPreference
     workBench.respondTo(workBench.preferences());
     EXPECT_TRUE(recorder.takeEvents().empty());
     workBench.setWorkStage(EWorkStage::Closed);
+}
+
+TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
+{
+    struct Observer : WorkBenchObserver {
+        void onInitialized(const std::list<plix::OwnerPtr<SdkImplement>>& sdkImplements) override
+        {
+            for (const plix::OwnerPtr<SdkImplement>& sdk : sdkImplements) {
+                if (dynamic_cast<MessageBoardImpl*>(sdk.get()))
+                    told.push_back("message board");
+                else if (dynamic_cast<AnnouncementImpl*>(sdk.get()))
+                    told.push_back("announcement");
+            }
+        }
+        std::vector<std::string> told;
+    } observer;
+    WorkBench workBench;
+    workBench.subscribe(&observer, WorkBench::eChannel2, WorkBench::eNormal);
+    workBench.initialize();
+    EXPECT_EQ(observer.told, (std::vector<std::string> {"message board", "announcement"}));
+    EXPECT_TRUE(MessageBoardInterface::Get());
+    EXPECT_TRUE(AnnouncementInterface::Get());
+    workBench.unsubscribe(&observer, WorkBench::eChannel2);
 }
 
 /// Counts the status refreshes of the commands and of the product's lists.
