@@ -19,7 +19,9 @@
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
@@ -68,6 +70,7 @@
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/CommandManager.h>
@@ -155,8 +158,27 @@ public:
     std::function<void()> run;
 };
 
+/// A host drop-down menu of two rows, filled after stage 2 as hosts must. `picked` may destroy
+/// the menu itself.
+class MenuCommand : public DropdownMenuToolDefinition {
+public:
+    MenuCommand() : DropdownMenuToolDefinition(L"HostileMenu", plix::makeOwner<Info>(L"Snap", L"tip")) { }
+    void fill()
+    {
+        addMenuItem(Info(L"To grid"), MenuItemType::PushButtonItem);
+        addMenuItem(Info(L"To ends"), MenuItemType::PushButtonItem);
+    }
+    void onCurrentIndexChanged(int, Item*) override
+    {
+        const std::function<void()> action = picked;
+        if (action)
+            action();
+    }
+    std::function<void()> picked;
+};
+
 const QByteArray kRibbonAddIn = R"(<Toolbar>
-  <Block><Button ID="HostileRibbon"/></Block>
+  <Block><Button ID="HostileRibbon"/><DropdownMenu ID="HostileMenu"/></Block>
 </Toolbar>)";
 
 constexpr int kToolsPanel = 0;
@@ -208,8 +230,10 @@ public:
         QtWindow::setHosting(std::move(hosting));
         ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
         panelCommand = std::make_unique<Command>(L"HostilePanel");
+        menuCommand = std::make_unique<MenuCommand>();
         workBench.setWorkStage(EWorkStage::Initialized);
         workBench.setWorkStage(EWorkStage::WelcomePanel);
+        menuCommand->fill();
         workBench.setWorkStage(EWorkStage::Desktop);
         if (QWidget* window = workBench.qtWorkBenchWindow())
             window->resize(1600, 900);
@@ -228,6 +252,7 @@ public:
 
     std::unique_ptr<Command> ribbonCommand;
     std::unique_ptr<Command> panelCommand;
+    std::unique_ptr<MenuCommand> menuCommand;
 
 private:
     void addPanels(GetDynamicPanelEventArgs& request)
@@ -304,6 +329,34 @@ public:
     int heard = 0;
 };
 
+/// Builds a component's toolbar anew, as a host can: by taking it out of its area and putting
+/// it back.
+void rebuildInItsArea(ArrangementAreaContent* component)
+{
+    ArrangementArea* area = component ? component->arrangementArea() : nullptr;
+    ASSERT_NE(area, nullptr);
+    area->disconnectFromArrangementAreaContent();
+    area->setArrangementAreaContent(component);
+}
+
+/// The widget of the ribbon's button bound to the command `key`, or null.
+QWidget* ribbonButton(const std::wstring& key)
+{
+    MainToolbar* ribbon = MainToolbar::get();
+    Toolbar* toolbar = ribbon ? ribbon->rawToolbar() : nullptr;
+    if (!toolbar)
+        return nullptr;
+    for (Item* content : toolbar->rawContents())
+        if (auto* block = itemCast<Block>(content))
+            for (Item* control : block->rawContents())
+                if (auto* found = itemCast<ButtonEx>(control)) {
+                    const std::wstring* bound = found->userData().tryCast<std::wstring>();
+                    if (bound && *bound == key)
+                        return widgetOf(found);
+                }
+    return nullptr;
+}
+
 /// A ribbon button bound to a host command; deleting its sender unloads the command.
 class RibbonCommand : public Scene {
 public:
@@ -322,30 +375,44 @@ public:
             host.ribbonCommand = std::make_unique<Command>(L"HostileRibbon");
             host.ribbonCommand->run = [this] { hostile(); };
         }
-        ArrangementArea* area = MainToolbar::get()->arrangementArea();
-        area->disconnectFromArrangementAreaContent();
-        area->setArrangementAreaContent(MainToolbar::get());
+        rebuildInItsArea(MainToolbar::get());
     }
 
 private:
-    static QWidget* button()
-    {
-        MainToolbar* ribbon = MainToolbar::get();
-        Toolbar* toolbar = ribbon ? ribbon->rawToolbar() : nullptr;
-        if (!toolbar)
-            return nullptr;
-        for (Item* content : toolbar->rawContents())
-            if (auto* block = itemCast<Block>(content))
-                for (Item* control : block->rawContents())
-                    if (auto* found = itemCast<ButtonEx>(control)) {
-                        const std::wstring* key = found->userData().tryCast<std::wstring>();
-                        if (key && *key == L"HostileRibbon")
-                            return widgetOf(found);
-                    }
-        return nullptr;
-    }
+    static QWidget* button() { return ribbonButton(L"HostileRibbon"); }
 
     QPointer<QWidget> m_stale;
+};
+
+/// A row picked on the board of a ribbon drop-down button bound to a host menu; deleting the
+/// sender unloads the menu.
+class RibbonMenuEntry : public Scene {
+public:
+    explicit RibbonMenuEntry(Host& host) : Scene(host)
+    {
+        host.menuCommand->picked = [this] { hostile(); };
+    }
+    bool fire() override
+    {
+        auto* button = dynamic_cast<QtToolButton*>(ribbonButton(L"HostileMenu"));
+        if (!button || !clickOn(button))
+            return false;
+        QtDropDownBoard* board = button->dropDownBoard();
+        QtItem* row = board && board->isVisible() ? board->qtItemAt(0) : nullptr;
+        return row && clickOn(row->castQWidget());
+    }
+    void deleteSender() override { host.menuCommand.reset(); }
+    /// Reads the ribbon anew, with the menu loaded again when it was unloaded, and fills the menu
+    /// again: its boards hold the rows, so a board made by the new reading starts empty.
+    void rebuildHolder() override
+    {
+        if (!host.menuCommand) {
+            host.menuCommand = std::make_unique<MenuCommand>();
+            host.menuCommand->picked = [this] { hostile(); };
+        }
+        rebuildInItsArea(MainToolbar::get());
+        host.menuCommand->fill();
+    }
 };
 
 /// A command button of a dynamic button panel; the panel is cleared off the screen or shown anew.
@@ -1151,16 +1218,6 @@ private:
     std::unique_ptr<Bulletin> m_bulletin;
 };
 
-/// Builds a component's toolbar anew, as a host can: by taking it out of its area and putting
-/// it back.
-void rebuildInItsArea(ArrangementAreaContent* component)
-{
-    ArrangementArea* area = component ? component->arrangementArea() : nullptr;
-    ASSERT_NE(area, nullptr);
-    area->disconnectFromArrangementAreaContent();
-    area->setArrangementAreaContent(component);
-}
-
 /// A click on a workspace tab of the main title bar, which asks the host to approve the switch.
 class WorkspaceSwitch : public Scene {
 public:
@@ -1250,6 +1307,7 @@ const std::vector<Row>& rows()
 {
     static const std::vector<Row> table {
         {"RibbonCommand", maker<RibbonCommand>(), {}},
+        {"RibbonMenuEntry", maker<RibbonMenuEntry>(), {}},
         {"PanelCommand", maker<PanelCommand>(), {}},
         {"PropertyValue", maker<PropertyValue>(), {}},
         {"HostToolbarButton", maker<HostToolbarButton>(), {}},
