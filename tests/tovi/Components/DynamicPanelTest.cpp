@@ -314,5 +314,42 @@ TEST_F(DynamicPanelTest, AHostMayRebuildThePanelFromTheChangeOfOneOfItsRows)
     EXPECT_EQ(shown->qtItem()->currentIndex(), 1);
 }
 
+TEST_F(DynamicPanelTest, AHostMayRebuildAButtonPanelFromAClickOnOneOfItsButtons)
+{
+    DynamicPanel panel(L"DpOwn", plix::UniqueString::Find("DpOwn", true), L"Tools", EItemType::Block);
+    ArrangementArea* area = nullptr;
+    struct Again : ButtonToolDefinition {
+        Again(std::function<void()> run)
+            : ButtonToolDefinition(L"DpAgain", false, plix::makeOwner<Info>(L"Again")), run(std::move(run))
+        {
+        }
+        void onClicked() override { run(); }
+        std::function<void()> run;
+    };
+    // The button's command places the panel anew and fills it again, the clicked button with it.
+    int runs = 0;
+    const auto fill = [&] {
+        plix::OwnerPtr<BlockBuilder> builder = panel.blockBuilder();
+        ASSERT_TRUE(builder);
+        builder->addButton(L"DpAgain", false, false, nullptr);
+    };
+    Again again([&] {
+        ++runs;
+        area->disconnectFromArrangementAreaContent();
+        area = show(panel);
+        fill();
+    });
+    test::expectDiagnostic("toolbar为空!", 2);
+    area = show(panel);
+    fill();
+    panel.qtWidget()->window()->show();
+    Block* block = itemCast<Block>(panel.rawToolbar()->rawContents().front());
+    QWidget* button = block->rawContents().front()->getQtItem()->castQWidget();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace tovi
