@@ -97,7 +97,13 @@ void Bulletin::makeCard(BulletinType type, bool modal)
 void Bulletin::show(BulletinType type, bool modal, bool top)
 {
     makeCard(type, modal);
-    m_startsTransparent = false;
+    m_startsTransparent = m_nextTransparent;
+    if (m_nextPlace) {
+        m_pallet->setX(m_nextPlace->x());
+        m_pallet->setY(m_nextPlace->y());
+    }
+    m_nextPlace.reset();
+    m_nextTransparent = false;
     if (QtBulletin* card = m_card)
         card->show();
     if (top)
@@ -125,6 +131,12 @@ void Bulletin::fadeOut(unsigned int duration)
         if (m_card == fading)
             retire();
     });
+}
+
+void Bulletin::openNextCardAt(std::optional<QPoint> place, bool transparent)
+{
+    m_nextPlace = place;
+    m_nextTransparent = transparent;
 }
 
 void Bulletin::restyleCards()

@@ -5,9 +5,11 @@
 #include <plix/OwnerPtr.h>
 #include <plix/WeakPtr.h>
 
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tovi {
@@ -63,6 +65,11 @@ public:
     QtBulletin* card() const;
     bool isModal() const { return m_modal; }
 
+    /// Where the next card opens instead of its own place near the canvas, and whether it opens
+    /// transparent; for the next `show` only. A stack readies its cards so, so that none is ever
+    /// painted elsewhere or opaque before it slides or fades in.
+    void openNextCardAt(std::optional<QPoint> place, bool transparent);
+
     /// Gives every card that is up, of every bulletin, the colours and pictures of the current
     /// theme; the work bench calls it when the theme changes.
     static void restyleCards();
@@ -89,6 +96,8 @@ private:
     bool m_hasCloseButton = false;
     bool m_modal = false;
     bool m_startsTransparent = false;
+    std::optional<QPoint> m_nextPlace;
+    bool m_nextTransparent = false;
     /// The root area of the desktop this bulletin masked; it may go first.
     plix::WeakPtr<ArrangementArea> m_maskedArea;
     std::function<void(Bulletin*)> m_closeListener;

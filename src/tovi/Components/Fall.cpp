@@ -15,6 +15,12 @@ Fall::~Fall()
     m_bulletins.clear();
 }
 
+void Fall::prepare(Bulletin& bulletin) const
+{
+    TOVI_CHECK(m_animator, "m_qtItem is null", return );
+    bulletin.openNextCardAt(m_animator->nextPlace(), m_directionFrom == eFadeIn);
+}
+
 void Fall::push(plix::OwnerPtr<Bulletin>&& bulletin, int)
 {
     TOVI_CHECK(bulletin, "bulletin is null", return );

@@ -34,6 +34,9 @@ public:
     Fall(const Fall&) = delete;
     Fall& operator=(const Fall&) = delete;
 
+    /// Readies a bulletin that is about to be shown and pushed: its card opens in the slot under
+    /// the newest card, transparent when the fall fades it in.
+    void prepare(Bulletin& bulletin) const;
     /// Takes over a bulletin that is already shown and stacks its card. The integer is not used.
     void push(plix::OwnerPtr<Bulletin>&& bulletin, int unused = 0);
     /// Destroys the oldest card.

@@ -50,6 +50,13 @@ QPoint QtFall::targetOf(std::size_t index) const
     return target;
 }
 
+std::optional<QPoint> QtFall::nextPlace() const
+{
+    if (m_staying.empty())
+        return std::nullopt;
+    return targetOf(m_staying.size());
+}
+
 void QtFall::push(Bulletin* bulletin)
 {
     QWidget* window = windowOf(bulletin);

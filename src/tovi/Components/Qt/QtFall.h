@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <deque>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     /// Answers whether it was one of them.
     bool release(const Bulletin* bulletin, bool animated);
     bool isStaying(const Bulletin* bulletin) const;
+    /// Where the next pushed card belongs; nothing for the first, which keeps its own place.
+    std::optional<QPoint> nextPlace() const;
     int popTimerId() const { return m_popTimer; }
 
 protected:

@@ -134,6 +134,7 @@ void AnnouncementManager::showLowCard(const LowCard& card)
     bulletin->setFrontIcon(card.iconDir);
     bulletin->setHasCloseButton(card.hasCloseButton);
     bulletin->setText(card.text);
+    m_lowFall->prepare(*bulletin);
     bulletin->show(BulletinType::Text, false, card.showAsTop);
     m_lowFall->push(std::move(bulletin), 500);
 }

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 namespace tovi::test {
 namespace {
 
@@ -120,6 +122,46 @@ TEST_F(AnnouncementCards, CardsLeaveOneByOneAfterTheQuietTime)
     QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(2), 5000);
     EXPECT_EQ(textsOf(*manager->lowFall()), (std::vector<std::wstring> {L"two", L"three"}));
     QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 5000);
+}
+
+/// The place and opacity of each window when it is shown.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    struct Snapshot {
+        QPoint place;
+        qreal opacity;
+    };
+    std::map<const QWidget*, Snapshot> windows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                windows.emplace(widget, Snapshot {widget->pos(), widget->windowOpacity()});
+        }
+        return false;
+    }
+};
+
+TEST_F(AnnouncementCards, ACardOpensInItsSlotAndTransparentSoItNeverShowsElsewhereFirst)
+{
+    ShownWindows shown;
+    for (const wchar_t* text : {L"One", L"Two", L"Three"})
+        post(text);
+    ASSERT_EQ(manager->lowFall()->size(), 3u);
+    for (const plix::OwnerPtr<Bulletin>& card : manager->lowFall()->bulletins()) {
+        const QWidget* window = card->pallet()->qtWidget();
+        ASSERT_TRUE(window);
+        const auto opened = shown.windows.find(window);
+        ASSERT_NE(opened, shown.windows.end());
+        EXPECT_EQ(opened->second.place, window->pos()) << "not first over another card";
+        EXPECT_EQ(opened->second.opacity, 0.0) << "not opaque before its fade-in";
+    }
 }
 
 TEST(FallOfCards, ARemovalAtOnceDuringAFadeOutTakesTheRightCardsAndSizeComesBackToNothing)
