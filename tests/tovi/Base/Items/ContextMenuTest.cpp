@@ -4,8 +4,10 @@
 #include <tovi/Base/Items/ContextMenu.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtMenu.h>
+#include <tovi/Base/TrashBin/TrashBin.h>
 
 #include <plix/UniqueString.h>
+#include <plix/WeakPtr.h>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,33 @@ TEST_F(ContextMenuTest, TheEdgeTakesTheThemesLineColourAndSetsTheMenuOffItsBackg
         EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1).name(), line.name()) << "corner";
         EXPECT_NE(line.name(), background.name());
     }
+}
+
+/// Retires the menu whose choice it hears.
+class RetiringHandler : public IItemEventHandler {
+public:
+    void onCurrentIndexChanged(ContextMenu*) override { Trash::deleteLater(menu); }
+    plix::OwnerPtr<ContextMenu> menu;
+};
+
+TEST(ContextMenu, AHandlerMayRetireItsMenuFromInsideTheChoice)
+{
+    ScopedPalette palette {ETheme::Light};
+    tolerateDiagnostic("does not support raise()");
+    tolerateDiagnostic("does not support grabbing");
+    RetiringHandler handler;
+    handler.menu = plix::makeOwner<ContextMenu>(plix::UniqueString::Find("RetiredContextMenu"));
+    handler.menu->setEventHandler(&handler);
+    handler.menu->addEntry()->setCaption(L"Close");
+    plix::WeakPtr<Item> menu(handler.menu.get());
+    handler.menu->popup(100, 100);
+    QPointer<QtContextMenu> view = handler.menu->qtItem();
+    view->actions()[0]->trigger();
+    EXPECT_FALSE(handler.menu);
+    EXPECT_TRUE(menu && view) << "both live on until the choice is over";
+    TrashBin::get().clear();
+    EXPECT_FALSE(menu);
+    EXPECT_FALSE(view);
 }
 
 }  // namespace
