@@ -313,5 +313,55 @@ TEST_F(TableTest, RebuildingARowGivesBackAWidgetItsOwnerKeptAndDropsACellPastThe
     delete kept.data();
 }
 
+TEST_F(TableTest, AViewThatGoesTakesItsCellsAlongButGivesBackAWidgetItsOwnerKept)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    auto* text = static_cast<Text*>(row->addCell(plix::OwnerPtr<Item>(new Text(row))));
+    QPointer<QLabel> kept = new QLabel(QStringLiteral("the host's own"));
+    auto* agent = new WidgetAgent(row);
+    agent->setQtWidget(kept);
+    agent->setTransferOwnership(false);
+    row->addCell(plix::OwnerPtr<Item>(agent));
+    auto view = std::make_unique<QtTable>(&table);
+    QPointer<QWidget> textView = view->cellWidget(1, 1);
+
+    view.reset();
+    EXPECT_FALSE(textView);
+    EXPECT_FALSE(text->hasQtItem());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parentWidget(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kept);
+    delete kept.data();
+}
+
+/// Takes the table's view down from inside a cell's own click.
+class ViewClosingHandler : public IItemEventHandler {
+public:
+    void onClicked(Item*) override { view.reset(); }
+    std::unique_ptr<QtTable> view;
+};
+
+TEST_F(TableTest, ACellsOwnClickMayTakeTheWholeViewDown)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    ViewClosingHandler handler;
+    table.setEventHandler(&handler);
+    handler.view = std::make_unique<QtTable>(&table);
+    handler.view->show();
+    QPointer<QAbstractButton> button = handler.view->cellWidget(1, 1)->findChild<QAbstractButton*>();
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(handler.view);
+    EXPECT_TRUE(button) << "the clicked cell lives on until its click is over";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(button);
+}
+
 }  // namespace
 }  // namespace tovi::test

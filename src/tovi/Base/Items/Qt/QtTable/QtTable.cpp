@@ -135,7 +135,17 @@ QtTable::QtTable(Table* table) : QtItemWith<QTableWidget, Table>("tovi::QtTable:
 
 QtTable::~QtTable()
 {
-    clearContents();
+    // Taking a cell out of the table walks the table's whole focus chain, once for each cell. While
+    // no event is handled below the table, no cell is in use and its widget can go with the table.
+    const Table* table = item();
+    if (table && table->isOnEvent()) {
+        clearContents();
+    } else {
+        for (QtTableRow* row : m_rows) {
+            if (row)
+                row->dropCells();
+        }
+    }
     m_rows.clear();
 }
 
@@ -441,6 +451,23 @@ void QtTableRow::clearCells()
     m_cellViews.clear();
     for (; column < m_table->columnCount(); ++column)
         m_table->unsetEmptyItem(this, column);
+}
+
+void QtTableRow::dropCells()
+{
+    for (QtItem* view : m_cellViews) {
+        if (!view)
+            continue;
+        QWidget* widget = view->castQWidget();
+        if (widget && dynamic_cast<QWidget*>(view) == widget) {
+            view->disconnectFromItem();
+            delete widget;
+        } else {
+            // An agent gives back the widget its owner kept.
+            view->destroy();
+        }
+    }
+    m_cellViews.clear();
 }
 
 int QtTableRow::externalRowIndex() const

@@ -27,6 +27,9 @@ public:
     void dumpContentsAt(int row);
     void dumpCells();
     void clearCells();
+    /// As `clearCells` when the table goes and no cell is in use: each cell's widget goes at once,
+    /// with the table, but for a widget its owner kept.
+    void dropCells();
     /// The body row, -1 until placed.
     int rowIndex() const { return m_rowIndex; }
     /// Its place among the data rows, below the header rows.
