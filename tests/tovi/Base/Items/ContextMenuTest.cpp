@@ -213,6 +213,7 @@ TEST(ContextMenu, AHandlerMayRetireItsMenuFromInsideTheChoice)
     EXPECT_TRUE(menu && view) << "both live on until the choice is over";
     TrashBin::get().clear();
     EXPECT_FALSE(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(view);
 }
 
