@@ -5,6 +5,7 @@
 #include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/Items/Block.h>
@@ -44,6 +45,7 @@
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/ValueInputGroup.h>
 #include <tovi/Components/Bulletin.h>
+#include <tovi/Components/ColorPicker.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
@@ -51,6 +53,8 @@
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/ColorBoards/QtColorBoards.h>
+#include <tovi/Components/Qt/ColorBoards/QtColorPicker.h>
 #include <tovi/Components/Qt/QtBulletin.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
@@ -616,6 +620,42 @@ private:
     TreeBoard* m_board = nullptr;
 };
 
+/// A double click on a node of a tree board in a host toolbar.
+class TreeNodeDoubleClick : public TreeNodeClick {
+public:
+    using TreeNodeClick::TreeNodeClick;
+    bool fire() override
+    {
+        QtTreeBoard* view = first() ? board()->qtItem() : nullptr;
+        if (!view)
+            return false;
+        // A first click, then the second press that Qt reports as the double click.
+        const QPoint at = view->visualRect(view->indexFromNode(first())).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    void onTreeItemClicked(TreeNode*) override { }
+    void onTreeItemDbClicked(TreeNode*) override { hostile(); }
+};
+
+/// A right click on a node of a tree board in a host toolbar, where a host opens its menu.
+class TreeNodeRightClick : public TreeNodeClick {
+public:
+    using TreeNodeClick::TreeNodeClick;
+    bool fire() override
+    {
+        QtTreeBoard* view = first() ? board()->qtItem() : nullptr;
+        if (!view)
+            return false;
+        QTest::mouseClick(
+            view->viewport(), Qt::RightButton, {}, view->visualRect(view->indexFromNode(first())).center());
+        return true;
+    }
+    void onTreeItemClicked(TreeNode*) override { }
+    void onTreeItemRButtonClicked(TreeNode*, int, int) override { hostile(); }
+};
+
 /// A drag off a node of a tree board in a host toolbar; the handler answers that the node stays.
 class TreeNodeDrag : public TreeNodeClick {
 public:
@@ -1087,6 +1127,35 @@ private:
     }
 };
 
+/// A colour picked on the library's colour popup, which a button of a host toolbar opened under
+/// itself; the sender the host can delete or rebuild is that button.
+class ColourPick : public HostToolbarButton {
+public:
+    using HostToolbarButton::HostToolbarButton;
+    ~ColourPick() override { ColorPicker::getInstance()->close(); }
+    bool fire() override
+    {
+        ColorPicker* picker = ColorPicker::getInstance();
+        if (!picker->shownPopup() && !HostToolbarButton::fire())
+            return false;
+        QtColorPicker* popup = picker->shownPopup();
+        QtColorWell* greys = popup ? popup->presetBoard()->greyWell() : nullptr;
+        if (!greys)
+            return false;
+        QTest::mouseClick(greys, Qt::LeftButton, {}, greys->cellRect(1, 3).center());
+        return true;
+    }
+    void fireStale() override { }
+    void onClicked(Item* item) override
+    {
+        QWidget* anchor = widgetOf(item);
+        if (!anchor)
+            return;
+        const QRect under(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        ColorPicker::getInstance()->popup(under, [this](const Color&) { hostile(); });
+    }
+};
+
 /// An entry of a context menu the host pops up; the menu is the host's, so deleting the sender
 /// deletes the menu and rebuilding it makes a new one.
 class ContextMenuEntry : public Scene, public IItemEventHandler {
@@ -1312,6 +1381,8 @@ const std::vector<Row>& rows()
         {"PropertyValue", maker<PropertyValue>(), {}},
         {"HostToolbarButton", maker<HostToolbarButton>(), {}},
         {"TreeNodeClick", maker<TreeNodeClick>(), {}},
+        {"TreeNodeDoubleClick", maker<TreeNodeDoubleClick>(), {}},
+        {"TreeNodeRightClick", maker<TreeNodeRightClick>(), {}},
         {"TreeNodeDrag", maker<TreeNodeDrag>(), {}},
         {"TableRowButton", maker<TableRowButton>(), {}},
         {"FamilyPick", maker<FamilyPick>(), {}},
@@ -1327,6 +1398,7 @@ const std::vector<Row>& rows()
             {{Act::DeleteSender, "the main window is the work bench's: a host has no way to delete it"},
                 {Act::RebuildHolder, "nothing holds the main window that a host could build anew"}}},
         {"MessageBoardAnswer", maker<MessageBoardAnswer>(), {}},
+        {"ColourPick", maker<ColourPick>(), {}},
         {"ContextMenuEntry", maker<ContextMenuEntry>(), {}},
         {"NoticeClose", maker<NoticeClose>(), {}},
         {"WorkspaceSwitch", maker<WorkspaceSwitch>(),
