@@ -35,6 +35,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tovi {
@@ -200,6 +201,36 @@ TEST_F(DynamicPanelTest, AButtonPanelThatFitsInOneRowTakesTheReportedHeight)
     panel.onHeightChanged(panel.rawToolbar(), 100);
     EXPECT_EQ(area->minimumHeight(), 84);
     EXPECT_EQ(area->expectedHeight(), 100);
+}
+
+TEST_F(DynamicPanelTest, AButtonPanelTooNarrowForItsButtonsMakesRoomForEachFurtherRow)
+{
+    std::vector<std::wstring> log;
+    std::vector<std::unique_ptr<Command>> commands;
+    DynamicPanel panel(L"DpWrap", plix::UniqueString::Find("DpWrap", true), L"Tools", EItemType::Block);
+    TOVI_EXPECT_WARNING("toolbar为空!");
+    ArrangementArea* area = show(panel);
+    {
+        plix::OwnerPtr<BlockBuilder> builder = panel.blockBuilder();
+        ASSERT_TRUE(builder);
+        for (const wchar_t* key : {L"DpWrap1", L"DpWrap2", L"DpWrap3", L"DpWrap4", L"DpWrap5"}) {
+            commands.push_back(std::make_unique<Command>(key, log));
+            builder->addButton(key, false, false, nullptr);
+        }
+    }
+    Block* block = itemCast<Block>(panel.rawToolbar()->rawContents().front());
+    QWidget* button = block->rawContents().front()->getQtItem()->castQWidget();
+    const Block::BlockAppearanceSetting& spacing = block->blockAppearanceSetting();
+    const int row
+        = spacing.leftSpacing + spacing.rightSpacing + 5 * button->width() + 4 * spacing.spacingBetweenControls;
+
+    // Wide enough for all five in a row, then two fifths as wide: three rows.
+    for (const auto& [width, rows] : {std::pair {row, 1}, std::pair {row * 2 / 5, 3}}) {
+        column->setWidth(width);
+        panel.onHeightChanged(panel.rawToolbar(), 40);
+        EXPECT_EQ(area->expectedHeight(), 40 + (rows - 1) * (button->height() + spacing.spacingBetweenControls))
+            << width;
+    }
 }
 
 TEST_F(DynamicPanelTest, AGridPanelsAreaMakesRoomForItsHeaderWhichShowsANewCaptionAtOnce)
