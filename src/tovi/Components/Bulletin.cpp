@@ -156,8 +156,9 @@ void Bulletin::close()
 void Bulletin::closeByUser()
 {
     retire();
-    if (m_closeListener)
-        m_closeListener(this);
+    // The listener may destroy this bulletin, and with it the stored listener: call a copy.
+    if (const std::function<void(Bulletin*)> listener = m_closeListener)
+        listener(this);
 }
 
 void Bulletin::retire()
