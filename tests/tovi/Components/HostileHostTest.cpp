@@ -30,6 +30,7 @@
 #include <tovi/Base/Items/Qt/QtSearchBox.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/Qt/QtTable/QtTable.h>
+#include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
@@ -86,6 +87,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -555,36 +557,91 @@ protected:
     QPointer<QtToolbar> m_view;
 };
 
-/// A push button in a block of a host toolbar.
-class HostToolbarButton : public HostToolbar {
+/// A control in a block of a host toolbar; deleting the sender empties the block.
+class HostBlockControl : public HostToolbar {
 public:
-    explicit HostToolbarButton(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::BottomToolbar)
-    {
-        rebuildHolder();
-        m_stale = button();
-    }
-    bool fire() override { return clickOn(button()); }
-    void fireStale() override { clickOn(m_stale); }
+    explicit HostBlockControl(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::BottomToolbar) { }
     void deleteSender() override { m_block->clearContents(); }
-    void onClicked(Item*) override { hostile(); }
 
 protected:
     void fill() override
     {
         m_block = m_toolbar.addBlock();
-        m_block->addButton(EItemType::PushButton)->setInfo(&m_caption);
+        addControl(*m_block);
     }
     void filled() override { m_block->dumpContents(); }
+    virtual void addControl(Block& block) = 0;
+    Item* control() const { return m_block && m_block->hasContents() ? m_block->rawContents().front() : nullptr; }
 
 private:
-    QWidget* button() const
-    {
-        return m_block && m_block->hasContents() ? widgetOf(m_block->rawContents().front()) : nullptr;
-    }
-
-    const Info m_caption {L"Press"};
     Block* m_block = nullptr;
+};
+
+/// A push button in a block of a host toolbar.
+class HostToolbarButton : public HostBlockControl {
+public:
+    explicit HostToolbarButton(Host& host) : HostBlockControl(host)
+    {
+        rebuildHolder();
+        m_stale = widgetOf(control());
+    }
+    bool fire() override { return clickOn(widgetOf(control())); }
+    void fireStale() override { clickOn(m_stale); }
+    void onClicked(Item*) override { hostile(); }
+
+protected:
+    void addControl(Block& block) override { block.addButton(EItemType::PushButton)->setInfo(&m_caption); }
+
+private:
+    const Info m_caption {L"Press"};
     QPointer<QWidget> m_stale;
+};
+
+/// A text a user edits and confirms with Return in a host toolbar.
+class TextChange : public HostBlockControl {
+public:
+    explicit TextChange(Host& host) : HostBlockControl(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        auto* text = itemCast<Text>(control());
+        QtText* view = text ? text->qtItem() : nullptr;
+        QLineEdit* edit = view ? view->lineEditCell() : nullptr;
+        if (!edit)
+            return false;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(++m_typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    }
+    void onTextChanged(Text*) override { hostile(); }
+
+protected:
+    void addControl(Block& block) override { block.addText()->setText(L"0", false); }
+
+private:
+    int m_typed = 0;
+};
+
+/// A check of a host toolbar, ticked or cleared by a click.
+class CheckToggle : public HostBlockControl {
+public:
+    explicit CheckToggle(Host& host) : HostBlockControl(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        auto* check = itemCast<Check>(control());
+        QWidget* view = check && check->qtItem() ? check->qtItem()->castQWidget() : nullptr;
+        if (!view)
+            return false;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(6, view->height() / 2));
+        return true;
+    }
+    void onCheckStatusChanged(Check*, bool) override { hostile(); }
+
+protected:
+    void addControl(Block& block) override { block.addCheck()->setInfo(&m_caption); }
+
+private:
+    const Info m_caption {L"Snap"};
 };
 
 /// A node of a tree board in a host toolbar.
@@ -1380,6 +1437,8 @@ const std::vector<Row>& rows()
         {"PanelCommand", maker<PanelCommand>(), {}},
         {"PropertyValue", maker<PropertyValue>(), {}},
         {"HostToolbarButton", maker<HostToolbarButton>(), {}},
+        {"TextChange", maker<TextChange>(), {}},
+        {"CheckToggle", maker<CheckToggle>(), {}},
         {"TreeNodeClick", maker<TreeNodeClick>(), {}},
         {"TreeNodeDoubleClick", maker<TreeNodeDoubleClick>(), {}},
         {"TreeNodeRightClick", maker<TreeNodeRightClick>(), {}},
