@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 #include "support/RealInput.h"
+#include "support/Wait.h"
 
 #include <tovi/Components/Bulletin.h>
 #include <tovi/Components/Fall.h>
@@ -84,6 +85,7 @@ TEST(Notices, TabMovesTheBoardsHighlightAndEscapeAnswersIt)
             input::pointer({QStringLiteral("key"), QStringLiteral("Tab")});
             input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
         });
+        ModalPatience patience;
         EXPECT_EQ(board.popup(200, 200, 0), 1) << "round " << round;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/RealInput.h"
+#include "support/Wait.h"
 
 #include <client/ExportModule.h>
 
@@ -54,6 +55,13 @@ void whenBoardUp(std::function<void(QtPallet&)> act)
     });
 }
 
+/// The export module's board for one file, given up when real input never answers it.
+int askToReplace()
+{
+    ModalPatience patience;
+    return exportModule::askToReplace(L"plan.pdf", 0);
+}
+
 int selectedFooterButton(const QtPallet& shell)
 {
     const auto& buttons = shell.footerWidget()->buttons();
@@ -71,7 +79,7 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
     // of the one just replaced.
     tolerateDiagnostic("XCB error: 3 (BadWindow)");
     EXPECT_FALSE(exportModule::announceExported(L"Sheet 1")) << "nothing registered yet";
-    EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), -1);
+    EXPECT_EQ(askToReplace(), -1);
 
     // The work bench registers its implementations; its first stage brings the palette.
     WorkBench workBench;
@@ -90,14 +98,14 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
         input::screenshot("export-module-board");
         clickAt(*shell.footerWidget()->buttons().at(1));
     });
-    EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), 1);
+    EXPECT_EQ(askToReplace(), 1);
 
     // The same board again: the close mark answers -2.
     whenBoardUp([](QtPallet& shell) {
         input::screenshot("export-module-board-again");
         clickAt(*shell.headerWidget()->headerButtons().at(0));
     });
-    EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), -2);
+    EXPECT_EQ(askToReplace(), -2);
 
     // Tab moves the highlight from the current button to the next; Escape answers that one.
     int highlighted = -1;
@@ -109,7 +117,7 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
         EXPECT_TRUE(shell.footerWidget()->buttons().at(2)->hasFocus());
         input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
     });
-    EXPECT_EQ(exportModule::askToReplace(L"plan.pdf", 0), 2);
+    EXPECT_EQ(askToReplace(), 2);
     EXPECT_EQ(highlighted, 2);
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

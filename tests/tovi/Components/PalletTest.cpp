@@ -94,7 +94,7 @@ TEST_F(FreePalletTest, FooterClickRecordsTheButtonAndClosesUnlessTheHandlerKeeps
     EXPECT_TRUE(pallet.visible());
 }
 
-TEST_F(FreePalletTest, EscapeTellsTheHandlerAndClosesAndTabWalksTheFooterButtons)
+TEST_F(FreePalletTest, EscapeTellsTheHandlerAndClosesAndTabAndShiftTabWalkTheFooterButtons)
 {
     pallet.rFooter().leftItems = {{1, L"Total"}, {2, L"Reset"}};
     RecordingHandler handler;
@@ -109,6 +109,10 @@ TEST_F(FreePalletTest, EscapeTellsTheHandlerAndClosesAndTabWalksTheFooterButtons
     EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
     sendKey(shell, Qt::Key_Tab);
     EXPECT_EQ(pallet.footer().currentButtonIndex, 1);
+    sendKey(shell, Qt::Key_Backtab);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 0);
+    sendKey(shell, Qt::Key_Backtab);
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 2) << "Shift+Tab wraps round to the last button";
 
     sendKey(shell, Qt::Key_Escape);
     EXPECT_EQ(handler.keys, std::vector<IPalletEventHandler::EKey> {IPalletEventHandler::EKey::Escape});

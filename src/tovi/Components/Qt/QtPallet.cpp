@@ -258,11 +258,14 @@ void QtPalletWithoutArrangementArea::placeCentred()
 
 bool QtPalletWithoutArrangementArea::focusNextPrevChild(bool next)
 {
-    // Tab walks the footer's buttons, wherever the focus is in the window, and the focus stays
-    // on the current one.
+    // Tab walks the footer's buttons, Shift+Tab walks them back, wherever the focus is in the
+    // window, and the focus stays on the current one.
     if (!m_footer || m_footer->buttons().empty())
         return QtWindow::focusNextPrevChild(next);
-    m_footer->selectNextButton();
+    if (next)
+        m_footer->selectNextButton();
+    else
+        m_footer->selectPreviousButton();
     m_footer->focusCurrentButton();
     return true;
 }

@@ -120,6 +120,14 @@ void QtPalletFooter::selectNextButton()
     setCurrentButton(m_buttons[last ? 0 : std::size_t(index + 1)]);
 }
 
+void QtPalletFooter::selectPreviousButton()
+{
+    if (m_buttons.empty())
+        return;
+    const int index = indexOf(m_current);
+    setCurrentButton(m_buttons[index <= 0 ? m_buttons.size() - 1 : std::size_t(index - 1)]);
+}
+
 void QtPalletFooter::focusCurrentButton()
 {
     if (m_current)

@@ -35,6 +35,8 @@ public:
     void setCurrentButton(QtPalletButton* button);
     /// The button after the current one becomes current, wrapping to the first.
     void selectNextButton();
+    /// The button before the current one becomes current, wrapping to the last.
+    void selectPreviousButton();
     /// Gives the current button the keyboard focus.
     void focusCurrentButton();
     void onButtonClicked(QtPalletButton* button);
