@@ -3,6 +3,10 @@
 #include "Commands.h"
 #include "PlanDocument.h"
 
+#include <tovi/Components/ColorPicker.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
@@ -10,6 +14,8 @@
 
 #include <plix/Diagnostics.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -100,6 +106,52 @@ QString windowFitsItsScreen()
         .arg(room.height());
 }
 
+/// Shows a tab of the drafter's layers pallet, as a click on its header tab would.
+void showLayersTab(std::size_t index)
+{
+    const tovi::WorkBench* bench = tovi::WorkBench::get();
+    QWidget* window = bench ? bench->qtWorkBenchWindow() : nullptr;
+    if (!window)
+        return;
+    for (tovi::QtPalletHeader* header : window->findChildren<tovi::QtPalletHeader*>()) {
+        tovi::Pallet* pallet = header->pallet();
+        if (pallet && pallet->header().tabs().size() == 4 && index < header->tabs().size())
+            header->click(header->tabs()[index]);
+    }
+}
+
+/// Pops up the shown plan view's menu at its centre, as a right click there would.
+void openContextMenu(PlanDisplayManager& plans)
+{
+    PlanProject* project = plans.activeProject();
+    QWidget* view = project ? project->shownView() : nullptr;
+    if (!view)
+        return;
+    const QPoint centre = view->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, view->mapToGlobal(centre));
+    QCoreApplication::sendEvent(view, &event);
+}
+
+void closePopup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+/// Closes the pallets shown in windows of their own, as the window manager's close would.
+void closeFreePallets()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && dynamic_cast<tovi::QtPalletWithoutArrangementArea*>(window))
+            window->close();
+}
+
+void closeModalWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
 }  // namespace
 
 Tour::Tour(const QString& folder, PlanDisplayManager& plans) : m_folder(folder)
@@ -116,6 +168,15 @@ Tour::Tour(const QString& folder, PlanDisplayManager& plans) : m_folder(folder)
         {"more-tools", [] { run(L"DrafterMoreTools"); }},
         // The snapshot catches the export half way, its ring over the plan.
         {"exporting", [] { run(L"DrafterExport"); }},
+        {"furniture", [] { showLayersTab(2); }},
+        {"schedule", [] { showLayersTab(3); }, {}, [] { showLayersTab(0); }},
+        {"context-menu", [&plans] { openContextMenu(plans); }, {}, closePopup},
+        {"wall-colour", [] { run(L"DrafterWallColour"); }, {}, [] { tovi::ColorPicker::getInstance()->close(); }},
+        // The board runs a loop of its own: the picture is taken inside it, and the board's close
+        // answers its current button, "取消", which leaves the plan as it is.
+        {"clear-board", [] { QTimer::singleShot(0, [] { run(L"DrafterClear"); }); }, {}, closeModalWindow},
+        // Closed as its window's close would: the theme stays as it was.
+        {"preferences", [] { run(L"DrafterPreferences"); }, {}, closeFreePallets},
         {"two-views", [] { run(L"DrafterNewView"); }},
         {"two-plans", [] { run(L"DrafterNewPlan"); }},
         {"views-closed", [&plans] { closeViews(plans); },
@@ -171,6 +232,8 @@ void Tour::next()
             if (const QString wrong = step.check(); !wrong.isEmpty())
                 m_failures << QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong);
         }
+        if (step.after)
+            step.after();
         next();
     });
 }

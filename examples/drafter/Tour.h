@@ -35,6 +35,8 @@ private:
         /// What the picture should show, checked when it is taken: empty when it does, else
         /// what is wrong.
         std::function<QString()> check = {};
+        /// Runs once the picture is taken: closes what the step opened.
+        std::function<void()> after = {};
     };
     void next();
     void snap(const char* name);
