@@ -1,5 +1,6 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/Screenshots.h"
 
 #include <tovi/Base/StyleSheet/StyleSheetComposer.h>
 
@@ -11,6 +12,8 @@
 using tovi::ETheme;
 
 namespace {
+
+using tovi::test::screenshotFolder;
 
 /// A window of standard Qt widgets in every state whose pictures the default sheets draw.
 class Gallery : public QWidget {
@@ -113,15 +116,6 @@ private:
         return widget;
     }
 };
-
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
-        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
-        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 QImage indicatorOf(QWidget* button)
 {

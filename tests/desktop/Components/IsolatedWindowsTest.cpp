@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/FakeDisplays.h"
+#include "support/Screenshots.h"
 #include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
@@ -35,7 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -100,15 +100,6 @@ public:
     FakeManager manager;
     FakeProject project {L"Plan", &manager};
 };
-
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
-        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
-        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 void saveScreen(const QString& name)
 {

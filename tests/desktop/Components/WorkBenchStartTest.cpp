@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/RealInput.h"
+#include "support/Screenshots.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Color.h>
@@ -58,6 +59,8 @@ using namespace tovi;
 
 namespace {
 
+using tovi::test::screenshotFolder;
+
 /// The host's side of a start: its splash screen, which notes every progress value, and its main
 /// window, which is the work bench's.
 class Host : public plix::IApplication, public plix::IAppWindow {
@@ -106,15 +109,6 @@ public:
 private:
     QTemporaryDir m_folder;
 };
-
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
-        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
-        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 void saveScreenshot(QWidget* window, const QString& name)
 {

@@ -1,6 +1,7 @@
 #include "support/ColorDialogs.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/Screenshots.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Color.h>
@@ -17,7 +18,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColorDialog>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -51,10 +51,7 @@ void clickOn(QWidget* widget)
 
 void screenshot(QWidget* window, const QString& name)
 {
-    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
-        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
-        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
-    QDir().mkpath(folder);
+    const QString folder = test::screenshotFolder();
     QCoreApplication::processEvents();
     const QRect area = window->frameGeometry();
     window->screen()

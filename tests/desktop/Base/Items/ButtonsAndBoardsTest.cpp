@@ -1,6 +1,7 @@
 #include "support/ButtonTree.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/Screenshots.h"
 
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProcess>
@@ -33,6 +33,8 @@ using tovi::test::ButtonTreeHandler;
 using tovi::test::ButtonTreeRoot;
 
 namespace {
+
+using tovi::test::screenshotFolder;
 
 void xdotool(const QStringList& arguments)
 {
@@ -66,15 +68,6 @@ void clickAt(const QPoint& global)
 {
     moveTo(global);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TOVI_SCREENSHOTS")
-        ? qEnvironmentVariable("TOVI_SCREENSHOTS")
-        : QDir::temp().filePath(QStringLiteral("tovi-screenshots"));
-    QDir().mkpath(folder);
-    return folder;
 }
 
 /// Saves what the screen shows around `window` and the boards open beside it.
