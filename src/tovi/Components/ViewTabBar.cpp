@@ -8,8 +8,6 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
-#include <tovi/Base/Configuration/LayoutConfiguration.h>
-#include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
@@ -20,11 +18,8 @@
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
-#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
-#include <tovi/Base/Preferences/PreferenceEntry.h>
-#include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
@@ -34,12 +29,10 @@
 
 #include <plix/Any.h>
 #include <plix/CommandManager.h>
-#include <plix/Journal.h>
 #include <plix/StringUtil.h>
 #include <plix/Translator.h>
 #include <plix/WeakPtr.h>
 
-#include <QCursor>
 #include <QLayout>
 #include <QWidget>
 
@@ -62,23 +55,17 @@ constexpr int kShowMoreFontSize = 12;
 const char* const kShowMoreCommand = "toviShowMoreWindow";
 const char* const kRetrieveCommand = "toviRetrieveAllIsolatedWindow";
 const char* const kTileCommand = "quorTileWindowCmd";
-const wchar_t* const kIsolatedLayout = L"IsolatedViewLayout.xml";
-const wchar_t* const kTabIndex = L"TabIndex";
-constexpr const char* kFailedToTransfer = "Failed to transfer!";
-constexpr const char* kFailedToCreateWindow = "Failed to create an isolated arrangement area!";
-constexpr const char* kUnreachableSoon = "The programme should not reach here. Fix it soon!";
 // The commands the bar's buttons stand for, run by the platform's command manager.
 const wchar_t* const kCommands[] = {L"quorTileWindowCmd", L"toviRetrieveAllIsolatedWindow", L"toviShowMoreWindow"};
-
-/// The view id a tab carries, or null for a tab without one.
-const std::string* idOf(const Tab* tab)
-{
-    return tab ? tab->userData().tryCast<std::string>() : nullptr;
-}
 
 }  // namespace
 
 const wchar_t* const ViewTabBar::kKey = L"ViewTabBar";
+
+const std::string* ViewTabBar::viewIdOf(const Tab* tab)
+{
+    return tab ? tab->userData().tryCast<std::string>() : nullptr;
+}
 
 ViewTabBar::ViewTabBar(const std::wstring& key, bool main)
     : Component(key, L""),
@@ -496,7 +483,7 @@ Tab* ViewTabBar::tabOf(TabBar* bar, const std::string& id) const
 {
     for (Tab* tab : bar->rawTabs()) {
         TOVI_CHECK(tab, "tab为空", continue);
-        const std::string* tabId = idOf(tab);
+        const std::string* tabId = viewIdOf(tab);
         if (tabId && *tabId == id)
             return tab;
     }
@@ -532,7 +519,7 @@ void ViewTabBar::eraseTabs(TabBar* bar, IProjectDisplay* project) const
     std::vector<std::string> order;
     for (Tab* tab : bar->rawTabs()) {
         TOVI_CHECK(tab, "tab为空", continue);
-        const std::string* id = idOf(tab);
+        const std::string* id = viewIdOf(tab);
         if (!id || std::find(ids.begin(), ids.end(), *id) == ids.end())
             continue;
         order.push_back(*id);
@@ -564,7 +551,7 @@ void ViewTabBar::notifyToCloseTab(const Tab* tab)
 
 IAssetDisplay* ViewTabBar::viewOf(const Tab* tab) const
 {
-    const std::string* id = idOf(tab);
+    const std::string* id = viewIdOf(tab);
     GraphicsCanvas* canvas = id ? relatedGraphicsCanvas() : nullptr;
     return canvas ? canvas->assetDisplayById(*id) : nullptr;
 }
@@ -578,303 +565,6 @@ DesktopArrangementArea* ViewTabBar::desktopArea() const
 {
     const ArrangementArea* area = arrangementArea();
     return area ? area->desktop() : nullptr;
-}
-
-bool ViewTabBar::isHeldInIsolatedWindow(const std::string& id) const
-{
-    const DesktopArrangementArea* desktop = desktopArea();
-    if (!desktop)
-        return false;
-    for (IsolatedArrangementArea* isolated : desktop->isolatedArrangementAreas()) {
-        const GraphicsCanvas* canvas = isolated ? isolated->graphicsCanvas() : nullptr;
-        if (canvas && canvas->assetDisplayById(id))
-            return true;
-    }
-    return false;
-}
-
-bool ViewTabBar::onDragOff(Tab* tab)
-{
-    if (!m_main)
-        return false;
-    plix::OwnerPtr<DragMove> drag = DragMove::make(tab, DragMove::Anywhere | DragMove::Content);
-    TOVI_CHECK(drag, "dragMove为空", return false);
-    drag->setDragCursor(L":/images/DragMove/DragCursor.png");
-    if (GraphicsCanvas* canvas = relatedGraphicsCanvas()) {
-        if (QWidget* window = canvas->windowId() ? QWidget::find(WId(canvas->windowId())) : nullptr)
-            drag->appendRepretationWidget(window);
-    }
-    // The picture hangs where the tab was grabbed, kept on the tab.
-    if (QWidget* widget = tab->getQtItem() ? tab->getQtItem()->castQWidget() : nullptr) {
-        const QPoint grab = widget->mapFromGlobal(QCursor::pos());
-        drag->setHotSpot(
-            QPoint(qBound(0, grab.x(), widget->width() - 1), qBound(0, grab.y(), widget->height() - 1)), false);
-    }
-    // The drop only notes where it landed: the tab is taken off once the drag loop has ended.
-    bool dropped = false;
-    QPoint droppedAt;
-    drag->setOnDrop([&dropped, &droppedAt](DragMove*) {
-        dropped = true;
-        droppedAt = QCursor::pos();
-    });
-    TabBar* bar = itemCast<TabBar>(tab->parent());
-    const int index = bar ? bar->indexOf(tab) : -1;
-    drag->setOnRecordJournal(
-        [key = key(), index](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {
-            recordedKey = key;
-            parameters[kTabIndex] = std::to_wstring(index);
-        });
-    plix::WeakPtr<ViewTabBar> self(this);
-    plix::WeakPtr<Tab> dragged(tab);
-    drag->run();
-    drag.reset();
-    if (!dropped || !self || !dragged)
-        return true;
-    // A tab let go over its own bar stays there.
-    if (const QWidget* widget = qtWidget()) {
-        if (widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(droppedAt)))
-            return true;
-    }
-    handleDrop(dragged.get());
-    return true;
-}
-
-bool ViewTabBar::onReplayJournal(const std::map<std::wstring, std::wstring>& parameters)
-{
-    auto found = parameters.find(kTabIndex);
-    TOVI_CHECK(found != parameters.end(), "Failed to get the tab index!", return false);
-    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
-    if (!bar)
-        return false;
-    bool ok = false;
-    const int index = QString::fromStdWString(found->second).toInt(&ok, 10);
-    const std::vector<Tab*> tabs = bar->rawTabs();
-    if (!ok || index < 0 || index >= int(tabs.size()) || !tabs[index])
-        return false;
-    handleDrop(tabs[index]);
-    return true;
-}
-
-void ViewTabBar::handleDrop(Tab* tab)
-{
-    TOVI_CHECK(tab, "Failed to drop a non-tab item!", return );
-    // The view is found before any window is made, so that a failed look-up leaves none behind.
-    IAssetDisplay* view = viewOf(tab);
-    TOVI_CHECK(view, "", return );
-    TabBar* bar = itemCast<TabBar>(tab->parent());
-    const IAssetDisplay* next = nullptr;
-    if (bar) {
-        const std::vector<Tab*> tabs = bar->rawTabs();
-        const int index = bar->indexOf(tab);
-        const int neighbour = index > 0 ? index - 1 : index + 1;
-        if (index >= 0 && neighbour < int(tabs.size()))
-            next = viewOf(tabs[neighbour]);
-    }
-    IsolatedArrangementArea* isolated = takeOff(view, next, true);
-    if (!isolated)
-        return;
-    IsolatedArrangementAreaContent* content = isolated->isolatedArrangementAreaContent();
-    content->setWindowTitle(view->fullCaption());
-    isolated->setDirectDisplayUnitActive(true);
-    content->show();
-    plix::JournalUtils::AddCheckData(L"Isolated_Window_Created", L"Successfully");
-}
-
-void ViewTabBar::takeTabOffViewTabBar(const Tab* tab)
-{
-    TOVI_CHECK(tab, "tab为空!", return );
-    TOVI_CHECK(relatedGraphicsCanvas(), "gfxCanvas为空!", return );
-    IAssetDisplay* view = viewOf(tab);
-    TOVI_CHECK(view, "display为空!", return );
-    IsolatedArrangementArea* isolated = takeOff(view, nullptr, false);
-    if (!isolated)
-        return;
-    // Tiled windows show no tab bar.
-    if (ViewTabBar* minor = isolated->viewTabBar())
-        minor->setVisible(false);
-    isolated->isolatedArrangementAreaContent()->setWindowTitle(view->fullCaption());
-}
-
-IsolatedArrangementArea* ViewTabBar::takeOff(IAssetDisplay* view, const IAssetDisplay* next, bool showNext)
-{
-    GraphicsCanvas* canvas = relatedGraphicsCanvas();
-    DesktopArrangementArea* desktop = desktopArea();
-    IsolatedArrangementArea* isolated = nullptr;
-    if (canvas && desktop) {
-        IsolatedLayoutConfiguration reader(desktop);
-        isolated = reader.read(kIsolatedLayout);
-    }
-    GraphicsCanvas* window = isolated ? isolated->graphicsCanvas() : nullptr;
-    if (!window || !isolated->isolatedArrangementAreaContent()) {
-        // A window without a canvas would stay empty and hidden, yet count and be tiled.
-        if (isolated)
-            desktop->removeIsolatedArrangementArea(isolated);
-        TOVI_WARN(kFailedToCreateWindow);
-        return nullptr;
-    }
-    if (ViewTabBar* minor = isolated->viewTabBar())
-        transfer(minor, view, next);
-    canvas->transfer(window, view, next, showNext);
-    return isolated;
-}
-
-void ViewTabBar::transfer(ViewTabBar* target, const IAssetDisplay* view, const IAssetDisplay* next)
-{
-    TOVI_CHECK(target && view, kFailedToTransfer, return );
-    TabBar* from = rawToolbar() ? tabBar() : nullptr;
-    TabBar* to = target->rawToolbar() ? target->tabBar() : nullptr;
-    TOVI_CHECK(from && to, kFailedToTransfer, return );
-    const Tab* tab = tabOf(from, view->id());
-    TOVI_CHECK(tab && !tabOf(to, view->id()), kFailedToTransfer, return );
-
-    const std::wstring caption = tab->caption();
-    const std::wstring toolTip = tab->toolTip();
-    const plix::Any id = tab->userData();
-    from->removeTab(tab);
-    if (next) {
-        if (const Tab* nextTab = tabOf(from, next->id()))
-            from->setCurrentIndex(from->indexOf(nextTab), false);
-    }
-    // The target's own icon records: this bar, and its records, may go first.
-    to->addTab(caption, {target->m_tabIcon.get(), target->m_tabClose.get()}, id, toolTip);
-    if (!to->currentTab() || to->currentIndex() < 0)
-        to->setCurrentIndex(int(to->rawTabs().size()) - 1, false);
-}
-
-void ViewTabBar::tileIsolatedWindows()
-{
-    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
-    TOVI_CHECK(bar, "bar为空!", return );
-    const std::vector<Tab*> tabs = bar->rawTabs();
-    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it)
-        takeTabOffViewTabBar(*it);
-    TOVI_CHECK(arrangementArea(), "area为空!", return );
-    DesktopArrangementArea* desktop = desktopArea();
-    TOVI_CHECK(desktop, "desktopArea为空!", return );
-    DesktopArrangementArea::setIsTileWindowMode(true);
-    desktop->rearrangeWindows();
-}
-
-void ViewTabBar::retrieveIsolatedWindows()
-{
-    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
-    ArrangementArea* area = arrangementArea();
-    TOVI_CHECK(bar && area, "Failed to restore those isolated window(s)!", return );
-    DesktopArrangementArea* desktop = area->desktop();
-    TOVI_CHECK(desktop, "Failed to restore those isolated window(s)!", return );
-    const Tab* current = area->isDirectDisplayUnitActive() ? bar->currentTab() : nullptr;
-    const std::string currentId = current && idOf(current) ? *idOf(current) : std::string();
-    desktop->closeAllIsolatedArrangementAreas(true);
-    if (!area->isDirectDisplayUnitActive()) {
-        area->setDirectDisplayUnitActive(true);
-        return;
-    }
-    if (!currentId.empty()) {
-        const Tab* again = tabOf(bar, currentId);
-        if (again && again != bar->currentTab())
-            bar->setCurrentIndex(bar->indexOf(again), false);
-    }
-    handleActivity(true, bar);
-}
-
-void ViewTabBar::changeIsolatedWindowsVisible(bool visible)
-{
-    const ArrangementArea* area = arrangementArea();
-    TOVI_CHECK(area, "pViewArea为空!", return );
-    DesktopArrangementArea* desktop = area->desktop();
-    TOVI_CHECK(desktop, "pDesktopArea为空!", return );
-    desktop->setIsolatedArrangementAreasVisibility(visible);
-}
-
-void ViewTabBar::takeBackIsolatedArrangementAreas()
-{
-    if (DesktopArrangementArea* desktop = desktopArea())
-        desktop->closeAllIsolatedArrangementAreas(true);
-}
-
-void ViewTabBar::onEvent(ArrangementAreaEvent* event)
-{
-    TabBar* bar = event && rawToolbar() ? itemCast<TabBar>(searchItem(EItemType::TabBar, {})) : nullptr;
-    if (!bar)
-        return;
-    switch (event->type()) {
-    case ArrangementAreaEvent::EType::SetDisplayUnitActivity: {
-        const ViewTabBar* mainBar = get();
-        if (mainBar && mainBar->m_projectInHand)
-            return;
-        handleActivity(static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active, bar);
-        return;
-    }
-    case ArrangementAreaEvent::EType::CloseIsolated:
-        handleClose(static_cast<CloseIsolatedArrangementAreaEvent*>(event), bar);
-        return;
-    case ArrangementAreaEvent::EType::PreferencesChanged: {
-        Component::onEvent(event);
-        // The show-more button's own look holds colours of the palette it was made with.
-        const Preferences* preferences = static_cast<PreferencesChangedAreaEvent*>(event)->preferences();
-        if (m_showMore && preferences && preferences->changedEntryBy(PreferenceEntry::Theme)) {
-            if (plix::OwnerPtr<ButtonAppearanceSetting> look = createCustomizeBtnAppearanceSetting(rawToolbar()))
-                m_showMore->assignCustomizeAppearanceSetting(std::move(look));
-        }
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-void ViewTabBar::handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* bar)
-{
-    if (bar->rawTabs().size() == 1) {
-        const Tab* tab = bar->rawTabs().front();
-        TOVI_CHECK(tab, "tab为空", return );
-        if (event->force) {
-            ViewTabBar* mainBar = get();
-            TOVI_CHECK(mainBar, "originalViewTabBar为空", return );
-            GraphicsCanvas* canvas = relatedGraphicsCanvas();
-            TOVI_CHECK(canvas, "graphicsCanvas为空", return );
-            GraphicsCanvas* mainCanvas = mainBar == this ? nullptr : mainBar->relatedGraphicsCanvas();
-            if (mainCanvas && canvas != mainCanvas) {
-                if (IAssetDisplay* view = viewOf(tab)) {
-                    transfer(mainBar, view, nullptr);
-                    canvas->transfer(mainCanvas, view, nullptr, true);
-                }
-            }
-        } else {
-            setDisplayUnitActive(false);
-            // The host may answer at once and end this bar with its window.
-            plix::WeakPtr<ViewTabBar> self(this);
-            plix::WeakPtr<TabBar> weakBar(bar);
-            notifyToCloseTab(tab);
-            if (!self || !weakBar) {
-                event->closable = false;
-                return;
-            }
-        }
-    }
-    event->closable = bar->rawTabs().empty();
-}
-
-void ViewTabBar::handleActivity(bool active, TabBar* bar)
-{
-    if (!bar)
-        return;
-    bar->setWorkable(active);
-    if (active && !bar->rawTabs().empty() && bar->currentTab())
-        notifyToActivateCurrentTab(bar);
-}
-
-void ViewTabBar::onMinorOneChanged(bool added)
-{
-    TOVI_CHECK(m_main, kUnreachableSoon, return );
-    if (added)
-        ++m_minorCount;
-    else if (m_minorCount > 0)
-        --m_minorCount;
-    else
-        TOVI_WARN(kUnreachableSoon);
-    if (m_return)
-        m_return->setEnabled(m_minorCount > 0);
 }
 
 }  // namespace tovi

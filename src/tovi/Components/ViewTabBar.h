@@ -134,6 +134,8 @@ private:
     void notifyToActivateCurrentTab(TabBar* tabBar);
     void notifyToCloseTab(const Tab* tab);
     IAssetDisplay* viewOf(const Tab* tab) const;
+    /// The view id a tab carries, or null for a tab without one.
+    static const std::string* viewIdOf(const Tab* tab);
     void appendShowMoreItems(DropDownBoard* board, const std::wstring& text, bool checked) const;
     /// The show-more button's own look, from the toolbar's; empty while the toolbar has none.
     plix::OwnerPtr<ButtonAppearanceSetting> createCustomizeBtnAppearanceSetting(Toolbar* toolbar) const;
