@@ -3,6 +3,7 @@
 #include "Notices.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
@@ -18,9 +19,13 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QWidget>
 
 namespace {
+
+Q_LOGGING_CATEGORY(usageLog, "drafter.usage")
 
 std::wstring shown(const char* text)
 {
@@ -93,6 +98,8 @@ FurnitureLibrary::FurnitureLibrary()
 
 FurnitureLibrary::~FurnitureLibrary()
 {
+    if (vop::VopClientUtil::Sink() == this)
+        vop::VopClientUtil::SetSink(nullptr);
     m_pickerBar.disconnectFromQtItem();
     m_panelBar.disconnectFromQtItem();
 }
@@ -132,7 +139,15 @@ QWidget* FurnitureLibrary::page()
     panelView->setMinimumHeight(kPanelHeight);
     layout->addWidget(panelView, 1);
     fillPanel();
+    auto* usage = new QLabel(page);
+    usage->setTextFormat(Qt::PlainText);
+    usage->setWordWrap(true);
+    usage->setContentsMargins(8, 0, 8, 4);
+    layout->addWidget(usage);
+    m_usage = usage;
+    vop::VopClientUtil::SetSink(this);
     m_page = page;
+    restyle();
     return page;
 }
 
@@ -142,6 +157,23 @@ void FurnitureLibrary::restyle()
         return;
     tovi::Utility::refreshToolbarAppearance(&m_pickerBar);
     tovi::Utility::refreshToolbarAppearance(&m_panelBar);
+    if (m_usage) {
+        const bool dark = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark;
+        m_usage->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; font-size: 11px; }").arg(QLatin1String(dark ? "#9AA1AB" : "#6B7280")));
+    }
+}
+
+void FurnitureLibrary::Receive(const vop::UsageEvent& event)
+{
+    QString what = QString::fromStdWString(event.name);
+    auto term = event.values.find(L"searchterm");
+    if (term != event.values.end())
+        if (const std::wstring* text = term->second.tryCast<std::wstring>())
+            what += QStringLiteral(" “%1”").arg(QString::fromStdWString(*text));
+    qCInfo(usageLog).noquote() << what;
+    if (m_usage)
+        m_usage->setText(QCoreApplication::translate("Drafter", "最近的使用记录：%1").arg(what));
 }
 
 void FurnitureLibrary::fillPicker()

@@ -3,9 +3,12 @@
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Toolbar.h>
 
+#include <vop/VopClientUtil.h>
+
 #include <QPointer>
 #include <QSizeF>
 
+class QLabel;
 class QWidget;
 
 namespace tovi {
@@ -16,8 +19,9 @@ class FamilyTypes;
 /// The drafter's furniture: families (tables, chairs, cabinets) and their types named by size in
 /// millimetres. A type picker above chooses the size the Table command places; the library panel
 /// below browses the same families, searches them and keeps the recent search terms. Picking a
-/// type in either shows it in both.
-class FurnitureLibrary : public tovi::IItemEventHandler {
+/// type in either shows it in both. The usage events that searches send are what the drafter's
+/// statistics would receive: the page's last line shows the latest, and the log has them all.
+class FurnitureLibrary : public tovi::IItemEventHandler, public vop::IUsageSink {
 public:
     FurnitureLibrary();
     ~FurnitureLibrary();
@@ -39,6 +43,8 @@ public:
     void onTreeItemClicked(tovi::TreeNode* node) override;
     void onClicked(tovi::Item* item) override;
 
+    void Receive(const vop::UsageEvent& event) override;
+
 private:
     void fillPicker();
     void fillPanel();
@@ -49,4 +55,5 @@ private:
     tovi::FamilyTypes* m_picker = nullptr;
     tovi::FamilyPanel* m_panel = nullptr;
     QPointer<QWidget> m_page;
+    QPointer<QLabel> m_usage;
 };

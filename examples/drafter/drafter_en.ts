@@ -239,6 +239,10 @@
         <translation>This sample cannot edit types: %1</translation>
     </message>
     <message>
+        <source>最近的使用记录：%1</source>
+        <translation>Last usage event: %1</translation>
+    </message>
+    <message>
         <source>本示例没有云构件库，未能搜索“%1”</source>
         <translation>This sample has no cloud library to search for “%1”</translation>
     </message>
