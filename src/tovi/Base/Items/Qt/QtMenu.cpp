@@ -3,6 +3,7 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/DropdownMenuAppearanceSetting.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Qt/SheetUrl.h>
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -30,14 +31,6 @@ QString argb(const plix::OwnerPtr<Color>& color)
 QString rgba(const plix::OwnerPtr<Color>& color)
 {
     return QString::fromStdString(color->rgba());
-}
-
-/// A path as a quoted style-sheet url, safe for blanks, quotes and brackets in a host's folder.
-QString urlOf(const QString& path)
-{
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QStringLiteral("url(\"") + quoted + QStringLiteral("\")");
 }
 
 /// What a row shows as its caption: its Info's caption, else its own.
@@ -281,12 +274,12 @@ QString QtDropdownMenuActionWidget::styleRules(bool withHiding)
         return sheet;
     const DropdownMenuAppearanceSetting& look = *m_setting;
     sheet += QStringLiteral("QWidget#define_icon{border-image:%1;border:none;background-repeat:no-repeat;}")
-                 .arg(urlOf(m_iconPath));
+                 .arg(sheetUrl(m_iconPath));
     if (withHiding && m_icon && m_menu && m_menu->marksSelected() && m_index != m_menu->currentIndex())
         m_icon->hide();
     sheet += QStringLiteral("QWidget#define_childicon{background-image:%1;background-position:center;"
                             "background-repeat:no-repeat;border:none;}")
-                 .arg(urlOf(m_childIconPath));
+                 .arg(sheetUrl(m_childIconPath));
     if (look.backgroundColor)
         sheet += QStringLiteral("QWidget#define_widget{background:%1;border:none;}").arg(argb(look.backgroundColor));
     const plix::OwnerPtr<Color>& iconBackground

@@ -6,7 +6,10 @@
 
 #include <plix/WeakPtr.h>
 
+#include <QDir>
+#include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tovi::test {
@@ -162,6 +165,29 @@ TEST_F(QtTreeBoardTest, ADragEnabledRowReportsItsDragOffUnlessTheBoardHovers)
     board->setEnableHovered(true);
     drag();
     EXPECT_EQ(0, events.dragOffs);
+}
+
+TEST_F(QtTreeBoardTest, ABranchArrowMayLieInAFolderWithBlanksBracketsAndQuotes)
+{
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath(QStringLiteral("my \"arrows\") (old; {x}"));
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (const char* state : {"On", "Off"}) {
+        ASSERT_TRUE(QDir().mkpath(folder + '/' + state));
+        ASSERT_TRUE(picture.save(folder + '/' + state + QStringLiteral("/16x16.png")));
+    }
+    toolbar.appearanceSetting()->treeViewAppearanceSetting()->setArrowIconPath(folder.toStdWString());
+    TreeNode* a = root(L"A");
+    child(a, L"a");
+    // A sheet that does not parse leaves the branch bare.
+    view->refresh(QtItem::eAppearanceSetting);
+    const QRect row = view->visualRect(view->indexFromNode(a));
+    const QImage shot = view->viewport()->grab().toImage();
+    int red = 0;
+    for (int x = 0; x < row.left(); ++x)
+        red += shot.pixelColor(x, row.center().y()) == QColor(Qt::red) ? 1 : 0;
+    EXPECT_GT(red, 0) << "the closed branch shows the folder's picture";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeItem.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeItemDelegate.h>
+#include <tovi/Base/Items/Qt/SheetUrl.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -385,16 +386,16 @@ QString QtTreeBoard::styleSheetFor(const TreeViewAppearanceSetting& s) const
     sheet += QStringLiteral(
         "QTreeView{show-decoration-selected: 1; background-color:%1 ; color:%2; outline: none;}"
         "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings "
-        "{image: url(%3);}"
+        "{image: %3;}"
         "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings "
-        "{image: url(%4);}"
+        "{image: %4;}"
         "QTreeView::item:hover, QTreeView::branch:hover {background-color:%5;}"
         "QTreeView::item:selected, QTreeView::branch:selected {background-color:%6;color:%7;}"
         "QTreeView::item:has-children, QTreeView::branch:has-children {background-color:%8;}"
         "QTreeView::item:has-children:hover, QTreeView::branch:has-children:hover {background-color:%9;}")
                  .arg(text(s.backgroundColor().hex(true)), text(s.textColor().hex(true)),
-                     QString::fromStdWString(s.arrowIconPath(Arrow::On)),
-                     QString::fromStdWString(s.arrowIconPath(Arrow::Off)), text(s.leafHoverColor().rgba()),
+                     sheetUrl(QString::fromStdWString(s.arrowIconPath(Arrow::On))),
+                     sheetUrl(QString::fromStdWString(s.arrowIconPath(Arrow::Off))), text(s.leafHoverColor().rgba()),
                      text(s.leafSelectedColor().rgba()), text(s.textColor().rgba()), text(s.nodeColor().rgb()),
                      text(s.hoverColor().rgba()));
     sheet += QStringLiteral(
