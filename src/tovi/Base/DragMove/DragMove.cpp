@@ -56,7 +56,14 @@ plix::OwnerPtr<DragMove> DragMove::make(Item* item, unsigned char dropTarget)
     TOVI_CHECK(!currentSlot() && item, "Failed to create a drag-move object instance!", return {});
     QtItem* binding = item->getQtItem();
     QWidget* widget = binding ? binding->castQWidget() : nullptr;
-    return plix::OwnerPtr<DragMove>(new DragMove(item, widget, dropTarget));
+    // Qt runs no drag without a source: an item that is no widget, such as a tree's row, drags
+    // from the nearest widget above it, without that widget's picture.
+    QWidget* source = widget;
+    for (const Item* above = item->parent(); !source && above; above = above->parent()) {
+        QtItem* view = above->getQtItem();
+        source = view ? view->castQWidget() : nullptr;
+    }
+    return plix::OwnerPtr<DragMove>(new DragMove(item, widget, source, dropTarget));
 }
 
 DragMove* DragMove::current()
@@ -64,8 +71,8 @@ DragMove* DragMove::current()
     return currentSlot();
 }
 
-DragMove::DragMove(Item* item, QWidget* widget, unsigned char dropTarget)
-    : m_dragSource(item), m_dropTarget(dropTarget), m_drag(new QDrag(widget))
+DragMove::DragMove(Item* item, QWidget* widget, QWidget* source, unsigned char dropTarget)
+    : m_dragSource(item), m_dropTarget(dropTarget), m_drag(new QDrag(source))
 {
     currentSlot() = this;
     if (widget)

@@ -77,7 +77,8 @@ public:
     ArrangementAreaContent* pendingContent() const { return m_pendingContent; }
 
 private:
-    DragMove(Item* item, QWidget* widget, unsigned char dropTarget);
+    /// `widget` is the item's own, whose picture the drag shows; `source` the one it drags from.
+    DragMove(Item* item, QWidget* widget, QWidget* source, unsigned char dropTarget);
 
     Item* m_dragSource;
     unsigned char m_dropTarget;

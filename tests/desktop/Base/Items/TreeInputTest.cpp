@@ -3,16 +3,30 @@
 #include "support/Wait.h"
 #include "tovi/Base/Items/Tree/TreeFixture.h"
 
+#include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Qt/QtSearchBox.h>
 #include <tovi/Base/Items/SearchBox.h>
 
 #include <plix/WeakPtr.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTest>
 
 namespace tovi::test {
 namespace {
+
+/// A window that takes the drops of drag-moves, as an arrangement area does.
+class DropZone : public QWidget {
+public:
+    DropZone() { setAcceptDrops(true); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { DragMove::onQtDragEnterEvent(this, event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { DragMove::onQtDragMoveEvent(this, event); }
+    void dropEvent(QDropEvent* event) override { DragMove::onQtDropEvent(this, event); }
+};
 
 /// A tree of walls and doors in a shown window, driven with the real pointer and keyboard.
 class TreeInputTest : public TreeFixture {
@@ -135,6 +149,37 @@ TEST_F(TreeInputTest, DraggingARowOffIsReportedOnlyWhenItMayBeDragged)
     single->enabledDrag(true);
     ASSERT_TRUE(xdo(drag.arg(start, away)));
     TOVI_WAIT_FOR(events.dragOffs >= 1);
+}
+
+TEST_F(TreeInputTest, ARowDraggedOffCarriesItsNodeToWhereItIsDropped)
+{
+    DropZone zone;
+    zone.resize(200, 200);
+    zone.move(window.geometry().topRight() + QPoint(60, 0));
+    zone.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
+    TreeNode* single = doors->rawSubNodes().front();
+    doors->setExpanded(true);
+    single->enabledDrag(true);
+    TreeNode* carried = nullptr;
+    events.draggedOff = [&](TreeNode* node) {
+        plix::OwnerPtr<DragMove> drag = DragMove::make(node, DragMove::Anywhere);
+        ASSERT_TRUE(drag);
+        drag->setOnDrop([&](DragMove* move) { carried = itemCast<TreeNode>(move->dragSource()); });
+        drag->run();
+    };
+
+    QStringList steps {QStringLiteral("mousemove ") + screenPoint(view->viewport(), rowRect(single).center()),
+        QStringLiteral("mousedown 1")};
+    const QPoint target = zone.geometry().center();
+    const QPoint from = view->viewport()->mapToGlobal(rowRect(single).center());
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (target - from) * step / 8;
+        steps << QStringLiteral("sleep 0.05 mousemove %1 %2").arg(at.x()).arg(at.y());
+    }
+    steps << QStringLiteral("sleep 0.1 mouseup 1");
+    ASSERT_TRUE(xdo(steps.join(' ')));
+    TOVI_WAIT_FOR(carried == single);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct TreeEvents : IItemEventHandler {
     std::vector<std::string> heard;
     std::function<void(TreeNode*)> clicked;
     std::function<void(TreeNode*, int)> iconClicked;
+    std::function<void(TreeNode*)> draggedOff;
     int dragOffs = 0;
 
     void onTreeItemClicked(TreeNode* node) override
@@ -49,9 +50,11 @@ struct TreeEvents : IItemEventHandler {
     {
         heard.push_back("searched " + QString::fromStdWString(text).toStdString());
     }
-    bool onDragOff(TreeNode*) override
+    bool onDragOff(TreeNode* node) override
     {
         ++dragOffs;
+        if (draggedOff)
+            draggedOff(node);
         return false;
     }
 };
