@@ -1,10 +1,12 @@
 #include "FurnitureLibrary.h"
 
 #include "Notices.h"
+#include "PlanDocument.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypes.h>
@@ -19,6 +21,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QWidget>
@@ -190,13 +193,20 @@ void FurnitureLibrary::fillPicker()
 void FurnitureLibrary::fillPanel()
 {
     tovi::TreeBoard* tree = m_panel->getFamilyTree();
+    // The panel's tree reports hovering, and a tree that does drags nothing off: the drafter wants
+    // its types dragged onto plans, and no hover reports.
+    tree->setEnableHovered(false);
     for (const Family& family : kFamilies) {
         tovi::TreeNode* node = tree->addTree();
         if (!node)
             return;
         node->setInfo(0, tovi::Info(shown(family.caption)), L"");
-        for (const wchar_t* type : family.types)
-            node->addSubNode()->setInfo(0, tovi::Info(type), L"");
+        for (const wchar_t* type : family.types) {
+            tovi::TreeNode* child = node->addSubNode();
+            child->setInfo(0, tovi::Info(type), L"");
+            // A type may be dragged onto a plan.
+            child->enabledDrag(true);
+        }
     }
     tree->expandAll();
 }
@@ -247,6 +257,29 @@ void FurnitureLibrary::onTreeItemClicked(tovi::TreeNode* node)
 {
     if (node && node->parentNode())
         choose(captionOf(node->parentNode()), captionOf(node));
+}
+
+bool FurnitureLibrary::onDragOff(tovi::TreeNode* node)
+{
+    const QSizeF size = sizeOf(captionOf(node));
+    if (!node || !node->parentNode() || size.isEmpty())
+        return false;
+    plix::OwnerPtr<tovi::DragMove> drag = tovi::DragMove::make(node, tovi::DragMove::Anywhere);
+    if (!drag)
+        return false;
+    drag->setDragCursor(L":/images/DragMove/DragCursor.png");
+    // The drop only notes where it landed: the plan takes the piece once the drag loop has ended.
+    bool dropped = false;
+    QPoint droppedAt;
+    drag->setOnDrop([&dropped, &droppedAt](tovi::DragMove*) {
+        dropped = true;
+        droppedAt = QCursor::pos();
+    });
+    drag->run();
+    drag.reset();
+    if (PlanView* view = dropped ? PlanView::at(droppedAt) : nullptr)
+        view->placeFurniture(size, droppedAt);
+    return true;
 }
 
 void FurnitureLibrary::onClicked(tovi::Item* item)

@@ -19,7 +19,8 @@ class FamilyTypes;
 /// The drafter's furniture: families (tables, chairs, cabinets) and their types named by size in
 /// millimetres. A type picker above chooses the size the Table command places; the library panel
 /// below browses the same families, searches them and keeps the recent search terms. Picking a
-/// type in either shows it in both. The usage events that searches send are what the drafter's
+/// type in either shows it in both. A type dragged from the panel onto a plan is put there at its
+/// size. The usage events that searches send are what the drafter's
 /// statistics would receive: the page's last line shows the latest, and the log has them all.
 class FurnitureLibrary : public tovi::IItemEventHandler, public vop::IUsageSink {
 public:
@@ -41,6 +42,8 @@ public:
     void onEditFamilyType(tovi::TreeNode* node) override;
     void onSearchFinished(const std::wstring& text) override;
     void onTreeItemClicked(tovi::TreeNode* node) override;
+    bool onDragOff(tovi::TreeNode* node) override;
+    using tovi::IItemEventHandler::onDragOff;
     void onClicked(tovi::Item* item) override;
 
     void Receive(const vop::UsageEvent& event) override;

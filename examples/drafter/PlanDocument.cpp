@@ -13,11 +13,13 @@
 
 #include <plix/UniqueString.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +85,31 @@ PlanView::PlanView(FloorPlan& plan) : m_plan(plan)
 
 PlanView::~PlanView() = default;
 
+PlanView* PlanView::at(const QPoint& globalPoint)
+{
+    for (QWidget* widget = QApplication::widgetAt(globalPoint); widget; widget = widget->parentWidget())
+        if (auto* view = dynamic_cast<PlanView*>(widget))
+            return view;
+    return nullptr;
+}
+
+void PlanView::placeFurniture(const QSizeF& size, const QPoint& globalPoint)
+{
+    const QPointF centre = planToView().inverted().map(QPointF(mapFromGlobal(globalPoint)));
+    m_plan.addTable(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+}
+
+QTransform PlanView::planToView() const
+{
+    const QRectF extent = m_plan.bounds();
+    const double scale = std::min(width() / extent.width(), height() / extent.height()) * m_plan.look.zoom / 100.0;
+    QTransform transform;
+    transform.translate(width() / 2.0, height() / 2.0);
+    transform.scale(scale, scale);
+    transform.translate(-extent.center().x(), -extent.center().y());
+    return transform;
+}
+
 void PlanView::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!m_menu) {
@@ -126,12 +153,10 @@ void PlanView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const PlanColours& colours = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark ? kDarkPlan : kLightPlan;
     painter.fillRect(rect(), colours.paper);
-    const QRectF extent = m_plan.bounds();
     const FloorPlan::Look& look = m_plan.look;
-    const double scale = std::min(width() / extent.width(), height() / extent.height()) * look.zoom / 100.0;
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.scale(scale, scale);
-    painter.translate(-extent.center());
+    const QTransform transform = planToView();
+    const double scale = transform.m11();
+    painter.setTransform(transform);
 
     if (look.grid) {
         // The grid covers the whole view, however its shape differs from the plan's.

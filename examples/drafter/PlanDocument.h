@@ -27,12 +27,19 @@ public:
     explicit PlanView(FloorPlan& plan);
     ~PlanView() override;
 
+    /// The plan view under a point of the screen, or null.
+    static PlanView* at(const QPoint& globalPoint);
+    /// Puts a piece of furniture of `size`, in plan units, centred under a point of the screen.
+    void placeFurniture(const QSizeF& size, const QPoint& globalPoint);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void onCurrentIndexChanged(tovi::ContextMenu* menu) override;
+    /// From plan units to the view's pixels: the plan fits the view, centred, at its zoom.
+    QTransform planToView() const;
 
     FloorPlan& m_plan;
     plix::OwnerPtr<tovi::ContextMenu> m_menu;
