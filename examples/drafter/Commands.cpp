@@ -64,12 +64,21 @@ void DrafterCommand::onClicked()
 
 Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
 {
-    const auto onPlan = [this](const std::function<void(FloorPlan&)>& edit) {
-        return [this, edit] {
-            if (FloorPlan* plan = m_plans.activePlan())
-                edit(*plan);
-        };
+    addPlanCommands();
+    addDrawingCommands();
+    addToolCommands();
+}
+
+std::function<void()> Commands::onPlan(std::function<void(FloorPlan&)> edit)
+{
+    return [this, edit = std::move(edit)] {
+        if (FloorPlan* plan = m_plans.activePlan())
+            edit(*plan);
     };
+}
+
+void Commands::addPlanCommands()
+{
     add(L"DrafterNewPlan", QT_TRANSLATE_NOOP("Drafter", "新建平面图"), QT_TRANSLATE_NOOP("Drafter", "新建一个平面图"),
         L":/drafter/icons/plan", [this] {
             m_plans.openProject();
@@ -87,6 +96,10 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
             if (tovi::WorkBench* bench = tovi::WorkBench::get())
                 bench->setWorkStage(tovi::EWorkStage::WelcomePanel);
         });
+}
+
+void Commands::addDrawingCommands()
+{
     add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
         L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
             // A wall runs across or down the plan, 200 long.
@@ -112,6 +125,23 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
             notices::announce(
                 shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")).toStdWString(), tovi::AnnouncementLevel::Info);
         }));
+    add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
+        L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
+            // The picker stays up while the user tries colours; each pick recolours the walls.
+            QPointer<FloorPlan> target(&plan);
+            tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
+            const QColor current = plan.wallColour;
+            if (current.isValid())
+                picker->setColor(current.red(), current.green(), current.blue(), 255);
+            picker->popup(clickedButton(), [target](const tovi::Color& colour) {
+                if (target)
+                    target->setWallColour(QColor(colour.red(), colour.green(), colour.blue()));
+            });
+        }));
+}
+
+void Commands::addToolCommands()
+{
     add(L"DrafterExport", QT_TRANSLATE_NOOP("Drafter", "导出"), QT_TRANSLATE_NOOP("Drafter", "把平面图导出为图片"),
         L":/drafter/icons/export", [this] {
             PlanProject* project = m_plans.activeProject();
@@ -126,19 +156,6 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
             if (tovi::WorkBench* bench = tovi::WorkBench::get())
                 bench->showPreferenceSettingDialog();
         });
-    add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
-        L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
-            // The picker stays up while the user tries colours; each pick recolours the walls.
-            QPointer<FloorPlan> target(&plan);
-            tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
-            const QColor current = plan.wallColour;
-            if (current.isValid())
-                picker->setColor(current.red(), current.green(), current.blue(), 255);
-            picker->popup(clickedButton(), [target](const tovi::Color& colour) {
-                if (target)
-                    target->setWallColour(QColor(colour.red(), colour.green(), colour.blue()));
-            });
-        }));
 }
 
 void Commands::add(

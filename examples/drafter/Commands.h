@@ -21,6 +21,7 @@ private:
     std::function<void()> m_action;
 };
 
+class FloorPlan;
 class PlanDisplayManager;
 
 /// Every command the drafter's toolbar file and hotkey file name.
@@ -29,8 +30,16 @@ public:
     explicit Commands(PlanDisplayManager& plans);
 
 private:
+    /// Plans, views and the welcome page.
+    void addPlanCommands();
+    /// What edits the active plan: walls, doors, tables, clearing and the wall colour.
+    void addDrawingCommands();
+    /// Export and the appearance pallet.
+    void addToolCommands();
     void add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
         std::function<void()> action);
+    /// An action that edits the active plan, and does nothing without one.
+    std::function<void()> onPlan(std::function<void(FloorPlan&)> edit);
 
     PlanDisplayManager& m_plans;
     std::vector<std::unique_ptr<DrafterCommand>> m_commands;

@@ -113,19 +113,23 @@ void countIdlePaints(PaintCounter& counter)
     });
 }
 
-}  // namespace
+/// What the command line asks for.
+struct StartOptions {
+    bool countIdlePaints = false;
+    /// The configuration folder to use as it is; empty for the drafter's own.
+    QString configurationFolder;
+    bool openSample = false;
+    /// The folder of the tour's pictures; empty without a tour.
+    QString tourFolder;
+};
 
-int main(int argc, char** argv)
+/// Reads the command line; false, after saying why, when it cannot be followed.
+bool readOptions(const QApplication& application, StartOptions& start)
 {
-    restartForLanguage(argc, argv);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Drafter"));
-    QApplication::setOrganizationName(QStringLiteral("Tovi"));
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption idlePaints(QStringLiteral("count-idle-paints"),
         QStringLiteral("Print how many paint events two idle seconds after the start bring, then quit."));
-    options.addOption(idlePaints);
     const QCommandLineOption language(QStringLiteral("language"),
         QStringLiteral("Show the texts in English (en) or Chinese (zh); by default as the locale says."),
         QStringLiteral("en|zh"));
@@ -137,14 +141,35 @@ int main(int argc, char** argv)
         QStringLiteral("Walk through the drafter, save a picture of each step into the folder, and quit; the "
                        "exit status is 0 only without any warning."),
         QStringLiteral("folder"));
-    options.addOptions({language, config, open, tour});
+    options.addOptions({idlePaints, language, config, open, tour});
     options.process(application);
     if (options.isSet(language) && options.value(language) != QLatin1String("en")
         && options.value(language) != QLatin1String("zh")) {
         std::fprintf(stderr, "drafter: --language takes en or zh\n");
-        return 2;
+        return false;
     }
+    start.countIdlePaints = options.isSet(idlePaints);
+    if (options.isSet(config))
+        start.configurationFolder = QDir(options.value(config)).absolutePath() + QLatin1Char('/');
+    start.openSample = options.isSet(open);
     if (options.isSet(tour))
+        start.tourFolder = options.value(tour);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    restartForLanguage(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Drafter"));
+    QApplication::setOrganizationName(QStringLiteral("Tovi"));
+    StartOptions start;
+    if (!readOptions(application, start))
+        return 2;
+    const bool touring = !start.tourFolder.isEmpty();
+    if (touring)
         Tour::countWarnings();
 
     // In English the library's words are translated already (the platform's translator read the
@@ -157,9 +182,8 @@ int main(int argc, char** argv)
     splash.show();
     application.processEvents();
 
-    QString configurationFolder = options.isSet(config) ? QDir(options.value(config)).absolutePath() + QLatin1Char('/')
-                                                        : prepareConfigurationFolder();
-    Host host(configurationFolder, !options.isSet(config));
+    const bool ownConfiguration = start.configurationFolder.isEmpty();
+    Host host(ownConfiguration ? prepareConfigurationFolder() : start.configurationFolder, ownConfiguration);
     PlanDisplayManager plans;
     Commands commands(plans);
     ViewWindowCommands viewWindows;
@@ -172,7 +196,7 @@ int main(int argc, char** argv)
             command->onClicked();
     };
     WelcomePage welcome(newPlan);
-    Tour walk(options.value(tour), plans);
+    Tour walk(start.tourFolder, plans);
 
     int result = 0;
     {
@@ -182,18 +206,18 @@ int main(int argc, char** argv)
         workBench.setWorkStage(tovi::EWorkStage::Initialized);
         splash.setMainWindowId(static_cast<WId>(workBench.windowId()));
         workBench.setWorkStage(tovi::EWorkStage::WelcomePanel);
-        if (options.isSet(open))
+        if (start.openSample)
             QTimer::singleShot(0, qApp, newPlan);
-        if (options.isSet(tour))
+        if (touring)
             walk.start();
         PaintCounter counter;
-        if (options.isSet(idlePaints))
+        if (start.countIdlePaints)
             countIdlePaints(counter);
         result = application.exec();
         workBench.setWorkStage(tovi::EWorkStage::Closed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (options.isSet(tour)) {
+    if (touring) {
         Tour::stopCountingWarnings();
         std::printf("%s\n", qPrintable(walk.summary()));
         std::fflush(stdout);
