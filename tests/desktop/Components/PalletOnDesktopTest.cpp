@@ -155,6 +155,28 @@ protected:
         const QWindow* top = shell->window()->windowHandle();
         return !own || (top && own->requestedFormat().hasAlpha() == top->requestedFormat().hasAlpha());
     }
+    /// Drags the pallet by its header onto the docking place left of the working area, checks the
+    /// strip it floats in, and drops it there.
+    void floatAndDockByTheHeader(const char* screenshotName)
+    {
+        const QPoint start = headerPoint();
+        const QPoint target = onScreen(working->x() + 4, 200);
+        input::moveTo(start);
+        input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 6; ++step)
+            input::moveTo(start + (target - start) * step / 6);
+        TOVI_WAIT_OR_STOP(panel->isFloating() && column->childAt(0)->type() == ArrangementArea::Docking);
+        EXPECT_FLOAT_EQ(panel->parent()->opacity(), 0.7f);
+        TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
+        input::screenshot(screenshotName);
+        input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+        TOVI_WAIT_OR_STOP(!panel->isFloating());
+        EXPECT_EQ(panel->parent(), column);
+        EXPECT_EQ(panel->index(), 0);
+        EXPECT_FLOAT_EQ(panel->opacity(), 1.0f);
+        TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
+        EXPECT_TRUE(pallet->qtWidget()->updatesEnabled());
+    }
     QWidget* shownStick() const
     {
         for (QLabel* label : desktopContent.widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
@@ -179,27 +201,26 @@ TEST_F(PalletOnDesktopTest, AHeaderDragAfterHoveringTheBoundaryStillFloatsShowsT
     const int boundary = panel->x();
     input::moveTo(onScreen(boundary - 40, 200));
     input::moveTo(onScreen(boundary, 200));
-    TOVI_WAIT_OR_STOP(shownStick());
+    QWidget* stick = nullptr;
+    TOVI_WAIT_OR_STOP(stick = shownStick());
+    // The stick's native window is its own: the shell beside it stays alien and so moves into
+    // the translucent floating window as a plain part of it.
+    EXPECT_TRUE(stick->internalWinId());
+    EXPECT_FALSE(pallet->qtWidget()->internalWinId());
+    EXPECT_FALSE(workingContent.qtWidget()->internalWinId());
 
-    const QPoint start = headerPoint();
-    const QPoint target = onScreen(working->x() + 4, 200);
-    input::moveTo(start);
-    input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int step = 1; step <= 6; ++step)
-        input::moveTo(start + (target - start) * step / 6);
-    TOVI_WAIT_OR_STOP(panel->isFloating() && column->childAt(0)->type() == ArrangementArea::Docking);
-    EXPECT_FLOAT_EQ(panel->parent()->opacity(), 0.7f);
-    // The stick's native window made the shell native too; moved into the translucent floating
-    // window, it needs a surface of that window's kind to be drawn at all.
-    TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
-    input::screenshot("pallet-strip-after-boundary");
-    input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
-    TOVI_WAIT_OR_STOP(!panel->isFloating());
-    EXPECT_EQ(panel->parent(), column);
-    EXPECT_EQ(panel->index(), 0);
-    EXPECT_FLOAT_EQ(panel->opacity(), 1.0f);
-    TOVI_WAIT_FOR(shellSurfaceSuitsItsWindow());
-    EXPECT_TRUE(pallet->qtWidget()->updatesEnabled());
+    floatAndDockByTheHeader("pallet-strip-after-boundary");
+    EXPECT_FALSE(pallet->qtWidget()->internalWinId());
+}
+
+TEST_F(PalletOnDesktopTest, AShellMadeNativeByANativeNeighbourGetsASurfaceForEachWindowItMovesTo)
+{
+    // A host's view with a native window of its own makes its neighbours on the desktop native,
+    // the shell among them. Moved into the translucent floating window and back, the shell needs
+    // a surface of each window's kind to be drawn at all.
+    workingContent.qtWidget()->winId();
+    ASSERT_TRUE(pallet->qtWidget()->internalWinId());
+    floatAndDockByTheHeader("pallet-strip-native-shell");
 }
 
 TEST_F(PalletOnDesktopTest, ClickingTheHandleHidesThePalletBesideTheWorkingAreaAndShowsItAgain)

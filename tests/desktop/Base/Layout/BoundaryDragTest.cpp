@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+
+#include <memory>
 
 namespace tovi::test {
 namespace {
@@ -151,6 +156,89 @@ TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood
     EXPECT_EQ(upper->height(), 400 - lower->minimumHeight());
     area.submit();
     EXPECT_EQ(lower->height(), lower->minimumHeight());
+}
+
+/// The colour of one pixel of the screen.
+QColor onScreenColour(const QPoint& point)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+TEST_F(BoundaryDragTest, TheStickShowsInAHostWindowAboveANativeViewAndMakesNoOtherWidgetNative)
+{
+    // The desktop in a host's window under a bar of the host's own, as a work bench holds it.
+    auto host = std::make_unique<QWidget>();
+    host->setGeometry(200, 160, 400, 480);
+    auto* bar = new QLabel(QStringLiteral("bar"), host.get());
+    bar->setGeometry(0, 0, 400, 40);
+    QtDesktop* desktop = desktopContent.widget;
+    desktop->setParent(host.get());
+    struct GiveBack {
+        QPointer<QtDesktop> desktop;
+        ~GiveBack()
+        {
+            if (desktop)
+                desktop->setParent(nullptr);
+        }
+    } giveBack {desktop};
+    desktop->setGeometry(0, 40, 400, 400);
+    desktop->show();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    const auto hoverTheBoundary = [&] {
+        const QPoint origin = desktop->mapToGlobal(QPoint());
+        area.setGlobalPos(origin.x(), origin.y());
+        input::moveTo(onScreen(200, 100));
+        TOVI_WAIT_FOR(!shownStick(desktop));
+        input::moveTo(onScreen(200, 200));
+        TOVI_WAIT_FOR(shownStick(desktop));
+    };
+    // The stick lies across the boundary, over both panels.
+    const QColor stickColour(0xBD, 0xC7, 0xD5);
+    const auto stickShowsOverBothPanels = [&] {
+        return onScreenColour(onScreen(100, 198)) == stickColour && onScreenColour(onScreen(100, 202)) == stickColour;
+    };
+
+    hoverTheBoundary();
+    QWidget* stick = shownStick(desktop);
+    ASSERT_TRUE(stick);
+    EXPECT_TRUE(stick->internalWinId());
+    for (const QWidget* other :
+        {static_cast<QWidget*>(desktop), static_cast<QWidget*>(bar), upperContent.qtWidget(), lowerContent.qtWidget()})
+        EXPECT_FALSE(other->internalWinId()) << other->metaObject()->className();
+    TOVI_WAIT_FOR(stickShowsOverBothPanels());
+    input::screenshot("boundary-stick-in-host");
+
+    // The host's bar grows: the stick's own window follows the desktop.
+    bar->resize(400, 60);
+    desktop->move(0, 60);
+    hoverTheBoundary();
+    TOVI_WAIT_FOR(stickShowsOverBothPanels());
+
+    // A host's view in the lower panel with a native window of its own, one that leaves the
+    // widgets around it alien: raised, the stick still shows over it.
+    auto* view = new QWidget(lowerContent.qtWidget());
+    view->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    view->setStyleSheet(QStringLiteral("background: #406080;"));
+    view->setAttribute(Qt::WA_StyledBackground);
+    view->setGeometry(lowerContent.qtWidget()->rect());
+    view->show();
+    view->winId();
+    ASSERT_FALSE(lowerContent.qtWidget()->internalWinId());
+    TOVI_WAIT_FOR(onScreenColour(onScreen(100, 210)) == QColor(0x40, 0x60, 0x80));
+    hoverTheBoundary();
+    TOVI_WAIT_FOR(stickShowsOverBothPanels());
+    input::screenshot("boundary-stick-over-native");
+
+    // Taken out of the host's window, which then goes, the desktop shows the stick in its own.
+    delete view;
+    desktop->setParent(nullptr);
+    host.reset();
+    desktop->setGeometry(200, 200, 400, 400);
+    desktop->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop));
+    hoverTheBoundary();
+    TOVI_WAIT_FOR(stickShowsOverBothPanels());
 }
 
 TEST_F(BoundaryDragTest, AnAreaUndocksResizesByItsGripAndDocksAgain)

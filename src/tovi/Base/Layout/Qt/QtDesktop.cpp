@@ -10,6 +10,7 @@
 #include <tovi/Base/Layout/ResizeSticker.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/Util/OwnNativeWindow.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/Journal.h>
@@ -201,7 +202,6 @@ void QtDesktop::onMouseMove(QMouseEvent* event)
     }
     if (!ResizeSticker::get()->m_enabled)
         return;
-    m_stick->winId();
     m_stick->stickTo(boundary);
 }
 
@@ -253,6 +253,16 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
     if (letterHandler())
         letterHandler()(event);
     return true;
+}
+
+bool QtDesktop::event(QEvent* event)
+{
+    // The stick's own window hangs from the native window the desktop was in, and a desktop
+    // moved into another window would leave it there, to go with that window. The next hover
+    // makes it anew.
+    if (event->type() == QEvent::ParentChange)
+        m_stick->dropNativeWindow();
+    return QWidget::event(event);
 }
 
 void QtDesktop::moveEvent(QMoveEvent* event)
@@ -316,10 +326,20 @@ void QtResizingStick::stickTo(Adjoinment* adjoinment)
     if (!adjoinment)
         return;
     m_adjoinment = adjoinment;
+    // A native window keeps the stick above native windows of the host's views.
+    giveOwnNativeWindow(this);
     const ArrangementArea::Rect& rect = adjoinment->stickRect();
     setGeometry(rect.x, rect.y, rect.width, rect.height);
     raise();
     show();
+}
+
+void QtResizingStick::dropNativeWindow()
+{
+    if (!internalWinId())
+        return;
+    hide();
+    destroy();
 }
 
 QPoint QtResizingStick::toDesktop(const QPoint& global) const

@@ -31,6 +31,8 @@ public:
     /// Applies a finished drag to the boundary; only after a press on the stick itself.
     void adjustAdjoinment(QMouseEvent* event);
     bool isDragging() const { return m_dragging; }
+    /// Hides and gives up its own native window, which sticking makes anew where it then is.
+    void dropNativeWindow();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -75,6 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
