@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,3 +138,28 @@ TEST(QtGraphicsCanvas, TheOverlayStaysCentredWhileTheCanvasResizes)
 }
 
 }  // namespace
+
+TEST(QtGraphicsCanvas, TheOverlaysNativeWindowIsItsOwnAndGoesWithTheCanvasToAnotherWindow)
+{
+    ScopedPalette palette(ETheme::Light);
+    tolerateDiagnostic("This plugin does not support");
+    QWidget first;
+    auto* neighbour = new QLabel(QStringLiteral("Layers"), &first);
+    auto* canvas = new QtGraphicsCanvas(nullptr);
+    canvas->setParent(&first);
+    first.show();
+    QWidget view;
+    canvas->setViewWidget(&view);
+    QWidget* overlay = canvas->okCancelButtons();
+    ASSERT_TRUE(overlay->internalWinId());
+    // Nothing else turns native: a native neighbour would keep its surface in any window it goes to.
+    for (const QWidget* other : {static_cast<QWidget*>(canvas), static_cast<QWidget*>(neighbour), &view})
+        EXPECT_FALSE(other->internalWinId()) << other->metaObject()->className();
+
+    QWidget second;
+    second.show();
+    canvas->setParent(&second);
+    ASSERT_TRUE(overlay->internalWinId());
+    EXPECT_EQ(overlay->windowHandle()->parent(), second.windowHandle());
+    canvas->setViewWidget(nullptr);
+}

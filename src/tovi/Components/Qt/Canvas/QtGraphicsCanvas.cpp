@@ -69,8 +69,15 @@ void QtGraphicsCanvas::setViewWidget(QWidget* widget)
     widget->show();
     widget->lower();
     widget->setAcceptDrops(false);
-    // A native window of its own keeps the overlay above a native view window.
-    m_overlay->winId();
+    m_overlay->takeNativeWindow();
+}
+
+bool QtGraphicsCanvas::event(QEvent* event)
+{
+    // The overlay's own window hangs from the native window the canvas was in.
+    if (event->type() == QEvent::ParentChange && m_overlay)
+        m_overlay->renewNativeWindow();
+    return QWidget::event(event);
 }
 
 void QtGraphicsCanvas::registerShotcuts()

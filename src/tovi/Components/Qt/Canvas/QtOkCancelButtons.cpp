@@ -5,6 +5,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/NotificationCenter/EventArgs/OkCancelEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/Util/OwnNativeWindow.h>
 
 #include <plix/Translator.h>
 
@@ -88,6 +89,22 @@ void QtOkCancelButtons::setPrompt(const std::wstring& prompt)
     }
     m_prompt->setText(promptText());
     m_prompt->show();
+}
+
+void QtOkCancelButtons::takeNativeWindow()
+{
+    giveOwnNativeWindow(this);
+}
+
+void QtOkCancelButtons::renewNativeWindow()
+{
+    if (!internalWinId())
+        return;
+    const bool shown = isVisible();
+    hide();
+    destroy();
+    giveOwnNativeWindow(this);
+    setVisible(shown);
 }
 
 void QtOkCancelButtons::adjustPosition()

@@ -31,6 +31,11 @@ public:
     void popUp();
     /// Takes the colours of the current theme.
     void setStyle();
+    /// Gives it a native window of its own, which keeps it above a native view window and makes
+    /// no other widget native.
+    void takeNativeWindow();
+    /// Takes a new native window where the canvas now is, when it has one; shown as before.
+    void renewNativeWindow();
 
     QLabel* promptLabel() const { return m_prompt; }
     QPushButton* finishButton() const { return m_finish; }
