@@ -1,3 +1,4 @@
+#include "support/ColorDialogs.h"
 #include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
@@ -10,8 +11,12 @@
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/ContextMenu.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypes.h>
@@ -22,6 +27,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
+#include <tovi/Base/Items/Qt/QtColorControl.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
@@ -33,6 +39,7 @@
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Table/Table.h>
@@ -40,6 +47,7 @@
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/Tree/TreeNode.h>
+#include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/TrashBin/TrashBin.h>
@@ -85,11 +93,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -597,6 +607,137 @@ private:
     QPointer<QWidget> m_stale;
 };
 
+/// The pointer coming over a push button of a host toolbar; the handler hears the button hovered.
+/// The ribbon's buttons tell their hover to the ribbon alone, which shows their balloon: a host
+/// hears hovering only on toolbars of its own.
+class HostToolbarHover : public HostToolbarButton {
+public:
+    using HostToolbarButton::HostToolbarButton;
+    bool fire() override
+    {
+        QWidget* view = widgetOf(control());
+        if (!view)
+            return false;
+        // The pointer leaves first, so that each coming over is a new one.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view, &leave);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view, &enter);
+        return true;
+    }
+    void fireStale() override { }
+    void onClicked(Item*) override { }
+    void onHovered(Item*, bool hovered, void*) override
+    {
+        if (hovered)
+            hostile();
+    }
+};
+
+/// A row picked on the board of a combo box in a host toolbar.
+class ComboPick : public HostBlockControl {
+public:
+    explicit ComboPick(Host& host) : HostBlockControl(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        auto* view = dynamic_cast<QtToolButton*>(widgetOf(control()));
+        if (!view || !clickOn(view))
+            return false;
+        QtDropDownBoard* board = view->dropDownBoard();
+        QtItem* row = board && board->isVisible() ? board->qtItemAt(1) : nullptr;
+        if (!row)
+            return false;
+        m_picking = true;
+        clickOn(row->castQWidget());
+        m_picking = false;
+        return true;
+    }
+    /// Only the pick that a click made is the host's callback; the board picks its first row of
+    /// its own accord as its view is built.
+    void onCurrentIndexChanged(DropDownBoard*, int, Item*) override
+    {
+        if (std::exchange(m_picking, false))
+            hostile();
+    }
+
+protected:
+    void addControl(Block& block) override
+    {
+        auto* combo = itemCast<ComboBoxButton>(block.addButton(EItemType::ComboBoxButton));
+        DropDownBoard* board = combo->dropDownBoard();
+        for (const wchar_t* caption : {L"Thin", L"Bold"}) {
+            plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, board);
+            row->assignInfo(Info(caption));
+            board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+        }
+    }
+
+private:
+    bool m_picking = false;
+};
+
+/// A row ticked on the board of a check list in a host toolbar; the board stays open.
+class CheckListTick : public HostBlockControl {
+public:
+    explicit CheckListTick(Host& host) : HostBlockControl(host) { rebuildHolder(); }
+    bool fire() override
+    {
+        auto* view = dynamic_cast<QtToolButton*>(widgetOf(control()));
+        if (!view)
+            return false;
+        QtDropDownBoard* board = view->dropDownBoard();
+        if ((!board || !board->isVisible()) && !clickOn(view))
+            return false;
+        QPointer<QtDropDownBoard> shown = view->dropDownBoard();
+        if (!QTest::qWaitFor([&] { return shown && shown->isVisible(); }, 1000))
+            return false;
+        QtItem* row = shown->qtItemAt(0);
+        if (!row)
+            return false;
+        m_ticking = true;
+        clickOn(row->castQWidget());
+        m_ticking = false;
+        return true;
+    }
+    /// Only the tick that a click made is the host's callback; the rows report their ticks of
+    /// their own accord as their views are built.
+    void onCheckStatusChanged(CheckButton*) override
+    {
+        if (std::exchange(m_ticking, false))
+            hostile();
+    }
+
+protected:
+    void addControl(Block& block) override
+    {
+        CheckListButton* list = block.addCheckList();
+        list->addItem(Info(L"Walls"), true);
+        list->addItem(Info(L"Doors"), true);
+        list->dropDownBoard()->setCloseOnClick(false);
+    }
+
+private:
+    bool m_ticking = false;
+};
+
+/// The board of a check list in a host toolbar closing after a tick, which reports every state.
+class CheckListClose : public CheckListTick {
+public:
+    using CheckListTick::CheckListTick;
+    bool fire() override
+    {
+        if (!CheckListTick::fire())
+            return false;
+        auto* view = dynamic_cast<QtToolButton*>(widgetOf(control()));
+        QtDropDownBoard* board = view ? view->dropDownBoard() : nullptr;
+        if (board && board->isVisible())
+            board->hide();
+        return true;
+    }
+    void onCheckStatusChanged(CheckButton*) override { }
+    void onCheckStatusChanged(DropDownBoard*, const std::vector<bool>&) override { hostile(); }
+};
+
 /// A text a user edits and confirms with Return in a host toolbar.
 class TextChange : public HostBlockControl {
 public:
@@ -740,6 +881,169 @@ public:
         hostile();
         return false;
     }
+};
+
+/// A colour row of a host's property grid, answered in the colour dialog its swatch opens.
+/// Deleting the sender takes the grid off its toolbar.
+class PropertyColour : public HostToolbar {
+public:
+    explicit PropertyColour(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::PanelNameValuePairs)
+    {
+        rebuildHolder();
+    }
+    bool fire() override
+    {
+        QtColorControl* button = m_colour ? m_colour->qtItem() : nullptr;
+        if (!button)
+            return false;
+        // Each answer is a colour not yet picked, or the row would have nothing to report.
+        const QColor picked(10 * ++m_picks, 20, 30);
+        whenColorDialogShows([picked](QtColorDialog& dialog) {
+            dialog.findChild<QColorDialog*>()->setCurrentColor(picked);
+            for (auto* answer : dialog.findChildren<QtColorDialogButton*>())
+                if (answer->kind() == QtColorDialogButton::eOk)
+                    answer->click();
+        });
+        button->click();
+        return true;
+    }
+    void deleteSender() override
+    {
+        m_toolbar.clearContents();
+        m_colour = nullptr;
+    }
+    void onColorChanged(ColorControl*) override { hostile(); }
+
+protected:
+    void fill() override
+    {
+        m_grid = m_toolbar.addNameValuePairs();
+        m_colour = m_grid->addColorControl(plix::makeOwner<Info>(L"Colour"));
+    }
+    void filled() override { m_grid->dumpContents(); }
+
+private:
+    NameValuePairs* m_grid = nullptr;
+    ColorControl* m_colour = nullptr;
+    int m_picks = 0;
+};
+
+/// A host's own button in a row of its property grid, which tells the host through the row's
+/// agent when clicked. Deleting the sender takes the grid off its toolbar, and the button with it.
+class WidgetAgentEvent : public HostToolbar {
+public:
+    explicit WidgetAgentEvent(Host& host) : HostToolbar(host, AppearanceSetting::EStyle::PanelNameValuePairs)
+    {
+        rebuildHolder();
+    }
+    bool fire() override { return clickOn(m_button); }
+    void deleteSender() override { m_toolbar.clearContents(); }
+    void onWidgetAgentEvent(WidgetAgent*) override { hostile(); }
+
+protected:
+    void fill() override
+    {
+        m_grid = m_toolbar.addNameValuePairs();
+        WidgetAgent* agent = m_grid->addWidgetAgent(plix::makeOwner<Info>(L"Level"));
+        auto* button = new QPushButton(QStringLiteral("Pick"));
+        QObject::connect(button, &QPushButton::clicked, [button] {
+            if (QtWidgetAgent* view = agentOf(button))
+                view->sendEvent();
+        });
+        agent->setQtWidget(button);
+        m_button = button;
+    }
+    void filled() override { m_grid->dumpContents(); }
+
+private:
+    NameValuePairs* m_grid = nullptr;
+    QPointer<QPushButton> m_button;
+};
+
+/// A press on the bare face of a toolbar the host makes, in a window of its own, as a host that
+/// moves its floating toolbar hears it. The toolbar is the sender: the host deletes it, or makes
+/// a new one with a new view.
+class ToolbarPress : public Scene, public IItemEventHandler {
+public:
+    explicit ToolbarPress(Host& host) : Scene(host)
+    {
+        m_window = new QWidget;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        new QVBoxLayout(m_window);
+        m_window->resize(400, 300);
+        m_window->show();
+        rebuildHolder();
+    }
+    ~ToolbarPress() override
+    {
+        delete m_window.data();
+        m_toolbar.reset();
+    }
+    bool fire() override
+    {
+        if (!m_view || !m_toolbar)
+            return false;
+        press(m_view);
+        return true;
+    }
+    /// Presses the view that showed the first toolbar: the one rebuilding let go, or the one whose
+    /// toolbar was deleted.
+    void fireStale() override
+    {
+        if (QWidget* stale = m_stale ? m_stale : m_view)
+            press(stale);
+    }
+    void deleteSender() override { m_toolbar.reset(); }
+    void rebuildHolder() override
+    {
+        m_stale = m_view;
+        if (m_view)
+            m_view->deleteLater();
+        m_toolbar.reset();
+        m_toolbar = std::make_unique<Toolbar>(plix::UniqueString::Find("HostilePressedToolbar", true));
+        auto look = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::BottomToolbar);
+        m_toolbar->setAppearanceSetting(look);
+        m_toolbar->setEventHandler(this);
+        if (!m_window)
+            return;
+        m_view = new QtToolbar(m_toolbar.get(), Direction::Horizontal);
+        m_view->setMinimumSize(200, 40);
+        m_window->layout()->addWidget(m_view);
+    }
+    void closeWindow() override { m_window->close(); }
+    void reopenWindow() override { }
+    bool outlivesTheStages() const override { return true; }
+    void onQtMousePressed(Toolbar*, void*) override { hostile(); }
+
+protected:
+    /// Presses the view, draws the pointer across it and lets go, each step only while it lives.
+    static void press(QWidget* view)
+    {
+        QPointer<QWidget> alive = view;
+        const QPoint start(10, 10);
+        const QPoint end(60, 12);
+        QTest::mousePress(alive, Qt::LeftButton, {}, start);
+        if (!alive)
+            return;
+        QMouseEvent move(QEvent::MouseMove, end, alive->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(alive, &move);
+        if (alive)
+            QTest::mouseRelease(alive, Qt::LeftButton, {}, end);
+    }
+
+private:
+    std::unique_ptr<Toolbar> m_toolbar;
+    QPointer<QtToolbar> m_view;
+    QPointer<QtToolbar> m_stale;
+    QPointer<QWidget> m_window;
+};
+
+/// The pointer drawn across a toolbar the host makes, as a host that moves it with the pointer.
+class ToolbarDrag : public ToolbarPress {
+public:
+    using ToolbarPress::ToolbarPress;
+    void onQtMousePressed(Toolbar*, void*) override { }
+    void onDraggingAndMoving(Toolbar*, int, int, int, int) override { hostile(); }
 };
 
 /// A row header button of a table the host builds and shows in a window of its own. The table
@@ -1437,7 +1741,15 @@ const std::vector<Row>& rows()
         {"PanelCommand", maker<PanelCommand>(), {}},
         {"PropertyValue", maker<PropertyValue>(), {}},
         {"HostToolbarButton", maker<HostToolbarButton>(), {}},
+        {"HostToolbarHover", maker<HostToolbarHover>(), {}},
         {"TextChange", maker<TextChange>(), {}},
+        {"ComboPick", maker<ComboPick>(), {}},
+        {"CheckListTick", maker<CheckListTick>(), {}},
+        {"CheckListClose", maker<CheckListClose>(), {}},
+        {"PropertyColour", maker<PropertyColour>(), {}},
+        {"WidgetAgentEvent", maker<WidgetAgentEvent>(), {}},
+        {"ToolbarPress", maker<ToolbarPress>(), {}},
+        {"ToolbarDrag", maker<ToolbarDrag>(), {}},
         {"CheckToggle", maker<CheckToggle>(), {}},
         {"TreeNodeClick", maker<TreeNodeClick>(), {}},
         {"TreeNodeDoubleClick", maker<TreeNodeDoubleClick>(), {}},
