@@ -894,7 +894,9 @@ public:
     bool fire() override
     {
         QtColorControl* button = m_colour ? m_colour->qtItem() : nullptr;
-        if (!button)
+        // The dialog opens in a pallet of the work bench: once it has closed its stages, the
+        // swatch opens none, and nothing would answer the wait for one.
+        if (!button || host.workBench.workStage() == EWorkStage::Closed)
             return false;
         // Each answer is a colour not yet picked, or the row would have nothing to report.
         const QColor picked(10 * ++m_picks, 20, 30);
