@@ -30,7 +30,8 @@ inline QtColorDialog* shownColorDialog()
 /// that its event loop returns instead of hanging the suite.
 inline void whenColorDialogShows(std::function<void(QtColorDialog&)> action, bool active = false, int patience = 15000)
 {
-    auto* poll = new QTimer;
+    // Held by the application, so that a poll still waiting when the run ends goes with it.
+    auto* poll = new QTimer(qApp);
     poll->setInterval(5);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
