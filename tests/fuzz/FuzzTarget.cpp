@@ -1,5 +1,7 @@
 // A libFuzzer target for one configuration reader, named by TOVI_FUZZ_READER when it is built.
-//     fuzz_Layout -dict=tests/fuzz/xml.dict -max_len=8192 -max_total_time=300 NEW tests/fuzz/corpus/Layout
+//     LSAN_OPTIONS=suppressions=scripts/lsan.supp \
+//     fuzz_Layout -dict=tests/fuzz/xml.dict -max_len=8192 -max_total_time=600 -timeout=10 NEW tests/fuzz/corpus/Layout
+// Without the suppressions the first input stops the run on a leak inside fontconfig.
 // New cases worth keeping are merged in with -merge=1 tests/fuzz/corpus/Layout NEW.
 
 #include "Readers.h"
