@@ -1,3 +1,4 @@
+#include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/FakeDisplays.h"
 
@@ -71,26 +72,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TrashBin::get().clear();
 }
-
-/// Takes the user's saved preferences away again, so that the tests after this one start from the
-/// shipped ones.
-class SavedPreferencesRemoved {
-public:
-    SavedPreferencesRemoved()
-        : m_path(QString::fromStdWString(Configuration::directory()) + QStringLiteral("PreferencesModified.xml")),
-          m_existed(QFile::exists(m_path))
-    {
-    }
-    ~SavedPreferencesRemoved()
-    {
-        if (!m_existed)
-            QFile::remove(m_path);
-    }
-
-private:
-    QString m_path;
-    bool m_existed;
-};
 
 void switchTheme(WorkBench& workBench)
 {

@@ -47,4 +47,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+/// Takes the user's saved preferences away again when it goes, so that later tests start from the
+/// shipped ones; a file that was there before stays.
+class SavedPreferencesRemoved {
+public:
+    SavedPreferencesRemoved()
+        : m_path(QString::fromStdWString(Configuration::directory()) + QStringLiteral("PreferencesModified.xml")),
+          m_existed(QFile::exists(m_path))
+    {
+    }
+    ~SavedPreferencesRemoved()
+    {
+        if (!m_existed)
+            QFile::remove(m_path);
+    }
+
+private:
+    QString m_path;
+    bool m_existed;
+};
+
 }  // namespace tovi::test

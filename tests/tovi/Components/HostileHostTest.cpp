@@ -1555,25 +1555,6 @@ private:
     std::unique_ptr<ContextMenu> m_menu;
 };
 
-/// Takes the user's saved preferences away again, so that later tests start from the shipped ones.
-class SavedPreferencesRemoved {
-public:
-    SavedPreferencesRemoved()
-        : m_path(QString::fromStdWString(Configuration::directory()) + QStringLiteral("PreferencesModified.xml")),
-          m_existed(QFile::exists(m_path))
-    {
-    }
-    ~SavedPreferencesRemoved()
-    {
-        if (!m_existed)
-            QFile::remove(m_path);
-    }
-
-private:
-    QString m_path;
-    bool m_existed;
-};
-
 /// A saved change of the theme in the preference pallet, told to the host. The pallet is the
 /// work bench's, so rebuilding it is showing it anew from the handler.
 class PreferenceChange : public Scene {
