@@ -1,3 +1,4 @@
+#include "support/AreaContents.h"
 #include "support/Palette.h"
 #include "support/RealInput.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
@@ -17,29 +18,6 @@
 
 namespace tovi::test {
 namespace {
-
-/// Shows an area pallet's shell where its area is, as the work bench's panels do.
-class PalletContent : public ArrangementAreaContent {
-public:
-    PalletContent() : ArrangementAreaContent(L"pallet-drag-test") { }
-    ~PalletContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-    }
-    QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
-    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
-    void onPostVisibilityChanged() override
-    {
-        if (QWidget* widget = qtWidget())
-            widget->setVisible(arrangementArea()->visible());
-    }
-    void onPostOpacityChanged() override { }
-    void onPostConnectedWithArrangementArea() override { }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-    Pallet* pallet = nullptr;
-};
 
 class PalletDragTest : public ::testing::Test {
 protected:
@@ -90,7 +68,7 @@ protected:
     ArrangementArea* column = nullptr;
     ArrangementArea* working = nullptr;
     ArrangementArea* area = nullptr;
-    PalletContent content;
+    PalletContent content {L"pallet-drag-test"};
     std::optional<Pallet> pallet;
 };
 

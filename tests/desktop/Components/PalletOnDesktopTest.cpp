@@ -1,3 +1,4 @@
+#include "support/AreaContents.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/Palette.h"
@@ -25,74 +26,6 @@
 
 namespace tovi::test {
 namespace {
-
-/// The working area's content: a plain label that follows its area.
-class WorkingContent : public ArrangementAreaContent {
-public:
-    WorkingContent() : ArrangementAreaContent(L"pallet-desktop-working") { }
-    ~WorkingContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-        delete m_widget.data();
-    }
-    QWidget* qtWidget() const override { return m_widget; }
-    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
-    void onPostVisibilityChanged() override { }
-    void onPostOpacityChanged() override { }
-    void onPostConnectedWithArrangementArea() override
-    {
-        m_widget = new QLabel(QStringLiteral("Plan"));
-        Utility::setQtWidgetParent(this);
-        if (m_widget->parentWidget())
-            m_widget->show();
-    }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-private:
-    QPointer<QLabel> m_widget;
-};
-
-/// Shows an area pallet's shell where its area is, as the work bench's panels do.
-class PalletContent : public ArrangementAreaContent {
-public:
-    PalletContent() : ArrangementAreaContent(L"pallet-desktop-pallet") { }
-    ~PalletContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-    }
-    QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
-    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
-    void onPostVisibilityChanged() override
-    {
-        if (QWidget* widget = qtWidget())
-            widget->setVisible(arrangementArea()->visible());
-    }
-    void onPostOpacityChanged() override { }
-    void onPostConnectedWithArrangementArea() override { }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-    Pallet* pallet = nullptr;
-};
-
-/// The desktop content: its widget is the desktop widget, which shows the resize stick.
-class DesktopContent : public ArrangementAreaContent {
-public:
-    DesktopContent() : ArrangementAreaContent(L"pallet-desktop") { }
-    ~DesktopContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-    }
-    QWidget* qtWidget() const override { return widget; }
-    void onPostGeometryChanged() override { }
-    void onPostVisibilityChanged() override { }
-    void onPostConnectedWithArrangementArea() override { widget = new QtDesktop(this); }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-    QPointer<QtDesktop> widget;
-};
 
 /// A desktop window whose column holds the working area and, right of it, a pallet with a side
 /// handle; a boundary separates the two.
@@ -186,9 +119,9 @@ protected:
     }
 
     ScopedPalette palette {ETheme::Light};
-    DesktopContent desktopContent;
-    WorkingContent workingContent;
-    PalletContent palletContent;
+    DesktopContent desktopContent {L"pallet-desktop"};
+    LabelContent workingContent {L"pallet-desktop-working"};
+    PalletContent palletContent {L"pallet-desktop-pallet"};
     DesktopArrangementArea area;
     ArrangementArea* column = nullptr;
     ArrangementArea* working = nullptr;

@@ -1,4 +1,5 @@
 #include "support/Appearance.h"
+#include "support/AreaContents.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/RealInput.h"
@@ -27,51 +28,8 @@
 namespace tovi::test {
 namespace {
 
-/// A content whose widget is a plain label that follows its area.
-class PanelContent : public ArrangementAreaContent {
-public:
-    explicit PanelContent(const std::wstring& key) : ArrangementAreaContent(key) { }
-    ~PanelContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-        delete m_widget.data();
-    }
-    QWidget* qtWidget() const override { return m_widget; }
-    void onPostGeometryChanged() override { Utility::refreshQtWidgetGeometry(this); }
-    void onPostVisibilityChanged() override { }
-    void onPostOpacityChanged() override { }
-    void onPostConnectedWithArrangementArea() override
-    {
-        m_widget = new QLabel(QString::fromStdWString(key()));
-        m_widget->setStyleSheet(QStringLiteral("background: #E6EAF0; border: 1px solid #A9B0BB;"));
-        Utility::setQtWidgetParent(this);
-        if (m_widget->parentWidget())
-            m_widget->show();
-    }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-private:
-    QPointer<QLabel> m_widget;
-};
-
-/// The desktop content: its widget is the desktop widget.
-class DesktopContent : public ArrangementAreaContent {
-public:
-    DesktopContent() : ArrangementAreaContent(L"boundary-test-desktop") { }
-    ~DesktopContent() override
-    {
-        if (arrangementArea())
-            arrangementArea()->disconnectFromArrangementAreaContent();
-    }
-    QWidget* qtWidget() const override { return widget; }
-    void onPostGeometryChanged() override { }
-    void onPostVisibilityChanged() override { }
-    void onPostConnectedWithArrangementArea() override { widget = new QtDesktop(this); }
-    void onPreDisconnectedFromArrangementArea() override { }
-
-    QPointer<QtDesktop> widget;
-};
+/// The panels' paint, which the stick must show over.
+const QString kPanelSheet = QStringLiteral("background: #E6EAF0; border: 1px solid #A9B0BB;");
 
 /// A desktop window of two stacked panels, the upper and the lower, each 200 high.
 class BoundaryDragTest : public ::testing::Test {
@@ -109,9 +67,9 @@ protected:
     QPoint onScreen(int x, int y) const { return desktopContent.widget->mapToGlobal(QPoint(x, y)); }
 
     ScopedAppearance appearance {ETheme::Light};
-    DesktopContent desktopContent;
-    PanelContent upperContent {L"boundary-test-upper"};
-    PanelContent lowerContent {L"boundary-test-lower"};
+    DesktopContent desktopContent {L"boundary-test-desktop"};
+    LabelContent upperContent {L"boundary-test-upper", kPanelSheet};
+    LabelContent lowerContent {L"boundary-test-lower", kPanelSheet};
     DesktopArrangementArea area;
     ArrangementArea* upper;
     ArrangementArea* lower;
