@@ -299,6 +299,18 @@ public:
     WorkBench workBench;
 };
 
+/// A window of the host's own, shown, with a column layout for what the host puts in it; a close
+/// deletes it.
+QWidget* showHostWindow()
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    new QVBoxLayout(window);
+    window->resize(400, 300);
+    window->show();
+    return window;
+}
+
 /// One kind of callback: makes its sender, fires it as a user would and carries out the acts.
 class Scene {
 public:
@@ -528,11 +540,7 @@ public:
         auto look = plix::makeOwner<AppearanceSetting>(style);
         m_toolbar.setAppearanceSetting(look);
         m_toolbar.setEventHandler(this);
-        m_window = new QWidget;
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        new QVBoxLayout(m_window);
-        m_window->resize(400, 300);
-        m_window->show();
+        m_window = showHostWindow();
     }
     ~HostToolbar() override
     {
@@ -969,11 +977,7 @@ class ToolbarPress : public Scene, public IItemEventHandler {
 public:
     explicit ToolbarPress(Host& host) : Scene(host)
     {
-        m_window = new QWidget;
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        new QVBoxLayout(m_window);
-        m_window->resize(400, 300);
-        m_window->show();
+        m_window = showHostWindow();
         rebuildHolder();
     }
     ~ToolbarPress() override
@@ -1055,11 +1059,7 @@ class TableRowButton : public Scene, public IItemEventHandler {
 public:
     explicit TableRowButton(Host& host) : Scene(host)
     {
-        m_window = new QWidget;
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        new QVBoxLayout(m_window);
-        m_window->resize(400, 300);
-        m_window->show();
+        m_window = showHostWindow();
         rebuildHolder();
     }
     ~TableRowButton() override { delete m_window.data(); }
