@@ -2,6 +2,8 @@
 
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <plix/WeakPtr.h>
+
 namespace tovi {
 
 RootItem::RootItem(const char* constructorName, EItemType type, Item* /*parent*/) : Item(constructorName, type, nullptr)
@@ -21,8 +23,10 @@ void RootItem::setAppearanceSetting(plix::OwnerPtr<AppearanceSetting>& setting)
 
 void RootItem::changeAppearanceSetting(const std::function<void(AppearanceSetting*)>& change)
 {
+    const plix::WeakPtr<Item> alive(this);
     change(m_appearanceSetting.get());
-    notifyAppearanceSettingChanged();
+    if (alive)
+        notifyAppearanceSettingChanged();
 }
 
 void RootItem::setEventHandler(IItemEventHandler* handler)
