@@ -14,10 +14,13 @@ RootItem::~RootItem()
 {
     m_eventDispatcher = nullptr;
     m_appearanceSetting = nullptr;
+    m_replacedSettings.clear();
 }
 
 void RootItem::setAppearanceSetting(plix::OwnerPtr<AppearanceSetting>& setting)
 {
+    if (m_appearanceSetting && m_appearanceSetting.get() != setting.get())
+        m_replacedSettings.push_back(std::move(m_appearanceSetting));
     m_appearanceSetting = std::move(setting);
 }
 
