@@ -58,20 +58,37 @@ TEST(ButtonControl, AClickReachesTheCommandOnceAndEveryOtherButton)
     EXPECT_EQ(command.clicks, 2);
 }
 
-TEST(ButtonControl, ToggleStateStartsCheckedAndTellsOnlyChanges)
+TEST(ButtonControl, ToggleStateStartsCheckedAndEveryOtherButtonFollowsIt)
 {
     Command command;
     ButtonControl control(&command, plix::makeOwner<Info>(L"Snap"));
     ButtonTreeRoot root;
-    CheckButton a(&root), b(&root);
-    control.subscribe(&a);
-    control.subscribe(&b);
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    CheckButton a(&root), b(&root), c(&root);
+    for (ButtonEx* button : {&a, &b, &c})
+        control.subscribe(button);
     control.setChecked(true, nullptr);
-    EXPECT_TRUE(command.toggles.empty());
-    control.setChecked(false, &a);
+    EXPECT_TRUE(command.toggles.empty()) << "the state starts checked";
+    EXPECT_FALSE(a.isChecked() || b.isChecked() || c.isChecked()) << "an unchanged state tells no button";
+
+    // Without a source every button follows; with one, every button but the source.
     control.setChecked(false, nullptr);
-    EXPECT_EQ(command.toggles, (std::vector<bool> {false}));
+    control.setChecked(true, nullptr);
+    EXPECT_TRUE(a.isChecked() && b.isChecked() && c.isChecked());
+    control.setChecked(false, &a);
+    EXPECT_TRUE(a.isChecked()) << "the source is not told back";
+    EXPECT_FALSE(b.isChecked() || c.isChecked());
+    control.setChecked(false, nullptr);
+    EXPECT_EQ(command.toggles, (std::vector<bool> {false, true, false}));
     EXPECT_FALSE(control.isChecked());
+
+    // A user toggling one button goes through the dispatcher to the control and on to the others.
+    a.setCheck(false);
+    b.setCheck(true);
+    EXPECT_TRUE(control.isChecked());
+    EXPECT_TRUE(a.isChecked() && c.isChecked());
+    EXPECT_EQ(command.toggles, (std::vector<bool> {false, true, false, true}));
 }
 
 TEST(ButtonControl, EveryButtonGetsItsOwnCopyOfACustomLook)
