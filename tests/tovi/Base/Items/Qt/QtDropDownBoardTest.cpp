@@ -1,4 +1,5 @@
 #include "support/ButtonTree.h"
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
@@ -8,7 +9,7 @@
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
@@ -163,7 +164,7 @@ TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
     DropDownBoard* board = owner.dropDownBoard();
     board->addMenuItem(plix::OwnerPtr<Item>(plix::makeOwner<DropDownButton>(board)));
     QWidget window;
-    auto* view = new QtDropDownButton(
+    auto* view = test::makeButtonView<QtToolButton>(
         &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     ASSERT_TRUE(view->dropDownBoard());
     EXPECT_FALSE(view->dropDownBoard()->isVisible());
@@ -181,7 +182,7 @@ TEST(QtToolButton, AButtonWhoseBoardHasNoRowsPopsNothingUntilItGetsOne)
     DropDownButton owner(&root);
     owner.assignInfo(Info(L"File"));
     QWidget window;
-    auto* view = new QtDropDownButton(
+    auto* view = test::makeButtonView<QtToolButton>(
         &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     window.show();
     ASSERT_TRUE(view->dropDownBoard());
