@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QTest>
 
 using namespace tovi;
 using tovi::test::ButtonTreeRoot;
@@ -153,6 +154,44 @@ TEST_F(BoardViewFixture, ABoardMeasuresItselfBeforeItIsPlaced)
     view->prepareToPopup();
     EXPECT_GT(view->width(), 60);
     EXPECT_GT(view->height(), 30);
+}
+
+TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    add(L"A");
+    makeView();
+    QWidget elsewhere;
+    elsewhere.setGeometry(700, 500, 100, 100);
+    elsewhere.show();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    for (const Case& c : {
+             Case {Qt::Key_Tab, Qt::NoModifier, true},
+             Case {Qt::Key_Tab, Qt::ControlModifier, true},
+             Case {Qt::Key_Backtab, Qt::ShiftModifier, false},
+             Case {Qt::Key_A, Qt::AltModifier, true},
+             Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
+             Case {Qt::Key_Escape, Qt::NoModifier, false},
+         }) {
+        view->popup(100, 100);
+        ASSERT_TRUE(view->isVisible());
+        QTest::keyClick(&elsewhere, c.key, c.modifiers);
+        EXPECT_EQ(!view->isVisible(), c.closes) << c.key << " " << int(c.modifiers);
+        view->closeBoard();
+    }
+
+    view->popup(100, 100);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(view->isVisible()) << "a press inside";
+    QTest::mouseClick(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(view->isVisible()) << "a press outside";
+    // Closed, the board no longer watches the application.
+    QTest::keyClick(&elsewhere, Qt::Key_Tab);
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
