@@ -442,6 +442,38 @@ TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
     EXPECT_EQ(tree.contents[1]->count("event"), 2);
 }
 
+TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
+{
+    // The unit that takes over hears first; the one that gives up, second.
+    enum class Doomed { GivingUp, TakingOver };
+    for (const bool activating : {true, false}) {
+        SCOPED_TRACE(activating ? "activating the second unit" : "deactivating it");
+        for (const Doomed doomed : {Doomed::GivingUp, Doomed::TakingOver}) {
+            SCOPED_TRACE(doomed == Doomed::GivingUp ? "the unit that gives up goes" : "the unit that takes over goes");
+            LayoutTree tree(100, 100);
+            ArrangementArea* main = tree.leaf();
+            main->setAsDisplayUnit(true);
+            ArrangementArea* other = tree.leaf();
+            other->setAsDisplayUnit(true);
+            if (!activating)
+                other->setDirectDisplayUnitActive(true);
+            ArrangementArea* givingUp = activating ? main : other;
+            ArrangementArea* takingOver = activating ? other : main;
+            RecordingContent& first = *tree.contents[activating ? 1 : 0];
+            ArrangementArea* victim = doomed == Doomed::GivingUp ? givingUp : takingOver;
+            first.onAnyEvent = [&](ArrangementAreaEvent*) {
+                if (ArrangementArea* area = std::exchange(victim, nullptr))
+                    tree.desktop->removeArrangementArea(area);
+            };
+            other->setDirectDisplayUnitActive(activating);
+            EXPECT_EQ(victim, nullptr);
+            ASSERT_EQ(tree.desktop->children().size(), 1u);
+            ArrangementArea* left = tree.desktop->childAt(0);
+            EXPECT_EQ(left->isDirectDisplayUnitActive(), left == takingOver);
+        }
+    }
+}
+
 TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
 {
     tolerateFloatingWindows();

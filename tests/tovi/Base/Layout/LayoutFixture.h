@@ -43,7 +43,12 @@ public:
             onVisibility();
     }
     void onPostOpacityChanged() override { hooks.push_back("opacity"); }
-    void onEvent(ArrangementAreaEvent*) override { hooks.push_back("event"); }
+    void onEvent(ArrangementAreaEvent* event) override
+    {
+        hooks.push_back("event");
+        if (onAnyEvent)
+            onAnyEvent(event);
+    }
     bool onIsBlank() const override { return m_blank; }
     void onPostConnectedWithArrangementArea() override { hooks.push_back("connected"); }
     void onPreDisconnectedFromArrangementArea() override { hooks.push_back("disconnected"); }
@@ -60,6 +65,7 @@ public:
     /// What a host's hook does besides being recorded, such as changing the tree.
     std::function<void()> onGeometry;
     std::function<void()> onVisibility;
+    std::function<void(ArrangementAreaEvent*)> onAnyEvent;
 
 private:
     std::unique_ptr<QWidget> m_widget;
