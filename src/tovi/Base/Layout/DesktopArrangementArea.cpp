@@ -152,9 +152,11 @@ void DesktopArrangementArea::setOperative(bool operative)
     if (operative == m_operative)
         return;
     m_operative = operative;
+    const plix::WeakPtr<ArrangementArea> self(this);
     DesktopStatusChangedArrangementAreaEvent event(this, operative);
     event.send();
-    if (!operative)
+    // A host that hears of the change may close the stage and its desktop with it.
+    if (!operative && self)
         dockAllArrangementAreas();
 }
 

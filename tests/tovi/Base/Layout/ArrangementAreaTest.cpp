@@ -224,6 +224,33 @@ TEST(ArrangementAreaTree, AContentHookMayTakeItsOwnASiblingsOrItsParentsAreaOutD
     }
 }
 
+/// Runs `action` when its area hears a desktop or window event.
+class EventHook : public IArrangementAreaObserver {
+public:
+    void onArrangementAreaEvent(ArrangementAreaEvent*) override
+    {
+        if (action)
+            std::exchange(action, nullptr)();
+    }
+    std::function<void()> action;
+};
+
+TEST(ArrangementAreaTree, AHostMayDeleteTheDesktopThatTellsItOfLeavingTheWindow)
+{
+    tolerateFloatingWindows();
+    auto tree = std::make_unique<LayoutTree>(400, 300);
+    tree->leaf();
+    ArrangementArea* floated = tree->leaf();
+    tree->desktop->submit();
+    tree->desktop->setOperative(true);
+    tree->desktop->setFloating(floated);
+    EventHook hook;
+    hook.action = [&] { tree->desktop.reset(); };
+    tree->desktop->setObserver(&hook);
+    tree->desktop->setOperative(false);
+    EXPECT_EQ(tree->desktop, nullptr);
+}
+
 /// Counts the clicks on a masked area.
 class MaskWatcher : public IArrangementAreaObserver {
 public:
