@@ -160,6 +160,16 @@ TEST_F(IsolatedAreas, CloseDeletesTheWindowUnlessAContentRefuses)
     EXPECT_EQ(g_shellLog, (std::vector<std::string> {"discard"}));
 }
 
+TEST_F(IsolatedAreas, CloseEndsWellWhenAContentTakesTheWindowAwayAsItHearsTheRequest)
+{
+    IsolatedArrangementArea* isolated = addWindow("view");
+    addWindow("other");
+    content(0)->onClose = [&] { desktop.removeIsolatedArrangementArea(isolated); };
+    EXPECT_TRUE(content(0)->askToClose(false));
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_TRUE(content(1)->askToClose(true));
+}
+
 TEST_F(IsolatedAreas, CloseRefusesWithoutAnIsolatedWindow)
 {
     IsolatedArrangementAreaContent loose;
