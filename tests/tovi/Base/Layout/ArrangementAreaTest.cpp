@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <random>
@@ -302,6 +304,40 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     ASSERT_NE(window->findChild<QPushButton*>(), nullptr);
     tree.desktopContent.reset();
     EXPECT_FALSE(other->isMasked());
+}
+
+/// Takes the area whose mask was clicked out of the tree, as a host's panel that closes on a
+/// click may.
+class MaskCloser : public IArrangementAreaObserver {
+public:
+    void onClickedOnMaskOf(const ArrangementArea* area) override
+    {
+        const_cast<ArrangementArea*>(area)->parent()->removeArrangementArea(area);
+        ++closed;
+    }
+    int closed = 0;
+};
+
+TEST(ArrangementAreaTree, AClickOnAMaskMayTakeItsAreaAway)
+{
+    LayoutTree tree(400, 300);
+    QWidget* window = tree.desktopContent->qtWidget();
+    window->resize(400, 300);
+    window->show();
+    ArrangementArea* area = tree.leaf();
+    tree.leaf();
+    tree.desktop->submit();
+    MaskCloser closer;
+    area->setObserver(&closer);
+    area->setMasked(true);
+    auto* mask = window->findChild<QPushButton*>();
+    ASSERT_TRUE(mask);
+    const QPointer<QPushButton> watched(mask);
+    QTest::mouseClick(mask, Qt::LeftButton);
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(tree.desktop->children().size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched);
 }
 
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
