@@ -287,6 +287,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!view || view->isHidden() || !view->geometry().contains(event->pos()))
             continue;
         m_lastMousePos = event->globalPos();
+        m_pressPosition = event->globalPos();
         m_pressTabPos = view->pos();
         m_grabOffset = event->pos().x() - view->x();
         tabs[index]->setSelected(true);

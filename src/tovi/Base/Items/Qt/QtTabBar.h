@@ -46,6 +46,8 @@ public:
     const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
 
     bool shouldIgnoreRecord() const;
+    /// The global position of the latest press on a tab, where a drag of that tab began.
+    QPoint pressPosition() const { return m_pressPosition; }
 
 public slots:
     void onCloseTab(Tab* tab);
@@ -86,6 +88,7 @@ private:
     QHBoxLayout* m_mainLayout = nullptr;
     QPoint m_pressTabPos;
     QPoint m_lastMousePos;
+    QPoint m_pressPosition;
     int m_grabOffset = 0;  // from the pressed tab's left edge to the press
     int m_currentIndex = -1;
     bool m_pressed = false;
