@@ -201,11 +201,27 @@ TEST_F(ViewTabBarTest, HoveringATabShowsItsLongCaptionInTheBalloon)
     open(a);
     Tab* tab = tabs()->rawTabs()[0];
     QWidget anchor;
-    anchor.resize(80, 24);
+    anchor.setGeometry(30, 40, 80, 24);
+    Balloon* balloon = Balloon::get();
+    balloon->setDelayToShow(900);  // a host's leftover, which the reset drops
     bar->onHovered(tab, true, &anchor);
-    EXPECT_TRUE(Balloon::get()->visible());
+    EXPECT_TRUE(balloon->visible());
+    EXPECT_EQ(balloon->caption(), a->fullCaption()) << "the long caption, as plain text";
+    const QPoint corner = anchor.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(balloon->planet().x, corner.x());
+    EXPECT_EQ(balloon->planet().y, corner.y());
+    EXPECT_EQ(balloon->planet().width, 80);
+    EXPECT_EQ(balloon->planet().height, 24);
+    EXPECT_TRUE(balloon->wantArrow());
+    EXPECT_EQ(balloon->placement(), Balloon::Below);
+    EXPECT_EQ(balloon->align(), Balloon::Centre);
+    EXPECT_EQ(balloon->delayToShow(), Balloon().delayToShow());
+
     bar->onHovered(tabs(), true, &anchor);
-    EXPECT_FALSE(Balloon::get()->visible()) << "anything but a tab hides the balloon";
+    EXPECT_FALSE(balloon->visible()) << "anything but a tab hides the balloon";
+    bar->onHovered(tab, true, &anchor);
+    bar->onHovered(tab, false, &anchor);
+    EXPECT_FALSE(balloon->visible()) << "leaving the tab hides it";
 }
 
 }  // namespace
