@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -259,6 +263,30 @@ TEST_F(GraphicsCanvasTest, ATreeNodeDroppedOnTheCanvasIsReportedToItsTree)
     EXPECT_FALSE(canvas.onDoesAcceptDrop(drag.get())) << "only tree nodes land on a canvas";
     canvas.onDrop(drag.get());
     EXPECT_EQ(drops.dropped.size(), 1u);
+}
+
+TEST_F(GraphicsCanvasTest, APressOnTheViewMakesItsUnitActiveWhereverTheCursorIs)
+{
+    ArrangementArea* canvasArea = canvas.arrangementArea();
+    canvasArea->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    FakeView* a = project.addView("1-1", L"a");
+    openAndActivate(a);
+    other->setDirectDisplayUnitActive(true);
+    ASSERT_FALSE(canvasArea->isDirectDisplayUnitActive());
+    QWidget* window = canvas.qtWidget()->window();
+    window->resize(400, 300);
+    canvas.qtWidget()->setGeometry(0, 0, 400, 300);
+    window->show();
+    canvas.qtWidget()->layout()->activate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // A replayed or sent press comes with its own position; the pointer may be anywhere.
+    QCursor::setPos(window->mapToGlobal(QPoint(390, 290)) + QPoint(300, 300));
+    ASSERT_NE(QApplication::widgetAt(QCursor::pos()), a->qtWidget());
+    QTest::mouseClick(a->qtWidget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(canvasArea->isDirectDisplayUnitActive());
 }
 
 TEST(GraphicsCanvas, TheMainCanvasIsRegisteredAndClonesAreNot)
