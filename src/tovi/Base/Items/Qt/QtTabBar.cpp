@@ -297,6 +297,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!self)
             return;
         m_pressed = true;
+        m_clickReported = false;
         m_currentIndex = index;
         selectTab(index);
         QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
@@ -400,6 +401,10 @@ void QtTabBar::onClickOrDrag()
         bar->setCurrentIndex(m_currentIndex, false);
         return;
     }
+    // Both the press and the release ask for a decision; a click is reported once.
+    if (m_clickReported)
+        return;
+    m_clickReported = true;
     QPointer<QtTabBar> self(this);
     if (bar->currentIndex() == m_currentIndex) {
         if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())

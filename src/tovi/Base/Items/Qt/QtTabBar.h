@@ -93,6 +93,7 @@ private:
     int m_currentIndex = -1;
     bool m_pressed = false;
     bool m_dragging = false;
+    bool m_clickReported = false;  // the press's click went out: the other timer stays silent
     bool m_fitting = false;
 };
 
