@@ -430,4 +430,11 @@ bool ItemEventDispatcher::onDragOff(TreeNode* node)
     return framed(node, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(node); });
 }
 
+void ItemEventDispatcher::onDrop(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onDrop", [&](ItemEvent&) { m_handler->onDrop(node); });
+}
+
 }  // namespace tovi

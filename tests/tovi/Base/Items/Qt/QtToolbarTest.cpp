@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
@@ -7,8 +8,6 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
@@ -166,7 +165,7 @@ TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)
         block->addButton(EItemType::PushButton);
         QtToolbar view(&toolbar, Direction::Horizontal);
         QStringList names;
-        for (QtPushButton* button : view.findChildren<QtPushButton*>())
+        for (QtButtonEx* button : test::buttonViewsOfKind(view, EItemType::PushButton))
             names << button->objectName();
         names.sort();
         EXPECT_EQ(names.mid(0, 2),
@@ -188,7 +187,9 @@ TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
     bar->addContent<CheckButton>();
     QtToolbar view(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
-    EXPECT_EQ(view.findChildren<QtDropDownButton*>().size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::PushButton).size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::DropDownButton).size(), 1);
+    EXPECT_TRUE(test::buttonViewsOfKind(view, EItemType::CheckButton).isEmpty());
 }
 
 TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
