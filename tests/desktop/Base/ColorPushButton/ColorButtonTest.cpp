@@ -170,6 +170,23 @@ TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     EXPECT_EQ(view->color(), QColor(20, 120, 220));
     screenshot(&window, shot("color-button"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !test::shownColorDialog(); }));
+
+    // Escape typed on the real keyboard, wherever the focus is in the dialog, drops the pick. The
+    // pallet's window goes at once, and the window system may still ask after its coordinates.
+    test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
+    bool escaped = false;
+    test::whenColorDialogShows(
+        [&](QtColorDialog& dialog) {
+            escaped = true;
+            dialog.findChild<QColorDialog*>()->setCurrentColor(Qt::green);
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
+        },
+        true);
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return escaped && !test::shownColorDialog(); }, 10000));
+    EXPECT_EQ(view->colorDialogCode(), QDialog::Rejected);
+    EXPECT_EQ(reports.colours, 1);
+    EXPECT_EQ(*item.color(), Color(20, 120, 220, 255));
     item.disconnectFromQtItem();
 }
 
