@@ -47,6 +47,7 @@ TEST_F(DrafterRun, TheWallColourButtonLooksAtRestOnceItsPickerClosedElsewhere)
         TOVI_WAIT_FOR(!QApplication::activePopupWidget());
         QTest::qWait(100);
         EXPECT_EQ(button->state(), tovi::QtButtonEx::Normal) << "round " << round;
+        EXPECT_FALSE(button->underMouse()) << "its sheet shows it hovered, round " << round;
     }
     // Back over the button, it shows hovered as ever.
     input::moveTo(button->mapToGlobal(button->rect().center()));

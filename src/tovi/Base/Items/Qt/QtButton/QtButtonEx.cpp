@@ -495,9 +495,14 @@ void QtButtonEx::mouseReleaseEvent(QMouseEvent* event)
     QPushButton::mouseReleaseEvent(event);
     // A popup that the click opened holds the pointer from now on, and the button hears of no
     // leave: it would show hovered after the popup closed elsewhere. The next enter shows it so again.
-    if (alive && m_state == Hovered && QApplication::activePopupWidget()) {
-        m_state = m_selected ? Selected : Normal;
-        updateStateAppearance();
+    if (alive && QApplication::activePopupWidget() && underMouse()) {
+        // The sheets' hover follows this attribute, which only a leave would clear.
+        setAttribute(Qt::WA_UnderMouse, false);
+        update();
+        if (m_state == Hovered) {
+            m_state = m_selected ? Selected : Normal;
+            updateStateAppearance();
+        }
         reportHover(false);
     }
 }
