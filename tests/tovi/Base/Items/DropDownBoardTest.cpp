@@ -1,12 +1,17 @@
 #include "support/ButtonTree.h"
 #include "support/Diagnostics.h"
+#include "support/Palette.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
+
+#include <plix/UniqueString.h>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +179,32 @@ TEST(DropDownBoardControl, EditsReachEveryOtherBoardAndPicksTheHandlerFirst)
     EXPECT_EQ(late.menuItemCount(), 0);
     control.setCurrentIndex(1, &first);
     EXPECT_EQ(handler.picks, (std::vector<int> {1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContextBoard, TakesTheColoursOfTheThemeInUseWhenItIsMade)
+{
+    tovi::test::tolerateDiagnostic("This plugin does not support");
+    tovi::test::ScopedPalette palette(ETheme::Light);
+    const auto sheetOf = [](const char* key) {
+        DropDownBoard board(plix::UniqueString::Find(key), nullptr);
+        QWidget* view = board.qtItem();
+        view->show();
+        const QString sheet = view->styleSheet();
+        view->hide();
+        return sheet;
+    };
+    const auto hexOf = [](ColorCode code) { return QString::fromStdString(Color::fromCode(code, false).hex(true)); };
+
+    const QString light = hexOf(ColorCode::Panel02);
+    ASSERT_TRUE(sheetOf("ContextBoard.Light").contains(light));
+    palette.setTheme(ETheme::Dark);
+    const QString dark = hexOf(ColorCode::Panel02);
+    ASSERT_NE(dark, light);
+    EXPECT_TRUE(sheetOf("ContextBoard.Dark").contains(dark));
 }
 
 }  // namespace
