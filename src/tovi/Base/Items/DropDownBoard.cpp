@@ -401,6 +401,14 @@ void DropDownBoard::setBoardEnable(bool enabled)
     onPostAbilityChanged();
 }
 
+void DropDownBoard::onCheckStatusChanged(int index, bool checked)
+{
+    if (auto* checkList = itemCast<CheckListButton>(parent()); checkList && checkList->dropDownBoard() == this)
+        return;
+    if (auto* row = itemCast<CheckButton>(menuItem(index)))
+        row->showCheck(checked);
+}
+
 void DropDownBoard::onCheckStatusChanged(const std::vector<bool>& statuses)
 {
     auto* checkList = itemCast<CheckListButton>(parent());

@@ -108,7 +108,9 @@ protected:
     /// The states of a check list set elsewhere: a check-list button owner shows them on its rows
     /// and its face.
     void onCheckStatusChanged(const std::vector<bool>& statuses) override;
-    using DropdownMenuControlAdpatation::onCheckStatusChanged;
+    /// A check row ticked on another board of the same menu: the row here at that flat index shows
+    /// the same, without reporting it again. A check list takes its states whole instead.
+    void onCheckStatusChanged(int index, bool checked) override;
 
 private:
     plix::OwnerPtr<Item> createMenuItem(const Info& info, MenuItemType type);

@@ -176,4 +176,35 @@ TEST(DropDownBoardControl, EditsReachEveryOtherBoardAndPicksTheHandlerFirst)
     EXPECT_EQ(handler.picks, (std::vector<int> {1}));
 }
 
+TEST(DropDownBoardControl, ARowTickedOnOneBoardShowsOnTheOthersAndIsToldOnce)
+{
+    struct Handler : IDropdownMenuControlHandler {
+        void onCheckStatusChanged(int index, bool checked) override { ticks.emplace_back(index, checked); }
+        std::vector<std::pair<int, bool>> ticks;
+    } handler;
+    DropdownMenuControl control(&handler, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    DropDownBoard first(&root), second(&root);
+    control.subscribe(&first);
+    control.subscribe(&second);
+    control.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    control.addMenuItem(Info(L"Snap"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+
+    // What a row's view does when the user ticks it on the first board.
+    static_cast<CheckButton*>(first.menuItem(1))->setCheck(true);
+    EXPECT_TRUE(static_cast<CheckButton*>(second.menuItem(1))->isChecked()) << "the other board follows";
+    EXPECT_EQ(handler.ticks, (std::vector<std::pair<int, bool>> {{1, true}}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"checkButton"})) << "only the user's row is reported";
+
+    control.setCheckStatus(1, false, nullptr);
+    EXPECT_FALSE(static_cast<CheckButton*>(first.menuItem(1))->isChecked());
+    EXPECT_FALSE(static_cast<CheckButton*>(second.menuItem(1))->isChecked());
+    control.setCheckStatus(0, true, nullptr);
+    control.setCheckStatus(5, true, nullptr);  // a push-button row and no row: nothing to show
+    control.unsubscribe(&first);
+    control.unsubscribe(&second);
+}
+
 }  // namespace
