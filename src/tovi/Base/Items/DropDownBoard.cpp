@@ -5,6 +5,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
@@ -399,6 +400,13 @@ void DropDownBoard::setBoardEnable(bool enabled)
         }
     }
     onPostAbilityChanged();
+}
+
+void DropDownBoard::onCurrentIndexChanged(int index)
+{
+    Item* row = menuItem(index);
+    if (auto* combo = itemCast<ComboBoxButton>(parent()); combo && row && combo->dropDownBoard() == this)
+        combo->onChildItemClicked(row);
 }
 
 void DropDownBoard::onCheckStatusChanged(int index, bool checked)

@@ -111,6 +111,9 @@ protected:
     /// A check row ticked on another board of the same menu: the row here at that flat index shows
     /// the same, without reporting it again. A check list takes its states whole instead.
     void onCheckStatusChanged(int index, bool checked) override;
+    /// A row picked on another board of the same menu: a combo box owning this board shows the
+    /// row at that flat index on its face too, without reporting it again.
+    void onCurrentIndexChanged(int index) override;
 
 private:
     plix::OwnerPtr<Item> createMenuItem(const Info& info, MenuItemType type);

@@ -4,6 +4,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
@@ -205,6 +206,29 @@ TEST(DropDownBoardControl, ARowTickedOnOneBoardShowsOnTheOthersAndIsToldOnce)
     control.setCheckStatus(5, true, nullptr);  // a push-button row and no row: nothing to show
     control.unsubscribe(&first);
     control.unsubscribe(&second);
+}
+
+TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)
+{
+    struct Handler : IDropdownMenuControlHandler {
+    } handler;
+    DropdownMenuControl control(&handler, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    ComboBoxButton first(&root), second(&root);
+    control.subscribe(first.dropDownBoard());
+    control.subscribe(second.dropDownBoard());
+    for (const wchar_t* caption : {L"Thin", L"Bold"})
+        control.addMenuItem(Info(caption), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+
+    first.setCurrentItem(first.dropDownBoard()->menuItem(1));
+    ASSERT_TRUE(second.info());
+    EXPECT_EQ(second.info()->caption(), L"Bold");
+    EXPECT_TRUE(static_cast<ButtonEx*>(second.dropDownBoard()->menuItem(1))->isSelected());
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 1"})) << "the pick is reported once";
+    control.unsubscribe(first.dropDownBoard());
+    control.unsubscribe(second.dropDownBoard());
 }
 
 }  // namespace
