@@ -180,33 +180,31 @@ void QtTabBar::exchangeTab(Tab* tab)
     m_shownTabs.append(view);
 }
 
-bool QtTabBar::settleRow()
+void QtTabBar::settleRow()
 {
     TabBar* bar = item();
     if (!bar)
-        return false;
+        return;
     const Tab* current = bar->currentTab();
     const Tab* held = tabAt(m_currentIndex);
     bool moved = false;
     for (int place = 0; place < m_shownTabs.size(); ++place) {
         Tab* tab = m_shownTabs[place] ? m_shownTabs[place]->item() : nullptr;
         const int at = tab ? bar->indexOf(tab) : -1;
-        // A tab that left while it was held: the row no longer maps onto the item's tabs.
         if (at < 0)
-            return false;
+            return;
         for (int from = at; from > place; --from)
             bar->swapTab(from, from - 1);
         moved = moved || at != place;
     }
     if (!moved)
-        return true;
+        return;
     if (current)
         bar->setCurrentIndex(bar->indexOf(current), false);
     if (held) {
         m_currentIndex = bar->indexOf(held);
         selectTab(m_currentIndex);
     }
-    return true;
 }
 
 bool QtTabBar::acceptTab(Tab* tab)
@@ -379,9 +377,6 @@ void QtTabBar::moveTab(int from, int to)
     if (std::abs(offset) <= std::min(draggedWidth, targetWidth) / 2)
         return;
 
-    // The user reorders the row as it is shown, so the item's tabs first take the row's order.
-    if (!settleRow())
-        return;
     m_mainLayout->removeWidget(targetView);
     m_mainLayout->insertWidget(from, targetView, 0);
     auto* slide = new QPropertyAnimation(targetView, "pos", targetView);
@@ -393,6 +388,8 @@ void QtTabBar::moveTab(int from, int to)
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     m_pressTabPos.rx() += offset < 0 ? -targetWidth : targetWidth;
 
+    // The user reorders the row as it is shown, so the item's tabs first take the row's order.
+    settleRow();
     m_shownTabs.swapItemsAt(from, to);
     item()->swapTab(from, to);
     m_currentIndex = to;

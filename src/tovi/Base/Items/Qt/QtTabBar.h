@@ -74,9 +74,8 @@ private:
     /// it as it needs to fit. The item's tabs keep their order: only the row shows it elsewhere.
     void exchangeTab(Tab* tab);
     /// Gives the item's tabs the order of the row, shown tabs first, before the user reorders the
-    /// row by dragging; the current tab keeps being current in its new place. False when a shown
-    /// tab has left meanwhile, so that the row no longer maps onto the item's tabs.
-    bool settleRow();
+    /// row by dragging; the current tab keeps being current in its new place.
+    void settleRow();
     /// Whether the tab fits after the shown ones in the room.
     bool acceptTab(Tab* tab);
     /// Selects the tab at `shownIndex` in the row, and deselects the other shown ones.
