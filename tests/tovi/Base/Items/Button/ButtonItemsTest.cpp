@@ -13,6 +13,8 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <plix/UniqueString.h>
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -129,6 +131,27 @@ TEST(ButtonEx, MakesTheKindsItKnows)
     }
     TOVI_EXPECT_WARNING("Don't support this kind of button!");
     EXPECT_FALSE(ButtonEx::make(EItemType::CheckListButton, &root));
+}
+
+TEST(ButtonEx, CastsToItsOwnKindAndToEveryButtonOnly)
+{
+    ButtonTreeRoot root;
+    CheckButton check(&root);
+    PushButton push(&root);
+    CommonLineStyleButton lines(&root);
+    DropDownButton dropDown(&root);
+    struct Case {
+        Item* item;
+        bool pushButton, checkButton, comboBox;
+    };
+    for (const Case& c : {Case {&check, false, true, false}, Case {&push, true, false, false},
+             Case {&lines, false, false, true}, Case {&dropDown, false, false, false}}) {
+        SCOPED_TRACE(c.item->className()->str());
+        EXPECT_NE(nullptr, itemCast<ButtonEx>(c.item));
+        EXPECT_EQ(c.pushButton, itemCast<PushButton>(c.item) != nullptr);
+        EXPECT_EQ(c.checkButton, itemCast<CheckButton>(c.item) != nullptr);
+        EXPECT_EQ(c.comboBox, itemCast<ComboBoxButton>(c.item) != nullptr) << "a line-style button is one by kind";
+    }
 }
 
 TEST(ButtonEx, InfoPixmapAndToggle)
