@@ -261,7 +261,8 @@ void DropDownBoard::onChildrenAbilityChanged()
         anyEnabled = anyEnabled
             || std::any_of(group.begin(), group.end(), [](const plix::OwnerPtr<Item>& row) { return row->enabled(); });
     }
-    owner->setEnabled(anyEnabled);
+    // A board switched off keeps its owner off whatever its rows say.
+    owner->setEnabled(anyEnabled && enabled());
 }
 
 void DropDownBoard::onPostInfoChanged()

@@ -83,7 +83,8 @@ public:
     void popup(int x, int y);
     /// The board's view was closed; a check-list button reports its states.
     void onClosed();
-    /// A button owner is enabled while any row is; a board owner looks at its own rows again.
+    /// A button owner is enabled while any row is and the board itself is; a board owner looks
+    /// at its own rows again.
     void onChildrenAbilityChanged();
 
 protected:

@@ -397,6 +397,20 @@ TEST_F(CheckListFixture, AHostThatEmptiesTheBoardWhileSelectAllTicksTheRowsEndsT
     EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 1);
 }
 
+TEST_F(CheckListFixture, ASwitchedOffListStaysOffWhileItsRowsChange)
+{
+    DropdownMenuControlAdpatation& board = *list.dropDownBoard();
+    board.setBoardEnable(false);
+    ASSERT_FALSE(list.enabled());
+    list.setItemEnabled(1, false);
+    list.setItemEnabled(1, true);
+    EXPECT_FALSE(list.enabled()) << "a row that can be changed again does not switch the list on";
+    board.setBoardEnable(true);
+    EXPECT_TRUE(list.enabled());
+    list.setItemEnabled(0, false);
+    EXPECT_TRUE(list.enabled());
+}
+
 TEST_F(CheckListFixture, ClosingItsBoardReportsEveryState)
 {
     list.dropDownBoard()->onClosed();
