@@ -306,6 +306,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!view || view->isHidden() || !view->geometry().contains(event->pos()))
             continue;
         m_lastMousePos = event->globalPos();
+        m_pressPosition = event->globalPos();
         m_pressTabPos = view->pos();
         m_grabOffset = event->pos().x() - view->x();
         tabs[index]->setSelected(true);
@@ -315,6 +316,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!self)
             return;
         m_pressed = true;
+        m_clickReported = false;
         m_currentIndex = index;
         selectTab(index);
         QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
@@ -423,6 +425,10 @@ void QtTabBar::onClickOrDrag()
         bar->setCurrentIndex(m_currentIndex, false);
         return;
     }
+    // Both the press and the release ask for a decision; a click is reported once.
+    if (m_clickReported)
+        return;
+    m_clickReported = true;
     QPointer<QtTabBar> self(this);
     if (bar->currentIndex() == m_currentIndex) {
         if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())

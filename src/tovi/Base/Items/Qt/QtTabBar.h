@@ -48,6 +48,8 @@ public:
     const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
 
     bool shouldIgnoreRecord() const;
+    /// The global position of the latest press on a tab, where a drag of that tab began.
+    QPoint pressPosition() const { return m_pressPosition; }
 
 public slots:
     void onCloseTab(Tab* tab);
@@ -92,10 +94,12 @@ private:
     QHBoxLayout* m_mainLayout = nullptr;
     QPoint m_pressTabPos;
     QPoint m_lastMousePos;
+    QPoint m_pressPosition;
     int m_grabOffset = 0;  // from the pressed tab's left edge to the press
     int m_currentIndex = -1;
     bool m_pressed = false;
     bool m_dragging = false;
+    bool m_clickReported = false;  // the press's click went out: the other timer stays silent
     bool m_fitting = false;
 };
 

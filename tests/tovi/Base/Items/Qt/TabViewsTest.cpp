@@ -116,9 +116,11 @@ TEST_F(TabViewsTest, AClickSelectsAfterTheDelayAndAClickOnTheCurrentTabReportsAg
     auto* view = place(new QtTabBar(bar));
     QTest::mouseClick(view, Qt::LeftButton, {}, second->qtItem()->geometry().center());
     TOVI_WAIT_FOR((bar->currentIndex()) == (1));
-    TOVI_WAIT_FOR((handler.tabIndexChanges) == (2));
+    TOVI_WAIT_FOR((handler.tabIndexChanges) == (1));
     QTest::mouseClick(view, Qt::LeftButton, {}, second->qtItem()->geometry().center());
-    TOVI_WAIT_FOR((handler.tabIndexChanges) == (4));
+    TOVI_WAIT_FOR((handler.tabIndexChanges) == (2));
+    QTest::qWait(300);
+    EXPECT_EQ(handler.tabIndexChanges, 2) << "each click is reported once, by whichever timer decides first";
 }
 
 /// Five tabs in a bar whose room the test sets; the row first has room for three.
