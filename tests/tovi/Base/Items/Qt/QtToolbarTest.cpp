@@ -288,6 +288,17 @@ TEST(QtToolbar, DragsOnlyAfterALeftPress)
     EXPECT_EQ(recorder.drags, 1);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(recorder.doubleClicks, 1);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(10, 10));
+
+    // A release that went elsewhere (to a window the press opened, or to the window manager
+    // that moved the window) ends the drag all the same: a later move with another button held
+    // is no drag from the old place.
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent rightDrag(QEvent::MouseMove, QPointF(60, 10), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &rightDrag);
+    EXPECT_EQ(recorder.drags, 1);
+    QApplication::sendEvent(&view, &drag);
+    EXPECT_EQ(recorder.drags, 1) << "the next left drag waits for its own press";
 }
 
 TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)
