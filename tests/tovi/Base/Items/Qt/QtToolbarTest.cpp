@@ -13,6 +13,7 @@
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,23 @@ TEST(QtToolbar, SpreadsTheBlocksOfATitleBarWithStretches)
     title->addBlock();
     QtToolbar titleView(title.root.get(), Direction::Horizontal);
     EXPECT_EQ(shapeOf(titleView.layout()), "B|B");
+}
+
+TEST(QtToolbar, ASettingReplacedUnderBuiltViewsLeavesThemNothingToReadThatIsGone)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ButtonEx* button = bar->addBlock()->addButton(EItemType::PushButton);
+    ASSERT_TRUE(button);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+
+    // A host gives the built toolbar another look, then restyles and changes it at run time.
+    auto other = plix::makeOwner<AppearanceSetting>(Style::MainToolbar);
+    bar->setAppearanceSetting(other);
+    Utility::refreshToolbarAppearance(bar.root.get());
+    button->setEnabled(false);
+    button->setVisible(false);
+    button->setVisible(true);
+    EXPECT_FALSE(view.grab().isNull());
 }
 
 TEST(QtToolbar, LeavesTheTrailingGapAfterTheWorkspaceTabs)
