@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QKeyEvent;
@@ -108,6 +109,7 @@ private:
     const QEvent* m_lastEvent = nullptr;
     int m_lastType = 0;
     ulong m_lastTimestamp = 0;
+    std::array<int, 4> m_lastContent {};
     QPointer<QObject> m_lastWatched;
     bool m_lastAnswer = false;
 };
