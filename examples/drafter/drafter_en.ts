@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>椅子</source>
-        <translation>Chairs</translation>
+        <translation>Chair</translation>
     </message>
     <message>
         <source>柜子</source>
-        <translation>Cabinets</translation>
+        <translation>Cabinet</translation>
     </message>
     <message>
         <source>搜索类型</source>
@@ -126,10 +126,6 @@
     <message>
         <source>深</source>
         <translation>Depth</translation>
-    </message>
-    <message>
-        <source>桌子 %1</source>
-        <translation>Table %1</translation>
     </message>
     <message>
         <source>隐藏网格</source>
@@ -260,8 +256,8 @@
         <translation>No plan is open.</translation>
     </message>
     <message>
-        <source>墙：%1&#x0a;门：%2&#x0a;桌子：%3</source>
-        <translation>Walls: %1&#x0a;Doors: %2&#x0a;Tables: %3</translation>
+        <source>墙：%1&#x0a;门：%2&#x0a;家具：%3</source>
+        <translation>Walls: %1&#x0a;Doors: %2&#x0a;Furniture: %3</translation>
     </message>
     <message>
         <source>更多工具</source>
@@ -270,6 +266,10 @@
     <message>
         <source>显示或收起更多工具</source>
         <translation>Show or hide more tools</translation>
+    </message>
+    <message>
+        <source>没有能开门的墙：先画一面墙</source>
+        <translation>No wall can take a door: draw a wall first</translation>
     </message>
 </context>
 </TS>
