@@ -149,6 +149,23 @@ TEST_F(DesktopWidgetTest, AKeyThatTravelsUpThroughItsParentsIsOfferedToTheHostOn
     EXPECT_EQ(refusing.processKeys, 2);
 }
 
+TEST_F(DesktopWidgetTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
+{
+    // While a popup is open the window that has the keyboard hands its keys to the popup's own
+    // widget, in a window of its own. The offscreen platform grabs no keyboard for it.
+    tolerateDiagnostic("does not support grabbing the keyboard");
+    QWidget popup(widget, Qt::Popup);
+    auto* field = new QLineEdit(&popup);
+    popup.resize(160, 30);
+    popup.show();
+    field->setFocus();
+    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+    KeyListener accepting(true);
+    QTest::keyClick(widget->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(accepting.processKeys, 1);
+    EXPECT_EQ(field->text(), QStringLiteral(" "));
+}
+
 TEST_F(DesktopWidgetTest, TabCombinationsBecomeNotificationsAndPlainTabPasses)
 {
     KeyListener listener(true);

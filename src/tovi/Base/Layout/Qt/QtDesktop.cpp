@@ -216,11 +216,11 @@ bool QtDesktop::isSameEvent(QObject* watched, const QEvent* event)
     const auto* input = static_cast<const QInputEvent*>(event);
     QObject* last = m_lastWatched.data();
     bool travelling = false;
+    // A window hands its input to a widget, which may lie in an open popup or in the window that
+    // grabs the keyboard; a widget that lets it pass hands it to its parent.
     if (last && watched && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        travelling = last->isWindowType()
-            ? widget->window()->windowHandle() == last
-            : last->isWidgetType() && widget == static_cast<QWidget*>(last)->parentWidget();
+        travelling
+            = last->isWindowType() || (last->isWidgetType() && watched == static_cast<QWidget*>(last)->parentWidget());
     }
     const std::array<int, 4> content = contentOf(event);
     const bool same = travelling && event == m_lastEvent && event->type() == m_lastType

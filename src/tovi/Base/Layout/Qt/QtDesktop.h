@@ -98,8 +98,8 @@ private:
     bool m_discarded = false;
     QtResizingStick* m_stick;  // a Qt child
 
-    /// Whether `event` at `watched` is the latest event seen, travelling on: from its window to a
-    /// widget in it, or from a widget that let it pass to that widget's parent. Otherwise it
+    /// Whether `event` at `watched` is the latest event seen, travelling on: from a window to the
+    /// widget it hands the event to, or from a widget that let it pass to that widget's parent. Otherwise it
     /// becomes the latest. A test's or a replay's events may share one address and carry no
     /// time, so neither tells a new event from the same one.
     bool isSameEvent(QObject* watched, const QEvent* event);
