@@ -262,6 +262,12 @@ TEST_F(IsolatedViewWindows, AProjectThatStopsBeingActiveTakesItsWindowsBackAndHi
 
     send(ProjectKind::Activated, &project);
     EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"})) << "a view in a window gets no second tab";
+    EXPECT_EQ(canvas->assetDisplayById(a->id()), nullptr) << "nor a second place in the main canvas";
+    // Its host activating it again leaves it in its window, where the main canvas cannot take it.
+    send(AssetKind::Activated, a);
+    ASSERT_EQ(windows().size(), 1u);
+    EXPECT_EQ(a->widget->window(), windowOf(windows().front()));
+    EXPECT_NE(canvas->qtGraphicsCanvas()->viewWidget(), a->widget.get());
 
     send(ProjectKind::Deactivated, &project);
     EXPECT_TRUE(windows().empty());
