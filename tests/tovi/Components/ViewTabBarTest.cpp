@@ -318,7 +318,8 @@ TEST_F(ViewTabBarTest, TheMainBarKeepsItsTabsToItsWidthAndItsListReachesTheOther
     EXPECT_LE(width, bar->barWidth());
     EXPECT_TRUE(bar->showMoreButton()->visible());
     EXPECT_EQ(currentId(), "1-12") << "the view opened last is current, and shown";
-    EXPECT_LT(tabs()->currentIndex(), shown);
+    EXPECT_EQ(tabs()->currentIndex(), 11) << "in its own place in the bar";
+    EXPECT_EQ(row->shownTabs().back()->item(), tabs()->currentTab());
 
     // Picking a tab left out from the list brings it into the row and activates its view.
     bar->popupShowMoreList();
@@ -329,7 +330,8 @@ TEST_F(ViewTabBarTest, TheMainBarKeepsItsTabsToItsWidthAndItsListReachesTheOther
     bar->onCurrentIndexChanged(board, leftOut, board->children().front());
     EXPECT_EQ(currentId(), picked);
     EXPECT_EQ(views[picked]->activateCalls, activations + 1);
-    EXPECT_LT(tabs()->currentIndex(), row->shownTabs().size());
+    EXPECT_EQ(tabs()->currentIndex(), leftOut) << "the bar keeps its order";
+    EXPECT_EQ(tabIds()[leftOut], picked);
     EXPECT_EQ(row->shownTabs().back()->item(), tabs()->currentTab()) << "in the last place of the row";
 }
 

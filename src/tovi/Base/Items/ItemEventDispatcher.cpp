@@ -347,7 +347,7 @@ void ItemEventDispatcher::onTabCloseButtonClicked(Tab* tab)
 bool ItemEventDispatcher::onDragOff(Tab* tab)
 {
     if (!tab)
-        return true;
+        return false;
     return framed(tab, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(tab); });
 }
 
