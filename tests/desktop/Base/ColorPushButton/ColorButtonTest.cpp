@@ -110,6 +110,9 @@ private:
 
 TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
 {
+    // Each dialog's window goes as soon as the dialog ends, and the window system may still ask
+    // after the coordinates of the one just gone.
+    test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
     test::ScopedPalette palette(GetParam().theme);
     PanelRoot root;
     plix::OwnerPtr<AppearanceSetting> appearance
@@ -171,9 +174,7 @@ TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     screenshot(&window, shot("color-button"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !test::shownColorDialog(); }));
 
-    // Escape typed on the real keyboard, wherever the focus is in the dialog, drops the pick. The
-    // pallet's window goes at once, and the window system may still ask after its coordinates.
-    test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
+    // Escape typed on the real keyboard, wherever the focus is in the dialog, drops the pick.
     bool escaped = false;
     test::whenColorDialogShows(
         [&](QtColorDialog& dialog) {
