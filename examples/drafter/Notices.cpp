@@ -1,5 +1,7 @@
 #include "Notices.h"
 
+#include "FloorPlan.h"
+
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
@@ -10,6 +12,7 @@
 #include <plix/Translator.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace notices {
 
@@ -53,6 +56,15 @@ bool confirmClear()
     footer.buttonMargins = {16, 8, 16, 8};
     const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
     return board.popup(0, 0, parent) == 0;
+}
+
+void clearAfterAsking(FloorPlan& plan)
+{
+    QPointer<FloorPlan> target(&plan);
+    if (!confirmClear() || !target)
+        return;
+    target->clear();
+    announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")), tovi::AnnouncementLevel::Info);
 }
 
 }  // namespace notices

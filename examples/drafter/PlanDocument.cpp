@@ -1,5 +1,7 @@
 #include "PlanDocument.h"
 
+#include "Notices.h"
+
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
@@ -93,10 +95,10 @@ PlanView* PlanView::at(const QPoint& globalPoint)
     return nullptr;
 }
 
-void PlanView::placeFurniture(const QSizeF& size, const QPoint& globalPoint)
+void PlanView::placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint)
 {
     const QPointF centre = planToView().inverted().map(QPointF(mapFromGlobal(globalPoint)));
-    m_plan.addTable(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+    m_plan.addFurniture({QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), family});
 }
 
 QTransform PlanView::planToView() const
@@ -143,7 +145,8 @@ void PlanView::onCurrentIndexChanged(tovi::ContextMenu* menu)
         look.grid = !look.grid;
         m_plan.setLook(look);
     } else if (menu->currentIndex() == kClearEntry) {
-        m_plan.clear();
+        // Asked as the ribbon's Clear asks, once the menu has gone: the board runs a loop of its own.
+        QTimer::singleShot(0, this, [this] { notices::clearAfterAsking(m_plan); });
     }
 }
 
@@ -170,8 +173,8 @@ void PlanView::paintEvent(QPaintEvent*)
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.table);
-    for (const QRectF& table : look.showTables ? m_plan.tables : std::vector<QRectF>())
-        painter.drawRoundedRect(table, 8, 8);
+    for (const FloorPlan::Piece& piece : look.showTables ? m_plan.furniture : std::vector<FloorPlan::Piece>())
+        painter.drawRoundedRect(piece.place, 8, 8);
 
     const QColor wall = m_plan.wallColour.isValid() ? m_plan.wallColour : colours.wall;
     QPen wallPen(wall, look.wallWidth, Qt::SolidLine, look.dashedWalls ? Qt::FlatCap : Qt::SquareCap);
@@ -234,6 +237,12 @@ void PlanAssetDisplay::activate()
 {
     m_project.noteActive(this);
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
+}
+
+void PlanDisplayManager::closeAll()
+{
+    for (const auto& project : m_projects)
+        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Closed, project.get());
 }
 
 std::list<tovi::IProjectDisplay*> PlanDisplayManager::projectDisplayList()

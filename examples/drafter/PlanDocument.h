@@ -29,8 +29,9 @@ public:
 
     /// The plan view under a point of the screen, or null.
     static PlanView* at(const QPoint& globalPoint);
-    /// Puts a piece of furniture of `size`, in plan units, centred under a point of the screen.
-    void placeFurniture(const QSizeF& size, const QPoint& globalPoint);
+    /// Puts a piece of furniture of `size`, in plan units, and of `family` (as `FloorPlan::Piece`
+    /// names it), centred under a point of the screen.
+    void placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +76,9 @@ public:
     bool isShowingAllProjects() override { return m_showAll; }
     std::list<tovi::IProjectDisplay*> projectDisplayList() override;
 
+    /// Tells the library that every project closed, as the drafter ends: the library keeps a list
+    /// of them. The projects stay until the manager goes.
+    void closeAll();
     /// Opens a new project with one plan view and makes it the active one.
     PlanProject* openProject();
     /// Lets the other projects go before `project` becomes the active one.

@@ -6,16 +6,46 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <drox/DroxFilePathUtils.h>
+
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace plix {
 
 namespace {
 
+// The library's tables are "tovi_<language>.qm"; English stands in for a language without one.
+const char* const kLibraryTable = "tovi";
+const char* const kFallbackTable = "tovi_en";
+
 /// The folder of the running executable, known before the application object exists.
 QString executableFolder()
 {
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+/// The folder of this library's own file, for a host that lies outside the installation.
+QString libraryFolder()
+{
+    Dl_info info {};
+    if (!dladdr(reinterpret_cast<void*>(&libraryFolder), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath()).absolutePath();
+}
+
+/// The library's tables: "translations/" in the product's folder seen from the executable, or else
+/// from the library.
+QString libraryTableFolder()
+{
+    for (const QString& start : {executableFolder(), libraryFolder()}) {
+        const QString product = QString::fromStdWString(drox::DroxFilePathUtils::GetConfigPath(start.toStdWString()));
+        const QString folder = QDir(product).filePath(QStringLiteral("translations"));
+        if (!product.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QString();
 }
 
 /// Whether the process was started for the texts as they stand.
@@ -31,6 +61,15 @@ TranslatorManager::TranslatorManager()
 {
     if (chineseInterface())
         return;
+    const QString libraryTables = libraryTableFolder();
+    if (!libraryTables.isEmpty()) {
+        auto table = std::make_unique<QTranslator>();
+        if (table->load(QLocale::system(), QLatin1String(kLibraryTable), QStringLiteral("_"), libraryTables)
+            || table->load(QLatin1String(kFallbackTable), libraryTables)) {
+            m_tables.insert(m_tables.begin(), table.get());
+            m_owned.push_back(std::move(table));
+        }
+    }
     const QDir folder(executableFolder() + QStringLiteral("/translations"));
     for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         Load(folder.filePath(name));

@@ -13,11 +13,16 @@ class QTranslator;
 namespace plix {
 
 /// The shown texts of the process. Works before `main` and before the application object; a text
-/// that no loaded table knows comes back unchanged. Backed by Qt's translator files: when it is
-/// first used it loads every table (.qm) in the "translations" folder beside the executable, so
-/// that texts translated while the library loads come out right too. The shown texts are Chinese
-/// as they stand: when the interface language of the process environment is Chinese (as the
-/// LANGUAGE, LC_ALL, LC_MESSAGES or LANG variables tell Qt), no table is loaded.
+/// that no loaded table knows comes back unchanged. Backed by Qt's translator files, loaded when it
+/// is first used, so that texts translated while the library loads come out right too.
+///
+/// The shown texts are Chinese as they stand. When the interface language of the process
+/// environment (as the LANGUAGE, LC_ALL, LC_MESSAGES or LANG variables tell Qt) is another, the
+/// manager loads the library's own table for that language, "tovi_<language>.qm", or "tovi_en.qm"
+/// when there is none, from "translations/" in the product's folder (the nearest "share/tovi/" at or
+/// above the executable, else above the library; see `drox::DroxFilePathUtils::GetConfigPath`).
+/// Then every table (.qm) in the "translations" folder beside the executable, the host's own, which
+/// win over the library's. A table loaded or added later wins over those before it.
 class PLIX_EXPORT TranslatorManager {
 public:
     static TranslatorManager* Get();

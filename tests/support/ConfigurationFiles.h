@@ -36,14 +36,22 @@ public:
     QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
 
     /// `name` in this folder, as seen from the configuration folder.
-    std::wstring relativeName(const QString& name) const
+    std::wstring relativeName(const QString& name) const { return nameFrom(Configuration::directory(), name); }
+    /// `name` in this folder, as seen from the folder of the user's files, which it makes.
+    std::wstring relativeToUserFolder(const QString& name) const
     {
-        const QDir folder(QFileInfo(QString::fromStdWString(Configuration::directory())).canonicalFilePath());
+        QDir().mkpath(QString::fromStdWString(Configuration::userDirectory()));
+        return nameFrom(Configuration::userDirectory(), name);
+    }
+
+private:
+    std::wstring nameFrom(const std::wstring& base, const QString& name) const
+    {
+        const QDir folder(QFileInfo(QString::fromStdWString(base)).canonicalFilePath());
         return folder.relativeFilePath(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + name)
             .toStdWString();
     }
 
-private:
     QTemporaryDir m_dir;
 };
 
@@ -52,7 +60,7 @@ private:
 class SavedPreferencesRemoved {
 public:
     SavedPreferencesRemoved()
-        : m_path(QString::fromStdWString(Configuration::directory()) + QStringLiteral("PreferencesModified.xml")),
+        : m_path(QString::fromStdWString(Configuration::userDirectory()) + QStringLiteral("PreferencesModified.xml")),
           m_existed(QFile::exists(m_path))
     {
     }

@@ -5,6 +5,8 @@
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/EItemType.h>
 #include <tovi/Base/Items/Item.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -29,7 +31,7 @@ constexpr const char* kFailedToTransfer = "Failed to transfer!";
 
 bool isTreeNode(const Item* item)
 {
-    return item->type() == EItemType::TreeNode;
+    return itemCast<TreeNode>(item) != nullptr;
 }
 
 std::string& lastActivated()
@@ -215,6 +217,11 @@ void GraphicsCanvas::onDrop(DragMove* drag)
     TOVI_CHECK(drag, "dragMove is nullptr", return );
     Item* source = drag->dragSource();
     TOVI_CHECK(source, "pSource is nullptr", return );
+    // The canvas accepted the node; its tree decides what the drop means.
+    if (auto* node = itemCast<TreeNode>(source)) {
+        if (ItemEventDispatcher* dispatcher = node->eventDispatcher())
+            dispatcher->onDrop(node);
+    }
 }
 
 plix::OwnerPtr<ArrangementAreaContent> GraphicsCanvas::clone()

@@ -4,6 +4,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Configuration/ToolbarConfiguration.h>
+#include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
@@ -19,6 +20,17 @@ namespace {
 
 const wchar_t* const kContentKey = L"MainTitleBar";
 const wchar_t* const kToolbarFile = L"MainTitleBar.xml";
+
+// Only the main toolbar shows its blocks by workspace; the title bar shows every block it holds.
+void warnOfBlocksOfWorkspaces(Toolbar& toolbar)
+{
+    for (Item* content : toolbar.rawContents()) {
+        const Block* block = itemCast<Block>(content);
+        TOVI_CHECK(!block || block->workspace().empty(),
+            "A block of MainTitleBar.xml names workspaces, but the title bar shows all its blocks: blocks of "
+            "workspaces belong in MainToolbar.xml!");
+    }
+}
 
 }  // namespace
 
@@ -52,6 +64,7 @@ void MainTitleBar::initialize(Toolbar* toolbar)
         MinorToolbarConfiguration reader(this, toolbar);
         reader.read(path);
     }
+    warnOfBlocksOfWorkspaces(*toolbar);
 
     // The first tab is current from the start; the main toolbar hears of it when it is built.
     WorkspaceTabBar* tabBar = WorkspaceTabBar::get();

@@ -42,6 +42,16 @@ struct MenuEntry {
     bool separatorBefore;
 };
 
+// Workspace tabs belong in the title bar's file. A bar read here switches nothing, and as the
+// newest bar of the process it would stand in for the title bar's as `WorkspaceTabBar::get`.
+void warnOfWorkspaceTabBars(Toolbar& toolbar)
+{
+    for (Item* content : toolbar.rawContents())
+        TOVI_CHECK(!itemCast<WorkspaceTabBar>(content),
+            "MainToolbar.xml holds a workspace tab bar, which switches nothing there: workspace tabs belong in "
+            "MainTitleBar.xml!");
+}
+
 const MenuEntry kMenuEntries[] = {
     {L"大图标", MainToolbar::BigIcons, true, false},
     {L"小图标", MainToolbar::SmallIcons, false, false},
@@ -134,6 +144,7 @@ void MainToolbar::initialize(Toolbar* toolbar)
         MinorToolbarConfiguration reader(this, toolbar);
         reader.read(path);
     }
+    warnOfWorkspaceTabBars(*toolbar);
     toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));
     auto setting = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::MainToolbar);
     toolbar->setAppearanceSetting(setting);

@@ -36,9 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <list>
@@ -277,6 +279,32 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
     EXPECT_FALSE(bar->returnButton()->enabled());
     QTest::qWait(200);
     EXPECT_FALSE(Balloon::get()->visible()) << "no balloon points at a button that has gone";
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, ATornOffTabHangsFromThePointWhereItWasPressed)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    TabBar* tabs = ViewTabBar::get()->tabBar();
+    QWidget* tab = widgetOf(tabs->rawTabs()[0]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+
+    // The picture's hot spot is read while the drag runs; the tab is grabbed near its left edge
+    // and pulled straight down, further than the start-drag distance.
+    const QPoint grabbed(6, tab->height() / 3);
+    QPoint hotSpot(-1, -1);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* drag = tab->findChild<QDrag*>())
+            hotSpot = drag->hotSpot();
+    });
+    poll.start(10);
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
+                                   "mousemove %4 sleep 0.2 mouseup 1")
+                        .arg(screenPoint(tab, grabbed), screenPoint(tab, grabbed + QPoint(0, 60)),
+                            screenPoint(tab, grabbed + QPoint(0, 300)), screenPoint(tab, grabbed + QPoint(200, 400)))));
+    TOVI_WAIT_OR_STOP(windows().size() == 1u);
+    EXPECT_EQ(hotSpot, grabbed) << "the picture is not offset by the distance moved before the drag began";
 }
 
 TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndTheReturnButtonBringsThemBack)

@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/RealInput.h"
@@ -13,7 +14,6 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
-#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -308,6 +308,41 @@ std::vector<bool> ribbonBlocksShown()
     return shown;
 }
 
+/// Replaces one file of the configuration copy while it lives, and puts the copy's file back.
+class ReplacedConfigurationFile {
+public:
+    ReplacedConfigurationFile(const QString& name, const QByteArray& content)
+        : m_path(QString::fromStdWString(configuration().path()) + name)
+    {
+        QFile file(m_path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        m_old = file.readAll();
+        file.resize(0);
+        file.write(content);
+    }
+    ~ReplacedConfigurationFile()
+    {
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(m_old);
+    }
+
+private:
+    QString m_path;
+    QByteArray m_old;
+};
+
+TEST_F(WorkBenchStart, WarnsOfWorkspaceTabsThatTheMainToolbarsFileHolds)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    const ReplacedConfigurationFile ribbon(QStringLiteral("MainToolbar.xml"),
+        R"(<Toolbar><WorkspaceTabBar><WorkspaceTab Key="Home" Caption="Dead"/></WorkspaceTabBar></Toolbar>)");
+    TOVI_EXPECT_WARNING("workspace tabs belong in MainTitleBar.xml");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    workBench->setWorkStage(EWorkStage::Closed);
+}
+
 TEST_F(WorkBenchStart, TheProjectStagesRibbonSwapsBlocksByWorkspaceTabAndIconSizesByItsMenu)
 {
     using namespace test::input;
@@ -393,7 +428,7 @@ QtPallet* openPreferencePallet(WorkBench& workBench, std::vector<QAbstractButton
     if (!shell || !QTest::qWaitForWindowExposed(shell->qtWidget()))
         return nullptr;
     thumbnails.clear();
-    for (QtCheckButton* button : shell->qtWidget()->findChildren<QtCheckButton*>())
+    for (QtButtonEx* button : test::buttonViewsOfKind(*shell->qtWidget(), EItemType::CheckButton))
         thumbnails.push_back(button);
     return thumbnails.size() == 2 ? shell : nullptr;
 }

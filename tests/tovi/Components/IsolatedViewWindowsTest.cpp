@@ -282,8 +282,13 @@ TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimit
     QtWindow* window = windowOf(area);
     EXPECT_EQ(window->minimumSize(), QSize(240, 60));
 
+    a->rename(L"Cellar");
     send(AssetKind::CaptionChanged, a);
-    EXPECT_EQ(window->windowTitle().toStdWString(), a->fullCaption());
+    EXPECT_EQ(window->windowTitle().toStdWString(), L"Cellar (full)");
+    ViewTabBar* minor = area->viewTabBar();
+    ASSERT_TRUE(minor);
+    ASSERT_EQ(minor->tabBar()->rawTabs().size(), 1u);
+    EXPECT_EQ(minor->tabBar()->rawTabs()[0]->caption(), L"Cellar") << "the window's own tab follows too";
 
     window->move(40, 50);
     QCoreApplication::processEvents();

@@ -1,3 +1,5 @@
+#include "support/AddIns.h"
+#include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 #include "support/Surface.h"
@@ -126,6 +128,17 @@ TEST_F(MainTitleBarTest, AnApprovedTabSwitchesTheMainToolbarsBlocksAndAVetoKeeps
     EXPECT_EQ(MainToolbar::get()->getCurrentWorkspce(), L"");
     m_toolbarArea->setArrangementAreaContent(MainToolbar::get());
     EXPECT_EQ(blocksShown(), (std::vector<bool> {false, true}));
+}
+
+TEST_F(MainTitleBarTest, WarnsOfABlockOfWorkspacesWhichBelongsInTheMainToolbarsFile)
+{
+    const test::ConfigurationFiles files;
+    const test::AddIns blocks {MinorConfigurationsEventArgs::TitleBar,
+        {files.write(
+            "Blocks.xml", R"(<Toolbar><Block Workspace="View"><Button ID="HelpCommand"/></Block></Toolbar>)")}};
+    TOVI_EXPECT_WARNING("blocks of workspaces belong in MainToolbar.xml");
+    connectBoth();
+    EXPECT_TRUE(tabBar());
 }
 
 TEST_F(MainTitleBarTest, AToolbarConnectedFirstShowsAllItsBlocks)

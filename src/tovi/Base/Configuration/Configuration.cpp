@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QXmlStreamWriter>
 
 #include <dlfcn.h>
@@ -33,6 +34,13 @@ constexpr int kDeepestNesting = 256;
 std::wstring& folder()
 {
     static std::wstring value;
+    return value;
+}
+
+// Whether a host's answer named the configuration folder, which then holds the user's files too.
+bool& folderNamedByHost()
+{
+    static bool value = false;
     return value;
 }
 
@@ -83,9 +91,20 @@ const std::wstring& Configuration::directory()
     ConfigurationsEventArgs args;
     NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
     folder() = configurationFolderFrom(args.configurationsDirectory());
+    folderNamedByHost() = !folder().empty();
     if (folder().empty())
         folder() = defaultDirectory();
     return folder();
+}
+
+std::wstring Configuration::userDirectory()
+{
+    const std::wstring& configured = directory();  // also tells whether a host named the folder
+    if (folderNamedByHost())
+        return configured;
+    // Empty when the environment names no home: the user's files then have nowhere to go.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return configurationFolderFrom(location.toStdWString());
 }
 
 std::wstring Configuration::defaultDirectory()

@@ -29,6 +29,13 @@ public:
     /// host built outside the library's installation). Computed anew.
     static std::wstring defaultDirectory();
 
+    /// The folder of the user's own files, the only ones the library writes, ending in "/": the
+    /// configuration folder when a host named one, else the user's configuration folder for the
+    /// application (`QStandardPaths::AppConfigLocation`). The shipped folder is only ever read: it
+    /// may lie in an installation that the user cannot write. Computed anew; it may not exist yet.
+    /// Empty when the environment names no home for the user's files.
+    static std::wstring userDirectory();
+
     /// Reads one file, handing every token after the start of the document to `parseElement`.
     /// With `relative` the name is taken inside `directory`, else it is a full path. Elements nested
     /// more than 256 deep break the file off there, as a syntax error does.

@@ -30,6 +30,10 @@ public:
     /// Reads into and writes from `preferences`, which owns this object.
     explicit PreferenceConfiguration(Preferences* preferences) : m_preferences(preferences) { }
 
+    /// Reads and writes a file by full path (`relative` false) or in the configuration folder.
+    using Configuration::read;
+    using Configuration::write;
+
     /// Reads the file of that name in the configuration folder, adding its groups to the model.
     bool read(const wchar_t* fileName);
     /// Writes every group and entry of the model to the file of that name in the configuration

@@ -216,12 +216,17 @@ void DropDownBoard::setCurrentItem(Item* item)
 
 void DropDownBoard::onCurrentItemClick(Item* item)
 {
-    const int index = menuItemIndex(item);
-    TOVI_CHECK(index >= 0, "index out of range", return );
+    TOVI_CHECK(menuItemIndex(item) >= 0, "index out of range", return );
+    // A check list's rows report their ticks from the owner's handling, and the host may change
+    // the board meanwhile: the row is looked up again before its pick is reported.
     plix::WeakPtr<Item> self(this);
+    plix::WeakPtr<Item> row(item);
     if (auto* owner = itemCast<ButtonEx>(parent()))
         owner->onChildItemClicked(item);
-    if (!self)
+    if (!self || !row)
+        return;
+    const int index = menuItemIndex(item);
+    if (index < 0)
         return;
     if (ItemEventDispatcher* dispatcher = eventDispatcher())
         dispatcher->onCurrentIndexChanged(this, index, item);

@@ -347,7 +347,7 @@ void ItemEventDispatcher::onTabCloseButtonClicked(Tab* tab)
 bool ItemEventDispatcher::onDragOff(Tab* tab)
 {
     if (!tab)
-        return true;
+        return false;
     return framed(tab, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(tab); });
 }
 
@@ -426,6 +426,13 @@ bool ItemEventDispatcher::onDragOff(TreeNode* node)
     if (!node)
         return false;
     return framed(node, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(node); });
+}
+
+void ItemEventDispatcher::onDrop(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onDrop", [&](ItemEvent&) { m_handler->onDrop(node); });
 }
 
 }  // namespace tovi

@@ -5,6 +5,7 @@
 #include <tovi/Base/Configuration/PreferenceConfiguration.h>
 #include <tovi/Base/Preferences/IPreferencesResponder.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tovi {
@@ -50,9 +51,17 @@ Preferences::~Preferences() = default;
 void Preferences::initialize()
 {
     // A user file that exists wins even when it is broken: the default is never read on top of it.
-    const bool hasUserFile
-        = !m_userFile.empty() && QFileInfo::exists(QString::fromStdWString(Configuration::directory() + m_userFile));
-    m_configuration->read(hasUserFile ? m_userFile.c_str() : m_defaultFile.c_str());
+    const std::wstring userPath = userFilePath();
+    if (!userPath.empty() && QFileInfo::exists(QString::fromStdWString(userPath)))
+        m_configuration->read(userPath, false);
+    else
+        m_configuration->read(m_defaultFile.c_str());
+}
+
+std::wstring Preferences::userFilePath() const
+{
+    const std::wstring folder = Configuration::userDirectory();
+    return m_userFile.empty() || folder.empty() ? std::wstring() : folder + m_userFile;
 }
 
 PreferenceEntryGroup* Preferences::addGroup()
@@ -148,9 +157,16 @@ void Preferences::writeUserFile()
 {
     if (m_userFile.empty())
         return;
-    TOVI_CHECK(m_configuration->write(m_userFile.c_str()),
-        QStringLiteral("Failed to save the preferences to %1!")
-            .arg(QString::fromStdWString(Configuration::directory() + m_userFile)));
+    const std::wstring path = userFilePath();
+    // The user's folder is made on the first save.
+    if (!path.empty())
+        QDir().mkpath(QString::fromStdWString(Configuration::userDirectory()));
+    if ((!path.empty() && m_configuration->write(path, false)) || m_warnedOfAFailedWrite)
+        return;
+    m_warnedOfAFailedWrite = true;
+    TOVI_WARN(
+        QStringLiteral("Failed to save the preferences to %1! The changes hold until the program ends.")
+            .arg(path.empty() ? QStringLiteral("the user's configuration folder") : QString::fromStdWString(path)));
 }
 
 }  // namespace tovi

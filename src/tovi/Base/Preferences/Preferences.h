@@ -12,9 +12,11 @@ namespace tovi {
 
 class PreferenceConfiguration;
 
-/// The user's settings of one pair of preference files: a default file shipped with the product
-/// and a user file with the user's own choices, both named relative to the configuration folder.
-/// The user file, when it exists, is read instead of the default file, never on top of it.
+/// The user's settings of one pair of preference files: a default file shipped with the product,
+/// named relative to the configuration folder, and a user file with the user's own choices, named
+/// relative to the user's folder (`Configuration::userDirectory`: the configuration folder when the
+/// host named one, else the user's own configuration folder, never the shipped one). The user file,
+/// when it exists, is read instead of the default file, never on top of it.
 ///
 /// An edit: `makeSnapshots`, changes through the entries' setters, then `save` (announce what
 /// changed to the installed `IPreferencesResponder` and write the whole set to the user file) or
@@ -33,6 +35,8 @@ public:
 
     const std::wstring& defaultFile() const { return m_defaultFile; }
     const std::wstring& userFile() const { return m_userFile; }
+    /// Where the user file is read from and written to; empty without a user file or a user folder.
+    std::wstring userFilePath() const;
 
     const std::vector<plix::OwnerPtr<PreferenceEntryGroup>>& groups() const { return m_groups; }
     /// Appends a new, empty group.
@@ -54,7 +58,8 @@ public:
     /// Ends an edit without saving; with `writeBack` the remembered values return.
     void eraseSnapshots(bool writeBack);
     /// Ends an edit. When some entry changed: the responder is told, then the user file is written.
-    /// Nothing is written when nothing changed. A failed write warns and leaves the old file whole.
+    /// Nothing is written when nothing changed. A failed write leaves the old file whole and the new
+    /// values in force for the rest of the process; it warns the first time only.
     void save();
     /// Writes the user file now, announcing nothing.
     void persist();
@@ -69,6 +74,7 @@ private:
     std::vector<const PreferenceEntry*> m_changed;
     std::vector<plix::OwnerPtr<PreferenceEntrySnapshot>> m_snapshots;
     plix::OwnerPtr<PreferenceConfiguration> m_configuration;
+    bool m_warnedOfAFailedWrite = false;
 };
 
 }  // namespace tovi

@@ -96,5 +96,41 @@ TEST(DragMove, FindsTheSmallestAcceptingContentUnderTheCursorAndDropsThere)
     EXPECT_EQ(wide.drops + refusing.drops, 0);
 }
 
+TEST(DragMove, LetsGoOfAContentOrASourceThatGoesDuringTheDrag)
+{
+    LayoutTree tree(400, 300);
+    tree.desktop->setGlobalPos(1000, 500);
+    ArrangementArea* row = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* first = row->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* second = row->addArrangementArea(ELayoutPattern::Row);
+    auto* target = new DropContent(L"drop-going", true);
+    auto* other = new DropContent(L"drop-other", true);
+    first->setArrangementAreaContent(target);
+    second->setArrangementAreaContent(other);
+    tree.desktop->submit();
+
+    auto* source = new TestRoot;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(source, DragMove::Anywhere | DragMove::Content);
+    int callbackDrops = 0;
+    drag->setOnDrop([&](DragMove* move) {
+        ++callbackDrops;
+        EXPECT_EQ(move->dragSource(), nullptr);
+    });
+
+    drag->moveTo(1000 + 10, 500 + 10);
+    ASSERT_EQ(drag->drappableContent(), target);
+    // The host closes the view under the cursor and the dragged thing while Qt's loop runs.
+    delete target;
+    delete source;
+    EXPECT_EQ(drag->drappableContent(), nullptr);
+    EXPECT_EQ(drag->dragSource(), nullptr);
+    drag->drop();
+    EXPECT_EQ(callbackDrops, 1);
+    drag->moveTo(1000 + 10, 500 + 10);
+    EXPECT_EQ(drag->drappableContent(), nullptr);
+    EXPECT_EQ(other->drops, 0);
+    delete other;
+}
+
 }  // namespace
 }  // namespace tovi::test

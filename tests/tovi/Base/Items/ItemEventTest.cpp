@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace tovi::test {
 namespace {
@@ -23,11 +24,24 @@ public:
         return true;
     }
     void onSearchFinished(const std::wstring&) override { hear("searchFinished", nullptr); }
+    // Yes to every question, so that a null item's no comes from the dispatcher.
+    bool onDragOff(Tab*) override { return yes("dragOffTab"); }
+    bool onDragOff(TreeNode*) override { return yes("dragOffNode"); }
+    bool onDoesApproveOfSwitching(WorkspaceTabBar*, WorkspaceTab*, WorkspaceTab*) override
+    {
+        return yes("approveSwitch");
+    }
+    bool onValidateText(Text*, const std::wstring&, std::wstring*) override { return yes("validate"); }
 
     std::vector<std::string> heard;
     std::function<void(const std::string&)> during;
 
 private:
+    bool yes(const std::string& what)
+    {
+        hear(what, nullptr);
+        return true;
+    }
     void hear(const std::string& what, Item*)
     {
         heard.push_back(what);
@@ -106,7 +120,16 @@ TEST_F(ItemEventTest, NestedFramesRestoreTheOuterOneAndAnEventWithoutItemMarksNo
 
 TEST_F(ItemEventTest, NullItemsAreIgnoredAndAnswerFalse)
 {
-    EXPECT_FALSE(dispatcher().onKeyDown(nullptr, 0, false, false, false, false));
+    const std::pair<const char*, std::function<bool(ItemEventDispatcher&)>> questions[] = {
+        {"key down", [](ItemEventDispatcher& d) { return d.onKeyDown(nullptr, 0, false, false, false, false); }},
+        {"drag off a tab", [](ItemEventDispatcher& d) { return d.onDragOff(static_cast<Tab*>(nullptr)); }},
+        {"drag off a node", [](ItemEventDispatcher& d) { return d.onDragOff(static_cast<TreeNode*>(nullptr)); }},
+        {"approve a switch",
+            [](ItemEventDispatcher& d) { return d.onDoesApproveOfSwitching(nullptr, nullptr, nullptr); }},
+        {"validate a text", [](ItemEventDispatcher& d) { return d.onValidateText(nullptr, L"", nullptr); }},
+    };
+    for (const auto& [what, ask] : questions)
+        EXPECT_FALSE(ask(dispatcher())) << what;
     dispatcher().onClicked(nullptr);
     EXPECT_TRUE(handler.heard.empty());
     EXPECT_TRUE(dispatcher().onKeyDown(item, 0, false, false, false, false));

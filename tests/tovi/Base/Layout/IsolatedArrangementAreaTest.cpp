@@ -79,6 +79,8 @@ public:
     void onPreDisconnectedFromArrangementArea() override { }
     void onEvent(ArrangementAreaEvent* event) override
     {
+        if (onOther && event->type() != ArrangementAreaEvent::EType::CloseIsolated)
+            onOther(event);
         if (event->type() != ArrangementAreaEvent::EType::CloseIsolated)
             return;
         m_log->push_back(m_name);
@@ -91,6 +93,8 @@ public:
 
     bool vetoes = false;
     std::function<void()> onClose;
+    /// What the content does on hearing any other event.
+    std::function<void(ArrangementAreaEvent*)> onOther;
 
 private:
     std::string m_name;
@@ -156,6 +160,16 @@ TEST_F(IsolatedAreas, CloseDeletesTheWindowUnlessAContentRefuses)
     EXPECT_EQ(g_shellLog, (std::vector<std::string> {"discard"}));
 }
 
+TEST_F(IsolatedAreas, CloseEndsWellWhenAContentTakesTheWindowAwayAsItHearsTheRequest)
+{
+    IsolatedArrangementArea* isolated = addWindow("view");
+    addWindow("other");
+    content(0)->onClose = [&] { desktop.removeIsolatedArrangementArea(isolated); };
+    EXPECT_TRUE(content(0)->askToClose(false));
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_TRUE(content(1)->askToClose(true));
+}
+
 TEST_F(IsolatedAreas, CloseRefusesWithoutAnIsolatedWindow)
 {
     IsolatedArrangementAreaContent loose;
@@ -210,6 +224,25 @@ TEST_F(IsolatedAreas, CloseAllSkipsWindowsClosedDuringTheWalk)
 
     EXPECT_EQ(asked, (std::vector<std::string> {"second", "first"}));
     EXPECT_FALSE(desktop.hasIsolatedArrangementArea());
+}
+
+TEST_F(IsolatedAreas, APreferenceChangeGoesOnPastAWindowThatItsContentClosed)
+{
+    addWindow("first");
+    addWindow("second");
+    int heard = 0;
+    content(0)->onOther = [&](ArrangementAreaEvent* event) {
+        ++heard;
+        if (event->type() == ArrangementAreaEvent::EType::PreferencesChanged)
+            content(0)->askToClose(true);
+    };
+    content(1)->onOther = [&](ArrangementAreaEvent*) { ++heard; };
+
+    PreferencesChangedAreaEvent changed(&desktop, nullptr);
+    changed.send();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_TRUE(content(1)->askToClose(true));
 }
 
 TEST_F(IsolatedAreas, WindowsShowHideAndAreVisitedAfterFloatingAreas)

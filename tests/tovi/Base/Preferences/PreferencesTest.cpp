@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 #include "support/FileSizeLimit.h"
 
+#include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/Preferences/IPreferencesResponder.h>
 #include <tovi/Base/Preferences/Preferences.h>
 
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <linux/capability.h>
@@ -71,7 +73,8 @@ protected:
     std::unique_ptr<Preferences> start(bool withUserFile = true)
     {
         const std::wstring defaults = m_files.relativeName(QStringLiteral("Defaults.xml"));
-        const std::wstring user = withUserFile ? m_files.relativeName(QStringLiteral("User.xml")) : std::wstring();
+        const std::wstring user
+            = withUserFile ? m_files.relativeToUserFolder(QStringLiteral("User.xml")) : std::wstring();
         auto preferences = std::make_unique<Preferences>(defaults.c_str(), user.c_str());
         preferences->initialize();
         return preferences;
@@ -214,9 +217,14 @@ TEST_F(PreferencesFiles, SavingIntoAFolderThatCannotBeWrittenKeepsTheStoredFileA
         const PermissionsHold hold;
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         preferences->save();
+        // A second choice in the same session is held as well, and not warned of again.
+        preferences->makeSnapshots();
+        theme(*preferences).setTheme(ETheme::Light);
+        preferences->save();
         QFile::setPermissions(folder, writable);
     }
-    EXPECT_EQ(m_responder.told, 1);
+    EXPECT_EQ(m_responder.told, 2);
+    EXPECT_EQ(theme(*preferences).theme(), ETheme::Light);
     EXPECT_EQ(m_files.contentOf(QStringLiteral("User.xml")), old);
     EXPECT_EQ(m_files.files(), (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("User.xml")}));
 
@@ -352,6 +360,38 @@ TEST_F(PreferencesFiles, BrokenOrMissingFilesLeaveWhatWasReadAndNoFallback)
     nothing.initialize();
     EXPECT_TRUE(nothing.groups().empty());
     EXPECT_EQ(nothing.entryBy(PreferenceEntry::Theme), nullptr);
+}
+
+TEST(PreferencesOfAHostWithoutAFolder, SavesTheUsersFileInTheUsersFolderAndNeverInTheShippedOne)
+{
+    // This process names no configuration folder, as a host without one of its own: the shipped
+    // files are read from the build tree's copy of an installation.
+    const QString shipped = QString::fromStdWString(tovi::Configuration::directory());
+    const QString user = QString::fromStdWString(tovi::Configuration::userDirectory());
+    ASSERT_EQ(shipped.toStdWString(), tovi::Configuration::defaultDirectory());
+    EXPECT_EQ(user, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/'));
+    EXPECT_TRUE(QFile::exists(shipped + QStringLiteral("Preferences.xml")));
+
+    const tovi::test::SavedPreferencesRemoved saved;
+    {
+        Preferences preferences(L"Preferences.xml", L"PreferencesModified.xml");
+        preferences.initialize();
+        auto* entry = static_cast<ThemePreferenceEntry*>(preferences.rEntryBy(PreferenceEntry::Theme));
+        ASSERT_TRUE(entry);
+        entry->setTheme(entry->theme() == ETheme::Dark ? ETheme::Light : ETheme::Dark);
+        preferences.persist();
+        EXPECT_EQ(preferences.userFilePath(), QString(user + QStringLiteral("PreferencesModified.xml")).toStdWString());
+    }
+    EXPECT_TRUE(QFile::exists(user + QStringLiteral("PreferencesModified.xml")));
+    EXPECT_FALSE(QFile::exists(shipped + QStringLiteral("PreferencesModified.xml")));
+
+    // The next start reads the user's choice back from there.
+    Preferences shippedOnly(L"Preferences.xml", nullptr);
+    shippedOnly.initialize();
+    Preferences again(L"Preferences.xml", L"PreferencesModified.xml");
+    again.initialize();
+    EXPECT_NE(static_cast<const ThemePreferenceEntry*>(again.entryBy(PreferenceEntry::Theme))->theme(),
+        static_cast<const ThemePreferenceEntry*>(shippedOnly.entryBy(PreferenceEntry::Theme))->theme());
 }
 
 TEST(PreferenceEntries, StartEmptyAndKnowTheirKindsAndPictures)

@@ -158,8 +158,8 @@ QtItem* QtDropDownBoard::buildButtonRow(ButtonEx* button)
     QtButtonEx* row = nullptr;
     if (button->type() == EItemType::PushButton) {
         row = new QtPushButton(button, this, setting, QtButtonEx::Horizontal);
-    } else if (button->type() == EItemType::DropDownButton) {
-        auto* dropDown = new QtDropDownButton(button, this, setting, QtButtonEx::Horizontal);
+    } else if (auto* dropDownButton = itemCast<DropDownButton>(button)) {
+        auto* dropDown = new QtDropDownButton(dropDownButton, this, setting, QtButtonEx::Horizontal);
         dropDown->setDropLayoutStyle(QtToolButton::DropRight);
         return dropDown;
     } else if (itemCast<CheckButton>(button)) {

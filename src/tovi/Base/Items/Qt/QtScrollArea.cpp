@@ -216,9 +216,13 @@ void QtScrollArea::applyStyleSheet()
 {
     if (!m_item)
         return;
+    // The sheet names scroll bars only, so it goes on the two bars: on the area, Qt would restyle
+    // every widget of the content with each change of it.
     const QString sheet = scrollBarStyleSheet(m_item->appearanceSetting().get());
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        if (bar && bar->styleSheet() != sheet)
+            bar->setStyleSheet(sheet);
+    }
 }
 
 bool QtScrollArea::event(QEvent* event)

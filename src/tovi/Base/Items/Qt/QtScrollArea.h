@@ -69,7 +69,7 @@ public:
 
     /// Deletes the arrow items now; the owner view calls it before it lets go of its item.
     void preDestory();
-    /// Composes the scroll-bar style sheet again, after a change of theme or style.
+    /// Composes the scroll-bar style sheet of both bars again, after a change of theme or style.
     void refresh();
     void setScrollStyleSheet(const std::wstring& styleSheet);
 

@@ -118,7 +118,8 @@ bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        QWidget* under = QApplication::widgetAt(QCursor::pos());
+        // Where the press is, not where the pointer is: a replayed or sent press leaves it alone.
+        QWidget* under = QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPos());
         if (under == view) {
             if (m_owner)
                 m_owner->onMouseButtonClickedOn(this);

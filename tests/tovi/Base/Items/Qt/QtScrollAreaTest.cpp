@@ -109,12 +109,18 @@ TEST(QtScrollArea, ComposesTheThinScrollBarLook)
     EXPECT_TRUE(QtScrollArea::scrollBarStyleSheet(nullptr).isEmpty());
 }
 
-TEST(QtScrollArea, TakesItsStyleSheetWhenFirstShown)
+TEST(QtScrollArea, GivesItsBarsTheThinLookWhenFirstShownAndNoSheetToItsContent)
 {
     WideContent wide(Style::BottomToolbar);
-    EXPECT_TRUE(wide.area->styleSheet().isEmpty());
+    QScrollBar* vertical = wide.area->verticalScrollBar();
+    EXPECT_TRUE(wide.scrollBar()->styleSheet().isEmpty());
     wide.host.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wide.area->styleSheet().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wide.scrollBar()->styleSheet().isEmpty(); }));
+    EXPECT_EQ(vertical->styleSheet(), wide.scrollBar()->styleSheet());
+    EXPECT_EQ(wide.scrollBar()->sizeHint().height(), 8);
+    EXPECT_EQ(vertical->sizeHint().width(), 8);
+    // A sheet on the area would restyle every widget of the content whenever it changes.
+    EXPECT_TRUE(wide.area->styleSheet().isEmpty());
 }
 
 }  // namespace

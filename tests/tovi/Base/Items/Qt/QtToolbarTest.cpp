@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
@@ -7,13 +8,12 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,23 @@ TEST(QtToolbar, SpreadsTheBlocksOfATitleBarWithStretches)
     title->addBlock();
     QtToolbar titleView(title.root.get(), Direction::Horizontal);
     EXPECT_EQ(shapeOf(titleView.layout()), "B|B");
+}
+
+TEST(QtToolbar, ASettingReplacedUnderBuiltViewsLeavesThemNothingToReadThatIsGone)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ButtonEx* button = bar->addBlock()->addButton(EItemType::PushButton);
+    ASSERT_TRUE(button);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+
+    // A host gives the built toolbar another look, then restyles and changes it at run time.
+    auto other = plix::makeOwner<AppearanceSetting>(Style::MainToolbar);
+    bar->setAppearanceSetting(other);
+    Utility::refreshToolbarAppearance(bar.root.get());
+    button->setEnabled(false);
+    button->setVisible(false);
+    button->setVisible(true);
+    EXPECT_FALSE(view.grab().isNull());
 }
 
 TEST(QtToolbar, LeavesTheTrailingGapAfterTheWorkspaceTabs)
@@ -148,7 +165,7 @@ TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)
         block->addButton(EItemType::PushButton);
         QtToolbar view(&toolbar, Direction::Horizontal);
         QStringList names;
-        for (QtPushButton* button : view.findChildren<QtPushButton*>())
+        for (QtButtonEx* button : test::buttonViewsOfKind(view, EItemType::PushButton))
             names << button->objectName();
         names.sort();
         EXPECT_EQ(names.mid(0, 2),
@@ -170,7 +187,9 @@ TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
     bar->addContent<CheckButton>();
     QtToolbar view(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
-    EXPECT_EQ(view.findChildren<QtDropDownButton*>().size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::PushButton).size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::DropDownButton).size(), 1);
+    EXPECT_TRUE(test::buttonViewsOfKind(view, EItemType::CheckButton).isEmpty());
 }
 
 TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
