@@ -239,6 +239,15 @@ void PlanAssetDisplay::activate()
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
 }
 
+void PlanDisplayManager::setShowingAllProjects(bool showAll)
+{
+    if (showAll == m_showAll)
+        return;
+    m_showAll = showAll;
+    tovi::DisplayManagerEventArgs args(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
+    tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+}
+
 void PlanDisplayManager::closeAll()
 {
     for (const auto& project : m_projects)

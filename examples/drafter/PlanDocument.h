@@ -72,7 +72,9 @@ private:
 /// The host's projects, all of them shown in the one main canvas.
 class PlanDisplayManager : public tovi::IDisplayManager {
 public:
-    void setShowingAllProjects(bool showAll) override { m_showAll = showAll; }
+    /// Tells the library when it changes, so that the canvas and the tab bar show the views of
+    /// every project, or of the active one again.
+    void setShowingAllProjects(bool showAll) override;
     bool isShowingAllProjects() override { return m_showAll; }
     std::list<tovi::IProjectDisplay*> projectDisplayList() override;
 

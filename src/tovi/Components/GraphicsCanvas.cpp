@@ -334,6 +334,9 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
         if (manager->isShowingAllProjects() || isConnectedInIsolatedWindow())
             return;
         m_assetDisplays = project->assetDisplayList();
+        // A view shown in a window of its own stays that window's: listed here too, its next
+        // activation would pull its widget into this canvas.
+        m_assetDisplays.remove_if([this](IAssetDisplay* one) { return isHeldInIsolatedWindow(one); });
         showNoneUnlessListed();
         return;
     case ProjectDisplayEventArgs::EType::Deactivated:

@@ -217,6 +217,8 @@ TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
     QLabel* mark = fall.bulletins()[0]->card()->closeMark();
     ASSERT_TRUE(mark);
     QTest::mouseClick(mark, Qt::LeftButton);
+    // A second click sent before the closed card's widgets are gone finds no bulletin to close.
+    QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"D"});
     EXPECT_LT(fall.bulletins()[0]->pallet()->qtWidget()->y(), secondY + 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
