@@ -83,6 +83,8 @@ public:
     void closeAll();
     /// Opens a new project with one plan view and makes it the active one.
     PlanProject* openProject();
+    /// Lets the other projects go before `project` becomes the active one.
+    void deactivateAllBut(PlanProject* project);
     PlanProject* activeProject();
     FloorPlan* activePlan();
 
@@ -117,6 +119,8 @@ public:
     void closeView(PlanAssetDisplay* view);
     /// The widget of a view of this plan that is on the screen, or null.
     QWidget* shownView();
+    /// Notes the view the library was told is active, which comes back when the plan is shown again.
+    void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }
 
 private:
     PlanDisplayManager& m_manager;
@@ -127,4 +131,5 @@ private:
     std::vector<std::unique_ptr<PlanAssetDisplay>> m_views;
     std::vector<std::string> m_order;
     int m_viewsOpened = 0;
+    PlanAssetDisplay* m_lastActive = nullptr;
 };
