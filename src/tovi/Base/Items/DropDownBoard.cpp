@@ -44,6 +44,9 @@ DropDownBoard::~DropDownBoard()
 AppearanceSetting& DropDownBoard::contextMenuAppearanceSetting()
 {
     static AppearanceSetting setting(AppearanceSetting::EStyle::ContextMenu);
+    // The setting holds copies of the palette's colours: styled again, in place, for each board,
+    // so that a board made after a change of theme wears the new one.
+    setting.setStyle(AppearanceSetting::EStyle::ContextMenu);
     return setting;
 }
 

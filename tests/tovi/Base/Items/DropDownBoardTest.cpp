@@ -1,13 +1,18 @@
 #include "support/ButtonTree.h"
 #include "support/Diagnostics.h"
+#include "support/Palette.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
+
+#include <plix/UniqueString.h>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +234,32 @@ TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)
     EXPECT_EQ(host.log, (std::vector<std::string> {"index 1"})) << "the pick is reported once";
     control.unsubscribe(first.dropDownBoard());
     control.unsubscribe(second.dropDownBoard());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContextBoard, TakesTheColoursOfTheThemeInUseWhenItIsMade)
+{
+    tovi::test::tolerateDiagnostic("This plugin does not support");
+    tovi::test::ScopedPalette palette(ETheme::Light);
+    const auto sheetOf = [](const char* key) {
+        DropDownBoard board(plix::UniqueString::Find(key), nullptr);
+        QWidget* view = board.qtItem();
+        view->show();
+        const QString sheet = view->styleSheet();
+        view->hide();
+        return sheet;
+    };
+    const auto hexOf = [](ColorCode code) { return QString::fromStdString(Color::fromCode(code, false).hex(true)); };
+
+    const QString light = hexOf(ColorCode::Panel02);
+    ASSERT_TRUE(sheetOf("ContextBoard.Light").contains(light));
+    palette.setTheme(ETheme::Dark);
+    const QString dark = hexOf(ColorCode::Panel02);
+    ASSERT_NE(dark, light);
+    EXPECT_TRUE(sheetOf("ContextBoard.Dark").contains(dark));
 }
 
 }  // namespace
