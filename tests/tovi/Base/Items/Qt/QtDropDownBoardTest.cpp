@@ -175,7 +175,8 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
              Case {Qt::Key_Backtab, Qt::ShiftModifier, false},
              Case {Qt::Key_A, Qt::AltModifier, true},
              Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
-             Case {Qt::Key_Escape, Qt::NoModifier, false},
+             Case {Qt::Key_Escape, Qt::NoModifier, true},
+             Case {Qt::Key_Z, Qt::NoModifier, false},
          }) {
         view->popup(100, 100);
         ASSERT_TRUE(view->isVisible());
