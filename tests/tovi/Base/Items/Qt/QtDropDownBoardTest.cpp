@@ -175,6 +175,7 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
              Case {Qt::Key_Backtab, Qt::ShiftModifier, false},
              Case {Qt::Key_A, Qt::AltModifier, true},
              Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
+             // Escape closes the board and goes nowhere else, as a user expects of a drop-down.
              Case {Qt::Key_Escape, Qt::NoModifier, true},
              Case {Qt::Key_Z, Qt::NoModifier, false},
          }) {
