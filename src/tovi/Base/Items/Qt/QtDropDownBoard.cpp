@@ -171,8 +171,10 @@ QtItem* QtDropDownBoard::buildButtonRow(ButtonEx* button)
     if (item()->closeOnClick()) {
         QPointer<QtDropDownBoard> board(this);
         connect(row, &QAbstractButton::clicked, this, [board] {
-            if (board)
-                board->topLevelBoard()->closeBoard();
+            // Only a popup closes; a board that a toolbar lays out stays in its place.
+            QtDropDownBoard* top = board ? board->topLevelBoard() : nullptr;
+            if (top && top->isWindow())
+                top->closeBoard();
         });
     }
     return row;
