@@ -51,6 +51,44 @@ TEST(ArrangementAreaTree, InsertsAtTheIndexOrAppendsAndRefusesAreasThatHaveAPare
     tree.desktop->insertArrangementArea(none, 0);
 }
 
+/// Counts the layout passes of the area it watches.
+class PassCounter : public IArrangementAreaObserver {
+public:
+    void onLayoutRefreshed(const ArrangementArea*) override { ++passes; }
+    int passes = 0;
+};
+
+TEST(ArrangementAreaTree, EachEditRunsOnePassOfTheParentOrNone)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* first = tree.leaf();
+    ArrangementArea* second = tree.leaf();
+    PassCounter counter;
+    tree.desktop->setObserver(&counter);
+    const auto passesOf = [&](const std::function<void()>& edit) {
+        counter.passes = 0;
+        edit();
+        return counter.passes;
+    };
+
+    ArrangementArea* added = nullptr;
+    EXPECT_EQ(passesOf([&] { added = tree.desktop->addArrangementArea(ELayoutPattern::Row); }), 0);
+    EXPECT_EQ(added->width(), -1);
+    // Index -1 and the number of children both append.
+    for (const int index : {-1, 3}) {
+        ArrangementArea::Owner moved;
+        tree.desktop->removeArrangementArea(first, &moved);
+        EXPECT_EQ(passesOf([&] { tree.desktop->insertArrangementArea(moved, index); }), 1);
+        EXPECT_EQ(first->index(), 2);
+    }
+    LayoutTree other(100, 100);
+    EXPECT_EQ(passesOf([&] { tree.desktop->removeArrangementArea(other.leaf()); }), 0);
+    EXPECT_EQ(tree.desktop->children().size(), 3u);
+    // Without a grandparent, asking for the higher pass lays out the parent.
+    EXPECT_EQ(passesOf([&] { second->submit(true); }), 1);
+    EXPECT_EQ(passesOf([&] { tree.desktop->removeArrangementArea(added); }), 1);
+}
+
 TEST(ArrangementAreaTree, RefusesToMoveAnAreaBelowItself)
 {
     LayoutTree tree(100, 300);
