@@ -175,7 +175,8 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
              Case {Qt::Key_Backtab, Qt::ShiftModifier, false},
              Case {Qt::Key_A, Qt::AltModifier, true},
              Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
-             Case {Qt::Key_Escape, Qt::NoModifier, false},
+             // Escape closes the board and goes nowhere else, as a user expects of a drop-down.
+             Case {Qt::Key_Escape, Qt::NoModifier, true},
          }) {
         view->popup(100, 100);
         ASSERT_TRUE(view->isVisible());
