@@ -157,6 +157,45 @@ TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
         EXPECT_NE(adjoinment->first()->parent(), puppet);
 }
 
+TEST(ArrangementAreaTree, AnAreaMovedInOrOutMayBeTakenAwayByTheHooksItsMoveRuns)
+{
+    // Inserted, the area's own content hears of its geometry during the parent's pass and takes
+    // the area out again, before it would hear of its new parent.
+    {
+        LayoutTree tree(100, 300);
+        tree.leaf();
+        ArrangementArea* moving = tree.leaf();
+        RecordingContent& content = *tree.contents.back();
+        ArrangementArea::Owner taken;
+        tree.desktop->removeArrangementArea(moving, &taken);
+        ArrangementArea* doomed = moving;
+        content.onGeometry = [&] {
+            if (ArrangementArea* area = std::exchange(doomed, nullptr))
+                tree.desktop->removeArrangementArea(area);
+        };
+        tree.desktop->insertArrangementArea(taken, 0);
+        EXPECT_EQ(tree.desktop->children().size(), 1u);
+        EXPECT_EQ(content.arrangementArea(), nullptr);
+    }
+    // Taken out, the area's content hears of its new parent, and its host deletes the old parent.
+    {
+        LayoutTree tree(100, 300);
+        ArrangementArea* group = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+        ArrangementArea* moving = tree.leaf(group);
+        tree.leaf(group);
+        RecordingContent& content = *tree.contents.front();
+        ArrangementArea* doomed = group;
+        content.onParentChanged = [&] {
+            if (ArrangementArea* area = std::exchange(doomed, nullptr))
+                tree.desktop->removeArrangementArea(area);
+        };
+        ArrangementArea::Owner taken;
+        group->removeArrangementArea(moving, &taken);
+        EXPECT_EQ(taken.get(), moving);
+        EXPECT_EQ(tree.desktop->children().size(), 0u);
+    }
+}
+
 /// Takes an area out of the tree once its layout pass ends, or at an event, as a host's hook may.
 class Remover : public IArrangementAreaObserver {
 public:
