@@ -149,6 +149,8 @@ void Commands::addToolCommands()
             QDir().mkpath(folder);
             PlanExport::start(project->plan(), project->shownView(), folder + QStringLiteral("/plan.png"));
         });
+    add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
+        L":/images/Help", &notices::showHelp);
     add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
         QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())

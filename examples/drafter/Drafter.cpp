@@ -43,7 +43,14 @@ QString Drafter::prepareConfigurationFolder(const QString& where)
     const std::pair<const char*, const char*> addIns[] = {{":/drafter/config/Toolbar.xml", "DrafterToolbar.xml"},
         {":/drafter/config/Hotkeys.xml", "DrafterHotkeys.xml"},
         {":/drafter/config/WelcomeDesktopLayout.xml", "WelcomeDesktopLayout.xml"},
-        {":/drafter/config/Layout.xml", "Layout.xml"}};
+        {":/drafter/config/Layout.xml", "Layout.xml"},
+        // The library's own files name its placeholder commands, which only say that a product
+        // should run one: the drafter's show its own menu and help instead.
+        {":/drafter/config/MainTitleBar.xml", "MainTitleBar.xml"},
+        {":/drafter/config/MainToolbar.xml", "MainToolbar.xml"},
+        {":/drafter/config/AssistantPanel.xml", "AssistantPanel.xml"},
+        {":/drafter/config/DeveloperToolbar.xml", "DeveloperToolbar.xml"},
+        {":/drafter/config/BaseHotkeys.xml", "Hotkeys.xml"}};
     for (const auto& [resource, name] : addIns) {
         QFile::remove(folder + QLatin1String(name));
         QFile::copy(QLatin1String(resource), folder + QLatin1String(name));

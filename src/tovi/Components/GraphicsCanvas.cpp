@@ -138,8 +138,13 @@ GraphicsCanvas* IsolatedArrangementArea::graphicsCanvas() const
 
 void GraphicsCanvas::activateCanvas()
 {
-    if (m_qtCanvas && m_qtCanvas->viewWidget())
-        m_qtCanvas->viewWidget()->activateWindow();
+    if (!m_qtCanvas || !m_qtCanvas->viewWidget())
+        return;
+    // The keyboard comes back to the view as well, so that typed hotkeys work after a click on
+    // a ribbon button or after a command that opened a new view.
+    QWidget* view = m_qtCanvas->viewWidget();
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -84,6 +85,26 @@ TEST_F(DesktopKeysTest, EachTypedProcessKeyIsOfferedOnceAndARefusalHoldsOnlyForI
     input::pointer({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("b")});
     TOVI_WAIT_OR_STOP(edit->text() == QStringLiteral("a  b"));
     EXPECT_EQ(accepting.asked, 2);
+}
+
+TEST_F(DesktopKeysTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
+{
+    // While a popup is open the window that has the keyboard hands its keys to the popup's
+    // widget, in a window of its own.
+    QWidget popup(desktopContent.widget, Qt::Popup);
+    auto* field = new QLineEdit(&popup);
+    field->setGeometry(4, 4, 160, 28);
+    popup.setGeometry(desktopContent.widget->mapToGlobal(QPoint(20, 60)).x(),
+        desktopContent.widget->mapToGlobal(QPoint(20, 60)).y(), 170, 36);
+    popup.show();
+    field->setFocus();
+    TOVI_WAIT_OR_STOP(QApplication::activePopupWidget() == &popup && field->hasFocus());
+
+    ProcessKeyHost accepting(true);
+    input::pointer({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("x")});
+    TOVI_WAIT_OR_STOP(field->text() == QStringLiteral(" x"));
+    EXPECT_EQ(accepting.asked, 1);
+    EXPECT_TRUE(edit->text().isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include <utility>
+
 namespace tovi::test {
 namespace {
 
@@ -130,6 +136,37 @@ TEST(DragMove, LetsGoOfAContentOrASourceThatGoesDuringTheDrag)
     EXPECT_EQ(drag->drappableContent(), nullptr);
     EXPECT_EQ(other->drops, 0);
     delete other;
+}
+
+TEST(DragMove, TheMoveHookAcceptsEmptySpaceOnlyWhereADropMayLandAnywhere)
+{
+    QWidget receiver;
+    receiver.setAcceptDrops(true);
+    QMimeData data;
+    const auto move = [&](QWidget* widget) {
+        QDragMoveEvent event(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        const bool handled = DragMove::onQtDragMoveEvent(widget, &event);
+        return std::make_pair(handled, event.isAccepted());
+    };
+    EXPECT_EQ(move(&receiver), std::make_pair(false, false)) << "no drag-move";
+
+    struct Case {
+        unsigned char dropTarget;
+        bool accepted;
+    };
+    const Case cases[]
+        = {{DragMove::Content, false}, {DragMove::Anywhere, true}, {DragMove::Anywhere | DragMove::Content, true}};
+    TestRoot root;
+    for (const Case& test : cases) {
+        plix::OwnerPtr<DragMove> drag = DragMove::make(&root, test.dropTarget);
+        EXPECT_EQ(move(&receiver), std::make_pair(true, test.accepted)) << int(test.dropTarget);
+    }
+
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere);
+    QWidget refusing;
+    EXPECT_EQ(move(&refusing), std::make_pair(false, false)) << "a widget that takes no drops";
+    EXPECT_EQ(move(nullptr), std::make_pair(false, false));
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 #include <tovi/Base/Items/ItemEvent.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/CheckControl.h>
+#include <tovi/Base/InputControls/TextControl.h>
+#include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/Text.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,6 +151,48 @@ TEST_F(ItemEventTest, ASenderDestroyedDuringItsEventIsNotTouchedAgain)
     dispatcher().onHovered(item, true, nullptr);
     EXPECT_FALSE(root.isOnEvent());
     EXPECT_EQ(ItemEvent::current(), nullptr);
+}
+
+/// Hears a control's changes and runs what the test gave it, as a command may.
+struct ControlHandler : ITextControlHandler, ICheckControlHandler {
+    void onTextChanged(const std::wstring&) override { during(); }
+    void onCheckStateChanged(bool) override { during(); }
+    std::function<void()> during;
+};
+
+/// Hears the mirrored events that reach the tree's handler.
+struct TreeHandler : IItemEventHandler {
+    void onTextChanged(Text*) override { ++heard; }
+    void onCheckStatusChanged(Check*, bool) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(ItemEventDispatcher, AControlThatReplacesTheTreesHandlerMidEventEndsTheOldDispatch)
+{
+    TreeHandler before;
+    TreeHandler after;
+    TestRoot root;
+    auto* text = root.add<Text>();
+    auto* check = root.add<Check>();
+    ControlHandler commands;
+    commands.during = [&] { root.setEventHandler(&after); };
+    TextControl textControl(&commands, false, plix::makeOwner<Info>(L"Name"));
+    CheckControl checkControl(&commands, plix::makeOwner<Info>(L"Snap"));
+    textControl.subscribe(text);
+    checkControl.subscribe(check);
+
+    const std::pair<const char*, std::function<void(ItemEventDispatcher&)>> events[] = {
+        {"text", [&](ItemEventDispatcher& dispatcher) { dispatcher.onTextChanged(text); }},
+        {"check", [&](ItemEventDispatcher& dispatcher) { dispatcher.onCheckStatusChanged(check, true); }},
+    };
+    for (const auto& [what, dispatch] : events) {
+        root.setEventHandler(&before);
+        dispatch(*root.eventDispatcher());
+        EXPECT_EQ(before.heard, 0) << what;
+        EXPECT_EQ(after.heard, 0) << what;
+    }
+    textControl.unsubscribe(text);
+    checkControl.unsubscribe(check);
 }
 
 }  // namespace

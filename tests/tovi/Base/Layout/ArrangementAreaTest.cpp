@@ -632,6 +632,11 @@ TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
         place->setHeight(55);
         EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked);
         EXPECT_EQ(vertical ? place->dockedWidth() : place->dockedHeight(), across);
+
+        // A hidden neighbour, before or after the place, leaves its room to the docked area.
+        parent->childAt(0)->setVisible(false);
+        parent->childAt(4)->setVisible(false);
+        EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked + 100 + 40);
     }
 }
 

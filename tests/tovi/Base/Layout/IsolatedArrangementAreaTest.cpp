@@ -1,6 +1,7 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
 #include <tovi/Base/Layout/IsolatedWindowTiling.h>
@@ -266,13 +267,26 @@ TEST_F(IsolatedAreas, WindowsShowHideAndAreVisitedAfterFloatingAreas)
     desktop.setIsolatedArrangementAreasVisibility(false);
     EXPECT_EQ(g_shellLog, (std::vector<std::string> {"show", "hidden", "hidden"}));
 
+    // A floating window of the desktop is visited before the isolated ones; the walk stops where
+    // the visit says so.
+    tovi::test::tolerateDiagnostic("does not support raise()");
+    tovi::test::tolerateDiagnostic("Pixmap is a null pixmap");
+    ArrangementArea* undocked = desktop.addArrangementArea(ELayoutPattern::Row);
+    desktop.setFloating(undocked);
+    ASSERT_EQ(desktop.floatingArrangementAreas().size(), 1u);
+    StandaloneArrangementArea* floating = desktop.floatingArrangementAreas().front().get();
     std::vector<StandaloneArrangementArea*> visited;
     desktop.travelAllSubStandaloneArrangementAreas([&](StandaloneArrangementArea* area) {
         visited.push_back(area);
         return area == first;
     });
-    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {first}));
-    (void)second;
+    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {floating, first}));
+    visited.clear();
+    desktop.travelAllSubStandaloneArrangementAreas([&](StandaloneArrangementArea* area) {
+        visited.push_back(area);
+        return false;
+    });
+    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {floating, first, second}));
 
     desktop.closeAllIsolatedArrangementAreas(true);
 }

@@ -130,11 +130,40 @@ TEST_F(DesktopWidgetTest, AKeyThatTravelsUpThroughItsParentsIsOfferedToTheHostOn
     // every step.
     auto* inner = new QWidget(widget);
     auto* innermost = new QWidget(inner);
-    KeyListener accepting(true);
-    for (int round = 0; round < 2; ++round) {
-        QTest::keyClick(innermost, Qt::Key_Return);
-        EXPECT_EQ(accepting.processKeys, round + 1);
+    {
+        KeyListener accepting(true);
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(innermost, Qt::Key_Return);
+            EXPECT_EQ(accepting.processKeys, round + 1);
+        }
     }
+    // A refused key stops where it was refused; another key, built at the same place and sent on
+    // to the parent there, is a key of its own.
+    KeyListener refusing(false);
+    const auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    press(innermost, Qt::Key_Escape);
+    press(inner, Qt::Key_Space);
+    EXPECT_EQ(refusing.processKeys, 2);
+}
+
+TEST_F(DesktopWidgetTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
+{
+    // While a popup is open the window that has the keyboard hands its keys to the popup's own
+    // widget, in a window of its own. The offscreen platform grabs no keyboard for it.
+    tolerateDiagnostic("does not support grabbing the keyboard");
+    QWidget popup(widget, Qt::Popup);
+    auto* field = new QLineEdit(&popup);
+    popup.resize(160, 30);
+    popup.show();
+    field->setFocus();
+    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+    KeyListener accepting(true);
+    QTest::keyClick(widget->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(accepting.processKeys, 1);
+    EXPECT_EQ(field->text(), QStringLiteral(" "));
 }
 
 TEST_F(DesktopWidgetTest, TabCombinationsBecomeNotificationsAndPlainTabPasses)

@@ -560,6 +560,12 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            // The board takes no keyboard of its own: Escape, wherever it goes, closes the board
+            // and nothing else, as Escape closes any menu.
+            closeBoard();
+            return true;
+        }
         close = key->key() == Qt::Key_Tab || key->modifiers() == Qt::AltModifier;
         break;
     }

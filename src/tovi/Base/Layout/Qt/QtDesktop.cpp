@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <array>
+
 namespace tovi {
 
 namespace {
@@ -195,20 +197,36 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+/// What an input event says, which stays the same while it travels.
+std::array<int, 4> contentOf(const QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return {key->key(), static_cast<int>(key->modifiers()), 0, 0};
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return {mouse->globalPos().x(), mouse->globalPos().y(), static_cast<int>(mouse->button()),
+        static_cast<int>(mouse->buttons())};
+}
+}  // namespace
+
 bool QtDesktop::isSameEvent(QObject* watched, const QEvent* event)
 {
     const auto* input = static_cast<const QInputEvent*>(event);
     QObject* last = m_lastWatched.data();
     bool travelling = false;
+    // A window hands its input to a widget, which may lie in an open popup or in the window that
+    // grabs the keyboard; a widget that lets it pass hands it to its parent.
     if (last && watched && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        travelling = last->isWindowType()
-            ? widget->window()->windowHandle() == last
-            : last->isWidgetType() && widget == static_cast<QWidget*>(last)->parentWidget();
+        travelling
+            = last->isWindowType() || (last->isWidgetType() && watched == static_cast<QWidget*>(last)->parentWidget());
     }
-    const bool same
-        = travelling && event == m_lastEvent && event->type() == m_lastType && input->timestamp() == m_lastTimestamp;
+    const std::array<int, 4> content = contentOf(event);
+    const bool same = travelling && event == m_lastEvent && event->type() == m_lastType
+        && input->timestamp() == m_lastTimestamp && content == m_lastContent;
     m_lastEvent = event;
+    m_lastContent = content;
     m_lastType = event->type();
     m_lastTimestamp = input->timestamp();
     m_lastWatched = watched;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QKeyEvent;
@@ -97,8 +98,8 @@ private:
     bool m_discarded = false;
     QtResizingStick* m_stick;  // a Qt child
 
-    /// Whether `event` at `watched` is the latest event seen, travelling on: from its window to a
-    /// widget in it, or from a widget that let it pass to that widget's parent. Otherwise it
+    /// Whether `event` at `watched` is the latest event seen, travelling on: from a window to the
+    /// widget it hands the event to, or from a widget that let it pass to that widget's parent. Otherwise it
     /// becomes the latest. A test's or a replay's events may share one address and carry no
     /// time, so neither tells a new event from the same one.
     bool isSameEvent(QObject* watched, const QEvent* event);
@@ -108,6 +109,7 @@ private:
     const QEvent* m_lastEvent = nullptr;
     int m_lastType = 0;
     ulong m_lastTimestamp = 0;
+    std::array<int, 4> m_lastContent {};
     QPointer<QObject> m_lastWatched;
     bool m_lastAnswer = false;
 };

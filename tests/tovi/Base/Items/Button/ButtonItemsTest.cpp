@@ -13,6 +13,8 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <plix/UniqueString.h>
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -129,6 +131,27 @@ TEST(ButtonEx, MakesTheKindsItKnows)
     }
     TOVI_EXPECT_WARNING("Don't support this kind of button!");
     EXPECT_FALSE(ButtonEx::make(EItemType::CheckListButton, &root));
+}
+
+TEST(ButtonEx, CastsToItsOwnKindAndToEveryButtonOnly)
+{
+    ButtonTreeRoot root;
+    CheckButton check(&root);
+    PushButton push(&root);
+    CommonLineStyleButton lines(&root);
+    DropDownButton dropDown(&root);
+    struct Case {
+        Item* item;
+        bool pushButton, checkButton, comboBox;
+    };
+    for (const Case& c : {Case {&check, false, true, false}, Case {&push, true, false, false},
+             Case {&lines, false, false, true}, Case {&dropDown, false, false, false}}) {
+        SCOPED_TRACE(c.item->className()->str());
+        EXPECT_NE(nullptr, itemCast<ButtonEx>(c.item));
+        EXPECT_EQ(c.pushButton, itemCast<PushButton>(c.item) != nullptr);
+        EXPECT_EQ(c.checkButton, itemCast<CheckButton>(c.item) != nullptr);
+        EXPECT_EQ(c.comboBox, itemCast<ComboBoxButton>(c.item) != nullptr) << "a line-style button is one by kind";
+    }
 }
 
 TEST(ButtonEx, InfoPixmapAndToggle)
@@ -372,6 +395,20 @@ TEST_F(CheckListFixture, AHostThatEmptiesTheBoardWhileSelectAllTicksTheRowsEndsT
     host.onTick = nullptr;
     list.addItem(Info(L"D"), true);
     EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 1);
+}
+
+TEST_F(CheckListFixture, ASwitchedOffListStaysOffWhileItsRowsChange)
+{
+    DropdownMenuControlAdpatation& board = *list.dropDownBoard();
+    board.setBoardEnable(false);
+    ASSERT_FALSE(list.enabled());
+    list.setItemEnabled(1, false);
+    list.setItemEnabled(1, true);
+    EXPECT_FALSE(list.enabled()) << "a row that can be changed again does not switch the list on";
+    board.setBoardEnable(true);
+    EXPECT_TRUE(list.enabled());
+    list.setItemEnabled(0, false);
+    EXPECT_TRUE(list.enabled());
 }
 
 TEST_F(CheckListFixture, ClosingItsBoardReportsEveryState)

@@ -239,10 +239,20 @@ TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
         auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
         view->setParent(&host);
         view->setGeometry(0, 0, 400, 60);
+        host.show();
         bar->addBlock();  // no view: the toolbar reads its contents once
         // Painting the whole toolbar paints each widget from its own paint event only.
         const QImage picture = view->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
+        ASSERT_FALSE(picture.isNull());
+        // The line stands at the right edge of the first block, less half its width.
+        QWidget* first = itemCast<Block>(bar->rawContents()[0])->qtItem();
+        ASSERT_NE(first, nullptr);
+        const QPoint top = first->mapTo(view, QPoint(first->width() - 1, 0));
+        int red = 0;
+        for (int y = top.y(); y < top.y() + first->height(); ++y)
+            red += picture.pixelColor(top.x(), y) == QColor(200, 0, 0);
+        EXPECT_GE(red, first->height() / 2) << int(style);
+        EXPECT_NE(picture.pixelColor(top.x() - 3, top.y() + first->height() / 2), QColor(200, 0, 0)) << int(style);
     }
 }
 
@@ -296,6 +306,17 @@ TEST(QtToolbar, DragsOnlyAfterALeftPress)
     EXPECT_EQ(recorder.drags, 1);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(recorder.doubleClicks, 1);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(10, 10));
+
+    // A release that went elsewhere (to a window the press opened, or to the window manager
+    // that moved the window) ends the drag all the same: a later move with another button held
+    // is no drag from the old place.
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent rightDrag(QEvent::MouseMove, QPointF(60, 10), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &rightDrag);
+    EXPECT_EQ(recorder.drags, 1);
+    QApplication::sendEvent(&view, &drag);
+    EXPECT_EQ(recorder.drags, 1) << "the next left drag waits for its own press";
 }
 
 TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)

@@ -57,9 +57,16 @@ TEST_F(TabViewsTest, AnUnworkableBarIgnoresHovering)
 {
     Tab* tab = add(L"Plan");
     place(new QtTabBar(bar));
+    const QString idle = tab->qtItem()->styleSheet();
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tab->qtItem(), &enter);
+    EXPECT_NE(idle, tab->qtItem()->styleSheet()) << "a workable tab lights up under the mouse";
+    QApplication::sendEvent(tab->qtItem(), &leave);
+    EXPECT_EQ(idle, tab->qtItem()->styleSheet());
+
     bar->setWorkable(false);
     const QString before = tab->qtItem()->styleSheet();
-    QEvent enter(QEvent::Enter);
     QApplication::sendEvent(tab->qtItem(), &enter);
     EXPECT_EQ(before, tab->qtItem()->styleSheet());
 }
