@@ -239,11 +239,11 @@ private:
         expect(waitFor([this] { return projects().size() == 3; }), "typed again at once, they make a third");
         PlanProject& third = *projects().back();
         const std::size_t doors = third.plan().doors.size();
-        const std::size_t tables = third.plan().tables.size();
+        const std::size_t tables = third.plan().furniture.size();
         clickOn(*door);
         expect(waitFor([&] { return third.plan().doors.size() == doors + 1; }), "a click on Door puts a door in");
         typeHotkey("tb");
-        expect(waitFor([&] { return third.plan().tables.size() == tables + 1; }),
+        expect(waitFor([&] { return third.plan().furniture.size() == tables + 1; }),
             "T, B and Space right after the click put a table in");
     }
 
