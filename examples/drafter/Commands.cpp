@@ -28,6 +28,8 @@ QString shown(const char* text)
     return QApplication::translate("Drafter", text);
 }
 
+constexpr double kDoorWidth = 80;
+
 QPointF somewhere(const QRectF& inside)
 {
     QRandomGenerator& random = *QRandomGenerator::global();
@@ -109,22 +111,18 @@ void Commands::addDrawingCommands()
         }));
     add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", onPlan([](FloorPlan& plan) {
-            plan.addDoor({somewhere(QRectF(50, 50, 700, 450)), 80});
+            if (!plan.addDoorInAWall(kDoorWidth))
+                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "没有能开门的墙：先画一面墙")).toStdWString(),
+                    tovi::AnnouncementLevel::Info);
         }));
     add(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
         L":/drafter/icons/table", onPlan([](FloorPlan& plan) {
             // The size is the table type picked last in the furniture library.
-            plan.addTable(QRectF(somewhere(QRectF(50, 50, 700, 400)), FurnitureLibrary::tableSize()));
+            plan.addFurniture({QRectF(somewhere(QRectF(50, 50, 700, 400)), FurnitureLibrary::tableSize()),
+                FurnitureLibrary::tableFamily()});
         }));
     add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
-        L":/drafter/icons/clear", onPlan([](FloorPlan& plan) {
-            QPointer<FloorPlan> target(&plan);
-            if (!notices::confirmClear() || !target)
-                return;
-            target->clear();
-            notices::announce(
-                shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")).toStdWString(), tovi::AnnouncementLevel::Info);
-        }));
+        L":/drafter/icons/clear", onPlan(&notices::clearAfterAsking));
     add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
         L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
             // The picker stays up while the user tries colours; each pick recolours the walls.
@@ -151,6 +149,8 @@ void Commands::addToolCommands()
             QDir().mkpath(folder);
             PlanExport::start(project->plan(), project->shownView(), folder + QStringLiteral("/plan.png"));
         });
+    add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
+        L":/images/Help", &notices::showHelp);
     add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
         QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())

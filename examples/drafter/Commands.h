@@ -34,7 +34,7 @@ private:
     void addPlanCommands();
     /// What edits the active plan: walls, doors, tables, clearing and the wall colour.
     void addDrawingCommands();
-    /// Export and the appearance pallet.
+    /// Export, the appearance pallet and the help.
     void addToolCommands();
     void add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
         std::function<void()> action);

@@ -21,6 +21,13 @@ public:
         bool inVerticalWall = true;
     };
 
+    /// A piece of furniture: where it stands, and its family as the furniture library names it in
+    /// the drafter's own texts ("桌子" for a table), translated where it is shown.
+    struct Piece {
+        QRectF place;
+        QString family;
+    };
+
     /// How the plan is drawn, as the property panel edits it.
     struct Look {
         QString name;
@@ -29,6 +36,7 @@ public:
         bool dashedWalls = false;
         bool showWalls = true;
         bool showDoors = true;
+        /// Furniture of every family.
         bool showTables = true;
         /// Percent of the size that fits the view.
         int zoom = 100;
@@ -42,7 +50,7 @@ public:
         : QObject(),
           walls(other.walls),
           doors(other.doors),
-          tables(other.tables),
+          furniture(other.furniture),
           wallColour(other.wallColour),
           look(other.look)
     {
@@ -50,7 +58,10 @@ public:
 
     void addWall(const QLineF& wall);
     void addDoor(const Door& door);
-    void addTable(const QRectF& table);
+    /// Puts a door of `width` at a random place along a random straight wall long enough to hold
+    /// it, clear of the wall's ends; false, and no door, when no wall is.
+    bool addDoorInAWall(double width);
+    void addFurniture(const Piece& piece);
     void clear();
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);
@@ -60,7 +71,7 @@ public:
 
     std::vector<QLineF> walls;
     std::vector<Door> doors;
-    std::vector<QRectF> tables;
+    std::vector<Piece> furniture;
     QColor wallColour;
     Look look;
 

@@ -12,7 +12,6 @@
 #include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/SearchBox.h>
-#include <tovi/Base/Items/Tree/SearchDataModel.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 
 #include <tovi/Util/Utility/Utility.h>
@@ -66,6 +65,20 @@ std::wstring captionOf(const tovi::TreeNode* node)
     return info ? info->caption() : std::wstring();
 }
 
+/// The family of a tree's family row, as `FloorPlan::Piece` names it; empty for no family.
+QString familyOf(const tovi::TreeNode* node)
+{
+    for (const Family& family : kFamilies)
+        if (node && captionOf(node) == shown(family.caption))
+            return QString::fromUtf8(family.caption);
+    return {};
+}
+
+bool captionHas(const tovi::TreeNode& node, const QString& text)
+{
+    return QString::fromStdWString(captionOf(&node)).contains(text, Qt::CaseInsensitive);
+}
+
 /// "1400*900" as a size in plan units; empty for a caption of another form.
 QSizeF sizeOf(const std::wstring& type)
 {
@@ -110,6 +123,11 @@ FurnitureLibrary::~FurnitureLibrary()
 QSizeF FurnitureLibrary::tableSize()
 {
     return pickedTableSize();
+}
+
+QString FurnitureLibrary::tableFamily()
+{
+    return QString::fromUtf8(kFamilies[0].caption);
 }
 
 QWidget* FurnitureLibrary::page()
@@ -246,10 +264,22 @@ void FurnitureLibrary::onSearchFinished(const std::wstring& text)
     tovi::TreeBoard* tree = m_panel ? m_panel->getFamilyTree() : nullptr;
     if (!tree)
         return;
-    static_cast<tovi::SearchDataModel*>(tree)->search(text);
-    // Nothing found: the hidden tree lets the panel's prompt show.
+    // The box searches families: a family's name finds all its types, as a type's name finds that
+    // type, whatever the case of the letters.
+    const QString wanted = QString::fromStdWString(text).trimmed();
     bool found = false;
-    forEachType(tree->trees(), [&](tovi::TreeNode&, tovi::TreeNode& type) { found = found || type.isVisible(); });
+    for (const auto& family : tree->trees()) {
+        const bool wholeFamily = captionHas(*family, wanted);
+        bool anyType = false;
+        for (const auto& type : family->subNodes()) {
+            const bool match = wholeFamily || captionHas(*type, wanted);
+            type->setVisible(match);
+            anyType = anyType || match;
+        }
+        family->setVisible(anyType);
+        found = found || anyType;
+    }
+    // Nothing found: the hidden tree lets the panel's prompt show.
     tree->setVisible(found);
 }
 
@@ -264,6 +294,7 @@ bool FurnitureLibrary::onDragOff(tovi::TreeNode* node)
     const QSizeF size = sizeOf(captionOf(node));
     if (!node || !node->parentNode() || size.isEmpty())
         return false;
+    const QString family = familyOf(node->parentNode());
     plix::OwnerPtr<tovi::DragMove> drag = tovi::DragMove::make(node, tovi::DragMove::Anywhere);
     if (!drag)
         return false;
@@ -278,7 +309,7 @@ bool FurnitureLibrary::onDragOff(tovi::TreeNode* node)
     drag->run();
     drag.reset();
     if (PlanView* view = dropped ? PlanView::at(droppedAt) : nullptr)
-        view->placeFurniture(size, droppedAt);
+        view->placeFurniture(size, family, droppedAt);
     return true;
 }
 

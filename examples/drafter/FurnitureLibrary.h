@@ -35,6 +35,8 @@ public:
 
     /// The size, in plan units, of the table type picked last.
     static QSizeF tableSize();
+    /// The family of what "Table" puts, as `FloorPlan::Piece` names it.
+    static QString tableFamily();
 
     void onCurrentFamilyTypeChanged(
         tovi::FamilyTypes* picker, tovi::TreeNode* previous, tovi::TreeNode* current) override;

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 QString shown(const char* text)
@@ -142,10 +144,10 @@ void LayersPallet::refreshSummary()
         m_summary->setText(shown(QT_TRANSLATE_NOOP("Drafter", "没有打开的平面图。")));
         return;
     }
-    m_summary->setText(shown(QT_TRANSLATE_NOOP("Drafter", "墙：%1\n门：%2\n桌子：%3"))
+    m_summary->setText(shown(QT_TRANSLATE_NOOP("Drafter", "墙：%1\n门：%2\n家具：%3"))
                            .arg(plan->walls.size())
                            .arg(plan->doors.size())
-                           .arg(plan->tables.size()));
+                           .arg(plan->furniture.size()));
 }
 
 void LayersPallet::refreshSchedule()
@@ -164,11 +166,13 @@ void LayersPallet::refreshSchedule()
     size->addTableHeaderNode(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "深"))))->setPosition(1, 2, 1, 1);
     m_schedule->setColumnWidth({90, 70, 70});
     const FloorPlan* plan = m_plans.activePlan();
-    int number = 0;
-    for (const QRectF& table : plan ? plan->tables : std::vector<QRectF>()) {
-        tovi::TableRow* row
-            = m_schedule->addTableRow(captioned(shown(QT_TRANSLATE_NOOP("Drafter", "桌子 %1")).arg(++number)));
-        for (const double length : {table.width(), table.height()}) {
+    // Each piece is named by its family and counted within it: "Chair 1" after "Table 2".
+    std::map<QString, int> numbers;
+    for (const FloorPlan::Piece& piece : plan ? plan->furniture : std::vector<FloorPlan::Piece>()) {
+        const QString name
+            = QStringLiteral("%1 %2").arg(shown(piece.family.toUtf8().constData())).arg(++numbers[piece.family]);
+        tovi::TableRow* row = m_schedule->addTableRow(captioned(name));
+        for (const double length : {piece.place.width(), piece.place.height()}) {
             auto* cell = static_cast<tovi::Text*>(row->addCell(plix::makeOwner<tovi::Text>(row)));
             cell->setText(QString::number(length).toStdWString(), false);
             cell->setReadonly(true);

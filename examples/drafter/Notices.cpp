@@ -1,5 +1,7 @@
 #include "Notices.h"
 
+#include "FloorPlan.h"
+
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
@@ -10,6 +12,7 @@
 #include <plix/Translator.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace notices {
 
@@ -53,6 +56,40 @@ bool confirmClear()
     footer.buttonMargins = {16, 8, 16, 8};
     const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
     return board.popup(0, 0, parent) == 0;
+}
+
+void showHelp()
+{
+    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "Drafter 帮助")),
+        shown(QT_TRANSLATE_NOOP("Drafter",
+            "Drafter 是一个小小的平面图编辑器，也是本界面库的示例。\n\n"
+            "“新建平面图”打开一张有几个房间的平面图；“墙”“门”“桌子”往当前平面图上添加，"
+            "“清空”先问再删。从“家具”面板把一个类型拖到平面图上，就在那里放下一件。\n\n"
+            "在平面图上输入字母再按空格也能执行命令：WA 墙，DR 门，TB 桌子，NP 新建平面图，NV 新建视图。\n\n"
+            "拖动面板的标题可让它浮动或停靠到别处，双击标题送回原处；把视图的标签拖出标签栏，它就有了自己的窗口。")),
+        {shown(QT_TRANSLATE_NOOP("Drafter", "知道了"))}, 0);
+    board.contentMargins = {16, 17, 16, 0};
+    board.setContentWidth(420);
+    plix::OwnerPtr<tovi::Info> icon = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Announcement/Info");
+    board.addFrontIcon(icon);
+    tovi::Pallet* pallet = board.pallet();
+    plix::OwnerPtr<tovi::Info> close = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Close");
+    pallet->rHeader().addButton(close);
+    pallet->rHeader().bottomBorder = true;
+    tovi::PalletFooter& footer = pallet->rFooter();
+    footer.layoutMargins = {17, 17, 17, 17};
+    footer.buttonMargins = {16, 8, 16, 8};
+    const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
+    board.popup(0, 0, parent);
+}
+
+void clearAfterAsking(FloorPlan& plan)
+{
+    QPointer<FloorPlan> target(&plan);
+    if (!confirmClear() || !target)
+        return;
+    target->clear();
+    announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")), tovi::AnnouncementLevel::Info);
 }
 
 }  // namespace notices

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class FloorPlan;
+
 /// How the drafter tells and asks the user things through the library.
 namespace notices {
 
@@ -12,5 +14,12 @@ void announce(const std::wstring& text, tovi::AnnouncementLevel level);
 
 /// Asks whether to clear the plan, in a message board above the main window; true for "清空".
 bool confirmClear();
+
+/// Says in a message board what the drafter is and how to use it, until the user closes it.
+void showHelp();
+
+/// Asks as `confirmClear` does, then clears the plan, unless it went while the board was up, and
+/// says so. The ribbon's command and a plan view's menu both clear through here.
+void clearAfterAsking(FloorPlan& plan);
 
 }  // namespace notices

@@ -1,5 +1,7 @@
 #include "PlanDocument.h"
 
+#include "Notices.h"
+
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
@@ -93,10 +95,10 @@ PlanView* PlanView::at(const QPoint& globalPoint)
     return nullptr;
 }
 
-void PlanView::placeFurniture(const QSizeF& size, const QPoint& globalPoint)
+void PlanView::placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint)
 {
     const QPointF centre = planToView().inverted().map(QPointF(mapFromGlobal(globalPoint)));
-    m_plan.addTable(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+    m_plan.addFurniture({QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), family});
 }
 
 QTransform PlanView::planToView() const
@@ -143,7 +145,8 @@ void PlanView::onCurrentIndexChanged(tovi::ContextMenu* menu)
         look.grid = !look.grid;
         m_plan.setLook(look);
     } else if (menu->currentIndex() == kClearEntry) {
-        m_plan.clear();
+        // Asked as the ribbon's Clear asks, once the menu has gone: the board runs a loop of its own.
+        QTimer::singleShot(0, this, [this] { notices::clearAfterAsking(m_plan); });
     }
 }
 
@@ -170,8 +173,8 @@ void PlanView::paintEvent(QPaintEvent*)
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.table);
-    for (const QRectF& table : look.showTables ? m_plan.tables : std::vector<QRectF>())
-        painter.drawRoundedRect(table, 8, 8);
+    for (const FloorPlan::Piece& piece : look.showTables ? m_plan.furniture : std::vector<FloorPlan::Piece>())
+        painter.drawRoundedRect(piece.place, 8, 8);
 
     const QColor wall = m_plan.wallColour.isValid() ? m_plan.wallColour : colours.wall;
     QPen wallPen(wall, look.wallWidth, Qt::SolidLine, look.dashedWalls ? Qt::FlatCap : Qt::SquareCap);
@@ -232,7 +235,23 @@ void PlanAssetDisplay::close()
 
 void PlanAssetDisplay::activate()
 {
+    m_project.noteActive(this);
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
+}
+
+void PlanDisplayManager::setShowingAllProjects(bool showAll)
+{
+    if (showAll == m_showAll)
+        return;
+    m_showAll = showAll;
+    tovi::DisplayManagerEventArgs args(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
+    tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+}
+
+void PlanDisplayManager::closeAll()
+{
+    for (const auto& project : m_projects)
+        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Closed, project.get());
 }
 
 std::list<tovi::IProjectDisplay*> PlanDisplayManager::projectDisplayList()
@@ -248,13 +267,17 @@ PlanProject* PlanDisplayManager::openProject()
     m_projects.push_back(std::make_unique<PlanProject>(*this, static_cast<int>(m_projects.size()) + 1));
     PlanProject* project = m_projects.back().get();
     sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Opened, project);
+    project->setActive(true);
+    project->openView(shownText(QT_TRANSLATE_NOOP("Drafter", "首层")));
+    return project;
+}
+
+void PlanDisplayManager::deactivateAllBut(PlanProject* project)
+{
     for (const auto& other : m_projects) {
         if (other.get() != project)
             other->setActive(false);
     }
-    project->setActive(true);
-    project->openView(shownText(QT_TRANSLATE_NOOP("Drafter", "首层")));
-    return project;
 }
 
 PlanProject* PlanDisplayManager::activeProject()
@@ -283,12 +306,31 @@ PlanProject::~PlanProject() = default;
 
 void PlanProject::setActive(bool active)
 {
-    if (active == m_active)
+    if (!active) {
+        if (m_active) {
+            m_active = false;
+            sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Deactivated, this);
+        }
         return;
-    m_active = active;
-    sendToLibrary<tovi::ProjectDisplayEventArgs>(
-        active ? tovi::ProjectDisplayEventArgs::EType::Activated : tovi::ProjectDisplayEventArgs::EType::Deactivated,
-        this);
+    }
+    if (!m_active) {
+        // One plan is active at a time: the canvas and the tab bar let the other's views go
+        // first, then take this plan's, and show the view that was active in it last.
+        m_manager.deactivateAllBut(this);
+        m_active = true;
+        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
+        if (m_lastActive)
+            m_lastActive->activate();
+    }
+    // A plan picked in the project drop-down is shown, also from the welcome page; a new plan
+    // is shown once its first view is open.
+    tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
+    if (!bench || m_views.empty() || bench->workStage() != tovi::EWorkStage::WelcomePanel)
+        return;
+    bench->setWorkStage(tovi::EWorkStage::Desktop);
+    // The welcome page took the view's caption off the title; the view's activation brings it back.
+    if (m_lastActive)
+        m_lastActive->activate();
 }
 
 tovi::IAssetDisplay* PlanProject::assetDisplayById(const std::string& id)
@@ -329,6 +371,8 @@ void PlanProject::closeView(PlanAssetDisplay* view)
     m_order.erase(std::remove(m_order.begin(), m_order.end(), view->id()), m_order.end());
     PlanAssetDisplay* closed = found->release();
     m_views.erase(found);
+    if (m_lastActive == closed)
+        m_lastActive = nullptr;
     // The view goes, and a window left without views closes, once the library has let go of it.
     QTimer::singleShot(0, qApp, [this, closed] {
         const std::wstring caption = closed->fullCaption();

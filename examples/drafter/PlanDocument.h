@@ -29,8 +29,9 @@ public:
 
     /// The plan view under a point of the screen, or null.
     static PlanView* at(const QPoint& globalPoint);
-    /// Puts a piece of furniture of `size`, in plan units, centred under a point of the screen.
-    void placeFurniture(const QSizeF& size, const QPoint& globalPoint);
+    /// Puts a piece of furniture of `size`, in plan units, and of `family` (as `FloorPlan::Piece`
+    /// names it), centred under a point of the screen.
+    void placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,12 +72,19 @@ private:
 /// The host's projects, all of them shown in the one main canvas.
 class PlanDisplayManager : public tovi::IDisplayManager {
 public:
-    void setShowingAllProjects(bool showAll) override { m_showAll = showAll; }
+    /// Tells the library when it changes, so that the canvas and the tab bar show the views of
+    /// every project, or of the active one again.
+    void setShowingAllProjects(bool showAll) override;
     bool isShowingAllProjects() override { return m_showAll; }
     std::list<tovi::IProjectDisplay*> projectDisplayList() override;
 
+    /// Tells the library that every project closed, as the drafter ends: the library keeps a list
+    /// of them. The projects stay until the manager goes.
+    void closeAll();
     /// Opens a new project with one plan view and makes it the active one.
     PlanProject* openProject();
+    /// Lets the other projects go before `project` becomes the active one.
+    void deactivateAllBut(PlanProject* project);
     PlanProject* activeProject();
     FloorPlan* activePlan();
 
@@ -111,6 +119,8 @@ public:
     void closeView(PlanAssetDisplay* view);
     /// The widget of a view of this plan that is on the screen, or null.
     QWidget* shownView();
+    /// Notes the view the library was told is active, which comes back when the plan is shown again.
+    void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }
 
 private:
     PlanDisplayManager& m_manager;
@@ -121,4 +131,5 @@ private:
     std::vector<std::unique_ptr<PlanAssetDisplay>> m_views;
     std::vector<std::string> m_order;
     int m_viewsOpened = 0;
+    PlanAssetDisplay* m_lastActive = nullptr;
 };

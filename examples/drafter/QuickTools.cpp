@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const wchar_t* kSwitch = L"DrafterMoreTools";
-constexpr const wchar_t* kHelp = L"HelpCommand";
+constexpr const wchar_t* kHelp = L"DrafterHelp";
 constexpr const wchar_t* kFurtherTools[] = {L"DrafterExport", L"DrafterWallColour", L"DrafterPreferences"};
 
 std::wstring shown(const char* text)

@@ -3,6 +3,7 @@
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <QCoreApplication>
@@ -35,6 +36,34 @@ QString shown(const char* text)
     return QCoreApplication::translate("Drafter", text);
 }
 
+/// The page's widget, which takes the colours of the theme each time it comes on the screen: the
+/// theme may have changed while the welcome stage was away, and the page's area stays visible
+/// all that time.
+class Page : public QWidget {
+public:
+    /// Sets the sheet of the current theme, unless it is set already.
+    void applyTheme()
+    {
+        const bool dark = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark;
+        if (m_styled && dark == m_dark)
+            return;
+        m_styled = true;
+        m_dark = dark;
+        setStyleSheet(pageSheet());
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        applyTheme();
+        QWidget::showEvent(event);
+    }
+
+private:
+    bool m_styled = false;
+    bool m_dark = false;
+};
+
 }  // namespace
 
 WelcomePage::WelcomePage(std::function<void()> startPlan)
@@ -51,9 +80,9 @@ WelcomePage::~WelcomePage()
 
 void WelcomePage::onPostConnectedWithArrangementArea()
 {
-    auto* page = new QWidget;
+    auto* page = new Page;
     page->setObjectName(QStringLiteral("welcome"));
-    page->setStyleSheet(pageSheet());
+    page->applyTheme();
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(2);
     auto* title = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "欢迎使用 Drafter")), page);
@@ -91,8 +120,11 @@ void WelcomePage::onPostVisibilityChanged()
 {
     if (!m_widget || !arrangementArea())
         return;
-    // The theme may have changed while the page was away.
-    if (arrangementArea()->visible())
-        m_widget->setStyleSheet(pageSheet());
     m_widget->setVisible(arrangementArea()->visible());
+}
+
+void WelcomePage::onEvent(tovi::ArrangementAreaEvent* event)
+{
+    if (event && event->type() == tovi::ArrangementAreaEvent::EType::PreferencesChanged && m_widget)
+        static_cast<Page*>(m_widget.data())->applyTheme();
 }

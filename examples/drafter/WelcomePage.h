@@ -19,6 +19,8 @@ public:
     void onPostVisibilityChanged() override;
     void onPostConnectedWithArrangementArea() override;
     void onPreDisconnectedFromArrangementArea() override;
+    /// A change of the theme while the page is up recolours its texts.
+    void onEvent(tovi::ArrangementAreaEvent* event) override;
 
 private:
     std::function<void()> m_startPlan;

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>椅子</source>
-        <translation>Chairs</translation>
+        <translation>Chair</translation>
     </message>
     <message>
         <source>柜子</source>
-        <translation>Cabinets</translation>
+        <translation>Cabinet</translation>
     </message>
     <message>
         <source>搜索类型</source>
@@ -126,10 +126,6 @@
     <message>
         <source>深</source>
         <translation>Depth</translation>
-    </message>
-    <message>
-        <source>桌子 %1</source>
-        <translation>Table %1</translation>
     </message>
     <message>
         <source>隐藏网格</source>
@@ -260,8 +256,8 @@
         <translation>No plan is open.</translation>
     </message>
     <message>
-        <source>墙：%1&#x0a;门：%2&#x0a;桌子：%3</source>
-        <translation>Walls: %1&#x0a;Doors: %2&#x0a;Tables: %3</translation>
+        <source>墙：%1&#x0a;门：%2&#x0a;家具：%3</source>
+        <translation>Walls: %1&#x0a;Doors: %2&#x0a;Furniture: %3</translation>
     </message>
     <message>
         <source>更多工具</source>
@@ -270,6 +266,30 @@
     <message>
         <source>显示或收起更多工具</source>
         <translation>Show or hide more tools</translation>
+    </message>
+    <message>
+        <source>没有能开门的墙：先画一面墙</source>
+        <translation>No wall can take a door: draw a wall first</translation>
+    </message>
+    <message>
+        <source>Drafter 帮助</source>
+        <translation>Drafter help</translation>
+    </message>
+    <message>
+        <source>Drafter 是一个小小的平面图编辑器，也是本界面库的示例。&#x0a;&#x0a;“新建平面图”打开一张有几个房间的平面图；“墙”“门”“桌子”往当前平面图上添加，“清空”先问再删。从“家具”面板把一个类型拖到平面图上，就在那里放下一件。&#x0a;&#x0a;在平面图上输入字母再按空格也能执行命令：WA 墙，DR 门，TB 桌子，NP 新建平面图，NV 新建视图。&#x0a;&#x0a;拖动面板的标题可让它浮动或停靠到别处，双击标题送回原处；把视图的标签拖出标签栏，它就有了自己的窗口。</source>
+        <translation>Drafter is a small floor-plan editor and a sample of this interface library.&#x0a;&#x0a;&quot;New plan&quot; opens a plan with a few rooms; &quot;Wall&quot;, &quot;Door&quot; and &quot;Table&quot; add to the current plan, and &quot;Clear&quot; asks before it empties it. Drag a type from the &quot;Furniture&quot; pallet onto a plan to put a piece there.&#x0a;&#x0a;Typed letters and Space run commands on a plan as well: WA wall, DR door, TB table, NP new plan, NV new view.&#x0a;&#x0a;Drag a pallet by its header to float it or dock it elsewhere, and double-click the header to send it home; drag a view's tab out of the tab bar to give the view a window of its own.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Drafter 怎么用</source>
+        <translation>How to use Drafter</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>

@@ -1,23 +1,12 @@
 // Drafter: a small floor-plan editor built on the library, and the example to copy for a host.
 
-#include "Commands.h"
-#include "Host.h"
-#include "LayersPallet.h"
-#include "PlanDocument.h"
-#include "PlanPanels.h"
-#include "QuickTools.h"
+#include "Drafter.h"
 #include "Splash.h"
 #include "Tour.h"
-#include "WelcomePage.h"
-
-#include <tovi/Base/Configuration/Configuration.h>
-#include <tovi/Components/WorkBench.h>
-#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
@@ -32,27 +21,11 @@
 namespace {
 
 /// The writable configuration folder: the library's defaults and the drafter's add-in files, copied
-/// once into the user's configuration folder, where the user's preferences are saved beside them.
-QString prepareConfigurationFolder()
+/// into the user's configuration folder, where the user's preferences are saved beside them.
+QString ownConfigurationFolder()
 {
-    QString folder
-        = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/configuration/");
-    QDir().mkpath(folder);
-    const QDir defaults(QString::fromStdWString(tovi::Configuration::defaultDirectory()));
-    for (const QString& name : defaults.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-        if (!QFile::exists(folder + name))
-            QFile::copy(defaults.filePath(name), folder + name);
-    }
-    const std::pair<const char*, const char*> addIns[] = {{":/drafter/config/Toolbar.xml", "DrafterToolbar.xml"},
-        {":/drafter/config/Hotkeys.xml", "DrafterHotkeys.xml"},
-        {":/drafter/config/WelcomeDesktopLayout.xml", "WelcomeDesktopLayout.xml"},
-        {":/drafter/config/Layout.xml", "Layout.xml"}};
-    for (const auto& [resource, name] : addIns) {
-        QFile::remove(folder + QLatin1String(name));
-        QFile::copy(QLatin1String(resource), folder + QLatin1String(name));
-        QFile(folder + QLatin1String(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return folder;
+    return Drafter::prepareConfigurationFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/configuration/"));
 }
 
 /// Whether the environment asks for the texts as they stand (Chinese) rather than in English.
@@ -123,37 +96,74 @@ struct StartOptions {
     QString tourFolder;
 };
 
+/// The drafter's options, as its help lists them.
+struct OptionList {
+    QCommandLineOption idlePaints {QStringLiteral("count-idle-paints"),
+        QStringLiteral("Print how many paint events two idle seconds after the start bring, then quit.")};
+    QCommandLineOption language {QStringLiteral("language"),
+        QStringLiteral("Show the texts in English (en) or Chinese (zh); by default as the locale says."),
+        QStringLiteral("en|zh")};
+    QCommandLineOption config {QStringLiteral("config"),
+        QStringLiteral("Use this configuration folder as it is, without the drafter's own toolbar and hotkeys."),
+        QStringLiteral("folder")};
+    QCommandLineOption open {QStringLiteral("open"), QStringLiteral("Start with a sample plan open.")};
+    QCommandLineOption tour {QStringLiteral("tour"),
+        QStringLiteral("Walk through the drafter, save a picture of each step into the folder, and quit; the "
+                       "exit status is 0 only without any warning."),
+        QStringLiteral("folder")};
+
+    void addTo(QCommandLineParser& options) const
+    {
+        options.addHelpOption();
+        options.addOptions({idlePaints, language, config, open, tour});
+    }
+};
+
+bool knownLanguage(const QCommandLineParser& options, const QCommandLineOption& language)
+{
+    return !options.isSet(language) || options.value(language) == QLatin1String("en")
+        || options.value(language) == QLatin1String("zh");
+}
+
+/// Answers what the command line asks that needs no window: the help, and a language it cannot
+/// show. The window system is not reached, so these answer without a display too. Returns the exit
+/// status, or -1 when the drafter is to start. Options it does not know may be the window system's
+/// own, which the full reading judges once the application has taken those.
+int answerWithoutDisplay(int argc, char** argv)
+{
+    QCoreApplication reading(argc, argv);
+    QCommandLineParser options;
+    const OptionList list;
+    list.addTo(options);
+    options.parse(QCoreApplication::arguments());
+    if (options.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
+    if (!knownLanguage(options, list.language)) {
+        std::fprintf(stderr, "drafter: --language takes en or zh\n");
+        return 2;
+    }
+    return -1;
+}
+
 /// Reads the command line; false, after saying why, when it cannot be followed.
 bool readOptions(const QApplication& application, StartOptions& start)
 {
     QCommandLineParser options;
-    options.addHelpOption();
-    const QCommandLineOption idlePaints(QStringLiteral("count-idle-paints"),
-        QStringLiteral("Print how many paint events two idle seconds after the start bring, then quit."));
-    const QCommandLineOption language(QStringLiteral("language"),
-        QStringLiteral("Show the texts in English (en) or Chinese (zh); by default as the locale says."),
-        QStringLiteral("en|zh"));
-    const QCommandLineOption config(QStringLiteral("config"),
-        QStringLiteral("Use this configuration folder as it is, without the drafter's own toolbar and hotkeys."),
-        QStringLiteral("folder"));
-    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Start with a sample plan open."));
-    const QCommandLineOption tour(QStringLiteral("tour"),
-        QStringLiteral("Walk through the drafter, save a picture of each step into the folder, and quit; the "
-                       "exit status is 0 only without any warning."),
-        QStringLiteral("folder"));
-    options.addOptions({idlePaints, language, config, open, tour});
+    const OptionList list;
+    list.addTo(options);
     options.process(application);
-    if (options.isSet(language) && options.value(language) != QLatin1String("en")
-        && options.value(language) != QLatin1String("zh")) {
+    if (!knownLanguage(options, list.language)) {
         std::fprintf(stderr, "drafter: --language takes en or zh\n");
         return false;
     }
-    start.countIdlePaints = options.isSet(idlePaints);
-    if (options.isSet(config))
-        start.configurationFolder = QDir(options.value(config)).absolutePath() + QLatin1Char('/');
-    start.openSample = options.isSet(open);
-    if (options.isSet(tour))
-        start.tourFolder = options.value(tour);
+    start.countIdlePaints = options.isSet(list.idlePaints);
+    if (options.isSet(list.config))
+        start.configurationFolder = QDir(options.value(list.config)).absolutePath() + QLatin1Char('/');
+    start.openSample = options.isSet(list.open);
+    if (options.isSet(list.tour))
+        start.tourFolder = options.value(list.tour);
     return true;
 }
 
@@ -161,6 +171,8 @@ bool readOptions(const QApplication& application, StartOptions& start)
 
 int main(int argc, char** argv)
 {
+    if (const int answered = answerWithoutDisplay(argc, argv); answered >= 0)
+        return answered;
     restartForLanguage(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drafter"));
@@ -183,46 +195,30 @@ int main(int argc, char** argv)
     application.processEvents();
 
     const bool ownConfiguration = start.configurationFolder.isEmpty();
-    Host host(ownConfiguration ? prepareConfigurationFolder() : start.configurationFolder, ownConfiguration);
-    PlanDisplayManager plans;
-    Commands commands(plans);
-    ViewWindowCommands viewWindows;
-    LayersPallet layers(plans);
-    PlanPanels panels(plans, [&layers] { layers.refreshSummary(); });
-    QuickTools quickTools;
-    const auto newPlan = [] {
-        if (auto* command
-            = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(L"DrafterNewPlan")))
-            command->onClicked();
-    };
-    WelcomePage welcome(newPlan);
-    Tour walk(start.tourFolder, plans);
-
     int result = 0;
     {
-        tovi::WorkBench workBench;
-        workBench.setDefaultWindowTitle(L"Drafter");
-        workBench.initialize();
-        workBench.setWorkStage(tovi::EWorkStage::Initialized);
+        Drafter drafter(ownConfiguration ? ownConfigurationFolder() : start.configurationFolder, ownConfiguration);
+        Tour walk(start.tourFolder, drafter.plans());
+        drafter.start();
+        tovi::WorkBench& workBench = drafter.workBench();
         splash.setMainWindowId(static_cast<WId>(workBench.windowId()));
         workBench.setWorkStage(tovi::EWorkStage::WelcomePanel);
         if (start.openSample)
-            QTimer::singleShot(0, qApp, newPlan);
+            QTimer::singleShot(0, qApp, [&drafter] { drafter.newPlan(); });
         if (touring)
             walk.start();
         PaintCounter counter;
         if (start.countIdlePaints)
             countIdlePaints(counter);
         result = application.exec();
-        workBench.setWorkStage(tovi::EWorkStage::Closed);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    if (touring) {
-        Tour::stopCountingWarnings();
-        std::printf("%s\n", qPrintable(walk.summary()));
-        std::fflush(stdout);
-        if (!walk.passed())
-            return 1;
+        drafter.close();
+        if (touring) {
+            Tour::stopCountingWarnings();
+            std::printf("%s\n", qPrintable(walk.summary()));
+            std::fflush(stdout);
+            if (!walk.passed())
+                result = 1;
+        }
     }
     return result;
 }

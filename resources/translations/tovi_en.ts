@@ -208,6 +208,14 @@
         <translation>Click "+" to add the picked colour</translation>
     </message>
     <message>
+        <source>把选中的颜色加入常用颜色</source>
+        <translation>Add the picked colour to the frequent colours</translation>
+    </message>
+    <message>
+        <source>删除当前的常用颜色</source>
+        <translation>Remove the current frequent colour</translation>
+    </message>
+    <message>
         <source>界面风格设置</source>
         <translation>Appearance</translation>
     </message>

@@ -27,8 +27,50 @@
 
 #include <drox/DroxListCtrlManager.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace tovi {
 namespace {
+
+/// The windows that were up when the outermost command began; none noted before any command.
+std::optional<std::vector<QPointer<QWidget>>>& windowsBeforeCommand()
+{
+    static std::optional<std::vector<QPointer<QWidget>>> windows;
+    return windows;
+}
+
+void noteWindowsBeforeCommand()
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            windows.emplace_back(window);
+    windowsBeforeCommand() = std::move(windows);
+}
+
+/// Whether the command opened a window that takes the keyboard, such as a pallet: that window
+/// keeps it. Cards, tooltips and windows that refuse the focus do not count.
+bool commandOpenedAWindow()
+{
+    const auto& before = windowsBeforeCommand();
+    if (!before)
+        return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->testAttribute(Qt::WA_ShowWithoutActivating)
+            || window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) || window->windowType() == Qt::ToolTip
+            || window->windowType() == Qt::SplashScreen)
+            continue;
+        if (std::find(before->begin(), before->end(), window) == before->end())
+            return true;
+    }
+    return false;
+}
 
 /// The answers that low layers ask of the layers above.
 void installSeams()
@@ -51,10 +93,12 @@ void installSeams()
                 return;
         }
         Utility::refreshStatus();
-        if (GraphicsCanvas* canvas = GraphicsCanvas::get())
+        GraphicsCanvas* canvas = GraphicsCanvas::get();
+        if (canvas && !commandOpenedAWindow())
             canvas->activateCanvas();
         HotkeyManager::get()->ResetHotKeyPromptMessage();
     };
+    refresh.beforeCommand = noteWindowsBeforeCommand;
     Utility::setStatusRefresh(std::move(refresh));
 
     // Windows hang under the work bench's main window, show its icon and get the components' bar.

@@ -46,6 +46,12 @@ public:
     const std::wstring& caption() override { return m_caption; }
     const std::wstring& fullCaption() override { return m_fullCaption; }
     QWidget* qtWidget() override { return widget.get(); }
+    /// Gives the view a new caption, and a long caption made from it; the host then tells the library.
+    void rename(std::wstring caption)
+    {
+        m_caption = std::move(caption);
+        m_fullCaption = m_caption + L" (full)";
+    }
 
     int closeCalls = 0;
     int activateCalls = 0;

@@ -165,8 +165,10 @@ void Bulletin::retire()
 {
     QtBulletin* card = m_card;
     m_card = nullptr;
-    if (card)
+    if (card) {
         card->stopFading();
+        card->forgetBulletin();
+    }
     m_pallet->hide(true);
     m_pallet->setQtContent(nullptr, true);
     setModal(false);

@@ -13,6 +13,7 @@
 #include <tovi/Components/WorkBench.h>
 
 #include <plix/OwnedRange.h>
+#include <plix/Translator.h>
 #include <plix/UniqueString.h>
 
 #include <QApplication>
@@ -23,10 +24,23 @@ namespace tovi {
 
 namespace {
 
-constexpr int kButtonSide = 14;
+constexpr int kButtonSide = 20;
 
-const wchar_t* const kButtonIcons[]
-    = {L":/images/AssistantPanel/Stair/AnchorLeftTop", L":/images/AssistantPanel/Stair/AnchorRightTop"};
+/// The add and delete buttons of the frequent colours: a plus and a minus, each with a tooltip
+/// that says what it does.
+struct ButtonLook {
+    const wchar_t* icon;
+    const wchar_t* tooltip;
+};
+const ButtonLook kButtonLooks[] = {
+    {L":/images/ColorPicker/Add", L"把选中的颜色加入常用颜色"},
+    {L":/images/ColorPicker/Delete", L"删除当前的常用颜色"},
+};
+
+std::wstring translated(const wchar_t* text)
+{
+    return plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(text));
+}
 
 }  // namespace
 
@@ -45,11 +59,11 @@ ColorPicker::ColorPicker()
     m_buttonAppearance->setWidth(kButtonSide);
     m_buttonAppearance->setHeight(kButtonSide);
     m_buttonAppearance->setBackgroundColor(255, 255, 255, 255);
-    m_buttonAppearance->setIconSize(EIconSize::Size8);
+    m_buttonAppearance->setIconSize(EIconSize::Size16);
 
-    for (const wchar_t* icon : kButtonIcons) {
+    for (const ButtonLook& look : kButtonLooks) {
         auto button = plix::makeOwner<FamilyTypeButton>(m_toolbar.get());
-        button->assignInfo(Info(std::wstring(), std::wstring(), icon));
+        button->assignInfo(Info(std::wstring(), translated(look.tooltip), look.icon));
         m_buttons.push_back(std::move(button));
     }
     makeDialog();

@@ -37,6 +37,7 @@ class Toolbar;
 /// A component that overrides `onPreDisconnectedFromArrangementArea` disconnects from its area in
 /// its own destructor; this one does so for its own hook.
 class TOVI_EXPORT Component : public ArrangementAreaContent, public IToolbarWatcher {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
 public:

@@ -101,6 +101,7 @@ private:
 /// Sent on `eOutput` by the dynamic zone when it is placed: the host's handlers `add` the panels
 /// the zone is to own, in order. Panels never taken die with the request.
 class TOVI_EXPORT GetDynamicPanelEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     GetDynamicPanelEventArgs() = default;

@@ -5,6 +5,8 @@
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/EItemType.h>
 #include <tovi/Base/Items/Item.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -29,7 +31,7 @@ constexpr const char* kFailedToTransfer = "Failed to transfer!";
 
 bool isTreeNode(const Item* item)
 {
-    return item->type() == EItemType::TreeNode;
+    return itemCast<TreeNode>(item) != nullptr;
 }
 
 std::string& lastActivated()
@@ -136,8 +138,13 @@ GraphicsCanvas* IsolatedArrangementArea::graphicsCanvas() const
 
 void GraphicsCanvas::activateCanvas()
 {
-    if (m_qtCanvas && m_qtCanvas->viewWidget())
-        m_qtCanvas->viewWidget()->activateWindow();
+    if (!m_qtCanvas || !m_qtCanvas->viewWidget())
+        return;
+    // The keyboard comes back to the view as well, so that typed hotkeys work after a click on
+    // a ribbon button or after a command that opened a new view.
+    QWidget* view = m_qtCanvas->viewWidget();
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
@@ -210,6 +217,11 @@ void GraphicsCanvas::onDrop(DragMove* drag)
     TOVI_CHECK(drag, "dragMove is nullptr", return );
     Item* source = drag->dragSource();
     TOVI_CHECK(source, "pSource is nullptr", return );
+    // The canvas accepted the node; its tree decides what the drop means.
+    if (auto* node = itemCast<TreeNode>(source)) {
+        if (ItemEventDispatcher* dispatcher = node->eventDispatcher())
+            dispatcher->onDrop(node);
+    }
 }
 
 plix::OwnerPtr<ArrangementAreaContent> GraphicsCanvas::clone()
@@ -322,6 +334,9 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
         if (manager->isShowingAllProjects() || isConnectedInIsolatedWindow())
             return;
         m_assetDisplays = project->assetDisplayList();
+        // A view shown in a window of its own stays that window's: listed here too, its next
+        // activation would pull its widget into this canvas.
+        m_assetDisplays.remove_if([this](IAssetDisplay* one) { return isHeldInIsolatedWindow(one); });
         showNoneUnlessListed();
         return;
     case ProjectDisplayEventArgs::EType::Deactivated:

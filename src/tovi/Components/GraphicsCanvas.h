@@ -55,7 +55,8 @@ public:
     void transfer(GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext);
     /// Lets go of the project's views, showing none unless a view still listed is shown.
     void dropAssetDisplaysOf(const IProjectDisplay* project);
-    /// Gives the shown view's window the activation.
+    /// Gives the shown view's window the activation and the view the keyboard. The end of every
+    /// command calls it, so that typed hotkeys work after a click on a ribbon button.
     void activateCanvas();
     /// The id of the view activated last in any canvas; empty before the first.
     static const std::string& lastActivatedId();

@@ -21,10 +21,11 @@ class QtMessageBoard;
 /// smaller second text, in a free pallet whose header shows the caption and whose footer the
 /// answer buttons. All texts are shown as plain text.
 ///
-/// `popup` answers the index of the footer button that ended the board. Closing it by its header
-/// button answers the index of the footer button "取消" (translated), or -1 without one. Escape
-/// or the window manager's close answer the current footer button, which Tab moves. A board may
-/// pop up again; each popup builds its widget and window anew.
+/// `popup` answers the index of the footer button that was pressed (a click, or Return or Space
+/// on the button that Tab highlighted). Closing it by its header button answers the index of the
+/// footer button "取消" (translated), or -1 without one. Escape or the window manager's close
+/// answer the same "取消", or without one the current button the caller set: never a button the
+/// user only highlighted. A board may pop up again; each popup builds its widget and window anew.
 class TOVI_EXPORT MessageBoard {
 public:
     MessageBoard(const std::wstring& caption, const std::wstring& text, const std::vector<std::wstring>& buttons,

@@ -3,6 +3,7 @@
 #include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Components/IPalletEventHandler.h>
+#include <tovi/Export.h>
 
 #include <plix/OwnerPtr.h>
 
@@ -26,11 +27,12 @@ class Toolbar;
 /// which makes the work bench switch themes; the header's close button and Escape hide the
 /// window and change nothing. Entries of other kinds are not shown.
 ///
-/// One instance lives from load to unload; the host reaches it through
+/// One instance lives from load to unload; the host shows it through
 /// `WorkBench::showPreferenceSettingDialog`. It is built on its first show from the entries of
 /// that moment and reused by later shows, until the work bench that it shows goes, which
-/// `release`s it.
-class PreferenceSettingPallet : public IItemEventHandler, public IPalletEventHandler {
+/// `release`s it. Exported for hosts that choose the theme from code: `preferences` is the one
+/// editor of the main preferences that the library hands out (see docs/hosting.md, Themes).
+class TOVI_EXPORT PreferenceSettingPallet : public IItemEventHandler, public IPalletEventHandler {
 public:
     PreferenceSettingPallet();
     ~PreferenceSettingPallet();

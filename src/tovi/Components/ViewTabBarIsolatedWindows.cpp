@@ -11,6 +11,7 @@
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
@@ -64,12 +65,11 @@ bool ViewTabBar::onDragOff(Tab* tab)
         if (QWidget* window = canvas->windowId() ? QWidget::find(WId(canvas->windowId())) : nullptr)
             drag->appendRepretationWidget(window);
     }
-    // The picture hangs where the tab was grabbed, kept on the tab.
-    if (QWidget* widget = tab->getQtItem() ? tab->getQtItem()->castQWidget() : nullptr) {
-        const QPoint grab = widget->mapFromGlobal(QCursor::pos());
-        drag->setHotSpot(
-            QPoint(qBound(0, grab.x(), widget->width() - 1), qBound(0, grab.y(), widget->height() - 1)), false);
-    }
+    // The picture hangs where the tab was pressed, not where the cursor is once the drag has
+    // gone beyond the start distance.
+    TabBar* bar = itemCast<TabBar>(tab->parent());
+    if (const QtTabBar* view = bar ? bar->qtItem() : nullptr)
+        drag->setHotSpot(view->pressPosition(), true);
     // The drop only notes where it landed: the tab is taken off once the drag loop has ended.
     bool dropped = false;
     QPoint droppedAt;
@@ -77,7 +77,6 @@ bool ViewTabBar::onDragOff(Tab* tab)
         dropped = true;
         droppedAt = QCursor::pos();
     });
-    TabBar* bar = itemCast<TabBar>(tab->parent());
     const int index = bar ? bar->indexOf(tab) : -1;
     drag->setOnRecordJournal(
         [key = key(), index](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {

@@ -171,11 +171,12 @@ WorkBench::WorkBench() : m_defaultWindowTitle(translated(kProductTitle))
 
 WorkBench::~WorkBench()
 {
+    // The host hears of the end first, while the window and the stages it may tidy up still stand.
+    MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
+    sendOutput(&args);
     // A stage still shown would outlive the palette and areas its title bar is coupled with.
     if (m_workStage == EWorkStage::WelcomePanel || m_workStage == EWorkStage::Desktop)
         closeStages();
-    MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
-    sendOutput(&args);
     releasePreferenceSettingPallet();
     if (processWorkBench() != this)
         TOVI_WARN("Another work bench might be working!");

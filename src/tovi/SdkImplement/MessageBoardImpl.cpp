@@ -55,7 +55,11 @@ int MessageBoardImpl::ShowMessageBoardIndirect(const MessageBoardParameter& para
     footer.spacing = 9;
     footer.buttonMargins = {16, 8, 16, 8};
     board.popup(0, 0, parameter.parentWindowId);
-    return pallet->header().clickedButtonIndex == 0 ? kClosedByHeader : pallet->footer().currentButtonIndex;
+    if (pallet->header().clickedButtonIndex == 0)
+        return kClosedByHeader;
+    // Closed without a press of a footer button (Escape): the record's own current button, not
+    // the one the user only highlighted.
+    return board.buttonClicked() != -1 ? board.buttonClicked() : parameter.currentButton;
 }
 
 }  // namespace tovi

@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 #include "support/RealInput.h"
@@ -13,7 +14,7 @@
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtCheckGroup.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
@@ -200,7 +201,7 @@ TEST_F(DynamicPanelInputTest, EachEditOnARowIsAnnouncedOnceAndAHostValueShowsOnI
     auto* block = itemCast<NameValuePairBlock>(rows->rawContents()[4]);
     ASSERT_NE(block, nullptr);
     auto* layersButton = valueAt<CheckListButton>(*block, 0);
-    auto* layersView = layersButton ? dynamic_cast<QtCheckListButton*>(layersButton->getQtItem()) : nullptr;
+    auto* layersView = layersButton ? dynamic_cast<QtToolButton*>(layersButton->getQtItem()) : nullptr;
     ASSERT_NE(layersView, nullptr);
     clickOn(layersView);
     TOVI_WAIT_OR_STOP(layersView->dropDownBoard() && layersView->dropDownBoard()->isVisible());

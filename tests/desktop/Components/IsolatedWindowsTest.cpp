@@ -36,9 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <list>
@@ -277,6 +279,40 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
     EXPECT_FALSE(bar->returnButton()->enabled());
     QTest::qWait(200);
     EXPECT_FALSE(Balloon::get()->visible()) << "no balloon points at a button that has gone";
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, ATornOffTabHangsFromThePointWhereItWasPressed)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    host.open("1-3", L"Roof");
+    TabBar* tabs = ViewTabBar::get()->tabBar();
+
+    // The first tab is grabbed near its left edge and pulled down, further than the start-drag
+    // distance: once straight down, once after sliding it a little along the row, which it
+    // follows at the point where it was grabbed. The hot spot is read while the drag runs.
+    for (const int slide : {0, 24}) {
+        QWidget* tab = widgetOf(tabs->rawTabs()[0]);
+        TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+        const QPoint grabbed(6, tab->height() / 3);
+        const std::size_t before = windows().size();
+        QPoint hotSpot(-1, -1);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* drag = tab->findChild<QDrag*>())
+                hotSpot = drag->hotSpot();
+        });
+        poll.start(10);
+        const QPoint along = grabbed + QPoint(slide, 0);
+        ASSERT_TRUE(
+            xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep "
+                               "0.2 mousemove %4 sleep 0.2 mousemove %5 sleep 0.2 mouseup 1")
+                    .arg(screenPoint(tab, grabbed), screenPoint(tab, along), screenPoint(tab, along + QPoint(0, 60)),
+                        screenPoint(tab, along + QPoint(0, 300)), screenPoint(tab, along + QPoint(200, 400)))));
+        TOVI_WAIT_OR_STOP(windows().size() == before + 1);
+        EXPECT_EQ(hotSpot, grabbed) << "slid by " << slide
+                                    << ": the picture hangs from the grab, not from where the drag began";
+    }
 }
 
 TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndTheReturnButtonBringsThemBack)

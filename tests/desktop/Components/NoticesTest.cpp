@@ -13,6 +13,8 @@
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <plix/Translator.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -76,17 +78,31 @@ TEST(Notices, ABurstOfCardsOnScreenLeavesAtMostThreeAndTheSameTextOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(Notices, TabMovesTheBoardsHighlightAndEscapeAnswersIt)
+TEST(Notices, TabMovesTheBoardsHighlightWhichReturnPressesAndEscapeDoesNot)
 {
     ScopedPalette palette {ETheme::Light};
-    MessageBoard board(L"Export", L"Export the drawing?", {L"Yes", L"No", L"Cancel"}, 0);
-    for (int round = 0; round < 2; ++round) {
-        QTimer::singleShot(300, [] {
-            input::pointer({QStringLiteral("key"), QStringLiteral("Tab")});
-            input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
-        });
-        ModalPatience patience;
-        EXPECT_EQ(board.popup(200, 200, 0), 1) << "round " << round;
+    const std::wstring cancel = plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"取消"));
+    struct Case {
+        std::vector<std::wstring> buttons;
+        const char* key;
+        int answer;
+    };
+    // The caller makes the first button current; one Tab highlights the second.
+    const Case cases[] = {
+        {{L"Clear", L"Keep", L"Later"}, "Return", 1},
+        {{L"Clear", L"Keep", L"Later"}, "Escape", 0},  // no cancel button: the caller's own
+        {{L"Clear", L"Later", cancel}, "Escape", 2},  // the cancel button, as the close mark
+    };
+    for (const Case& c : cases) {
+        MessageBoard board(L"Clear", L"Clear the drawing?", c.buttons, 0);
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(300, [key = c.key] {
+                input::pointer({QStringLiteral("key"), QStringLiteral("Tab")});
+                input::pointer({QStringLiteral("key"), QLatin1String(key)});
+            });
+            ModalPatience patience;
+            EXPECT_EQ(board.popup(200, 200, 0), c.answer) << c.key << ", round " << round;
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

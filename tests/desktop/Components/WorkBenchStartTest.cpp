@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/RealInput.h"
@@ -13,7 +14,6 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
-#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -428,7 +428,7 @@ QtPallet* openPreferencePallet(WorkBench& workBench, std::vector<QAbstractButton
     if (!shell || !QTest::qWaitForWindowExposed(shell->qtWidget()))
         return nullptr;
     thumbnails.clear();
-    for (QtCheckButton* button : shell->qtWidget()->findChildren<QtCheckButton*>())
+    for (QtButtonEx* button : test::buttonViewsOfKind(*shell->qtWidget(), EItemType::CheckButton))
         thumbnails.push_back(button);
     return thumbnails.size() == 2 ? shell : nullptr;
 }

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <set>
+
 namespace tovi {
 namespace {
 
@@ -18,10 +20,17 @@ TEST(QtPresetColorBoard, ShadesRunFromDarkThroughTheHueToPale)
     EXPECT_LT(shades[0].valueF(), shades[5].valueF());
     EXPECT_LT(shades[12].saturationF(), shades[7].saturationF());
 
+    // Twenty-six greys, none twice, from black at the first cell to white at the last.
     const QtColorWell::Colors greys = QtPresetColorBoard::greyRamp();
-    EXPECT_EQ(greys[0][12], QColor(Qt::black));
-    EXPECT_EQ(greys[1][0], QColor(Qt::black));
+    EXPECT_EQ(greys[0][0], QColor(Qt::black));
     EXPECT_EQ(greys[1][12], QColor(Qt::white));
+    std::set<QRgb> distinct;
+    for (const std::vector<QColor>& row : greys)
+        for (const QColor& grey : row) {
+            EXPECT_EQ(grey.saturation(), 0);
+            distinct.insert(grey.rgb());
+        }
+    EXPECT_EQ(distinct.size(), 26u);
 }
 
 TEST(QtPresetColorBoard, PickingACellKeepsItsColourForTheCommonlyUsedBoard)

@@ -72,9 +72,13 @@ TEST_F(ColorPickerTest, IsOneObjectWithItsToolbarOfAddAndDeleteButtons)
     EXPECT_EQ(plix::UniqueString::Find("AddCommonUsedColorPickerToolBar", false), picker->getToolBar()->uniqueKey());
     const std::vector<FamilyTypeButton*> buttons = picker->buttons();
     ASSERT_EQ(2u, buttons.size());
-    EXPECT_EQ(L":/images/AssistantPanel/Stair/AnchorLeftTop/", buttons[0]->info()->iconDir());
+    // A plus and a minus, large enough to hit, each saying what it does.
+    EXPECT_EQ(L":/images/ColorPicker/Add/", buttons[0]->info()->iconDir());
+    EXPECT_EQ(L":/images/ColorPicker/Delete/", buttons[1]->info()->iconDir());
+    EXPECT_FALSE(buttons[0]->info()->tooltip().empty());
+    EXPECT_FALSE(buttons[1]->info()->tooltip().empty());
     EXPECT_EQ(picker->getToolBar(), buttons[1]->parent());
-    EXPECT_EQ(14, picker->getButtonAppearanceSetting()->width());
+    EXPECT_GE(picker->getButtonAppearanceSetting()->width(), 20);
 }
 
 TEST_F(ColorPickerTest, ReadsAndWritesAllFourBytesAndOffersAlphaOnlyWhileEnabled)
@@ -221,19 +225,32 @@ TEST_F(CommonlyUsedColorBoardTest, AddedColoursFillTheWellInOrderAndTheTwentySev
     EXPECT_EQ(preset.shadeWell()->colorAt(25 % 12, 25 % 13), board.well()->colorAt(1, 12));
 }
 
-TEST_F(CommonlyUsedColorBoardTest, TheSecondButtonKeepsTheColoursAndAPickedCellIsReported)
+TEST_F(CommonlyUsedColorBoardTest, TheDeleteButtonRemovesTheCurrentColourAndAPickedCellIsReported)
 {
     board.show();
-    for (int row : {1, 2, 3}) {
+    for (int row : {1, 2, 3, 4}) {
         pickPreset(row, 0);
         board.addButton()->click();
     }
+    const auto shade = [this](int row) { return preset.shadeWell()->colorAt(row, 0); };
     board.well()->setCurrent(0, 1);
     board.deleteButton()->click();
-    EXPECT_EQ((std::vector<QColor> {preset.shadeWell()->colorAt(1, 0), preset.shadeWell()->colorAt(2, 0),
-                  preset.shadeWell()->colorAt(3, 0)}),
-        ColorBoardsState::get().commonlyUsedColors);
-    EXPECT_EQ(preset.shadeWell()->colorAt(2, 0), board.well()->colorAt(0, 1));
+    EXPECT_EQ((std::vector<QColor> {shade(1), shade(3), shade(4)}), ColorBoardsState::get().commonlyUsedColors);
+    EXPECT_EQ(shade(3), board.well()->colorAt(0, 1)) << "the colours after it move up";
+    EXPECT_FALSE(board.well()->colorAt(0, 3).isValid());
+    // On a blank cell the newest colour goes; the last one gone, the hint shows again.
+    board.well()->setCurrent(1, 5);
+    board.deleteButton()->click();
+    EXPECT_EQ((std::vector<QColor> {shade(1), shade(3)}), ColorBoardsState::get().commonlyUsedColors);
+    board.deleteButton()->click();
+    board.deleteButton()->click();
+    board.deleteButton()->click();
+    EXPECT_TRUE(ColorBoardsState::get().commonlyUsedColors.empty());
+    EXPECT_FALSE(board.well()->isVisible());
+    for (int row : {1, 2}) {
+        pickPreset(row, 0);
+        board.addButton()->click();
+    }
 
     std::vector<QColor> reported;
     QObject::connect(

@@ -3,7 +3,15 @@
 #include "support/Palette.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/DragMove/DragMove.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
+#include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
@@ -11,6 +19,10 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -220,6 +232,61 @@ TEST_F(GraphicsCanvasTest, TheFinishOverlayTakesTheNewThemesColours)
     canvas.onEvent(&changed);
     EXPECT_NE(overlay->styleSheet(), light);
     EXPECT_TRUE(overlay->styleSheet().contains(colorOf(ColorCode::PanelM)));
+}
+
+TEST_F(GraphicsCanvasTest, ATreeNodeDroppedOnTheCanvasIsReportedToItsTree)
+{
+    struct Drops : IItemEventHandler {
+        std::vector<TreeNode*> dropped;
+        void onDrop(TreeNode* node) override { dropped.push_back(node); }
+    } drops;
+    Toolbar toolbar {plix::UniqueString::Find("CanvasDropTree", true)};
+    plix::OwnerPtr<AppearanceSetting> look
+        = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::TreeWithNodeButtons);
+    toolbar.setAppearanceSetting(look);
+    toolbar.setEventHandler(&drops);
+    TreeBoard* board = toolbar.addTreeBoard();
+    QtTreeBoard view(board);
+    TreeNode* node = board->addTree();
+    ASSERT_TRUE(node);
+    {
+        plix::OwnerPtr<DragMove> drag = DragMove::make(node, DragMove::Content);
+        ASSERT_TRUE(drag);
+        ASSERT_TRUE(canvas.onDoesAcceptDrop(drag.get()));
+        canvas.onDrop(drag.get());
+    }
+    EXPECT_EQ(drops.dropped, std::vector<TreeNode*> {node}) << "an accepted drop is not lost";
+
+    Text* text = toolbar.addContent<Text>();
+    plix::OwnerPtr<DragMove> drag = DragMove::make(text, DragMove::Content);
+    ASSERT_TRUE(drag);
+    EXPECT_FALSE(canvas.onDoesAcceptDrop(drag.get())) << "only tree nodes land on a canvas";
+    canvas.onDrop(drag.get());
+    EXPECT_EQ(drops.dropped.size(), 1u);
+}
+
+TEST_F(GraphicsCanvasTest, APressOnTheViewMakesItsUnitActiveWhereverTheCursorIs)
+{
+    ArrangementArea* canvasArea = canvas.arrangementArea();
+    canvasArea->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    FakeView* a = project.addView("1-1", L"a");
+    openAndActivate(a);
+    other->setDirectDisplayUnitActive(true);
+    ASSERT_FALSE(canvasArea->isDirectDisplayUnitActive());
+    QWidget* window = canvas.qtWidget()->window();
+    window->resize(400, 300);
+    canvas.qtWidget()->setGeometry(0, 0, 400, 300);
+    window->show();
+    canvas.qtWidget()->layout()->activate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // A replayed or sent press comes with its own position; the pointer may be anywhere.
+    QCursor::setPos(window->mapToGlobal(QPoint(390, 290)) + QPoint(300, 300));
+    ASSERT_NE(QApplication::widgetAt(QCursor::pos()), a->qtWidget());
+    QTest::mouseClick(a->qtWidget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(canvasArea->isDirectDisplayUnitActive());
 }
 
 TEST(GraphicsCanvas, TheMainCanvasIsRegisteredAndClonesAreNot)

@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/ColorDialogs.h"
 #include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
@@ -24,7 +25,6 @@
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
-#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtCheck.h>
 #include <tovi/Base/Items/Qt/QtColorControl.h>
@@ -1572,8 +1572,8 @@ public:
         QtPallet* shell = shown();
         if (!shell || !shell->footerWidget() || shell->footerWidget()->buttons().empty())
             return false;
-        const QList<QtCheckButton*> thumbnails = shell->qtWidget()->findChildren<QtCheckButton*>();
-        for (QtCheckButton* thumbnail : thumbnails)
+        const QList<QtButtonEx*> thumbnails = test::buttonViewsOfKind(*shell->qtWidget(), EItemType::CheckButton);
+        for (QtButtonEx* thumbnail : thumbnails)
             if (!thumbnail->isChecked()) {
                 clickOn(thumbnail);
                 break;

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -262,6 +263,12 @@ TEST_F(IsolatedViewWindows, AProjectThatStopsBeingActiveTakesItsWindowsBackAndHi
 
     send(ProjectKind::Activated, &project);
     EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"})) << "a view in a window gets no second tab";
+    EXPECT_EQ(canvas->assetDisplayById(a->id()), nullptr) << "nor a second place in the main canvas";
+    // Its host activating it again leaves it in its window, where the main canvas cannot take it.
+    send(AssetKind::Activated, a);
+    ASSERT_EQ(windows().size(), 1u);
+    EXPECT_EQ(a->widget->window(), windowOf(windows().front()));
+    EXPECT_NE(canvas->qtGraphicsCanvas()->viewWidget(), a->widget.get());
 
     send(ProjectKind::Deactivated, &project);
     EXPECT_TRUE(windows().empty());
@@ -274,6 +281,27 @@ TEST_F(IsolatedViewWindows, AProjectThatStopsBeingActiveTakesItsWindowsBackAndHi
     EXPECT_NE(canvas->assetDisplayById(a->id()), nullptr);
 }
 
+TEST_F(IsolatedViewWindows, AWindowsOwnBarKeepsItsOneTabWhateverTheHostSaysOfOthers)
+{
+    open("1-1", L"a");
+    ASSERT_TRUE(tearOff(0));
+    ViewTabBar* minor = windows().front()->viewTabBar();
+    ASSERT_TRUE(minor);
+    constexpr auto kNoManagerChange = DisplayManagerEventArgs::EType(7);  // a type no one acts on
+    // Each event reaches every bar; only the main one answers it. (A change of the show-all
+    // mode takes every window back first.)
+    const std::vector<std::function<void()>> events {
+        [&] { open("1-2", L"b"); },
+        [&] { send(ProjectKind::Activated, &project); },
+        [&] { sendArgs<DisplayManagerEventArgs>(kNoManagerChange, &manager); },
+    };
+    for (const auto& event : events) {
+        event();
+        EXPECT_EQ(tabIds(minor), (std::vector<std::string> {"1-1"}));
+    }
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"}));
+}
+
 TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimits)
 {
     FakeView* a = open("1-1", L"a");
@@ -282,8 +310,13 @@ TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimit
     QtWindow* window = windowOf(area);
     EXPECT_EQ(window->minimumSize(), QSize(240, 60));
 
+    a->rename(L"Cellar");
     send(AssetKind::CaptionChanged, a);
-    EXPECT_EQ(window->windowTitle().toStdWString(), a->fullCaption());
+    EXPECT_EQ(window->windowTitle().toStdWString(), L"Cellar (full)");
+    ViewTabBar* minor = area->viewTabBar();
+    ASSERT_TRUE(minor);
+    ASSERT_EQ(minor->tabBar()->rawTabs().size(), 1u);
+    EXPECT_EQ(minor->tabBar()->rawTabs()[0]->caption(), L"Cellar") << "the window's own tab follows too";
 
     window->move(40, 50);
     QCoreApplication::processEvents();

@@ -252,6 +252,7 @@ TEST(PalletFooterRow, ALabelOnlyFooterIsTallEnoughForItsLabelAndEveryLabelIsColo
     ScopedPalette palette {ETheme::Dark};
     Pallet pallet;
     pallet.rFooter().leftItems = {{1, L"First"}, {7, L"skipped"}, {1, L"Second"}};
+    pallet.rFooter().currentButtonIndex = 2;
     QtPalletFooter footer(&pallet);
     ASSERT_EQ(footer.labels().size(), 2u);
     EXPECT_TRUE(footer.buttons().empty());
@@ -261,7 +262,10 @@ TEST(PalletFooterRow, ALabelOnlyFooterIsTallEnoughForItsLabelAndEveryLabelIsColo
     for (QLabel* label : footer.labels())
         EXPECT_EQ(
             label->palette().color(QPalette::WindowText), QColor(text.red(), text.green(), text.blue(), text.alpha()));
-    footer.selectNextButton();  // nothing to walk
+    footer.selectNextButton();
+    footer.selectPreviousButton();
+    EXPECT_EQ(footer.currentButton(), nullptr) << "Tab has nothing to walk";
+    EXPECT_EQ(pallet.footer().currentButtonIndex, 2) << "nor an index to write";
 }
 
 TEST(PalletFooterRow, ButtonsFitTheirTextAndAnOutOfRangeIndexSelectsTheFirst)

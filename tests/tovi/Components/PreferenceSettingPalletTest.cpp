@@ -1,7 +1,7 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 
 #include <tovi/Base/Items/Button/CheckButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
@@ -43,9 +43,9 @@ QtPallet* preferencePallet()
 }
 
 /// The thumbnails of a shown pallet, light first.
-std::vector<QtCheckButton*> thumbnails(QtPallet& shell)
+std::vector<QtButtonEx*> thumbnails(QtPallet& shell)
 {
-    const QList<QtCheckButton*> buttons = shell.qtWidget()->findChildren<QtCheckButton*>();
+    const QList<QtButtonEx*> buttons = test::buttonViewsOfKind(*shell.qtWidget(), EItemType::CheckButton);
     return {buttons.begin(), buttons.end()};
 }
 
@@ -88,7 +88,7 @@ TEST(PreferenceSettingPallet, ShowsTheThemeAsTwoThumbnailsAndItsCloseButtonChang
     ASSERT_EQ(captions.size(), 1);
     EXPECT_EQ(captions.front()->item()->text(), L"主题");
     EXPECT_TRUE(captions.front()->item()->isReadOnly());
-    std::vector<QtCheckButton*> buttons = thumbnails(*shell);
+    std::vector<QtButtonEx*> buttons = thumbnails(*shell);
     ASSERT_EQ(buttons.size(), 2u);
     for (int index = 0; index < 2; ++index) {
         auto* item = itemCast<CheckButton>(buttons[index]->item());

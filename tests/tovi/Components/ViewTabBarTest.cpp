@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "support/FakeDisplays.h"
 #include "support/Palette.h"
+#include "support/Wait.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/Balloon/Balloon.h>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -201,11 +203,27 @@ TEST_F(ViewTabBarTest, HoveringATabShowsItsLongCaptionInTheBalloon)
     open(a);
     Tab* tab = tabs()->rawTabs()[0];
     QWidget anchor;
-    anchor.resize(80, 24);
+    anchor.setGeometry(30, 40, 80, 24);
+    Balloon* balloon = Balloon::get();
+    balloon->setDelayToShow(900);  // a host's leftover, which the reset drops
     bar->onHovered(tab, true, &anchor);
-    EXPECT_TRUE(Balloon::get()->visible());
+    EXPECT_TRUE(balloon->visible());
+    EXPECT_EQ(balloon->caption(), a->fullCaption()) << "the long caption, as plain text";
+    const QPoint corner = anchor.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(balloon->planet().x, corner.x());
+    EXPECT_EQ(balloon->planet().y, corner.y());
+    EXPECT_EQ(balloon->planet().width, 80);
+    EXPECT_EQ(balloon->planet().height, 24);
+    EXPECT_TRUE(balloon->wantArrow());
+    EXPECT_EQ(balloon->placement(), Balloon::Below);
+    EXPECT_EQ(balloon->align(), Balloon::Centre);
+    EXPECT_EQ(balloon->delayToShow(), Balloon().delayToShow());
+
     bar->onHovered(tabs(), true, &anchor);
-    EXPECT_FALSE(Balloon::get()->visible()) << "anything but a tab hides the balloon";
+    EXPECT_FALSE(balloon->visible()) << "anything but a tab hides the balloon";
+    bar->onHovered(tab, true, &anchor);
+    bar->onHovered(tab, false, &anchor);
+    EXPECT_FALSE(balloon->visible()) << "leaving the tab hides it";
 }
 
 }  // namespace
@@ -300,7 +318,8 @@ TEST_F(ViewTabBarTest, TheMainBarKeepsItsTabsToItsWidthAndItsListReachesTheOther
     EXPECT_LE(width, bar->barWidth());
     EXPECT_TRUE(bar->showMoreButton()->visible());
     EXPECT_EQ(currentId(), "1-12") << "the view opened last is current, and shown";
-    EXPECT_LT(tabs()->currentIndex(), shown);
+    EXPECT_EQ(tabs()->currentIndex(), 11) << "in its own place in the bar";
+    EXPECT_EQ(row->shownTabs().back()->item(), tabs()->currentTab());
 
     // Picking a tab left out from the list brings it into the row and activates its view.
     bar->popupShowMoreList();
@@ -311,8 +330,43 @@ TEST_F(ViewTabBarTest, TheMainBarKeepsItsTabsToItsWidthAndItsListReachesTheOther
     bar->onCurrentIndexChanged(board, leftOut, board->children().front());
     EXPECT_EQ(currentId(), picked);
     EXPECT_EQ(views[picked]->activateCalls, activations + 1);
-    EXPECT_LT(tabs()->currentIndex(), row->shownTabs().size());
+    EXPECT_EQ(tabs()->currentIndex(), leftOut) << "the bar keeps its order";
+    EXPECT_EQ(tabIds()[leftOut], picked);
     EXPECT_EQ(row->shownTabs().back()->item(), tabs()->currentTab()) << "in the last place of the row";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTabBarTest, AClickOnATabAsksItsViewToActivateOnce)
+{
+    std::map<std::string, FakeView*> views;
+    for (const char* id : {"1-1", "1-2"})
+        open(views[id] = project.addView(id, L"View"));
+    QWidget* widget = bar->qtWidget();
+    widget->window()->show();
+    widget->resize(800, 32);
+    QApplication::processEvents();
+    QtTabBar* row = tabs()->qtItem();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->shownTabs().size(), 2);
+    const auto viewAt
+        = [&](int shown) { return views[row->shownTabs()[shown]->item()->userData().cast<std::string>()]; };
+
+    // A quick click, a click held past the click-or-drag delay, and a click on the current tab.
+    for (const auto& [shown, holdFor] : {std::pair {0, 0}, std::pair {1, 300}, std::pair {1, 0}}) {
+        FakeView* view = viewAt(shown);
+        const QPoint at = row->shownTabs()[shown]->geometry().center();
+        const int before = view->activateCalls;
+        QTest::mousePress(row, Qt::LeftButton, {}, at);
+        if (holdFor)
+            QTest::qWait(holdFor);
+        QTest::mouseRelease(row, Qt::LeftButton, {}, at);
+        TOVI_WAIT_FOR(view->activateCalls > before);
+        QTest::qWait(300);
+        EXPECT_EQ(view->activateCalls, before + 1) << "a click is one request, not one per timer";
+    }
 }
 
 }  // namespace

@@ -115,6 +115,42 @@ TEST(WorkBench, GoesThroughItsStagesFramingEachRealSwitchWithTwoEvents)
     EXPECT_EQ(WorkBench::get(), nullptr);
 }
 
+TEST(WorkBench, AWorkBenchDestroyedOnAStageSaysSoWhileItsWindowAndDesktopStillStand)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    /// What a host finds when it hears that the main window is about to go.
+    struct Witness : INotificationCenterEventHandler {
+        Witness() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Witness() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* alive = args ? static_cast<MainWindowALiveChangedEventArgs*>(
+                              args->QueryObject(MainWindowALiveChangedEventArgs::ClassType()))
+                               : nullptr;
+            if (!alive || alive->state() != MainWindowALiveChangedEventArgs::Destroying || !WorkBench::exists())
+                return;
+            heard = true;
+            window = WorkBench::get()->qtWorkBenchWindow() != nullptr;
+            desktop = WorkBench::get()->desktop() != nullptr;
+        }
+        bool heard = false;
+        bool window = false;
+        bool desktop = false;
+    } witness;
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench = nullptr;  // without the host taking the stages down first
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+    ASSERT_TRUE(witness.heard);
+    EXPECT_TRUE(witness.window) << "the report comes first, the teardown after it";
+    EXPECT_TRUE(witness.desktop);
+}
+
 TEST(WorkBench, RegistersItsServicesForOtherModulesUntilItGoes)
 {
     {

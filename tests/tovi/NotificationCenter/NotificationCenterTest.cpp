@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace tovi;
@@ -47,7 +49,29 @@ void send(ENotificationChannel channel, INotificationCenterEventArgs* args)
     NotificationCenter::get()->send(channel, args);
 }
 
+/// Declares the trio in a private section: the trio and what follows it stay private.
+class PrivateTrio : public INotificationCenterEventArgs {
+    TOVI_CLASS_TYPE_DECLARE()
+    int hidden() const { return 0; }
+};
+
+template<class T, class = void> struct HasVisibleHidden : std::false_type {
+};
+template<class T>
+struct HasVisibleHidden<T, std::void_t<decltype(std::declval<const T&>().hidden())>> : std::true_type {
+};
+template<class T, class = void> struct HasVisibleClassType : std::false_type {
+};
+template<class T> struct HasVisibleClassType<T, std::void_t<decltype(T::ClassType())>> : std::true_type {
+};
+
+static_assert(!HasVisibleHidden<PrivateTrio>::value, "the type-test macro opened the lines after it to everyone");
+static_assert(!HasVisibleClassType<PrivateTrio>::value, "the type-test macro changed the access it stands in");
+static_assert(HasVisibleClassType<CloseDesktopEventArgs>::value, "an argument class hides its type test");
+
 }  // namespace
+
+TOVI_CLASS_TYPE_DEFINE(PrivateTrio, INotificationCenterEventArgs)
 
 TEST(NotificationCenter, CallsHandlersOnceEachInSubscriptionOrderAndStampsTheChannel)
 {
@@ -143,4 +167,10 @@ TEST(NotificationCenter, TypeTestsCompareInternedAddressesAndKnowTheBases)
     EXPECT_EQ(base->QueryObject(copy.c_str()), nullptr);
     EXPECT_EQ(base->QueryObject(nullptr), nullptr);
     EXPECT_EQ(args.oldWorkStage(), EWorkStage::WelcomePanel);
+
+    // A private trio still answers through the base.
+    PrivateTrio probe;
+    const INotificationCenterEventArgs& probeBase = probe;
+    EXPECT_NE(probeBase.ObjectKind(), INotificationCenterEventArgs::ClassType());
+    EXPECT_EQ(probeBase.QueryObject(probeBase.ObjectKind()), &probe);
 }

@@ -71,11 +71,13 @@ TEST(SdkObjects, ABoardThroughTheInterfaceAnswersTheButtonTheCloseMarkAndEscape)
     whenUp([](QtPallet& shell) { shell.headerWidget()->headerButtons().at(0)->click(); });
     EXPECT_EQ(MessageBoardInterface::Get()->ShowMessageBoardIndirect(record), -2);
 
+    // Tab wraps the highlight from the last button to the first; Escape does not answer it but
+    // the record's own current button.
     whenUp([](QtPallet& shell) {
         QTest::keyClick(shell.qtWidget(), Qt::Key_Tab);
         QTest::keyClick(shell.qtWidget(), Qt::Key_Escape);
     });
-    EXPECT_EQ(MessageBoardInterface::Get()->ShowMessageBoardIndirect(record), 0) << "Tab wrapped from the last";
+    EXPECT_EQ(MessageBoardInterface::Get()->ShowMessageBoardIndirect(record), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -17,9 +17,9 @@ TOVI_EXPORT const char* internClassType(const char* name);
 
 }  // namespace tovi
 
-/// In the class body of a class whose base declares the trio.
+/// In the class body of a class whose base declares the trio, under `public:`: the trio takes the
+/// access that stands before it, and the lines after it keep that access too.
 #define TOVI_CLASS_TYPE_DECLARE()                                                                                      \
-public:                                                                                                                \
     static const char* ClassType();                                                                                    \
     const char* ObjectKind() const override;                                                                           \
     void* QueryObject(const char* classType) const override;

@@ -19,7 +19,8 @@ constexpr int kLargestNumber = 1000000;
 TOVI_EXPORT int integerOf(const QString& text, bool* ok = nullptr);
 
 /// The attributes of one element as the configuration files spell their values: booleans are
-/// exactly "True" or "False", integers decimal text (`integerOf`).
+/// exactly "True" or "False", integers decimal text (`integerOf`). Holds its own copy, which
+/// shares the reader's text, so it may outlive the reader's answer that it was made from.
 class XmlAttributes {
 public:
     explicit XmlAttributes(const QXmlStreamAttributes& attributes) : m_attributes(attributes) { }
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    const QXmlStreamAttributes& m_attributes;
+    QXmlStreamAttributes m_attributes;
 };
 
 }  // namespace tovi

@@ -44,6 +44,13 @@ QPixmap grabOf(QWidget* widget)
     return grab;
 }
 
+/// `content` while it is still registered: a content may go during Qt's drag loop or while
+/// another one is asked.
+ArrangementAreaContent* registered(ArrangementAreaContent* content)
+{
+    return content && ArrangementAreaContentManager::get()->contents().count(content) ? content : nullptr;
+}
+
 long areaOf(const ArrangementArea* area)
 {
     return static_cast<long>(area->width()) * area->height();
@@ -93,35 +100,43 @@ void DragMove::run()
         m_drag->exec(Qt::MoveAction);
 }
 
+ArrangementAreaContent* DragMove::drappableContent() const
+{
+    return registered(m_drappableContent);
+}
+
 void DragMove::moveTo(int x, int y)
 {
     if (!(m_dropTarget & Content))
         return;
-    if (m_drappableContent && m_drappableContent->arrangementArea()
-        && m_drappableContent->arrangementArea()->contains(x, y, 0))
+    ArrangementAreaContent* current = drappableContent();
+    if (current && current->arrangementArea() && current->arrangementArea()->contains(x, y, 0))
         return;
     m_drappableContent = nullptr;
     ArrangementAreaContent* best = nullptr;
     // A copy: a content asked for its opinion may come or go.
     const std::set<ArrangementAreaContent*> contents = ArrangementAreaContentManager::get()->contents();
     for (ArrangementAreaContent* content : contents) {
+        if (!registered(content))
+            continue;
         const ArrangementArea* area = content->arrangementArea();
         if (!area || !area->contains(x, y, 0))
             continue;
-        if (best && areaOf(best->arrangementArea()) <= areaOf(area))
+        best = registered(best);
+        if (best && best->arrangementArea() && areaOf(best->arrangementArea()) <= areaOf(area))
             continue;
         m_pendingContent = content;
         if (content->onDoesAcceptDrop(this))
             best = content;
         m_pendingContent = nullptr;
     }
-    m_drappableContent = best;
+    m_drappableContent = registered(best);
 }
 
 void DragMove::drop()
 {
-    if (m_drappableContent)
-        m_drappableContent->onDrop(this);
+    if (ArrangementAreaContent* content = drappableContent())
+        content->onDrop(this);
     else if (m_onDrop)
         m_onDrop(this);
 }
@@ -209,7 +224,7 @@ bool DragMove::onQtDragMoveEvent(QWidget* widget, QDragMoveEvent* event)
     const QPoint global = widget->mapToGlobal(event->pos());
     DragMove* drag = current();
     drag->moveTo(global.x(), global.y());
-    if (!drag->m_drappableContent && !(drag->m_dropTarget & Anywhere))
+    if (!drag->drappableContent() && !(drag->m_dropTarget & Anywhere))
         event->ignore();
     else
         event->accept();

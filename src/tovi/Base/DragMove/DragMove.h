@@ -3,6 +3,7 @@
 #include <tovi/Export.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <QPointer>
 
@@ -63,7 +64,8 @@ public:
     static bool onQtDragMoveEvent(QWidget* widget, QDragMoveEvent* event);
     static bool onQtDropEvent(QWidget* widget, QDropEvent* event);
 
-    Item* dragSource() const { return m_dragSource; }
+    /// The dragged item; null once it has gone during the drag.
+    Item* dragSource() const { return m_dragSource.get(); }
     unsigned char dropTarget() const { return m_dropTarget; }
     const DropCallback& onDrop() const { return m_onDrop; }
     void setOnDrop(DropCallback callback) { m_onDrop = std::move(callback); }
@@ -72,7 +74,8 @@ public:
     bool ownerless() const { return m_ownerless; }
     /// The source let go of its owner; the desktop widget deletes the drag-move at the next release.
     void setOwnerless() { m_ownerless = true; }
-    ArrangementAreaContent* drappableContent() const { return m_drappableContent; }
+    /// The accepting content under the cursor; null once it has gone during the drag.
+    ArrangementAreaContent* drappableContent() const;
     /// The content being asked whether it accepts the drop, while it is asked.
     ArrangementAreaContent* pendingContent() const { return m_pendingContent; }
 
@@ -80,7 +83,7 @@ private:
     /// `widget` is the item's own, whose picture the drag shows; `source` the one it drags from.
     DragMove(Item* item, QWidget* widget, QWidget* source, unsigned char dropTarget);
 
-    Item* m_dragSource;
+    plix::WeakPtr<Item> m_dragSource;
     unsigned char m_dropTarget;
     DropCallback m_onDrop;
     JournalCallback m_onRecordJournal;

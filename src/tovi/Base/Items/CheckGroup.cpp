@@ -138,6 +138,10 @@ void CheckGroup::onCurrentIndexChanged(int index)
 void CheckGroup::onCheckStatusChanged(int index, bool checked)
 {
     SetCheckStatus(index, checked, true);
+    // Another exclusive group of the same input reports its pick as the entry turned on; this
+    // group shows by its selected index, which follows.
+    if (m_exclusive && checked)
+        SetSelectedIndex(index, true);
 }
 
 }  // namespace tovi

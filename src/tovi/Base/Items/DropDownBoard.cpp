@@ -5,6 +5,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
@@ -43,6 +44,9 @@ DropDownBoard::~DropDownBoard()
 AppearanceSetting& DropDownBoard::contextMenuAppearanceSetting()
 {
     static AppearanceSetting setting(AppearanceSetting::EStyle::ContextMenu);
+    // The setting holds copies of the palette's colours: styled again, in place, for each board,
+    // so that a board made after a change of theme wears the new one.
+    setting.setStyle(AppearanceSetting::EStyle::ContextMenu);
     return setting;
 }
 
@@ -216,12 +220,17 @@ void DropDownBoard::setCurrentItem(Item* item)
 
 void DropDownBoard::onCurrentItemClick(Item* item)
 {
-    const int index = menuItemIndex(item);
-    TOVI_CHECK(index >= 0, "index out of range", return );
+    TOVI_CHECK(menuItemIndex(item) >= 0, "index out of range", return );
+    // A check list's rows report their ticks from the owner's handling, and the host may change
+    // the board meanwhile: the row is looked up again before its pick is reported.
     plix::WeakPtr<Item> self(this);
+    plix::WeakPtr<Item> row(item);
     if (auto* owner = itemCast<ButtonEx>(parent()))
         owner->onChildItemClicked(item);
-    if (!self)
+    if (!self || !row)
+        return;
+    const int index = menuItemIndex(item);
+    if (index < 0)
         return;
     if (ItemEventDispatcher* dispatcher = eventDispatcher())
         dispatcher->onCurrentIndexChanged(this, index, item);
@@ -255,7 +264,8 @@ void DropDownBoard::onChildrenAbilityChanged()
         anyEnabled = anyEnabled
             || std::any_of(group.begin(), group.end(), [](const plix::OwnerPtr<Item>& row) { return row->enabled(); });
     }
-    owner->setEnabled(anyEnabled);
+    // A board switched off keeps its owner off whatever its rows say.
+    owner->setEnabled(anyEnabled && enabled());
 }
 
 void DropDownBoard::onPostInfoChanged()
@@ -394,6 +404,21 @@ void DropDownBoard::setBoardEnable(bool enabled)
         }
     }
     onPostAbilityChanged();
+}
+
+void DropDownBoard::onCurrentIndexChanged(int index)
+{
+    Item* row = menuItem(index);
+    if (auto* combo = itemCast<ComboBoxButton>(parent()); combo && row && combo->dropDownBoard() == this)
+        combo->onChildItemClicked(row);
+}
+
+void DropDownBoard::onCheckStatusChanged(int index, bool checked)
+{
+    if (auto* checkList = itemCast<CheckListButton>(parent()); checkList && checkList->dropDownBoard() == this)
+        return;
+    if (auto* row = itemCast<CheckButton>(menuItem(index)))
+        row->showCheck(checked);
 }
 
 void DropDownBoard::onCheckStatusChanged(const std::vector<bool>& statuses)

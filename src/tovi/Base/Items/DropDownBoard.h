@@ -83,7 +83,8 @@ public:
     void popup(int x, int y);
     /// The board's view was closed; a check-list button reports its states.
     void onClosed();
-    /// A button owner is enabled while any row is; a board owner looks at its own rows again.
+    /// A button owner is enabled while any row is and the board itself is; a board owner looks
+    /// at its own rows again.
     void onChildrenAbilityChanged();
 
 protected:
@@ -108,7 +109,12 @@ protected:
     /// The states of a check list set elsewhere: a check-list button owner shows them on its rows
     /// and its face.
     void onCheckStatusChanged(const std::vector<bool>& statuses) override;
-    using DropdownMenuControlAdpatation::onCheckStatusChanged;
+    /// A check row ticked on another board of the same menu: the row here at that flat index shows
+    /// the same, without reporting it again. A check list takes its states whole instead.
+    void onCheckStatusChanged(int index, bool checked) override;
+    /// A row picked on another board of the same menu: a combo box owning this board shows the
+    /// row at that flat index on its face too, without reporting it again.
+    void onCurrentIndexChanged(int index) override;
 
 private:
     plix::OwnerPtr<Item> createMenuItem(const Info& info, MenuItemType type);

@@ -230,8 +230,11 @@ void Item::notifyChildren(void (Item::*notify)())
 
 void Item::notifyAppearanceSettingChanged()
 {
+    // A child's hook may take this item, or the whole tree, away.
+    const plix::WeakPtr<Item> alive(this);
     forEachAlive<Item>(m_children, [](Item* child) { child->notifyAppearanceSettingChanged(); });
-    onPostAppearanceSettingChanged();
+    if (alive)
+        onPostAppearanceSettingChanged();
 }
 
 void Item::addChild(Item* child)

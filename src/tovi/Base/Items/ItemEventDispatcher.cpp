@@ -239,13 +239,15 @@ void ItemEventDispatcher::onTextChanged(Text* item)
 {
     if (!item)
         return;
+    plix::WeakPtr<ItemEventDispatcher> self(this);
     framed(item, "tovi::ItemEventDispatcher::onTextChanged", [&](ItemEvent& frame) {
         if (TextControl* control = boundControl<TextControl>(item)) {
-            // The control's handler and the items it mirrors into may rebuild the tree: the text
-            // is copied, and the handler is told only while the item is still there.
+            // The control's handler and the items it mirrors into may rebuild the tree or give it
+            // another handler: the text is copied, and the handler is told only while the item and
+            // this dispatcher are still there.
             const std::wstring text = item->text();
             control->setText(text, item);
-            if (!frame.sender())
+            if (!self || !frame.sender())
                 return;
         }
         if (!frame.accepted())
@@ -347,7 +349,7 @@ void ItemEventDispatcher::onTabCloseButtonClicked(Tab* tab)
 bool ItemEventDispatcher::onDragOff(Tab* tab)
 {
     if (!tab)
-        return true;
+        return false;
     return framed(tab, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(tab); });
 }
 
@@ -426,6 +428,13 @@ bool ItemEventDispatcher::onDragOff(TreeNode* node)
     if (!node)
         return false;
     return framed(node, "tovi::ItemEventDispatcher::onDragOff", [&](ItemEvent&) { return m_handler->onDragOff(node); });
+}
+
+void ItemEventDispatcher::onDrop(TreeNode* node)
+{
+    if (!node)
+        return;
+    framed(node, "tovi::ItemEventDispatcher::onDrop", [&](ItemEvent&) { m_handler->onDrop(node); });
 }
 
 }  // namespace tovi

@@ -87,6 +87,8 @@ public:
     void onTreeItemRButtonClicked(TreeNode* node, int x, int y) override;
     /// False without a node.
     bool onDragOff(TreeNode* node) override;
+    /// The node was dropped on a content that accepted it; nothing happens without one.
+    void onDrop(TreeNode* node) override;
 
     /// The frame's sender is the node; nothing happens without one, that is without a current type.
     void onAddFamilyType(TreeNode* node) override;

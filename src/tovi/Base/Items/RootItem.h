@@ -3,6 +3,7 @@
 #include <tovi/Base/Items/Item.h>
 
 #include <functional>
+#include <vector>
 
 namespace tovi {
 
@@ -18,7 +19,9 @@ public:
 
     /// The tree's setting; empty until one is set.
     const plix::OwnerPtr<AppearanceSetting>& appearanceSetting() const override { return m_appearanceSetting; }
-    /// Takes the setting over from `setting`, which is left empty; tells nobody.
+    /// Takes the setting over from `setting`, which is left empty; tells nobody. Views already
+    /// built read the sub-settings of the setting they were built with, so a replaced setting is
+    /// kept, unused, until the root goes: those views keep their look until they are rebuilt.
     void setAppearanceSetting(plix::OwnerPtr<AppearanceSetting>& setting);
     /// Lets `change` alter the setting (null when there is none), then tells every item of the
     /// tree, each after its own children and the root last. An empty function throws
@@ -41,6 +44,7 @@ protected:
 
 private:
     plix::OwnerPtr<AppearanceSetting> m_appearanceSetting;
+    std::vector<plix::OwnerPtr<AppearanceSetting>> m_replacedSettings;
     plix::OwnerPtr<ItemEventDispatcher> m_eventDispatcher;
     Button* m_selectedButton = nullptr;
 };

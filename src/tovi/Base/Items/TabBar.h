@@ -74,8 +74,9 @@ struct TabBarRoom {
 /// not shown. Its view is a `QtTabBar`; user actions come back through the root's dispatcher.
 ///
 /// Given a room, the view shows the first active tabs that fit and leaves the others out of the
-/// row; the current tab is always shown, moving into the last place of the row when it was left
-/// out, so that the row stays the first tabs of the bar in their order.
+/// row; the current tab is always shown, in the last place of the row when it was left out. The
+/// view only shows it there: the bar's order and its indexes are the host's, and what a host sets
+/// it reads back. Only a user dragging tabs reorders them.
 class TOVI_EXPORT TabBar : public ItemWith<QtTabBar, Item> {
 public:
     static constexpr EItemType Type = EItemType::TabBar;

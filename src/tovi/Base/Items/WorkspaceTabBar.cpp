@@ -131,6 +131,9 @@ void WorkspaceTabBar::followVisibilityOf(WorkspaceTab* tab)
 {
     int target = tab->index();
     if (!tab->visible()) {
+        // Hiding another tab leaves the user where they are.
+        if (target != m_currentIndex)
+            return;
         // Hand the place back to the tab shown before, unless that one is hidden too.
         WorkspaceTab* previous = workspaceTabAt(m_preIndex);
         target = previous && previous->visible() ? m_preIndex : m_currentIndex;

@@ -34,8 +34,8 @@ public:
     int index() const;
 
     void refreshAbility();
-    /// Runs the visibility hook again: a shown tab becomes current, a hidden one hands the
-    /// current place back to the tab shown before.
+    /// Runs the visibility hook again: a shown tab becomes current, a hidden current one hands
+    /// its place back to the tab shown before; hiding another tab changes nothing.
     void refreshVisiblity();
 
 protected:

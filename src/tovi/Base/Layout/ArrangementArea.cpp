@@ -365,10 +365,11 @@ void ArrangementArea::insertArrangementArea(Owner& area, int index)
 {
     if (!area || area->m_parent)
         TOVI_FAIL(return );
-    ArrangementArea* inserted = area.get();
-    inserted->m_parent = this;
+    const plix::WeakPtr<ArrangementArea> inserted(area.get());
+    area->m_parent = this;
     insertArrangementAreaAt(std::move(area), index);
-    if (inserted->m_content && !inserted->m_content->onIsBlank())
+    // The pass ran the hooks, which may have taken the area away again.
+    if (inserted && inserted->m_content && !inserted->m_content->onIsBlank())
         inserted->m_content->onPostParentChanged();
 }
 
@@ -393,13 +394,19 @@ void ArrangementArea::removeArrangementArea(const ArrangementArea* child, Owner*
     ArrangementArea* removed = found->get();
     forgetAdjoinmentsOfSubtree(removed);
     removed->m_parent = nullptr;
+    // The entry goes before the content hears of its new parent, whose hook may change this tree.
+    Owner taken = std::move(*found);
+    m_children.erase(found);
+    const plix::WeakPtr<ArrangementArea> self(this);
     if (out) {
-        *out = std::move(*found);
+        *out = std::move(taken);
         if (removed->isPractical())
             removed->m_content->onPostParentChanged();
+    } else {
+        taken.reset();
     }
-    m_children.erase(found);
-    refreshLayout();
+    if (self)
+        refreshLayout();
 }
 
 void ArrangementArea::forgetAdjoinmentsOfSubtree(const ArrangementArea* root)
@@ -480,6 +487,9 @@ void ArrangementArea::refreshLayout()
     const plix::WeakPtr<ArrangementArea> self(this);
     onPreLayoutRefreshed();
     LayoutComputer(this).compute();
+    // A content's hook may have taken this area out of the tree.
+    if (!self)
+        return;
     for (const plix::WeakPtr<ArrangementArea>& child : childSnapshot()) {
         // A hook of an earlier sibling may have deleted or moved this one.
         ArrangementArea* area = child.get();

@@ -1,5 +1,6 @@
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 
+#include <tovi/Base/BaseUtil/WeakSnapshot.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/Adjoinment.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
@@ -151,9 +152,11 @@ void DesktopArrangementArea::setOperative(bool operative)
     if (operative == m_operative)
         return;
     m_operative = operative;
+    const plix::WeakPtr<ArrangementArea> self(this);
     DesktopStatusChangedArrangementAreaEvent event(this, operative);
     event.send();
-    if (!operative)
+    // A host that hears of the change may close the stage and its desktop with it.
+    if (!operative && self)
         dockAllArrangementAreas();
 }
 
@@ -162,14 +165,17 @@ void DesktopArrangementArea::travelAllSubStandaloneArrangementAreas(
 {
     if (!visit)
         return;
-    for (const plix::OwnerPtr<FloatingArrangementArea>& floating : m_floatingAreas) {
-        if (floating && visit(floating.get()))
-            return;
-    }
-    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
-        if (isolated && visit(isolated.get()))
-            return;
-    }
+    // A visit reaches hosts' contents, which may dock a floating area or close an isolated window.
+    const plix::WeakPtr<ArrangementArea> self(this);
+    bool stopped = false;
+    forEachAlive<FloatingArrangementArea>(m_floatingAreas, [&](FloatingArrangementArea* floating) {
+        stopped = visit(floating);
+        return !stopped;
+    });
+    if (stopped || !self)
+        return;
+    forEachAlive<IsolatedArrangementArea>(
+        m_isolatedAreas, [&](IsolatedArrangementArea* isolated) { return !visit(isolated); });
 }
 
 IsolatedArrangementArea* DesktopArrangementArea::addIsolatedArrangementArea()
@@ -235,16 +241,24 @@ void DesktopArrangementArea::setIsolatedArrangementAreasVisibility(bool visible)
 void DesktopArrangementArea::rearrangeWindows()
 {
     IIsolatedWindowTiling* tiling = IIsolatedWindowTiling::get();
-    std::vector<IsolatedArrangementArea*> windows;
-    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
-        if (!isolated)
-            continue;
-        if (tiling && tiling->isActiveIsolatedWindow(isolated.get())) {
+    // Activating a unit tells the contents, which may close a window: the tiles are laid out for
+    // the windows still open afterwards.
+    const plix::WeakPtr<ArrangementArea> self(this);
+    std::vector<plix::WeakPtr<IsolatedArrangementArea>> order;
+    forEachAlive<IsolatedArrangementArea>(m_isolatedAreas, [&](IsolatedArrangementArea* isolated) {
+        if (tiling && tiling->isActiveIsolatedWindow(isolated)) {
+            order.insert(order.begin(), plix::WeakPtr<IsolatedArrangementArea>(isolated));
             isolated->setDirectDisplayUnitActive(true);
-            windows.insert(windows.begin(), isolated.get());
         } else {
-            windows.push_back(isolated.get());
+            order.emplace_back(isolated);
         }
+    });
+    if (!self)
+        return;
+    std::vector<IsolatedArrangementArea*> windows;
+    for (const plix::WeakPtr<IsolatedArrangementArea>& isolated : order) {
+        if (isolated)
+            windows.push_back(isolated.get());
     }
     if (windows.empty())
         return;

@@ -33,14 +33,16 @@ void DisplayUnit::activate(bool deactivatePrevious)
     if (m_active)
         return;
     DisplayUnitGroup* group = DisplayUnitGroup::get();
-    DisplayUnit* previous = deactivatePrevious ? group->activeTop() : nullptr;
+    const plix::WeakPtr<DisplayUnit> self(this);
+    const plix::WeakPtr<DisplayUnit> previous(deactivatePrevious ? group->activeTop() : nullptr);
     m_active = true;
     announce(true);
     if (previous && previous->m_active) {
         previous->m_active = false;
         previous->announce(false);
     }
-    group->moveToTop(this);
+    if (self)
+        group->moveToTop(this);
 }
 
 void DisplayUnit::setActive(bool active)
@@ -53,9 +55,11 @@ void DisplayUnit::setActive(bool active)
         return;
     DisplayUnit* next = DisplayUnitGroup::get()->pickUpNextActive();
     m_active = false;
+    const plix::WeakPtr<DisplayUnit> self(this);
     if (next)
         next->activate(false);
-    announce(false);
+    if (self)
+        announce(false);
 }
 
 DisplayUnitGroup* DisplayUnitGroup::get()

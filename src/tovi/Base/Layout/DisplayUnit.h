@@ -2,6 +2,8 @@
 
 #include <tovi/Export.h>
 
+#include <plix/WeakPtr.h>
+
 #include <vector>
 
 namespace tovi {
@@ -11,13 +13,14 @@ class DisplayUnitGroup;
 
 /// Marks an area that shows views and can be the active one: the main canvas area and each
 /// isolated view window. Owned by its area; registers with the process-wide group for its life.
-/// Every change of activity is announced through the area's subtree.
-class TOVI_EXPORT DisplayUnit {
+/// Every change of activity is announced through the area's subtree; the contents that hear it
+/// may delete this or another unit.
+class TOVI_EXPORT DisplayUnit : public plix::WeakReferenceable {
 public:
     /// Active exactly when it is the first unit of the process.
     explicit DisplayUnit(ArrangementArea* area);
     /// Leaves the group; hands no activity over.
-    ~DisplayUnit();
+    ~DisplayUnit() override;
     DisplayUnit(const DisplayUnit&) = delete;
     DisplayUnit& operator=(const DisplayUnit&) = delete;
 

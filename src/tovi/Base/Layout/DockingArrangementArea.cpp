@@ -69,6 +69,9 @@ int DockingArrangementArea::dockedLength(bool vertical) const
             afterMe = true;
             continue;
         }
+        // A hidden neighbour takes no room, whatever size it last had.
+        if (!sibling->visible())
+            continue;
         const bool stretches = vertical ? sibling->stretchable().vertical : sibling->stretchable().horizontal;
         if (stretches && afterMe)
             length -= vertical ? sibling->minimumHeight() : sibling->minimumWidth();

@@ -79,8 +79,12 @@ bool IsolatedArrangementAreaContent::close(bool force)
         return false;
     }
     m_closing = true;
+    const plix::WeakPtr<ArrangementArea> alive(area);
     CloseIsolatedArrangementAreaEvent event(area, force);
     event.send();
+    // A content that heard the request may have taken the window away, and this content with it.
+    if (!alive)
+        return true;
     if (event.closable) {
         if (DesktopArrangementArea* desktop = area->desktop())
             desktop->removeIsolatedArrangementArea(static_cast<IsolatedArrangementArea*>(area));

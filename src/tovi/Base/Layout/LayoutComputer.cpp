@@ -5,11 +5,15 @@
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 
+#include <list>
+
 namespace tovi {
 
 namespace {
 constexpr double kFreeShare = 0.8;
 constexpr double kStretchShare = 0.2;
+/// How often hooks may change an area's children during one pass before the pass gives up.
+constexpr int kMostRestarts = 8;
 
 /// Whether the area lies in the desktop's own tree, not in a floating or isolated window: only
 /// there does the desktop widget find boundaries under the pointer.
@@ -29,6 +33,8 @@ void LayoutComputer::compute()
 {
     if (m_area->isPractical())
         m_area->arrangementAreaContent()->onPostGeometryChanged();
+    if (!m_alive)
+        return;
     switch (m_area->layoutPattern()) {
     case ELayoutPattern::Row:
         m_vertical = true;
@@ -71,12 +77,19 @@ void LayoutComputer::setLength(ArrangementArea* area, int length, bool vertical)
 
 void LayoutComputer::adjust()
 {
-    const std::vector<ArrangementArea*> children = m_area->rowChildren();
     m_desktop = m_area->desktop();
     TOVI_CHECK(m_desktop, "desktop为空", return );
-    m_previous = nullptr;
     m_joinsBoundaries = isInDesktopTree(m_area);
-    classify(children);
+    std::vector<plix::WeakPtr<ArrangementArea>> children;
+    for (int attempt = 0;; ++attempt) {
+        reset();
+        children = m_area->childSnapshot();
+        if (classify(children))
+            break;
+        if (!m_alive)
+            return;
+        TOVI_CHECK(attempt < kMostRestarts, "The children keep changing during the layout pass!", return );
+    }
     // Pairs of this area's children that this pass did not join again are stale: a boundary
     // between A and C must not survive once B between them is shown again.
     if (m_joinsBoundaries)
@@ -84,7 +97,8 @@ void LayoutComputer::adjust()
     distributeFreeSpace(lengthOf(m_area) - m_expectedLength - m_fixedLength);
 
     int offset = 0;
-    for (ArrangementArea* child : children) {
+    for (const plix::WeakPtr<ArrangementArea>& entry : children) {
+        ArrangementArea* child = entry.get();
         TOVI_CHECK(child, "child为空", continue);
         if (!child->expectedVisibility())
             continue;
@@ -102,27 +116,59 @@ void LayoutComputer::adjust()
     }
 }
 
-void LayoutComputer::refreshVisibility(ArrangementArea* area)
+bool LayoutComputer::refreshVisibility(ArrangementArea* area)
 {
     if (area->isVirtual() && !area->asStretch())
         area->setExpectedVisibility(area->hasVisibleChild(true));
     if (area->expectedVisibility() == area->visible())
-        return;
+        return false;
     area->setVisible(area->expectedVisibility());
     if (!area->visible()) {
         if (DesktopArrangementArea* owner = area->desktop())
             owner->removeAdjoinmentsRelatedTo(area);
     }
-    if (area->isPractical())
-        area->arrangementAreaContent()->onPostVisibilityChanged();
+    if (!area->isPractical())
+        return false;
+    area->arrangementAreaContent()->onPostVisibilityChanged();
+    return true;
 }
 
-void LayoutComputer::classify(const std::vector<ArrangementArea*>& children)
+void LayoutComputer::reset()
 {
-    for (ArrangementArea* child : children) {
+    m_expectedChildren.clear();
+    m_freeChildren.clear();
+    m_stretchChildren.clear();
+    m_fixedLength = 0;
+    m_expectedLength = 0;
+    m_previous = nullptr;
+    m_joined.clear();
+}
+
+bool LayoutComputer::overtaken(const std::vector<plix::WeakPtr<ArrangementArea>>& children) const
+{
+    if (!m_alive)
+        return true;
+    const std::list<ArrangementArea::Owner>& now = m_area->m_children;
+    if (now.size() != children.size())
+        return true;
+    auto entry = children.begin();
+    for (const ArrangementArea::Owner& child : now) {
+        if (child.get() != entry->get())
+            return true;
+        ++entry;
+    }
+    return false;
+}
+
+bool LayoutComputer::classify(const std::vector<plix::WeakPtr<ArrangementArea>>& children)
+{
+    for (const plix::WeakPtr<ArrangementArea>& entry : children) {
+        ArrangementArea* child = entry.get();
         if (!child)
             continue;
-        refreshVisibility(child);
+        const bool heard = refreshVisibility(child);
+        if (heard && overtaken(children))
+            return false;
         if (!child->expectedVisibility())
             continue;
         if (child->asStretch()) {
@@ -138,6 +184,7 @@ void LayoutComputer::classify(const std::vector<ArrangementArea*>& children)
         }
         joinToPrevious(child);
     }
+    return true;
 }
 
 void LayoutComputer::joinToPrevious(ArrangementArea* child)

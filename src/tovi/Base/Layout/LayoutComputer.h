@@ -1,5 +1,7 @@
 #pragma once
 
+#include <plix/WeakPtr.h>
+
 #include <utility>
 #include <vector>
 
@@ -15,9 +17,13 @@ class DesktopArrangementArea;
 /// One length is shared among the visible children (the height in a row, the width in a
 /// column): fixed children keep theirs, children with an expected length get it, free children
 /// share what is left, and stretch spacers take a fifth of that (all of it without free children).
+///
+/// Content hooks run during the pass and may change the tree. When one takes the area itself
+/// away the pass ends there; when one changes the area's children the pass starts over on the
+/// children as they are then.
 class LayoutComputer {
 public:
-    explicit LayoutComputer(ArrangementArea* area) : m_area(area) { }
+    explicit LayoutComputer(ArrangementArea* area) : m_area(area), m_alive(area) { }
 
     void compute();
 
@@ -25,11 +31,16 @@ private:
     using Pair = std::pair<const ArrangementArea*, const ArrangementArea*>;
 
     void adjust();
-    void classify(const std::vector<ArrangementArea*>& children);
+    void reset();
+    /// False when a hook took the area away or changed its children before all were sorted.
+    bool classify(const std::vector<plix::WeakPtr<ArrangementArea>>& children);
+    /// Whether the area is gone or its children are no longer `children`, in that order.
+    bool overtaken(const std::vector<plix::WeakPtr<ArrangementArea>>& children) const;
     void joinToPrevious(ArrangementArea* child);
     void distributeFreeSpace(int free);
     static void distribute(const std::vector<ArrangementArea*>& list, int total, bool vertical);
-    void refreshVisibility(ArrangementArea* area);
+    /// Answers whether it called out to the area's content.
+    bool refreshVisibility(ArrangementArea* area);
 
     int lengthOf(const ArrangementArea* area) const;
     int expectedLengthOf(const ArrangementArea* area) const;
@@ -37,6 +48,7 @@ private:
     static void setLength(ArrangementArea* area, int length, bool vertical);
 
     ArrangementArea* m_area;
+    plix::WeakPtr<ArrangementArea> m_alive;
     bool m_vertical = true;
     std::vector<ArrangementArea*> m_expectedChildren;
     std::vector<ArrangementArea*> m_freeChildren;

@@ -12,6 +12,7 @@ class Info;
 
 /// A flag, shown as a check box. Owns its check control and is its handler.
 class TOVI_EXPORT BoolValueInput : public ValueInput<bool>, public ICheckControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     /// The control takes `info`, the row's name.

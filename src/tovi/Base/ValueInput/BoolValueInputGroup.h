@@ -17,6 +17,7 @@ class Info;
 /// state: (index, state). An exclusive group is one of radio buttons, where the value names the
 /// chosen box. Owns its check-group control and is its handler.
 class TOVI_EXPORT BoolValueInputGroup : public ValueInput<std::pair<int, bool>>, public ICheckGroupControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     /// A non-exclusive group; the value is (0, the first status), or (0, false) without boxes. The

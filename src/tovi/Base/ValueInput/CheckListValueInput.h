@@ -37,6 +37,7 @@ public:
 /// one state per row. The user's ticks are reported when the button's board closes, as one change
 /// of the whole vector. Owns its check-list control and its option, and is the control's handler.
 class TOVI_EXPORT CheckListValueInput : public ValueInput<std::vector<bool>>, public ICheckListControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     /// The control takes the `Info`s and keeps the statuses; the option is moved in.

@@ -14,6 +14,7 @@ class Info;
 
 /// A choice from a list; the value is the current index. Owns its list control and is its handler.
 class TOVI_EXPORT ListValueInput : public ValueInput<int>, public IListControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     /// The control takes the entries' `Info`s and the row's `info`; `flag` is only stored there.

@@ -15,6 +15,7 @@ class Info;
 /// A text, optionally read-only, with a unit shown after it. Owns its text control and is its
 /// handler.
 class TOVI_EXPORT TextValueInput : public ValueInput<std::wstring>, public ITextControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     TextValueInput(std::uint16_t id, const std::wstring& value, bool readonly, plix::OwnerPtr<Info>& info,

@@ -16,6 +16,7 @@ class Info;
 /// owns its inputs and destroys them in order, before its title. A group has no value and sends
 /// no change event of its own.
 class TOVI_EXPORT ValueInputGroup : public ValueInputBase {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     using Contents = std::list<plix::OwnerPtr<ValueInputBase>>;
@@ -44,6 +45,7 @@ private:
 /// What a dynamic panel shows: value inputs and groups of them, in order. A group with id 0 and
 /// an empty title; it also answers as a `ValueInputGroup`.
 class TOVI_EXPORT ValueInputSet : public ValueInputGroup {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     ValueInputSet();

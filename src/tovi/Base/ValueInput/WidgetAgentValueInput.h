@@ -16,6 +16,7 @@ class Info;
 /// event; the host talks to its widget directly. The control holds the widget until a panel takes
 /// it away, once.
 class TOVI_EXPORT WidgetAgentValueInput : public ValueInputBase, public IWidgetAgentControlHandler {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     /// With `transferOwnership` the panel disposes of the widget; without, the host keeps it.

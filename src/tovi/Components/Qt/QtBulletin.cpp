@@ -113,7 +113,7 @@ void QtBulletin::buildCentralWidget(BulletinType type)
         row->addWidget(m_textLabel, 0, Qt::AlignLeft);
         row->addStretch();
     }
-    if (m_bulletin->hasCloseButton()) {
+    if (m_bulletin && m_bulletin->hasCloseButton()) {
         m_closeLabel = iconLabel(this, Info(L"", L"", kCloseIconDir));
         m_closeLabel->setCursor(Qt::PointingHandCursor);
         m_closeLabel->installEventFilter(this);
@@ -247,7 +247,8 @@ bool QtBulletin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_closeLabel && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        m_bulletin->closeByUser();
+        if (Bulletin* bulletin = m_bulletin)
+            bulletin->closeByUser();
         return true;
     }
     return QWidget::eventFilter(watched, event);

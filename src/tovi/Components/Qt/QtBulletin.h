@@ -46,6 +46,9 @@ public:
     void position();
     /// Takes the colours and pictures of the current theme.
     void restyle();
+    /// The bulletin has let this card go, and may go itself before the card is deleted: from
+    /// now on the card reports nothing to it.
+    void forgetBulletin() { m_bulletin = nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

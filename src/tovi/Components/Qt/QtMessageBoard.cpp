@@ -130,7 +130,11 @@ int QtMessageBoard::popup(int x, int y)
     pallet->setEventHander(nullptr);
     if (pallet->header().clickedButtonIndex != -1)
         return cancelButtonIndex(pallet->footer());
-    return pallet->footer().currentButtonIndex;
+    if (m_board->buttonClicked() != -1)
+        return m_board->buttonClicked();
+    // Escape or the window's close: a button the user only moved the highlight to is no answer.
+    const int cancel = cancelButtonIndex(pallet->footer());
+    return cancel != -1 ? cancel : m_board->currentButton();
 }
 
 void QtMessageBoard::onHeaderButtonClicked(Pallet* pallet)

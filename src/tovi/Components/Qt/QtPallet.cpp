@@ -4,6 +4,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
 #include <tovi/Components/Qt/QtPalletHandle.h>
 #include <tovi/Components/Qt/QtPalletHeader.h>
@@ -272,6 +273,14 @@ bool QtPalletWithoutArrangementArea::focusNextPrevChild(bool next)
 
 void QtPalletWithoutArrangementArea::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && m_footer && m_footer->currentButton()) {
+        // Return presses the footer's current button, the one Tab highlights, as a dialog's
+        // default button; the buttons themselves take no Return.
+        event->accept();
+        m_footer->currentButton()->click();
+        return;
+    }
     if (event->key() != Qt::Key_Escape) {
         QtWindow::keyPressEvent(event);
         return;

@@ -78,7 +78,8 @@ private:
 };
 
 /// The shell of a free pallet: a frameless window above the main window. Escape closes it (the
-/// handler hears of the key first), Tab moves the footer's current button, and the pallet
+/// handler hears of the key first), Tab moves the footer's current button, Return presses it,
+/// and the pallet
 /// remembers where the window was moved and how it was sized.
 class TOVI_EXPORT QtPalletWithoutArrangementArea : public QtWindow, public QtPallet {
 public:

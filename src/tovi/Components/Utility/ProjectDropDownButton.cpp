@@ -215,6 +215,16 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
     selectMenuItem(row);
 }
 
+void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
+{
+    // The row of the project already shown stays checked when it is clicked, so no check change
+    // reports it; it is a pick all the same, which matters where the views are not on screen,
+    // as on the welcome page. Like every pick, it reaches a host that may be told more than once.
+    IProjectDisplay* project = row >= 0 && row < showAllRow() ? m_projects[std::size_t(row)] : nullptr;
+    if (project && project->isActive())
+        project->setActive(true);
+}
+
 void ProjectDropDownButton::onAssetDisplayEvent(AssetDisplayEventArgs& args)
 {
     IAssetDisplay* view = args.assetDisplay();

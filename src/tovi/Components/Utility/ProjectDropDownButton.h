@@ -32,6 +32,9 @@ public:
     using DropdownMenuToolDefinition::onCheckStatusChanged;
     /// A row chosen on a board.
     void onCheckStatusChanged(int row, bool checked) override;
+    using DropdownMenuToolDefinition::onCurrentIndexChanged;
+    /// A row clicked: a click on the row of the active project asks the host to show it again.
+    void onCurrentIndexChanged(int row, Item* item) override;
 
 private:
     void onProjectDisplayEvent(ProjectDisplayEventArgs& args);

@@ -100,6 +100,7 @@ private:
 
 /// Shown as a card on the falling stack, which fades it in and away after a while.
 class TOVI_EXPORT LowDegreeAnnouncement : public Announcement {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     LowDegreeAnnouncement() : Announcement(AnnouncementType::Low) { }
@@ -107,6 +108,7 @@ class TOVI_EXPORT LowDegreeAnnouncement : public Announcement {
 
 /// Accepted and not shown.
 class TOVI_EXPORT MidDegreeAnnouncement : public Announcement {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     MidDegreeAnnouncement() : Announcement(AnnouncementType::Mid) { }
@@ -121,6 +123,7 @@ private:
 
 /// Shown as a modal message board with a title.
 class TOVI_EXPORT HighDegreeAnnouncement : public Announcement {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     HighDegreeAnnouncement() : Announcement(AnnouncementType::High) { }

@@ -12,6 +12,7 @@ class Announcement;
 /// An announcement to show, sent on `eInput`. The arguments own it until a handler takes it away,
 /// and delete it with themselves otherwise.
 class TOVI_EXPORT AnnouncementEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit AnnouncementEventArgs(plix::OwnerPtr<Announcement>&& announcement);

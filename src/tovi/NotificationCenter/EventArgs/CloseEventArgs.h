@@ -8,6 +8,7 @@ namespace tovi {
 /// Asked on `eOutput` when the main window is to close. A handler that clears
 /// `wantToCloseApplication` keeps it open.
 class TOVI_EXPORT PreCloseApplicationEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     bool wantToCloseApplication() const { return m_wantToCloseApplication; }
@@ -20,6 +21,7 @@ private:
 /// Asked on `eOutput` after an unvetoed `PreCloseApplicationEventArgs`. The window closes only
 /// when a handler sets `wantToCloseDesktop`.
 class TOVI_EXPORT CloseDesktopEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     bool wantToCloseDesktop() const { return m_wantToCloseDesktop; }

@@ -12,6 +12,7 @@ namespace tovi {
 /// Asked on `eOutput` the first time the configuration folder is needed. A handler that names a
 /// folder replaces the default one for the rest of the process.
 class TOVI_EXPORT ConfigurationsEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     const std::wstring& configurationsDirectory() const { return m_configurationsDirectory; }
@@ -24,6 +25,7 @@ private:
 /// Asked on `eOutput` while a title bar, a toolbar or the hotkeys are read: each path that the
 /// handlers list, in order, is read as a further file of that kind.
 class TOVI_EXPORT MinorConfigurationsEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum EConfigurationType : std::int32_t {

@@ -13,6 +13,7 @@ class IDisplayManager;
 
 /// The host's news about one of its views, sent on `eInput`. Other type values are ignored.
 class TOVI_EXPORT AssetDisplayEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum class EType : std::uint8_t {
@@ -34,6 +35,7 @@ private:
 
 /// The host's news about one of its projects, sent on `eInput`. Other type values are ignored.
 class TOVI_EXPORT ProjectDisplayEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum class EType : std::uint8_t {
@@ -60,6 +62,7 @@ private:
 
 /// The host's news about its set of open projects, sent on `eInput`.
 class TOVI_EXPORT DisplayManagerEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum class EType : std::uint8_t {

@@ -10,6 +10,7 @@ namespace tovi {
 /// A Tab pressed with modifiers (or Backtab with Shift and Control), sent on `eOutput` by the
 /// desktop's key filter, which then consumes the key.
 class TOVI_EXPORT CombineKeyEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum ModifierState : std::int32_t {
@@ -39,6 +40,7 @@ private:
 /// Escape, Space, Return or Enter, sent on `eOutput` by the desktop's key filter. The key is
 /// consumed unless a handler sets `keyEventAccept`.
 class TOVI_EXPORT ProcessKeyEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit ProcessKeyEventArgs(const std::int32_t& keyValue) : m_keyValue(keyValue) { }
@@ -56,6 +58,7 @@ private:
 /// Asked on `eOutput` before a key press goes to the hotkeys. Key-press hotkeys stay off unless a
 /// handler enables them; system hotkeys stay on unless a handler disables them.
 class TOVI_EXPORT HotkeysEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     bool keyPressHotkeyEnabled() const { return m_keyPressHotkeyEnabled; }

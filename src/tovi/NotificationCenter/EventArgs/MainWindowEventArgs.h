@@ -9,6 +9,7 @@ namespace tovi {
 
 /// Sent on `eOutput` when the work bench has been made and when it begins to go.
 class TOVI_EXPORT MainWindowALiveChangedEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum State : std::int32_t {
@@ -26,6 +27,7 @@ private:
 
 /// Sent on `eOutput` at every change of the main window's states (Qt window-state flags).
 class TOVI_EXPORT WindowStateChangedEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     WindowStateChangedEventArgs(std::int32_t oldQtWindowStates, std::int32_t newQtWindowStates)

@@ -7,6 +7,7 @@ namespace tovi {
 
 /// Sent on `eOutput` by the confirm bar over a view: which of its two buttons was clicked.
 class TOVI_EXPORT OkCancelEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit OkCancelEventArgs(bool okButtonClicked) : m_okButtonClicked(okButtonClicked) { }

@@ -10,6 +10,7 @@ class Preferences;
 /// Sent on `eOutput` after the user changed the main preferences. A handler that clears
 /// `wantToRespondImmediately` defers the change: the previous theme comes back.
 class TOVI_EXPORT PreferencesChangedEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit PreferencesChangedEventArgs(const Preferences* preferences) : m_preferences(preferences) { }

@@ -10,6 +10,7 @@ namespace tovi {
 /// Asked on `eOutput` when the user picks another workspace tab. A handler that clears `approved`
 /// keeps the current workspace.
 class TOVI_EXPORT SwitchWorkspaceEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     SwitchWorkspaceEventArgs(const std::wstring& oldWorkspace, const std::wstring& newWorkspace)

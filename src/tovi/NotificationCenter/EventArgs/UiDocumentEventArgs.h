@@ -15,6 +15,7 @@ class GraphicsCanvas;
 
 /// News about one of the host's documents.
 class TOVI_EXPORT UiDocumentEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum class EType : std::uint8_t {};
@@ -36,6 +37,7 @@ private:
 
 /// News about one of the host's views.
 class TOVI_EXPORT UiViewEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     enum class EType : std::uint8_t {};
@@ -69,6 +71,7 @@ private:
 
 /// A question for the canvas that shows the view of a native window id.
 class TOVI_EXPORT UiViewSeekerEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit UiViewSeekerEventArgs(std::uint64_t uiViewWinId) : m_uiViewWinId(uiViewWinId) { }

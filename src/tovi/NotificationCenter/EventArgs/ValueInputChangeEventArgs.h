@@ -9,6 +9,7 @@ class ValueInputBase;
 
 /// Sent on `eOutput` by a value input whenever its value changes.
 class TOVI_EXPORT ValueInputChangeEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit ValueInputChangeEventArgs(ValueInputBase* valueInput) : m_valueInput(valueInput) { }

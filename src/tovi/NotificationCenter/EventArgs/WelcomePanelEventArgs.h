@@ -9,6 +9,7 @@ namespace tovi {
 
 /// A button of the welcome panel was clicked; offered to hosts, not sent by the library.
 class TOVI_EXPORT WelcomePanelEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     explicit WelcomePanelEventArgs(const plix::Any* buttonClicked) : m_buttonClicked(buttonClicked) { }

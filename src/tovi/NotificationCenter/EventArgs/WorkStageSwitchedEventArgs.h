@@ -10,6 +10,7 @@ class WorkBench;
 
 /// A switch of the work bench from one stage to another; sent as one of its two kinds.
 class TOVI_EXPORT WorkStageSwitchedEventArgs : public INotificationCenterEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     const WorkBench* workBench() const { return m_workBench; }
@@ -30,6 +31,7 @@ private:
 
 /// Sent on `eOutput` once the new stage is stored, before the switch does its work.
 class TOVI_EXPORT WorkStagePreSwitchedEventArgs : public WorkStageSwitchedEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     WorkStagePreSwitchedEventArgs(const WorkBench* workBench, EWorkStage oldWorkStage, EWorkStage newWorkStage)
@@ -40,6 +42,7 @@ class TOVI_EXPORT WorkStagePreSwitchedEventArgs : public WorkStageSwitchedEventA
 
 /// Sent on `eOutput` after all the switch's work.
 class TOVI_EXPORT WorkStagePostSwitchedEventArgs : public WorkStageSwitchedEventArgs {
+public:
     TOVI_CLASS_TYPE_DECLARE()
 
     WorkStagePostSwitchedEventArgs(const WorkBench* workBench, EWorkStage oldWorkStage, EWorkStage newWorkStage)

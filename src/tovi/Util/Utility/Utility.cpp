@@ -63,8 +63,13 @@ void Utility::setExecutingCommand(const std::wstring& id, bool executing, const 
 {
     std::vector<std::wstring>& commands = executingCommands();
     if (executing) {
+        const bool outermost = commands.empty();
         if (commands.empty() || commands.back() != id)
             commands.push_back(id);
+        // A copy: the call may install others.
+        const auto beforeCommand = statusRefresh().beforeCommand;
+        if (outermost && beforeCommand)
+            beforeCommand();
         return;
     }
     if (!commands.empty() && commands.back() == id)

@@ -39,7 +39,8 @@ public:
     /// Brackets every command the host runs: `executing` true before it, false with the same id
     /// after. Ids are undone last in, first out: finishing an id that is not the last one started
     /// leaves the list as it is. `source` is the unique key of the component the command came
-    /// from, or null. Each finish then runs the installed `afterCommand` refresh.
+    /// from, or null. The start of the outermost command runs the installed `beforeCommand`, each
+    /// finish the installed `afterCommand` refresh.
     static void setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source);
 
     /// The status refreshes, installed from the layers that own what they refresh.
@@ -48,6 +49,8 @@ public:
         std::function<void()> refreshStatus;
         /// What a finished command refreshes; told where the command came from.
         std::function<void(const plix::UniqueString* source)> afterCommand;
+        /// What the outermost command's start notes for its finish.
+        std::function<void()> beforeCommand;
     };
     /// Replaces the installed refreshes; an empty function refreshes nothing.
     static void setStatusRefresh(StatusRefresh refresh);

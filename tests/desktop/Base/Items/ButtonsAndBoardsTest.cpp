@@ -1,4 +1,5 @@
 #include "support/ButtonTree.h"
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 #include "support/Screenshots.h"
@@ -13,8 +14,7 @@
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Layout/ResizeSticker.h>
 
@@ -104,8 +104,7 @@ struct Stage {
 
     template<class View> View* place(ButtonEx* button)
     {
-        auto* view
-            = new View(button, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+        auto* view = test::makeButtonView<View>(button, &window, root.appearanceSetting()->buttonAppearanceSetting());
         window.layout()->addWidget(view);
         return view;
     }
@@ -155,11 +154,11 @@ TEST_P(ButtonsAndBoards, OneCommandInThreeButtonsRunsOnceAndGreysThemAll)
     Command command(stage.handler.log);
     ButtonControl control(&command, plix::makeOwner<Info>(L"Extrude"));
     std::vector<plix::OwnerPtr<ButtonEx>> buttons;
-    std::vector<QtPushButton*> views;
+    std::vector<QtButtonEx*> views;
     for (const wchar_t* caption : {L"Extrude", L"Extrude again", L"Extrude once more"}) {
         PushButton* button = addPush(&stage.root, buttons, caption);
         control.subscribe(button);
-        views.push_back(stage.place<QtPushButton>(button));
+        views.push_back(stage.place<QtButtonEx>(button));
     }
     stage.show();
     EXPECT_TRUE(views[0]->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
@@ -171,16 +170,16 @@ TEST_P(ButtonsAndBoards, OneCommandInThreeButtonsRunsOnceAndGreysThemAll)
     screenshot(&stage.window, QStringLiteral("buttons-hovered-") + themeName(GetParam()));
 
     control.setEnabled(false);
-    for (QtPushButton* view : views)
+    for (QtButtonEx* view : views)
         EXPECT_FALSE(view->isEnabled());
     moveTo(QPoint(5, 5));
     screenshot(&stage.window, QStringLiteral("buttons-disabled-") + themeName(GetParam()));
 
     // Rebuilt views are named as the first ones were.
     views[0]->clearQtObjectNames();
-    for (QtPushButton* view : views)
+    for (QtButtonEx* view : views)
         view->destroy();
-    auto* rebuilt = stage.place<QtPushButton>(buttons[0].get());
+    auto* rebuilt = stage.place<QtButtonEx>(buttons[0].get());
     EXPECT_TRUE(rebuilt->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#0")));
     rebuilt->clearQtObjectNames();
     for (auto& button : buttons)
@@ -199,7 +198,7 @@ TEST_P(ButtonsAndBoards, ADropDownOpensStaysNestsAndClosesOnAnOutsidePress)
     auto* nested = static_cast<DropDownButton*>(addRow(board, L"More", EItemType::DropDownButton));
     addRow(nested->dropDownBoard(), L"To midpoints");
     addRow(nested->dropDownBoard(), L"To centres");
-    auto* view = stage.place<QtDropDownButton>(&owner);
+    auto* view = stage.place<QtToolButton>(&owner);
     stage.show();
     QtDropDownBoard* boardView = view->dropDownBoard();
 
@@ -233,7 +232,7 @@ TEST_P(ButtonsAndBoards, RowsWorkAfterTheirButtonWasDisabledAndARowMayRemoveItse
     DropDownBoard* board = owner.dropDownBoard();
     addRow(board, L"Plan");
     ButtonEx* doomed = addRow(board, L"Remove me");
-    auto* view = stage.place<QtDropDownButton>(&owner);
+    auto* view = stage.place<QtToolButton>(&owner);
     stage.show();
 
     owner.setEnabled(false);
@@ -269,7 +268,7 @@ TEST_P(ButtonsAndBoards, AComboTakesThePickedRowAsItsFace)
     DropDownBoard* board = combo.dropDownBoard();
     addRow(board, L"Thin");
     addRow(board, L"Bold");
-    auto* view = stage.place<QtComboBoxButton>(&combo);
+    auto* view = stage.place<QtToolButton>(&combo);
     stage.show();
     EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Thin"));  // a scrolling board picks its first row
 
@@ -290,7 +289,7 @@ TEST_P(ButtonsAndBoards, ACheckListReadsItsCheckedRowsAndReportsThemWhenClosed)
     list.addItem(Info(L"B"), true);
     list.addItem(Info(L"C"), true);
     list.dropDownBoard()->setCloseOnClick(false);
-    auto* view = stage.place<QtCheckListButton>(&list);
+    auto* view = stage.place<QtToolButton>(&list);
     stage.show();
 
     clickOn(view);
@@ -321,7 +320,7 @@ TEST_P(ButtonsAndBoards, ARowOfAnInlineBoardClosesThePopupAndMovingTheWindowClos
     board->addMenuItem(plix::OwnerPtr<Item>(std::move(inline_)));
     addRow(inner, L"Door");
     addRow(inner, L"Window");
-    auto* view = stage.place<QtDropDownButton>(&owner);
+    auto* view = stage.place<QtToolButton>(&owner);
     stage.show();
 
     std::vector<int> picks;
@@ -350,7 +349,7 @@ TEST_P(ButtonsAndBoards, ABoardDestroyedWhileOpenAllowsResizeSticksAgain)
     DropDownButton owner(&stage.root);
     owner.assignInfo(Info(L"Open", L"Open", L":/images/File"));
     addRow(owner.dropDownBoard(), L"Recent");
-    auto* view = stage.place<QtDropDownButton>(&owner);
+    auto* view = stage.place<QtToolButton>(&owner);
     stage.show();
     clickOn(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
@@ -363,7 +362,7 @@ TEST_P(ButtonsAndBoards, QtsTooltipStaysAwayWhileABalloonSpeaksForTheButton)
 {
     Stage stage(GetParam());
     std::vector<plix::OwnerPtr<ButtonEx>> buttons;
-    auto* view = stage.place<QtPushButton>(addPush(&stage.root, buttons, L"Measure"));
+    auto* view = stage.place<QtButtonEx>(addPush(&stage.root, buttons, L"Measure"));
     stage.show();
     const QPoint corner = view->mapToGlobal(QPoint(0, 0));
     QHelpEvent help(QEvent::ToolTip, view->rect().center(), view->mapToGlobal(view->rect().center()));

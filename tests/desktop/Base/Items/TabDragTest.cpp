@@ -126,5 +126,36 @@ TEST_F(TabDragTest, WithTabsLeftOutTheLastShownTabStaysAndTheOthersSwap)
         EXPECT_FALSE(tabs[position]->qtItem()->isVisible());
 }
 
+TEST_F(TabDragTest, ATabShownInTheRowOutOfItsOrderIsDraggedAsTheRowShowsIt)
+{
+    for (const wchar_t* caption : {L"Detail", L"Roof", L"Site"})
+        tabs.push_back(bar->addTab(caption, {&icon, &close}, plix::Any(), caption));
+    const int room = tabs[0]->qtItem()->width() + tabs[1]->qtItem()->width() + tabs[2]->qtItem()->width() + 10;
+    bar->setRoom({[room] { return room; }, nullptr});
+    bar->setCurrentIndex(5, false);
+    ASSERT_EQ(bar->rawTabs(), tabs);
+    ASSERT_EQ(5, bar->currentIndex());
+    ASSERT_EQ(3, view->shownTabs().size());
+    QtTab* site = tabs[5]->qtItem();
+    ASSERT_EQ(site, view->shownTabs().back());
+    TOVI_WAIT_FOR(site->isVisible());
+
+    // Leftwards past its neighbour in the row: the row and the bar both read Plan, Site, Section.
+    QtTab* middle = tabs[1]->qtItem();
+    const int y = site->height() / 2;
+    QStringList steps {QStringLiteral("mousemove ") + test::screenPoint(site, QPoint(site->width() / 2, y)),
+        QStringLiteral("mousedown 1")};
+    for (int x = site->width() / 2 - 15; x > -middle->width() * 3 / 4; x -= 15)
+        steps << QStringLiteral("sleep 0.02 mousemove ") + test::screenPoint(site, QPoint(x, y));
+    ASSERT_TRUE(test::xdo(steps.join(QLatin1Char(' '))));
+    const std::vector<Tab*> reordered {tabs[0], tabs[5], tabs[1], tabs[2], tabs[3], tabs[4]};
+    TOVI_WAIT_FOR((bar->rawTabs()) == (reordered));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mouseup 1")));
+    TOVI_WAIT_FOR((bar->currentIndex()) == (1));
+    TOVI_WAIT_FOR((view->shownTabs()) == (QList<QPointer<QtTab>>({tabs[0]->qtItem(), site, middle})));
+    EXPECT_EQ(bar->rawTabs(), reordered);
+    EXPECT_TRUE(tabs[5]->selected());
+}
+
 }  // namespace
 }  // namespace tovi

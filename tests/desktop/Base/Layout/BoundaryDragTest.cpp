@@ -12,6 +12,7 @@
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+#include <tovi/Base/Layout/ResizeSticker.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -114,6 +116,55 @@ TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood
     EXPECT_EQ(upper->height(), 400 - lower->minimumHeight());
     area.submit();
     EXPECT_EQ(lower->height(), lower->minimumHeight());
+}
+
+/// The latest pointer position on the screen that any object of the application heard; the stick
+/// has a native window of its own, which hears the moves over it.
+class PointerWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent*>(event)->globalPos();
+        return false;
+    }
+    QPoint last;
+};
+
+TEST_F(BoundaryDragTest, WhileABoardIsOpenHoveringShowsNoStickAndLeavesAShownOneUntilThePointerLeaves)
+{
+    QtDesktop* window = desktopContent.widget;
+    PointerWatcher pointer;
+    qApp->installEventFilter(&pointer);
+    struct Reopen {
+        PointerWatcher* pointer;
+        ~Reopen()
+        {
+            qApp->removeEventFilter(pointer);
+            ResizeSticker::get()->m_enabled = true;
+        }
+    } reopen {&pointer};
+    const auto hover = [&](int x, int y) {
+        input::moveTo(onScreen(x, y));
+        TOVI_WAIT_OR_STOP(pointer.last == onScreen(x, y));
+    };
+
+    ResizeSticker::get()->m_enabled = false;
+    hover(200, 100);
+    hover(200, 200);
+    EXPECT_FALSE(shownStick(window));
+
+    // Shown before the board opened, the stick stays on its boundary, and goes once the pointer
+    // is off every boundary.
+    ResizeSticker::get()->m_enabled = true;
+    hover(200, 100);
+    hover(200, 200);
+    TOVI_WAIT_OR_STOP(shownStick(window));
+    ResizeSticker::get()->m_enabled = false;
+    hover(150, 200);
+    EXPECT_TRUE(shownStick(window));
+    hover(150, 100);
+    EXPECT_FALSE(shownStick(window));
 }
 
 /// The colour of one pixel of the screen.

@@ -123,13 +123,17 @@ TEST_F(ColorButton, EscapeInAnyWindowCancels)
 {
     QtColorPushButton button(nullptr, Qt::red);
     QWidget elsewhere;
+    // A key that its receiver ignores climbs to the parents, and each step passes the filter again.
+    auto* inner = new QWidget(new QWidget(&elsewhere));
     elsewhere.show();
-    test::whenColorDialogShows([&](QtColorDialog& dialog) {
-        pick(dialog, Qt::blue);
-        QTest::keyClick(&elsewhere, Qt::Key_Escape);
-    });
-    EXPECT_EQ(button.editColor(), QColor(Qt::red));
-    EXPECT_EQ(button.colorDialogCode(), QDialog::Rejected);
+    for (QWidget* target : {&elsewhere, inner}) {
+        test::whenColorDialogShows([&](QtColorDialog& dialog) {
+            pick(dialog, Qt::blue);
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        EXPECT_EQ(button.editColor(), QColor(Qt::red));
+        EXPECT_EQ(button.colorDialogCode(), QDialog::Rejected);
+    }
 }
 
 TEST_F(ColorButton, OpensAgainAfterItsWindowWasClosedByOtherMeans)

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <optional>
 
 using tovi::Configuration;
 using tovi::test::FileSizeLimit;
@@ -136,6 +139,23 @@ TEST(ConfigurationNumbers, ReadWholeNumbersAndReportThoseBeyondAMillion)
         EXPECT_EQ(ok, value != 0 || QByteArray(text) == "0");
         EXPECT_EQ(tovi::test::diagnosticCount("is no whole number") - before, reported ? 1 : 0);
     }
+}
+
+TEST(ConfigurationAttributes, OutliveTheReaderAnswerThatMadeThem)
+{
+    // A reader's `attributes()` is a temporary: the values must hold after the statement that
+    // took them, and after the reader has moved on or gone.
+    std::optional<tovi::XmlAttributes> kept;
+    {
+        QXmlStreamReader reader(QStringLiteral("<A Width=\"120\" Visible=\"True\"/>"));
+        while (!reader.isStartElement())
+            reader.readNext();
+        kept.emplace(reader.attributes());
+        reader.readNext();
+    }
+    EXPECT_EQ(kept->integer(QStringLiteral("Width")), 120);
+    EXPECT_EQ(kept->boolean(QStringLiteral("Visible")), true);
+    EXPECT_FALSE(kept->has(QStringLiteral("Height")));
 }
 
 TEST_F(ConfigurationFiles, WritesADocumentThatReadsBackAlsoWhenTheSourceHadNoDeclaration)

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include <utility>
+
 namespace tovi::test {
 namespace {
 
@@ -94,6 +100,73 @@ TEST(DragMove, FindsTheSmallestAcceptingContentUnderTheCursorAndDropsThere)
     drag->drop();
     EXPECT_EQ(callbackDrops, 1);
     EXPECT_EQ(wide.drops + refusing.drops, 0);
+}
+
+TEST(DragMove, LetsGoOfAContentOrASourceThatGoesDuringTheDrag)
+{
+    LayoutTree tree(400, 300);
+    tree.desktop->setGlobalPos(1000, 500);
+    ArrangementArea* row = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* first = row->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* second = row->addArrangementArea(ELayoutPattern::Row);
+    auto* target = new DropContent(L"drop-going", true);
+    auto* other = new DropContent(L"drop-other", true);
+    first->setArrangementAreaContent(target);
+    second->setArrangementAreaContent(other);
+    tree.desktop->submit();
+
+    auto* source = new TestRoot;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(source, DragMove::Anywhere | DragMove::Content);
+    int callbackDrops = 0;
+    drag->setOnDrop([&](DragMove* move) {
+        ++callbackDrops;
+        EXPECT_EQ(move->dragSource(), nullptr);
+    });
+
+    drag->moveTo(1000 + 10, 500 + 10);
+    ASSERT_EQ(drag->drappableContent(), target);
+    // The host closes the view under the cursor and the dragged thing while Qt's loop runs.
+    delete target;
+    delete source;
+    EXPECT_EQ(drag->drappableContent(), nullptr);
+    EXPECT_EQ(drag->dragSource(), nullptr);
+    drag->drop();
+    EXPECT_EQ(callbackDrops, 1);
+    drag->moveTo(1000 + 10, 500 + 10);
+    EXPECT_EQ(drag->drappableContent(), nullptr);
+    EXPECT_EQ(other->drops, 0);
+    delete other;
+}
+
+TEST(DragMove, TheMoveHookAcceptsEmptySpaceOnlyWhereADropMayLandAnywhere)
+{
+    QWidget receiver;
+    receiver.setAcceptDrops(true);
+    QMimeData data;
+    const auto move = [&](QWidget* widget) {
+        QDragMoveEvent event(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        const bool handled = DragMove::onQtDragMoveEvent(widget, &event);
+        return std::make_pair(handled, event.isAccepted());
+    };
+    EXPECT_EQ(move(&receiver), std::make_pair(false, false)) << "no drag-move";
+
+    struct Case {
+        unsigned char dropTarget;
+        bool accepted;
+    };
+    const Case cases[]
+        = {{DragMove::Content, false}, {DragMove::Anywhere, true}, {DragMove::Anywhere | DragMove::Content, true}};
+    TestRoot root;
+    for (const Case& test : cases) {
+        plix::OwnerPtr<DragMove> drag = DragMove::make(&root, test.dropTarget);
+        EXPECT_EQ(move(&receiver), std::make_pair(true, test.accepted)) << int(test.dropTarget);
+    }
+
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere);
+    QWidget refusing;
+    EXPECT_EQ(move(&refusing), std::make_pair(false, false)) << "a widget that takes no drops";
+    EXPECT_EQ(move(nullptr), std::make_pair(false, false));
 }
 
 }  // namespace

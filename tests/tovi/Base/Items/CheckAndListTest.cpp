@@ -221,6 +221,19 @@ TEST_F(CheckAndListTest, ADisplayTextIsShownReadOnly)
     EXPECT_TRUE(view->lineEdit()->isReadOnly());
     EXPECT_EQ(QStringLiteral("2 chosen"), view->lineEdit()->text());
     EXPECT_EQ(L"2 chosen", list.Text());
+
+    // The entries and the selection change at run time; the display text stays in place of them.
+    list.SetSelectedIndex(0, true);
+    EXPECT_EQ(QStringLiteral("2 chosen"), view->lineEdit()->text()) << "after a selection";
+    list.AddItem(plix::makeOwner<Info>(L"B"));
+    list.SetSelectedIndex(1, true);
+    EXPECT_EQ(QStringLiteral("2 chosen"), view->lineEdit()->text()) << "after an added entry";
+    list.InsertItemAt(0, plix::makeOwner<Info>(L"C"));
+    EXPECT_EQ(3, view->count());
+    EXPECT_EQ(QStringLiteral("2 chosen"), view->lineEdit()->text()) << "after a refill";
+    list.setDisplayText(L"3 chosen");
+    EXPECT_EQ(QStringLiteral("3 chosen"), view->lineEdit()->text());
+    EXPECT_TRUE(events.listIndexes.empty());
 }
 
 }  // namespace

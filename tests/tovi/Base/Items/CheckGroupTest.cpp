@@ -108,5 +108,27 @@ TEST_F(CheckGroupTest, AUserChangeReachesTheHandlerAndTheOtherGroupsOnce)
     control->unsubscribe(&other);
 }
 
+TEST_F(CheckGroupTest, AnExclusiveGroupFollowsTheEntryAnotherGroupOfTheSameInputPicked)
+{
+    plix::OwnerPtr<CheckGroupControl> control
+        = makeControl(ECheckGroupStyle::RadioButtons, ECheckGroupDirection::Vertical);
+    for (CheckGroup* one : {&group, &other}) {
+        one->SetExclusive(true);
+        one->SetSelectedIndex(0, false);
+        control->subscribe(one);
+    }
+    // What the view does for a click on the second radio button of `group`.
+    group.SetSelectedIndex(1, false);
+    root.eventDispatcher()->onCheckStatusChanged(&group, 1, true);
+    EXPECT_EQ(1, other.GetSelectedIndex()) << "the other group shows the picked entry";
+    EXPECT_EQ((std::vector<std::pair<int, bool>>({{1, true}})), handler.changes);
+
+    // A box turned off is no pick: a non-exclusive report of false moves no selection.
+    control->setCheckStatus(1, false, nullptr);
+    EXPECT_EQ(1, other.GetSelectedIndex());
+    control->unsubscribe(&group);
+    control->unsubscribe(&other);
+}
+
 }  // namespace
 }  // namespace tovi

@@ -1,12 +1,18 @@
 #include "support/ButtonTree.h"
 #include "support/Diagnostics.h"
+#include "support/Palette.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Text.h>
+
+#include <plix/UniqueString.h>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +180,86 @@ TEST(DropDownBoardControl, EditsReachEveryOtherBoardAndPicksTheHandlerFirst)
     EXPECT_EQ(late.menuItemCount(), 0);
     control.setCurrentIndex(1, &first);
     EXPECT_EQ(handler.picks, (std::vector<int> {1}));
+}
+
+TEST(DropDownBoardControl, ARowTickedOnOneBoardShowsOnTheOthersAndIsToldOnce)
+{
+    struct Handler : IDropdownMenuControlHandler {
+        void onCheckStatusChanged(int index, bool checked) override { ticks.emplace_back(index, checked); }
+        std::vector<std::pair<int, bool>> ticks;
+    } handler;
+    DropdownMenuControl control(&handler, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    DropDownBoard first(&root), second(&root);
+    control.subscribe(&first);
+    control.subscribe(&second);
+    control.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    control.addMenuItem(Info(L"Snap"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+
+    // What a row's view does when the user ticks it on the first board.
+    static_cast<CheckButton*>(first.menuItem(1))->setCheck(true);
+    EXPECT_TRUE(static_cast<CheckButton*>(second.menuItem(1))->isChecked()) << "the other board follows";
+    EXPECT_EQ(handler.ticks, (std::vector<std::pair<int, bool>> {{1, true}}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"checkButton"})) << "only the user's row is reported";
+
+    control.setCheckStatus(1, false, nullptr);
+    EXPECT_FALSE(static_cast<CheckButton*>(first.menuItem(1))->isChecked());
+    EXPECT_FALSE(static_cast<CheckButton*>(second.menuItem(1))->isChecked());
+    control.setCheckStatus(0, true, nullptr);
+    control.setCheckStatus(5, true, nullptr);  // a push-button row and no row: nothing to show
+    control.unsubscribe(&first);
+    control.unsubscribe(&second);
+}
+
+TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)
+{
+    struct Handler : IDropdownMenuControlHandler {
+    } handler;
+    DropdownMenuControl control(&handler, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    ComboBoxButton first(&root), second(&root);
+    control.subscribe(first.dropDownBoard());
+    control.subscribe(second.dropDownBoard());
+    for (const wchar_t* caption : {L"Thin", L"Bold"})
+        control.addMenuItem(Info(caption), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+
+    first.setCurrentItem(first.dropDownBoard()->menuItem(1));
+    ASSERT_TRUE(second.info());
+    EXPECT_EQ(second.info()->caption(), L"Bold");
+    EXPECT_TRUE(static_cast<ButtonEx*>(second.dropDownBoard()->menuItem(1))->isSelected());
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 1"})) << "the pick is reported once";
+    control.unsubscribe(first.dropDownBoard());
+    control.unsubscribe(second.dropDownBoard());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContextBoard, TakesTheColoursOfTheThemeInUseWhenItIsMade)
+{
+    tovi::test::tolerateDiagnostic("This plugin does not support");
+    tovi::test::ScopedPalette palette(ETheme::Light);
+    const auto sheetOf = [](const char* key) {
+        DropDownBoard board(plix::UniqueString::Find(key), nullptr);
+        QWidget* view = board.qtItem();
+        view->show();
+        const QString sheet = view->styleSheet();
+        view->hide();
+        return sheet;
+    };
+    const auto hexOf = [](ColorCode code) { return QString::fromStdString(Color::fromCode(code, false).hex(true)); };
+
+    const QString light = hexOf(ColorCode::Panel02);
+    ASSERT_TRUE(sheetOf("ContextBoard.Light").contains(light));
+    palette.setTheme(ETheme::Dark);
+    const QString dark = hexOf(ColorCode::Panel02);
+    ASSERT_NE(dark, light);
+    EXPECT_TRUE(sheetOf("ContextBoard.Dark").contains(dark));
 }
 
 }  // namespace

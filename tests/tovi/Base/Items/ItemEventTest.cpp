@@ -4,9 +4,16 @@
 #include <tovi/Base/Items/ItemEvent.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/CheckControl.h>
+#include <tovi/Base/InputControls/TextControl.h>
+#include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/Text.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace tovi::test {
 namespace {
@@ -23,11 +30,24 @@ public:
         return true;
     }
     void onSearchFinished(const std::wstring&) override { hear("searchFinished", nullptr); }
+    // Yes to every question, so that a null item's no comes from the dispatcher.
+    bool onDragOff(Tab*) override { return yes("dragOffTab"); }
+    bool onDragOff(TreeNode*) override { return yes("dragOffNode"); }
+    bool onDoesApproveOfSwitching(WorkspaceTabBar*, WorkspaceTab*, WorkspaceTab*) override
+    {
+        return yes("approveSwitch");
+    }
+    bool onValidateText(Text*, const std::wstring&, std::wstring*) override { return yes("validate"); }
 
     std::vector<std::string> heard;
     std::function<void(const std::string&)> during;
 
 private:
+    bool yes(const std::string& what)
+    {
+        hear(what, nullptr);
+        return true;
+    }
     void hear(const std::string& what, Item*)
     {
         heard.push_back(what);
@@ -106,7 +126,16 @@ TEST_F(ItemEventTest, NestedFramesRestoreTheOuterOneAndAnEventWithoutItemMarksNo
 
 TEST_F(ItemEventTest, NullItemsAreIgnoredAndAnswerFalse)
 {
-    EXPECT_FALSE(dispatcher().onKeyDown(nullptr, 0, false, false, false, false));
+    const std::pair<const char*, std::function<bool(ItemEventDispatcher&)>> questions[] = {
+        {"key down", [](ItemEventDispatcher& d) { return d.onKeyDown(nullptr, 0, false, false, false, false); }},
+        {"drag off a tab", [](ItemEventDispatcher& d) { return d.onDragOff(static_cast<Tab*>(nullptr)); }},
+        {"drag off a node", [](ItemEventDispatcher& d) { return d.onDragOff(static_cast<TreeNode*>(nullptr)); }},
+        {"approve a switch",
+            [](ItemEventDispatcher& d) { return d.onDoesApproveOfSwitching(nullptr, nullptr, nullptr); }},
+        {"validate a text", [](ItemEventDispatcher& d) { return d.onValidateText(nullptr, L"", nullptr); }},
+    };
+    for (const auto& [what, ask] : questions)
+        EXPECT_FALSE(ask(dispatcher())) << what;
     dispatcher().onClicked(nullptr);
     EXPECT_TRUE(handler.heard.empty());
     EXPECT_TRUE(dispatcher().onKeyDown(item, 0, false, false, false, false));
@@ -122,6 +151,48 @@ TEST_F(ItemEventTest, ASenderDestroyedDuringItsEventIsNotTouchedAgain)
     dispatcher().onHovered(item, true, nullptr);
     EXPECT_FALSE(root.isOnEvent());
     EXPECT_EQ(ItemEvent::current(), nullptr);
+}
+
+/// Hears a control's changes and runs what the test gave it, as a command may.
+struct ControlHandler : ITextControlHandler, ICheckControlHandler {
+    void onTextChanged(const std::wstring&) override { during(); }
+    void onCheckStateChanged(bool) override { during(); }
+    std::function<void()> during;
+};
+
+/// Hears the mirrored events that reach the tree's handler.
+struct TreeHandler : IItemEventHandler {
+    void onTextChanged(Text*) override { ++heard; }
+    void onCheckStatusChanged(Check*, bool) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(ItemEventDispatcher, AControlThatReplacesTheTreesHandlerMidEventEndsTheOldDispatch)
+{
+    TreeHandler before;
+    TreeHandler after;
+    TestRoot root;
+    auto* text = root.add<Text>();
+    auto* check = root.add<Check>();
+    ControlHandler commands;
+    commands.during = [&] { root.setEventHandler(&after); };
+    TextControl textControl(&commands, false, plix::makeOwner<Info>(L"Name"));
+    CheckControl checkControl(&commands, plix::makeOwner<Info>(L"Snap"));
+    textControl.subscribe(text);
+    checkControl.subscribe(check);
+
+    const std::pair<const char*, std::function<void(ItemEventDispatcher&)>> events[] = {
+        {"text", [&](ItemEventDispatcher& dispatcher) { dispatcher.onTextChanged(text); }},
+        {"check", [&](ItemEventDispatcher& dispatcher) { dispatcher.onCheckStatusChanged(check, true); }},
+    };
+    for (const auto& [what, dispatch] : events) {
+        root.setEventHandler(&before);
+        dispatch(*root.eventDispatcher());
+        EXPECT_EQ(before.heard, 0) << what;
+        EXPECT_EQ(after.heard, 0) << what;
+    }
+    textControl.unsubscribe(text);
+    checkControl.unsubscribe(check);
 }
 
 }  // namespace

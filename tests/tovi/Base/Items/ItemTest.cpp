@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace tovi::test {
 namespace {
@@ -122,6 +123,58 @@ TEST(Item, AnAppearanceChangeReachesEachItemAfterItsChildren)
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(log, (HookLog {"A1:appearance", "A:appearance", "B:appearance", "root:appearance"}));
     EXPECT_THROW(root.changeAppearanceSetting({}), std::bad_function_call);
+}
+
+/// An item whose appearance hook runs what the test gives it, as a host's item class may.
+class HookedItem : public TestItem {
+public:
+    using TestItem::TestItem;
+    std::function<void()> onAppearance;
+
+protected:
+    void onPostAppearanceSettingChanged() override
+    {
+        if (onAppearance)
+            onAppearance();
+    }
+};
+
+TEST(Item, AnAppearanceChangeSurvivesHooksThatDestroyWhatItWalks)
+{
+    struct Case {
+        const char* what;
+        // Given the heap root, its child A and A's hooked child: makes the hook or the change
+        // destroy something the walk would still reach.
+        std::function<std::function<void(AppearanceSetting*)>(TestRoot*&, TestItem*, HookedItem*)> arrange;
+    };
+    const std::function<void(AppearanceSetting*)> nothing = [](AppearanceSetting*) {};
+    const Case cases[] = {
+        {"a hook that destroys its parent",
+            [&](TestRoot*& root, TestItem* a, HookedItem* hooked) {
+                hooked->onAppearance = [root, a] { root->remove(a); };
+                return nothing;
+            }},
+        {"a hook that destroys the whole tree",
+            [&](TestRoot*& root, TestItem*, HookedItem* hooked) {
+                hooked->onAppearance = [&root] { delete std::exchange(root, nullptr); };
+                return nothing;
+            }},
+        {"a change that destroys the root",
+            [](TestRoot*& root, TestItem*, HookedItem*) {
+                return std::function<void(AppearanceSetting*)>(
+                    [&root](AppearanceSetting*) { delete std::exchange(root, nullptr); });
+            }},
+    };
+    for (const Case& test : cases) {
+        auto* root = new TestRoot;
+        auto* a = root->add<TestItem>();
+        auto* hooked = a->add<HookedItem>();
+        const auto change = test.arrange(root, a, hooked);
+        root->changeAppearanceSetting(change);
+        if (root)
+            EXPECT_TRUE(root->children().empty()) << test.what;
+        delete root;
+    }
 }
 
 TEST(Item, TreeServicesComeFromARootItemOnly)

@@ -68,6 +68,18 @@ TEST_F(WorkspaceTabBarTest, HidingATabFallsBackToTheOneShownBefore)
     EXPECT_EQ(2, bar->currentIndex()) << "showing a tab makes it current";
 }
 
+TEST_F(WorkspaceTabBarTest, HidingATabThatIsNotCurrentLeavesTheCurrentOne)
+{
+    bar->setCurrentIndex(0, false);
+    bar->setCurrentIndex(2, false);
+    bar->workspaceTabAt(1)->setVisible(false);
+    EXPECT_EQ(2, bar->currentIndex());
+    EXPECT_EQ(0, bar->preIndex());
+    EXPECT_TRUE(events.changes.empty());
+    bar->workspaceTabAt(1)->setVisible(true);
+    EXPECT_EQ(1, bar->currentIndex()) << "showing a tab still makes it current";
+}
+
 TEST_F(WorkspaceTabBarTest, HidingNeverSwitchesToAHiddenTab)
 {
     bar->setCurrentIndex(0, false);

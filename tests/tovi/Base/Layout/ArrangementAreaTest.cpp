@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <random>
@@ -110,7 +112,8 @@ TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
     EXPECT_EQ(screen.x, 1000 + puppet->x() + lower->x());
     EXPECT_EQ(screen.y, 300 + puppet->y() + lower->y());
     EXPECT_TRUE(lower->contains(screen.x + 1, screen.y + 1, 0));
-    EXPECT_FALSE(lower->contains(screen.x + 100 + 1, screen.y + 50 + 1, 0) && lower->width() < 100);
+    EXPECT_FALSE(lower->contains(screen.x - 1, screen.y + 1, 0));
+    EXPECT_FALSE(lower->contains(screen.x + lower->width() + 1, screen.y + 1, 0));
     // Nor does the floating window join boundaries in the desktop's list.
     for (const auto& adjoinment : tree.desktop->adjoinments())
         EXPECT_NE(adjoinment->first()->parent(), puppet);
@@ -158,6 +161,96 @@ TEST(ArrangementAreaTree, APassOrEventGoesOnPastAnAreaThatAHookRemoved)
     ASSERT_EQ(tree.desktop->children().size(), 1u);
     EXPECT_EQ(tree.desktop->childAt(0), third);
     EXPECT_EQ(thirdContent.count("event"), 1);
+}
+
+/// Whether every visible row below `area` shares its whole height among its visible children.
+void expectRowsFilled(const ArrangementArea* area)
+{
+    int sum = 0;
+    bool any = false;
+    for (const ArrangementArea* child : area->rowChildren()) {
+        if (!child->visible())
+            continue;
+        any = true;
+        sum += child->height();
+        EXPECT_EQ(child->width(), area->width());
+        expectRowsFilled(child);
+    }
+    if (any && area->layoutPattern() == ELayoutPattern::Row)
+        EXPECT_EQ(sum, area->height()) << "below a child of " << area->index();
+}
+
+TEST(ArrangementAreaTree, AContentHookMayTakeItsOwnASiblingsOrItsParentsAreaOutDuringAPass)
+{
+    enum class Hook { Geometry, Visibility };
+    enum class Victim { Own, LaterSibling, Parent };
+    const std::pair<Hook, Victim> cases[] = {
+        {Hook::Geometry, Victim::Own},
+        {Hook::Geometry, Victim::LaterSibling},
+        {Hook::Geometry, Victim::Parent},
+        {Hook::Visibility, Victim::Own},
+        {Hook::Visibility, Victim::LaterSibling},
+        {Hook::Visibility, Victim::Parent},
+    };
+    for (const auto& [hook, victim] : cases) {
+        SCOPED_TRACE(testing::Message() << "hook " << int(hook) << ", victim " << int(victim));
+        LayoutTree tree(100, 300);
+        ArrangementArea* group = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+        ArrangementArea* a = tree.leaf(group);
+        ArrangementArea* b = tree.leaf(group);
+        tree.leaf(group);
+        tree.leaf();
+        tree.desktop->submit();
+
+        ArrangementArea* doomed = victim == Victim::Own ? a : victim == Victim::LaterSibling ? b : group;
+        const std::function<void()> remove = [&doomed]() {
+            if (ArrangementArea* area = std::exchange(doomed, nullptr))
+                area->parent()->removeArrangementArea(area);
+        };
+        RecordingContent& content = *tree.contents.front();
+        if (hook == Hook::Geometry) {
+            content.onGeometry = remove;
+            tree.desktop->setHeight(400);
+        } else {
+            content.onVisibility = remove;
+            a->setExpectedVisibility(false);
+        }
+        tree.desktop->submit();
+        EXPECT_EQ(doomed, nullptr);
+        // What the hook left is laid out as though it had been built that way.
+        const std::size_t left = victim == Victim::Parent ? 1u : 2u;
+        EXPECT_EQ(tree.desktop->children().size(), left);
+        if (victim != Victim::Parent)
+            EXPECT_EQ(group->children().size(), 2u);
+        expectRowsFilled(tree.desktop.get());
+    }
+}
+
+/// Runs `action` when its area hears a desktop or window event.
+class EventHook : public IArrangementAreaObserver {
+public:
+    void onArrangementAreaEvent(ArrangementAreaEvent*) override
+    {
+        if (action)
+            std::exchange(action, nullptr)();
+    }
+    std::function<void()> action;
+};
+
+TEST(ArrangementAreaTree, AHostMayDeleteTheDesktopThatTellsItOfLeavingTheWindow)
+{
+    tolerateFloatingWindows();
+    auto tree = std::make_unique<LayoutTree>(400, 300);
+    tree->leaf();
+    ArrangementArea* floated = tree->leaf();
+    tree->desktop->submit();
+    tree->desktop->setOperative(true);
+    tree->desktop->setFloating(floated);
+    EventHook hook;
+    hook.action = [&] { tree->desktop.reset(); };
+    tree->desktop->setObserver(&hook);
+    tree->desktop->setOperative(false);
+    EXPECT_EQ(tree->desktop, nullptr);
 }
 
 /// Counts the clicks on a masked area.
@@ -211,6 +304,40 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     ASSERT_NE(window->findChild<QPushButton*>(), nullptr);
     tree.desktopContent.reset();
     EXPECT_FALSE(other->isMasked());
+}
+
+/// Takes the area whose mask was clicked out of the tree, as a host's panel that closes on a
+/// click may.
+class MaskCloser : public IArrangementAreaObserver {
+public:
+    void onClickedOnMaskOf(const ArrangementArea* area) override
+    {
+        const_cast<ArrangementArea*>(area)->parent()->removeArrangementArea(area);
+        ++closed;
+    }
+    int closed = 0;
+};
+
+TEST(ArrangementAreaTree, AClickOnAMaskMayTakeItsAreaAway)
+{
+    LayoutTree tree(400, 300);
+    QWidget* window = tree.desktopContent->qtWidget();
+    window->resize(400, 300);
+    window->show();
+    ArrangementArea* area = tree.leaf();
+    tree.leaf();
+    tree.desktop->submit();
+    MaskCloser closer;
+    area->setObserver(&closer);
+    area->setMasked(true);
+    auto* mask = window->findChild<QPushButton*>();
+    ASSERT_TRUE(mask);
+    const QPointer<QPushButton> watched(mask);
+    QTest::mouseClick(mask, Qt::LeftButton);
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(tree.desktop->children().size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched);
 }
 
 TEST(ArrangementAreaTree, IgnoresOpacitiesOutOfRangeAndTinyChanges)
@@ -378,6 +505,38 @@ TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
     EXPECT_EQ(tree.contents[1]->count("event"), 2);
 }
 
+TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
+{
+    // The unit that takes over hears first; the one that gives up, second.
+    enum class Doomed { GivingUp, TakingOver };
+    for (const bool activating : {true, false}) {
+        SCOPED_TRACE(activating ? "activating the second unit" : "deactivating it");
+        for (const Doomed doomed : {Doomed::GivingUp, Doomed::TakingOver}) {
+            SCOPED_TRACE(doomed == Doomed::GivingUp ? "the unit that gives up goes" : "the unit that takes over goes");
+            LayoutTree tree(100, 100);
+            ArrangementArea* main = tree.leaf();
+            main->setAsDisplayUnit(true);
+            ArrangementArea* other = tree.leaf();
+            other->setAsDisplayUnit(true);
+            if (!activating)
+                other->setDirectDisplayUnitActive(true);
+            ArrangementArea* givingUp = activating ? main : other;
+            ArrangementArea* takingOver = activating ? other : main;
+            RecordingContent& first = *tree.contents[activating ? 1 : 0];
+            ArrangementArea* victim = doomed == Doomed::GivingUp ? givingUp : takingOver;
+            first.onAnyEvent = [&](ArrangementAreaEvent*) {
+                if (ArrangementArea* area = std::exchange(victim, nullptr))
+                    tree.desktop->removeArrangementArea(area);
+            };
+            other->setDirectDisplayUnitActive(activating);
+            EXPECT_EQ(victim, nullptr);
+            ASSERT_EQ(tree.desktop->children().size(), 1u);
+            ArrangementArea* left = tree.desktop->childAt(0);
+            EXPECT_EQ(left->isDirectDisplayUnitActive(), left == takingOver);
+        }
+    }
+}
+
 TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
 {
     tolerateFloatingWindows();
@@ -424,6 +583,61 @@ TEST(FloatingArrangementArea, ResizingIgnoresChangesBelowTheMinimumAsAWhole)
     floating->resizeIncrementally(10, 8);
     EXPECT_EQ(floating->height(), 50);
     EXPECT_EQ(floating->width(), 102);  // the puppet does not stretch sideways
+}
+
+TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
+{
+    // Before the docking place a neighbour keeps its size; after it a stretchable one may shrink
+    // to its minimum, a fixed one keeps its size. Across the parent's pattern the whole side is
+    // free.
+    const struct {
+        ELayoutPattern pattern;
+        int docked;
+        int across;
+    } cases[] = {
+        {ELayoutPattern::Column, 600 - 100 - 150 - 70 - 40, 500},
+        {ELayoutPattern::Row, 500 - 100 - 150 - 70 - 40, 600},
+    };
+    for (const auto& [pattern, docked, across] : cases) {
+        SCOPED_TRACE(int(pattern));
+        const bool vertical = pattern == ELayoutPattern::Row;
+        LayoutTree tree(600, 500);
+        ArrangementArea* parent = tree.desktop->addArrangementArea(pattern);
+        parent->setWidth(600);
+        parent->setHeight(500);
+        const auto sized = [&](int length, bool stretches, int minimum) {
+            ArrangementArea* area = tree.leaf(parent);
+            if (vertical) {
+                stretches ? area->setHeight(length) : area->setFixedHeight(length);
+                area->setMinimumHeight(minimum);
+            } else {
+                stretches ? area->setWidth(length) : area->setFixedWidth(length);
+                area->setMinimumWidth(minimum);
+            }
+        };
+        sized(100, false, 20);  // fixed, before
+        sized(150, true, 30);  // stretchable, before: keeps its size
+        DockingArrangementArea* place = parent->addDockingArrangementAreaAt(-1, 5, 5);
+        sized(120, true, 70);  // stretchable, after: down to its minimum
+        sized(40, false, 20);  // fixed, after
+        // Sizes as they were before the docking place took room.
+        for (int i = 0; i < 5; ++i) {
+            ArrangementArea* child = parent->childAt(i);
+            if (child == place)
+                continue;
+            const int wanted[] = {100, 150, 0, 120, 40};
+            vertical ? child->setHeight(wanted[i]) : child->setWidth(wanted[i]);
+        }
+        place->setWidth(55);
+        place->setHeight(55);
+        EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked);
+        EXPECT_EQ(vertical ? place->dockedWidth() : place->dockedHeight(), across);
+
+        // A hidden neighbour, before or after the place, leaves its room to the docked area.
+        parent->childAt(0)->setVisible(false);
+        parent->childAt(4)->setVisible(false);
+        EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked + 100 + 40);
+    }
 }
 
 /// The invariants that every operation must keep.

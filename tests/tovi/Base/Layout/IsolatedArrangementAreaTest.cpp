@@ -1,6 +1,7 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
 #include <tovi/Base/Layout/IsolatedWindowTiling.h>
@@ -79,6 +80,8 @@ public:
     void onPreDisconnectedFromArrangementArea() override { }
     void onEvent(ArrangementAreaEvent* event) override
     {
+        if (onOther && event->type() != ArrangementAreaEvent::EType::CloseIsolated)
+            onOther(event);
         if (event->type() != ArrangementAreaEvent::EType::CloseIsolated)
             return;
         m_log->push_back(m_name);
@@ -91,6 +94,8 @@ public:
 
     bool vetoes = false;
     std::function<void()> onClose;
+    /// What the content does on hearing any other event.
+    std::function<void(ArrangementAreaEvent*)> onOther;
 
 private:
     std::string m_name;
@@ -156,6 +161,16 @@ TEST_F(IsolatedAreas, CloseDeletesTheWindowUnlessAContentRefuses)
     EXPECT_EQ(g_shellLog, (std::vector<std::string> {"discard"}));
 }
 
+TEST_F(IsolatedAreas, CloseEndsWellWhenAContentTakesTheWindowAwayAsItHearsTheRequest)
+{
+    IsolatedArrangementArea* isolated = addWindow("view");
+    addWindow("other");
+    content(0)->onClose = [&] { desktop.removeIsolatedArrangementArea(isolated); };
+    EXPECT_TRUE(content(0)->askToClose(false));
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_TRUE(content(1)->askToClose(true));
+}
+
 TEST_F(IsolatedAreas, CloseRefusesWithoutAnIsolatedWindow)
 {
     IsolatedArrangementAreaContent loose;
@@ -212,6 +227,25 @@ TEST_F(IsolatedAreas, CloseAllSkipsWindowsClosedDuringTheWalk)
     EXPECT_FALSE(desktop.hasIsolatedArrangementArea());
 }
 
+TEST_F(IsolatedAreas, APreferenceChangeGoesOnPastAWindowThatItsContentClosed)
+{
+    addWindow("first");
+    addWindow("second");
+    int heard = 0;
+    content(0)->onOther = [&](ArrangementAreaEvent* event) {
+        ++heard;
+        if (event->type() == ArrangementAreaEvent::EType::PreferencesChanged)
+            content(0)->askToClose(true);
+    };
+    content(1)->onOther = [&](ArrangementAreaEvent*) { ++heard; };
+
+    PreferencesChangedAreaEvent changed(&desktop, nullptr);
+    changed.send();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_TRUE(content(1)->askToClose(true));
+}
+
 TEST_F(IsolatedAreas, WindowsShowHideAndAreVisitedAfterFloatingAreas)
 {
     IsolatedArrangementArea* first = addWindow("first");
@@ -233,13 +267,26 @@ TEST_F(IsolatedAreas, WindowsShowHideAndAreVisitedAfterFloatingAreas)
     desktop.setIsolatedArrangementAreasVisibility(false);
     EXPECT_EQ(g_shellLog, (std::vector<std::string> {"show", "hidden", "hidden"}));
 
+    // A floating window of the desktop is visited before the isolated ones; the walk stops where
+    // the visit says so.
+    tovi::test::tolerateDiagnostic("does not support raise()");
+    tovi::test::tolerateDiagnostic("Pixmap is a null pixmap");
+    ArrangementArea* undocked = desktop.addArrangementArea(ELayoutPattern::Row);
+    desktop.setFloating(undocked);
+    ASSERT_EQ(desktop.floatingArrangementAreas().size(), 1u);
+    StandaloneArrangementArea* floating = desktop.floatingArrangementAreas().front().get();
     std::vector<StandaloneArrangementArea*> visited;
     desktop.travelAllSubStandaloneArrangementAreas([&](StandaloneArrangementArea* area) {
         visited.push_back(area);
         return area == first;
     });
-    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {first}));
-    (void)second;
+    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {floating, first}));
+    visited.clear();
+    desktop.travelAllSubStandaloneArrangementAreas([&](StandaloneArrangementArea* area) {
+        visited.push_back(area);
+        return false;
+    });
+    EXPECT_EQ(visited, (std::vector<StandaloneArrangementArea*> {floating, first, second}));
 
     desktop.closeAllIsolatedArrangementAreas(true);
 }

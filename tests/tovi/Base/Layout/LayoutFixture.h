@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,25 @@ public:
     }
 
     QWidget* qtWidget() const override { return m_widget.get(); }
-    void onPostGeometryChanged() override { hooks.push_back("geometry"); }
-    void onPostVisibilityChanged() override { hooks.push_back("visibility"); }
+    void onPostGeometryChanged() override
+    {
+        hooks.push_back("geometry");
+        if (onGeometry)
+            onGeometry();
+    }
+    void onPostVisibilityChanged() override
+    {
+        hooks.push_back("visibility");
+        if (onVisibility)
+            onVisibility();
+    }
     void onPostOpacityChanged() override { hooks.push_back("opacity"); }
-    void onEvent(ArrangementAreaEvent*) override { hooks.push_back("event"); }
+    void onEvent(ArrangementAreaEvent* event) override
+    {
+        hooks.push_back("event");
+        if (onAnyEvent)
+            onAnyEvent(event);
+    }
     bool onIsBlank() const override { return m_blank; }
     void onPostConnectedWithArrangementArea() override { hooks.push_back("connected"); }
     void onPreDisconnectedFromArrangementArea() override { hooks.push_back("disconnected"); }
@@ -46,6 +62,10 @@ public:
     }
 
     std::vector<std::string> hooks;
+    /// What a host's hook does besides being recorded, such as changing the tree.
+    std::function<void()> onGeometry;
+    std::function<void()> onVisibility;
+    std::function<void(ArrangementAreaEvent*)> onAnyEvent;
 
 private:
     std::unique_ptr<QWidget> m_widget;

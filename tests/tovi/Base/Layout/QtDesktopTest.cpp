@@ -21,7 +21,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <map>
 
 namespace tovi::test {
 namespace {
@@ -52,6 +55,18 @@ private:
     bool m_accept;
 };
 
+/// Counts the key presses that reach the widget it watches, after the application's filters.
+class PressCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++counts[static_cast<QKeyEvent*>(event)->key()];
+        return false;
+    }
+    std::map<int, int> counts;
+};
+
 /// A shown desktop widget with a line edit over it.
 class DesktopWidgetTest : public ::testing::Test {
 protected:
@@ -63,6 +78,7 @@ protected:
         widget->resize(400, 300);
         widget->show();
         edit->setFocus();
+        edit->installEventFilter(&editPresses);
     }
     ~DesktopWidgetTest() override
     {
@@ -71,14 +87,14 @@ protected:
         recoverFromQuit();
     }
 
-    /// Sends a key press as the platform would, and answers whether the edit saw it.
+    /// Types a key into the edit as a test or a host's replay does, without a timestamp, and
+    /// answers whether the edit saw the press.
     bool editReceives(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        edit->clear();
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
-        press.setTimestamp(++m_timestamp);
-        QApplication::sendEvent(edit, &press);
-        return press.isAccepted() && (key != Qt::Key_Space || edit->text() == QStringLiteral(" "));
+        // A click with modifiers presses the modifier keys first.
+        const int before = editPresses.counts[key];
+        QTest::keyClick(edit, static_cast<Qt::Key>(key), modifiers);
+        return editPresses.counts[key] > before;
     }
 
     ScopedAppearance appearance {ETheme::Light};
@@ -86,11 +102,7 @@ protected:
     RecordingContent content;
     QPointer<QtDesktop> widget;
     QLineEdit* edit;
-
-    ulong m_releases = 0;
-
-private:
-    ulong m_timestamp = 0;
+    PressCounter editPresses;
 };
 
 TEST_F(DesktopWidgetTest, ProcessKeysReachWidgetsOnlyWhenTheHostAcceptsThem)
@@ -98,20 +110,70 @@ TEST_F(DesktopWidgetTest, ProcessKeysReachWidgetsOnlyWhenTheHostAcceptsThem)
     {
         KeyListener refusing(false);
         EXPECT_FALSE(editReceives(Qt::Key_Space));
-        EXPECT_EQ(refusing.processKeys, 1);
+        EXPECT_FALSE(editReceives(Qt::Key_Escape));
+        EXPECT_EQ(refusing.processKeys, 2);
+        // A refused key decides nothing for the next one, though a test's presses share an
+        // address and carry no time.
+        EXPECT_TRUE(editReceives(Qt::Key_A));
+        EXPECT_EQ(edit->text(), QStringLiteral("a"));
     }
     KeyListener accepting(true);
     EXPECT_TRUE(editReceives(Qt::Key_Space));
+    EXPECT_TRUE(editReceives(Qt::Key_Space));
+    EXPECT_EQ(accepting.processKeys, 2);
+    EXPECT_EQ(edit->text(), QStringLiteral("a  "));
+}
+
+TEST_F(DesktopWidgetTest, AKeyThatTravelsUpThroughItsParentsIsOfferedToTheHostOnce)
+{
+    // A plain widget ignores keys, so each press goes on to its parents and past the filter at
+    // every step.
+    auto* inner = new QWidget(widget);
+    auto* innermost = new QWidget(inner);
+    {
+        KeyListener accepting(true);
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(innermost, Qt::Key_Return);
+            EXPECT_EQ(accepting.processKeys, round + 1);
+        }
+    }
+    // A refused key stops where it was refused; another key, built at the same place and sent on
+    // to the parent there, is a key of its own.
+    KeyListener refusing(false);
+    const auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    press(innermost, Qt::Key_Escape);
+    press(inner, Qt::Key_Space);
+    EXPECT_EQ(refusing.processKeys, 2);
+}
+
+TEST_F(DesktopWidgetTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
+{
+    // While a popup is open the window that has the keyboard hands its keys to the popup's own
+    // widget, in a window of its own. The offscreen platform grabs no keyboard for it.
+    tolerateDiagnostic("does not support grabbing the keyboard");
+    QWidget popup(widget, Qt::Popup);
+    auto* field = new QLineEdit(&popup);
+    popup.resize(160, 30);
+    popup.show();
+    field->setFocus();
+    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+    KeyListener accepting(true);
+    QTest::keyClick(widget->windowHandle(), Qt::Key_Space);
     EXPECT_EQ(accepting.processKeys, 1);
+    EXPECT_EQ(field->text(), QStringLiteral(" "));
 }
 
 TEST_F(DesktopWidgetTest, TabCombinationsBecomeNotificationsAndPlainTabPasses)
 {
     KeyListener listener(true);
-    editReceives(Qt::Key_Tab, Qt::ControlModifier);
-    editReceives(Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier);
-    editReceives(Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
-    editReceives(Qt::Key_Tab);
+    EXPECT_FALSE(editReceives(Qt::Key_Tab, Qt::ControlModifier));
+    EXPECT_FALSE(editReceives(Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier));
+    EXPECT_FALSE(editReceives(Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_TRUE(editReceives(Qt::Key_Tab));
+    EXPECT_TRUE(editReceives(Qt::Key_Backtab, Qt::ShiftModifier));
     EXPECT_EQ(listener.combinations,
         (std::vector<int> {
             CombineKeyEventArgs::Control, CombineKeyEventArgs::ShiftControl, CombineKeyEventArgs::OtherModifiers}));
@@ -119,10 +181,10 @@ TEST_F(DesktopWidgetTest, TabCombinationsBecomeNotificationsAndPlainTabPasses)
 
 TEST_F(DesktopWidgetTest, AnyReleaseEndsAnOwnerlessDragMoveButNotOneThatHasAnOwner)
 {
+    // Releases as a host's replay sends them: without a time, and each at the same address.
     const auto release = [&] {
         QMouseEvent event(
             QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        event.setTimestamp(++m_releases);
         QApplication::sendEvent(edit, &event);
     };
     TestRoot source;
@@ -143,26 +205,21 @@ TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
     QtDesktop::setLetterHandler([&](QKeyEvent* event) { typed.push_back(event->key()); });
     auto* button = new QPushButton(widget);
     button->show();
-    ulong timestamp = 0;
-    const auto type = [&](QWidget* target, int key, const char* text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
-        press.setTimestamp(++timestamp);
-        QApplication::sendEvent(target, &press);
-    };
+    const auto type = [](QWidget* target, Qt::Key key) { QTest::keyClick(target, key); };
 
     QApplication::setActiveWindow(widget);
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     DesktopArrangementArea::setIsTileWindowMode(true);
     edit->clear();
-    type(edit, Qt::Key_A, "a");
+    type(edit, Qt::Key_A);
     EXPECT_EQ(edit->text(), QStringLiteral("a"));
     EXPECT_TRUE(typed.empty());
     button->setFocus();
-    type(button, Qt::Key_B, "b");
+    type(button, Qt::Key_B);
     EXPECT_EQ(typed, (std::vector<int> {Qt::Key_B}));
     DesktopArrangementArea::setIsTileWindowMode(false);
-    type(button, Qt::Key_C, "c");
+    type(button, Qt::Key_C);
     EXPECT_EQ(typed.size(), 1u);
 
     QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace tovi::test {
 namespace {
@@ -91,6 +93,53 @@ TEST(TrashBin, AnObjectGoesIntoTheBinOnce)
     TOVI_EXPECT_WARNING("An invalid trash!");
     Trash::deleteLater(owner);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !item; }, kPatience));
+}
+
+/// A piece of trash that writes its name when it goes and may discard another from its destructor.
+class Litter : public Trash {
+public:
+    Litter(std::string name, std::vector<std::string>& gone) : m_name(std::move(name)), m_gone(gone) { }
+    ~Litter() override
+    {
+        m_gone.push_back(m_name);
+        if (next)
+            next->discard();
+    }
+    bool allowed = true;
+    Litter* next = nullptr;
+
+protected:
+    void onDiscarded() override { }
+    bool onAllowToDelete() const override { return allowed; }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_gone;
+};
+
+TEST(TrashBin, DeletesInOrderOfDiscardingAndReachesWhatADestructorDiscardsInTheSamePass)
+{
+    std::vector<std::string> gone;
+    auto* held = new Litter("held", gone);
+    auto* first = new Litter("first", gone);
+    auto* second = new Litter("second", gone);
+    second->next = new Litter("left by second", gone);
+    held->allowed = false;
+    for (Litter* litter : {held, first, second})
+        litter->discard();
+
+    BinTicks ticks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.size() >= 2; }, kPatience));
+    const int passes = ticks.count;
+    EXPECT_EQ(gone, (std::vector<std::string> {"first", "second", "left by second"}));
+
+    // The bin keeps looking while it holds something, and a later discard is reached too.
+    held->allowed = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.size() == 4; }, kPatience));
+    EXPECT_GT(ticks.count, passes);
+    (new Litter("later", gone))->discard();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.size() == 5; }, kPatience));
+    EXPECT_EQ(gone.back(), "later");
 }
 
 TEST(Utility, CommandsEndLastInFirstOut)

@@ -44,7 +44,15 @@ TEST(ArcProgressBar, ClampsItsValueAndDrawsTheArcClockwiseFromTheTop)
 TEST(ArcProgressBar, KeepsAtLeastItsSmallestDrawingInATinyWidget)
 {
     drox::ArcProgressBar bar(2, 1, nullptr, QString());
-    EXPECT_EQ(bar.size(), QSize(2, 2));
+    EXPECT_EQ(bar.size(), QSize(2, 2)) << "the widget keeps the size asked for";
+    // Drawn at its smallest, a ring 2 wide round a circle 4 across, whose top-left quarter is
+    // what the widget shows: its inner corner lies on the grey ring. Drawn at the size asked
+    // for, the ring would have no room and the corner would stay dark.
+    bar.setValue(-1);  // no text, no arc: only the disc and the ring
+    const QImage picture = paintedOf(bar);
+    const QRgb corner = picture.pixel(1, 1);
+    EXPECT_GT(qGreen(corner), 150);
+    EXPECT_NEAR(qRed(corner), qBlue(corner), 20) << "the grey ring";
 }
 
 }  // namespace

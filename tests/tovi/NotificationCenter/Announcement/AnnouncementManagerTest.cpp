@@ -217,6 +217,8 @@ TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
     QLabel* mark = fall.bulletins()[0]->card()->closeMark();
     ASSERT_TRUE(mark);
     QTest::mouseClick(mark, Qt::LeftButton);
+    // A second click sent before the closed card's widgets are gone finds no bulletin to close.
+    QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"D"});
     EXPECT_LT(fall.bulletins()[0]->pallet()->qtWidget()->y(), secondY + 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -265,7 +267,8 @@ TEST(MessageBoardPopup, AnswersTheClickedButtonPopsUpAgainAndTheCloseMarkCountsB
         QTest::keyClick(shell.qtWidget(), Qt::Key_Tab);
         QTest::keyClick(shell.qtWidget(), Qt::Key_Escape);
     });
-    EXPECT_EQ(board.popup(0, 0, 0), 1) << "the second popup shows its buttons again; Tab moved on from the first";
+    EXPECT_EQ(board.popup(0, 0, 0), 2)
+        << "the second popup shows its buttons again; Escape answers \"取消\", not the button Tab moved to";
     EXPECT_EQ(board.buttonClicked(), -1);
 
     plix::OwnerPtr<Info> close = plix::makeOwner<Info>(L"关闭");

@@ -13,14 +13,22 @@ CheckButton::~CheckButton() = default;
 
 void CheckButton::setCheck(bool checked)
 {
-    if (checked == m_checked)
+    if (!showCheck(checked))
         return;
+    if (ItemEventDispatcher* dispatcher = eventDispatcher())
+        dispatcher->onCheckStatusChanged(this);
+}
+
+bool CheckButton::showCheck(bool checked)
+{
+    if (checked == m_checked)
+        return false;
+    // Stored first: the view's own toggle comes back through `setCheck` and finds it unchanged.
     m_checked = checked;
     if (QtButtonEx* view = qtItem())
         view->setChecked(checked);
     onPostInfoChanged();
-    if (ItemEventDispatcher* dispatcher = eventDispatcher())
-        dispatcher->onCheckStatusChanged(this);
+    return true;
 }
 
 void CheckButton::setCheckIconPath(const std::wstring& folder)

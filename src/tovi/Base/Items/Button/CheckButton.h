@@ -34,6 +34,11 @@ protected:
     void onChecked(bool checked) override { setCheck(checked); }
 
 private:
+    friend class DropDownBoard;
+
+    /// Stores a changed state and shows it, telling nobody; answers whether it changed.
+    bool showCheck(bool checked);
+
     CheckType m_checkType = Independent;
     std::wstring m_checkIconPath = L":/images/CheckBox/";
     bool m_checked = false;

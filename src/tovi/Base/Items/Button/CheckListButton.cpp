@@ -54,7 +54,7 @@ void CheckListButton::enableSelectAll(bool enable, const std::wstring& text)
     DropDownBoard* board = dropDownBoard();
     if (!enable) {
         m_selectAll = false;
-        CheckButton* row = m_selectAllRow;
+        CheckButton* row = m_selectAllRow.get();
         m_selectAllRow = nullptr;
         if (row)
             board->removeMenuItem(row);
@@ -83,28 +83,46 @@ void CheckListButton::onChildItemClicked(Item* child)
             m_states[index] = row->isChecked();
         refreshSelectAllRow();
     } else {
-        // Read once: the select-all row follows the rows as they change.
+        // Read once, and followed once every row has its tick: each row reports its own, which
+        // may reach the host, so the host never hears the select-all row untick on the way.
         const bool checked = row->isChecked();
-        for (int index = 0; index < static_cast<int>(m_states.size()); ++index)
-            setItemStatus(index, checked, false);
+        plix::WeakPtr<Item> alive(this);
+        for (int index = 0; index < static_cast<int>(m_states.size()); ++index) {
+            applyItemStatus(index, checked);
+            if (!alive)
+                return;
+        }
+        refreshSelectAllRow();
     }
     refreshCaption();
 }
 
 void CheckListButton::setItemStatus(int index, bool checked, bool notify)
 {
-    TOVI_CHECK(index >= 0 && index < static_cast<int>(m_states.size()), "index is invalid", return );
-    Item* item = dropDownBoard()->menuItem(boardIndexOf(index));
-    TOVI_CHECK(item, "item is nullptr", return );
-    auto* row = itemCast<CheckButton>(item);
-    TOVI_CHECK(row, "create check button failed", return );
-    if (!row->enabled())
+    plix::WeakPtr<Item> alive(this);
+    if (!applyItemStatus(index, checked) || !alive)
         return;
-    row->setCheck(checked);
-    m_states[index] = checked;
     refreshSelectAllRow();
     if (notify)
         refreshCaption();
+}
+
+bool CheckListButton::applyItemStatus(int index, bool checked)
+{
+    TOVI_CHECK(index >= 0 && index < static_cast<int>(m_states.size()), "index is invalid", return false);
+    Item* item = dropDownBoard()->menuItem(boardIndexOf(index));
+    TOVI_CHECK(item, "item is nullptr", return false);
+    auto* row = itemCast<CheckButton>(item);
+    TOVI_CHECK(row, "create check button failed", return false);
+    if (!row->enabled())
+        return false;
+    // The row's report may reach the host, which may take this button's rows or the button away.
+    plix::WeakPtr<Item> alive(this);
+    row->setCheck(checked);
+    if (!alive || index >= static_cast<int>(m_states.size()))
+        return false;
+    m_states[index] = checked;
+    return true;
 }
 
 void CheckListButton::showStatuses(const std::vector<bool>& statuses)
@@ -128,7 +146,8 @@ void CheckListButton::showStatuses(const std::vector<bool>& statuses)
 
 void CheckListButton::refreshSelectAllRow()
 {
-    if (!m_selectAllRow)
+    CheckButton* selectAll = m_selectAllRow.get();
+    if (!selectAll)
         return;
     // A row the user cannot change does not keep select-all from showing ticked, or its next
     // click could never untick the others.
@@ -137,7 +156,7 @@ void CheckListButton::refreshSelectAllRow()
         const Item* row = dropDownBoard()->menuItem(boardIndexOf(index));
         all = m_states[index] || (row && !row->enabled());
     }
-    m_selectAllRow->setCheck(all);
+    selectAll->setCheck(all);
 }
 
 void CheckListButton::setItemEnabled(int index, bool enabled)
@@ -165,7 +184,7 @@ void CheckListButton::refreshCaption()
     for (auto& group : dropDownBoard()->rawContents()) {
         for (auto& item : group) {
             auto* row = itemCast<CheckButton>(item.get());
-            if (!row || !row->isChecked() || row == m_selectAllRow)
+            if (!row || !row->isChecked() || row == m_selectAllRow.get())
                 continue;
             const std::wstring& rowCaption = row->info() ? row->info()->caption() : std::wstring();
             if (rowCaption == selectAllCaption())

@@ -2,6 +2,8 @@
 
 #include <tovi/Base/Items/Button/ToolButton.h>
 
+#include <plix/WeakPtr.h>
+
 #include <vector>
 
 namespace tovi {
@@ -47,11 +49,15 @@ private:
     void refreshCaption();
     /// Ticks the select-all row exactly while every row that can be changed is ticked.
     void refreshSelectAllRow();
+    /// `setItemStatus` without the select-all row and the face: the row's tick and its state.
+    /// False when there is no such row or it is disabled.
+    bool applyItemStatus(int index, bool checked);
 
     bool m_selectAll = false;
     bool m_multiSelect = true;
     std::vector<bool> m_states;
-    CheckButton* m_selectAllRow = nullptr;
+    /// The board owns the row, and whoever empties the board takes it.
+    plix::WeakPtr<CheckButton> m_selectAllRow;
     std::wstring m_selectAllText;
 };
 

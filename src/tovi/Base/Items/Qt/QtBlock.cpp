@@ -144,6 +144,10 @@ void QtBlock::dumpContents()
         if (row->kind == EItemType::ProgressBar)
             layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     }
+    // The new buttons were placed in one row; a panel that was laid out already does not
+    // resize for a refill, so the grid follows its width now.
+    if (m_availableWidth >= 0)
+        adjustWidth(m_availableWidth);
 }
 
 void QtBlock::clearContents()
@@ -187,7 +191,10 @@ void QtBlock::adjustWidth(int width)
 {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     Block* block = item();
-    if (m_views.empty() || !grid || !block)
+    if (!grid || !block)
+        return;
+    m_availableWidth = width;
+    if (m_views.empty())
         return;
     int columns = 1;
     if (QWidget* last = m_views.back()->castQWidget())

@@ -32,7 +32,8 @@ public:
 
     /// Puts a child widget into the box or grid layout.
     void addWidget(QWidget* widget, Qt::Alignment alignment, int stretch, int row, int column);
-    /// Reflows the grid of a panel block for the available width.
+    /// Reflows the grid of a panel block for the available width. The block keeps the width, so
+    /// that children rebuilt later by `dumpContents` are reflowed for it at once.
     void adjustWidth(int width);
 
     void refresh(QtItem::EWhatDirty) override { }
@@ -40,6 +41,7 @@ public:
 private:
     std::list<QtItem*> m_views;
     int m_gridColumns = 0;  // of the last reflow; 0 until the grid is reflowed
+    int m_availableWidth = -1;  // of the last reflow; -1 until the panel was first laid out
 };
 
 }  // namespace tovi

@@ -158,8 +158,8 @@ QtItem* QtDropDownBoard::buildButtonRow(ButtonEx* button)
     QtButtonEx* row = nullptr;
     if (button->type() == EItemType::PushButton) {
         row = new QtPushButton(button, this, setting, QtButtonEx::Horizontal);
-    } else if (button->type() == EItemType::DropDownButton) {
-        auto* dropDown = new QtDropDownButton(button, this, setting, QtButtonEx::Horizontal);
+    } else if (auto* dropDownButton = itemCast<DropDownButton>(button)) {
+        auto* dropDown = new QtDropDownButton(dropDownButton, this, setting, QtButtonEx::Horizontal);
         dropDown->setDropLayoutStyle(QtToolButton::DropRight);
         return dropDown;
     } else if (itemCast<CheckButton>(button)) {
@@ -560,6 +560,12 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            // The board takes no keyboard of its own: Escape, wherever it goes, closes the board
+            // and nothing else, as Escape closes any menu.
+            closeBoard();
+            return true;
+        }
         close = key->key() == Qt::Key_Tab || key->modifiers() == Qt::AltModifier;
         break;
     }

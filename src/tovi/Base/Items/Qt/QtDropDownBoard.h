@@ -28,8 +28,8 @@ class QtText;
 ///
 /// While a top-level board is shown it watches the application and closes when the user works
 /// elsewhere: a press or a wheel outside it and its open nested boards, Tab or Alt, another window
-/// changing its state, the application losing focus, the owner window moving or hiding. Whenever an
-/// open board hides or dies the desktop's resize sticks are allowed again, and the board item is
+/// changing its state, Escape (which then goes nowhere else), the application losing focus, the owner window moving or
+/// hiding. Whenever an open board hides or dies the desktop's resize sticks are allowed again, and the board item is
 /// told that it closed.
 class TOVI_EXPORT QtDropDownBoard : public QtItemWith<QWidget, DropDownBoard, QWidget*> {
     Q_OBJECT

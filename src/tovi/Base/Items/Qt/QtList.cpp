@@ -69,6 +69,7 @@ void QtList::refresh(QtItem::EWhatDirty whatDirty)
     case QtItem::eSelection: {
         const QSignalBlocker blocker(this);
         setCurrentIndex(list->GetSelectedIndex());
+        showDisplayText();
         break;
     }
     case QtItem::eAppearanceSetting:
@@ -85,11 +86,15 @@ void QtList::appendEntry(const Info& entry)
     addItem(QString::fromStdWString(entry.caption()));
     if (List* list = item(); list && list->GetSelectedIndex() == count() - 1)
         setCurrentIndex(list->GetSelectedIndex());
+    showDisplayText();
 }
 
 void QtList::showDisplayText()
 {
-    if (List* list = item(); list && lineEdit())
+    // An editable box puts the current entry's caption into its line edit whenever its entries or
+    // its index change; a list with a display text shows that text in its place all the same.
+    List* list = item();
+    if (list && lineEdit() && lineEdit()->text() != QString::fromStdWString(list->displayText()))
         lineEdit()->setText(QString::fromStdWString(list->displayText()));
 }
 
@@ -105,6 +110,7 @@ void QtList::fillItems()
     addItems(captions);
     setCurrentIndex(list->GetSelectedIndex());
     setEnabled(list->enabled());
+    showDisplayText();
 }
 
 void QtList::setStyle()

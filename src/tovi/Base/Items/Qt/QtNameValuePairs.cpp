@@ -56,17 +56,22 @@ void showInPlace(QWidget* widget, const Item* item)
         widget->show();
 }
 
+/// The height of the row that shows `widget`: at least a row high, and only a row high while the
+/// value is hidden. The rows are measured so when they are built and whenever they are reflowed.
+int rowHeight(QWidget& widget, const NameValuePairsAppearanceSetting& setting)
+{
+    widget.adjustSize();
+    return std::max(widget.isHidden() ? 0 : widget.height(), setting.rowMinimumHeight());
+}
+
 /// The height that the rows need, each at least a row high, with the gap between them.
 int rowsHeight(const QtNameValueRows& rows, const NameValuePairsAppearanceSetting& setting)
 {
     int total = 0;
     int index = 0;
     for (const QtNameValueRow& row : rows) {
-        QWidget* widget = row.second ? row.second->castQWidget() : nullptr;
-        if (widget) {
-            widget->adjustSize();
-            total += std::max(widget->isHidden() ? 0 : widget->height(), setting.rowMinimumHeight());
-        }
+        if (QWidget* widget = row.second ? row.second->castQWidget() : nullptr)
+            total += rowHeight(*widget, setting);
         if (++index < int(rows.size()))
             total += setting.groupSpacing();
     }
@@ -117,8 +122,7 @@ int buildRows(QWidget* panel, const std::vector<Item*>& entries, QtNameValueRows
         ++line;
         QWidget* widget = rows.back().second->castQWidget();
         TOVI_CHECK(widget, "qtWgt为空", return 0);
-        widget->adjustSize();
-        total += std::max(widget->height(), setting.rowMinimumHeight());
+        total += rowHeight(*widget, setting);
         if (position + 1 < entries.size())
             total += setting.groupSpacing();
     }

@@ -44,6 +44,9 @@ QtScrollArea::QtScrollArea(Item* item, Direction direction, QWidget* parent)
     TOVI_CHECK(item != nullptr, "toolbar != nullptr", return );
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // Scrolled by its arrows and the wheel: a click on a button inside it would otherwise give
+    // the area the keyboard, away from the view where typed hotkeys go.
+    setFocusPolicy(Qt::NoFocus);
     const auto& setting = item->appearanceSetting();
     if (setting && setting->style() == AppearanceSetting::EStyle::BottomToolbar)
         setMaximumHeight(kBottomToolbarMaximumHeight);

@@ -112,9 +112,12 @@ void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
     if (m_pressed)
         return;
     fitTabs();
-    m_currentIndex = showTab(bar->currentIndex());
+    // The view's index stays a position among the item's tabs; the row may show the current tab
+    // in another place.
+    const int shown = showTab(bar->currentIndex());
+    m_currentIndex = shown >= 0 ? bar->currentIndex() : -1;
     if (whatDirty == QtItem::eInfo || whatDirty == QtItem::eSelection || whatDirty == QtItem::eAppearanceSetting)
-        refreshSelection(m_currentIndex);
+        refreshSelection(shown);
 }
 
 void QtTabBar::fitTabs()
@@ -175,17 +178,33 @@ void QtTabBar::exchangeTab(Tab* tab)
     TOVI_CHECK(view, "setOne为空!", return );
     m_hiddenTabs.removeAll(view);
     m_shownTabs.append(view);
+}
 
-    // The tab takes its place among the item's tabs too, so that the row stays their beginning;
-    // the tabs it pushed out follow it.
-    const bool fitting = std::exchange(m_fitting, true);
-    const bool current = bar->currentTab() == tab;
-    const int place = int(m_shownTabs.size()) - 1;
-    for (int at = bar->indexOf(tab); at > place; --at)
-        bar->swapTab(at, at - 1);
+void QtTabBar::settleRow()
+{
+    TabBar* bar = item();
+    if (!bar)
+        return;
+    const Tab* current = bar->currentTab();
+    const Tab* held = tabAt(m_currentIndex);
+    bool moved = false;
+    for (int place = 0; place < m_shownTabs.size(); ++place) {
+        Tab* tab = m_shownTabs[place] ? m_shownTabs[place]->item() : nullptr;
+        const int at = tab ? bar->indexOf(tab) : -1;
+        if (at < 0)
+            return;
+        for (int from = at; from > place; --from)
+            bar->swapTab(from, from - 1);
+        moved = moved || at != place;
+    }
+    if (!moved)
+        return;
     if (current)
-        bar->setCurrentIndex(place, false);
-    m_fitting = fitting;
+        bar->setCurrentIndex(bar->indexOf(current), false);
+    if (held) {
+        m_currentIndex = bar->indexOf(held);
+        selectTab(m_currentIndex);
+    }
 }
 
 bool QtTabBar::acceptTab(Tab* tab)
@@ -287,6 +306,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!view || view->isHidden() || !view->geometry().contains(event->pos()))
             continue;
         m_lastMousePos = event->globalPos();
+        m_pressPosition = event->globalPos();
         m_pressTabPos = view->pos();
         m_grabOffset = event->pos().x() - view->x();
         tabs[index]->setSelected(true);
@@ -296,6 +316,7 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         if (!self)
             return;
         m_pressed = true;
+        m_clickReported = false;
         m_currentIndex = index;
         selectTab(index);
         QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
@@ -327,8 +348,10 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
             return;
     }
 
+    // The ends of the row are those of the shown tabs, which need not be the item's first ones.
+    const int place = m_shownTabs.indexOf(view);
     const int dx = event->globalPos().x() - m_lastMousePos.x();
-    if ((m_currentIndex == 0 && dx <= 0) || (m_currentIndex >= lastShownIndex() && dx >= 0))
+    if (place < 0 || (place == 0 && dx <= 0) || (place >= lastShownIndex() && dx >= 0))
         return;
     if (std::abs(dx) > QApplication::startDragDistance()) {
         // The tab follows the point where it was grabbed, so that a relayout of the row (a
@@ -338,18 +361,18 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     }
     const int offset = view->x() - m_pressTabPos.x();
     if (std::abs(offset) > view->width() / 2)
-        moveTab(m_currentIndex, m_currentIndex + (offset > 0 ? 1 : -1));
+        moveTab(place, place + (offset > 0 ? 1 : -1));
     QWidget::mouseMoveEvent(event);
 }
 
 void QtTabBar::moveTab(int from, int to)
 {
-    Tab* dragged = tabAt(from);
-    Tab* target = tabAt(to);
-    if (!dragged || !target || !dragged->qtItem() || !target->qtItem())
+    if (from < 0 || to < 0 || from >= m_shownTabs.size() || to >= m_shownTabs.size())
         return;
-    QtTab* draggedView = dragged->qtItem();
-    QtTab* targetView = target->qtItem();
+    QtTab* draggedView = m_shownTabs[from];
+    QtTab* targetView = m_shownTabs[to];
+    if (!draggedView || !targetView || !draggedView->item() || !targetView->item())
+        return;
     const int draggedWidth = draggedView->width();
     const int targetWidth = targetView->width();
     const int offset = draggedView->x() - m_pressTabPos.x();
@@ -367,6 +390,9 @@ void QtTabBar::moveTab(int from, int to)
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     m_pressTabPos.rx() += offset < 0 ? -targetWidth : targetWidth;
 
+    // The user reorders the row as it is shown, so the item's tabs first take the row's order.
+    settleRow();
+    m_shownTabs.swapItemsAt(from, to);
     item()->swapTab(from, to);
     m_currentIndex = to;
 }
@@ -399,6 +425,10 @@ void QtTabBar::onClickOrDrag()
         bar->setCurrentIndex(m_currentIndex, false);
         return;
     }
+    // Both the press and the release ask for a decision; a click is reported once.
+    if (m_clickReported)
+        return;
+    m_clickReported = true;
     QPointer<QtTabBar> self(this);
     if (bar->currentIndex() == m_currentIndex) {
         if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())

@@ -22,7 +22,9 @@ class QtTab;
 ///
 /// With a room (`TabBar::setRoom`) the row holds the first tabs that fit it (`shownTabs`); the
 /// others are hidden children of the bar (`hiddenTabs`), out of the layout, until the room grows,
-/// tabs before them go, or one of them becomes current and takes the last place of the row.
+/// tabs before them go, or one of them becomes current and takes the last place of the row while
+/// it is current. Only the row shows it there: the item's order and indexes stay the host's, and a
+/// shown position maps to an item position through `shownTabs`.
 class TOVI_EXPORT QtTabBar : public QtItemWith<QWidget, TabBar> {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ shouldIgnoreRecord)
@@ -46,6 +48,8 @@ public:
     const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
 
     bool shouldIgnoreRecord() const;
+    /// The global position of the latest press on a tab, where a drag of that tab began.
+    QPoint pressPosition() const { return m_pressPosition; }
 
 public slots:
     void onCloseTab(Tab* tab);
@@ -60,6 +64,7 @@ protected:
 
 private:
     void selectTab(int index);
+    /// Exchanges the shown tabs at the row positions `from` and `to`, in the row and the item.
     void moveTab(int from, int to);
     Tab* tabAt(int index) const;
     /// `fitTabs` leaving out `leaving`, a tab on its way out of the active ones.
@@ -68,8 +73,11 @@ private:
     /// out; -1 for no such tab.
     int showTab(int index);
     /// Puts the tab into the row in the place of the last shown tab, and of as many more before
-    /// it as it needs to fit; the tab moves to that place among the item's tabs.
+    /// it as it needs to fit. The item's tabs keep their order: only the row shows it elsewhere.
     void exchangeTab(Tab* tab);
+    /// Gives the item's tabs the order of the row, shown tabs first, before the user reorders the
+    /// row by dragging; the current tab keeps being current in its new place.
+    void settleRow();
     /// Whether the tab fits after the shown ones in the room.
     bool acceptTab(Tab* tab);
     /// Selects the tab at `shownIndex` in the row, and deselects the other shown ones.
@@ -86,10 +94,12 @@ private:
     QHBoxLayout* m_mainLayout = nullptr;
     QPoint m_pressTabPos;
     QPoint m_lastMousePos;
+    QPoint m_pressPosition;
     int m_grabOffset = 0;  // from the pressed tab's left edge to the press
     int m_currentIndex = -1;
     bool m_pressed = false;
     bool m_dragging = false;
+    bool m_clickReported = false;  // the press's click went out: the other timer stays silent
     bool m_fitting = false;
 };
 

@@ -179,6 +179,10 @@ void QtToolbar::mouseReleaseEvent(QMouseEvent*)
 void QtToolbar::mouseMoveEvent(QMouseEvent* event)
 {
     Toolbar* toolbar = item();
+    // A move without the left button shows that its release went elsewhere (to a window that the
+    // press opened, or to the window manager): the drag ended there.
+    if (!(event->buttons() & Qt::LeftButton))
+        m_pressed = false;
     if (!m_pressed || !toolbar)
         return;
     const QPoint last = m_lastGlobalPosition;

@@ -49,12 +49,13 @@ ShowMoreDropDownMenuItem::ShowMoreDropDownMenuItem(QWidget* parent)
 void ShowMoreDropDownMenuItem::setContent(
     const QString& iconPath, const QString& text, const QFont& font, bool checkMark)
 {
-    if (checkMark) {
-        static const QString sheet = QStringLiteral("QWidget#itemCheckedIcon{ \nbackground-image:url(%1);\n"
-                                                    "background-position:center;\nbackground-repeat:no-repeat;\n"
-                                                    "border:none;\n}\n\n");
-        m_itemCheckedIcon->setStyleSheet(sheet.arg(iconPath));
-    }
+    static const QString sheet = QStringLiteral("QWidget#itemCheckedIcon{ \nbackground-image:url(%1);\n"
+                                                "background-position:center;\nbackground-repeat:no-repeat;\n"
+                                                "border:none;\n}\n\n");
+    // A row set up again for a workspace that is no longer current loses its mark.
+    const QString wanted = checkMark ? sheet.arg(iconPath) : QString();
+    if (m_itemCheckedIcon->styleSheet() != wanted)
+        m_itemCheckedIcon->setStyleSheet(wanted);
     m_itemText->setFont(font);
     m_itemText->setText(text);
 }

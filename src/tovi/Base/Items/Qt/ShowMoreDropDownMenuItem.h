@@ -24,8 +24,8 @@ struct TOVI_EXPORT ShowMoreBtnStyleInfo {
 };
 
 /// A row of the show-more menu: a check mark for the current workspace and the tab's caption,
-/// lit under the mouse. The menu finds the chosen tab by the row's text. The journal never records
-/// a row.
+/// lit under the mouse. The menu keeps which tab each row stands for. The journal never records a
+/// row.
 class TOVI_EXPORT ShowMoreDropDownMenuItem : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -33,7 +33,8 @@ class TOVI_EXPORT ShowMoreDropDownMenuItem : public QWidget {
 public:
     explicit ShowMoreDropDownMenuItem(QWidget* parent);
 
-    /// Shows `text` as plain text in `font`; with `checkMark` the picture at `iconPath` too.
+    /// Shows `text` as plain text in `font`, and the picture at `iconPath` as the mark exactly when
+    /// `checkMark` is true.
     void setContent(const QString& iconPath, const QString& text, const QFont& font, bool checkMark);
     QString text() const;
     void setHovered(bool hovered);

@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <array>
+
 namespace tovi {
 
 namespace {
@@ -166,29 +168,73 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         // Widgets hear moves without a pressed button only when they track the mouse; their
         // window hears every one, so the stick also follows the pointer over plain widgets.
-        if (watched && (watched->isWidgetType() || watched->isWindowType()))
+        if (watched && (watched->isWidgetType() || watched->isWindowType()) && !isSameEvent(watched, event))
             onMouseMove(static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonRelease:
-        onMouseRelease(static_cast<QMouseEvent*>(event));
+        if (!isSameEvent(watched, event))
+            onMouseRelease(static_cast<QMouseEvent*>(event));
         break;
-    case QEvent::KeyPress:
-        if (onKeyPress(static_cast<QKeyEvent*>(event)))
+    case QEvent::KeyPress: {
+        if (isSameEvent(watched, event)) {
+            if (m_lastAnswer)
+                return true;
+            break;
+        }
+        // The host's answer may close the stage that this desktop shows.
+        const QPointer<QtDesktop> alive(this);
+        const bool swallowed = decideKeyPress(static_cast<QKeyEvent*>(event));
+        if (alive)
+            m_lastAnswer = swallowed;
+        if (swallowed)
             return true;
         break;
+    }
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+/// What an input event says, which stays the same while it travels.
+std::array<int, 4> contentOf(const QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return {key->key(), static_cast<int>(key->modifiers()), 0, 0};
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return {mouse->globalPos().x(), mouse->globalPos().y(), static_cast<int>(mouse->button()),
+        static_cast<int>(mouse->buttons())};
+}
+}  // namespace
+
+bool QtDesktop::isSameEvent(QObject* watched, const QEvent* event)
+{
+    const auto* input = static_cast<const QInputEvent*>(event);
+    QObject* last = m_lastWatched.data();
+    bool travelling = false;
+    // A window hands its input to a widget, which may lie in an open popup or in the window that
+    // grabs the keyboard; a widget that lets it pass hands it to its parent.
+    if (last && watched && watched->isWidgetType()) {
+        travelling
+            = last->isWindowType() || (last->isWidgetType() && watched == static_cast<QWidget*>(last)->parentWidget());
+    }
+    const std::array<int, 4> content = contentOf(event);
+    const bool same = travelling && event == m_lastEvent && event->type() == m_lastType
+        && input->timestamp() == m_lastTimestamp && content == m_lastContent;
+    m_lastEvent = event;
+    m_lastContent = content;
+    m_lastType = event->type();
+    m_lastTimestamp = input->timestamp();
+    m_lastWatched = watched;
+    return same;
+}
+
 void QtDesktop::onMouseMove(QMouseEvent* event)
 {
-    if (event == m_lastEvent && event->timestamp() == m_lastTimestamp)
-        return;
-    m_lastEvent = event;
-    m_lastTimestamp = event->timestamp();
     if (!m_desktop || m_stick->isDragging())
         return;
     DesktopArrangementArea* area = desktopArea();
@@ -207,24 +253,10 @@ void QtDesktop::onMouseMove(QMouseEvent* event)
 
 void QtDesktop::onMouseRelease(QMouseEvent* event)
 {
-    if (event == m_lastEvent && event->timestamp() == m_lastTimestamp)
-        return;
-    m_lastEvent = event;
-    m_lastTimestamp = event->timestamp();
     m_stick->adjustAdjoinment(event);
     m_stick->hide();
     if (DragMove* drag = DragMove::current(); drag && drag->ownerless())
         delete drag;
-}
-
-bool QtDesktop::onKeyPress(QKeyEvent* event)
-{
-    if (event == m_lastEvent && event->timestamp() == m_lastTimestamp)
-        return m_lastAnswer;
-    m_lastEvent = event;
-    m_lastTimestamp = event->timestamp();
-    m_lastAnswer = decideKeyPress(event);
-    return m_lastAnswer;
 }
 
 bool QtDesktop::decideKeyPress(QKeyEvent* event)

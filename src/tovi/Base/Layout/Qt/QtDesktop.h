@@ -7,8 +7,10 @@
 
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QKeyEvent;
@@ -89,7 +91,6 @@ protected:
 private:
     void onMouseMove(QMouseEvent* event);
     void onMouseRelease(QMouseEvent* event);
-    bool onKeyPress(QKeyEvent* event);
     bool decideKeyPress(QKeyEvent* event);
     class DesktopArrangementArea* desktopArea() const;
 
@@ -97,10 +98,19 @@ private:
     bool m_discarded = false;
     QtResizingStick* m_stick;  // a Qt child
 
-    // The filter sees one input event once for each widget it travels through: the answer to the
+    /// Whether `event` at `watched` is the latest event seen, travelling on: from a window to the
+    /// widget it hands the event to, or from a widget that let it pass to that widget's parent. Otherwise it
+    /// becomes the latest. A test's or a replay's events may share one address and carry no
+    /// time, so neither tells a new event from the same one.
+    bool isSameEvent(QObject* watched, const QEvent* event);
+
+    // The filter sees one input event once for each object it travels through: the answer to the
     // first sighting holds for the rest.
     const QEvent* m_lastEvent = nullptr;
+    int m_lastType = 0;
     ulong m_lastTimestamp = 0;
+    std::array<int, 4> m_lastContent {};
+    QPointer<QObject> m_lastWatched;
     bool m_lastAnswer = false;
 };
 

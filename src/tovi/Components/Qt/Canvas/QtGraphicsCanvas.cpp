@@ -52,6 +52,13 @@ void QtGraphicsCanvas::setViewWidget(QWidget* widget)
 {
     if (widget == m_viewWidget)
         return;
+    // A view that had the keyboard hands it to the next one, also across a moment without a
+    // view while the host switches projects. Hidden, it would pass the keyboard to whatever
+    // widget of the window comes next, such as a text field of a pallet.
+    // The window's own focus widget: the window may not be the active one at this moment, such
+    // as while a drop-down board has the pointer.
+    if (QWidget* focus = m_viewWidget ? m_viewWidget->window()->focusWidget() : nullptr)
+        m_keyboardWithView |= focus == m_viewWidget || m_viewWidget->isAncestorOf(focus);
     if (QWidget* old = m_viewWidget) {
         old->hide();
         layout()->removeWidget(old);
@@ -70,6 +77,9 @@ void QtGraphicsCanvas::setViewWidget(QWidget* widget)
     widget->lower();
     widget->setAcceptDrops(false);
     m_overlay->takeNativeWindow();
+    if (m_keyboardWithView)
+        widget->setFocus(Qt::OtherFocusReason);
+    m_keyboardWithView = false;
 }
 
 bool QtGraphicsCanvas::event(QEvent* event)
@@ -108,7 +118,8 @@ bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        QWidget* under = QApplication::widgetAt(QCursor::pos());
+        // Where the press is, not where the pointer is: a replayed or sent press leaves it alone.
+        QWidget* under = QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPos());
         if (under == view) {
             if (m_owner)
                 m_owner->onMouseButtonClickedOn(this);
@@ -127,8 +138,9 @@ bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
             view->setFocus(Qt::OtherFocusReason);
         break;
     case QEvent::KeyPress:
-        if (QApplication::widgetAt(QCursor::pos()) == view || AppearanceSetting::s_isInReplay)
-            HotkeyManager::get()->onKeyEvent(static_cast<QKeyEvent*>(event));
+        // Every key that reaches the view: the pointer may rest on the ribbon button the user
+        // just clicked, and the keyboard is the view's all the same.
+        HotkeyManager::get()->onKeyEvent(static_cast<QKeyEvent*>(event));
         break;
     case QEvent::ShortcutOverride: {
         HotkeysEventArgs args;

@@ -13,7 +13,8 @@ class GraphicsCanvas;
 class QtOkCancelButtons;
 
 /// The Qt widget of a graphics canvas. It holds the widget of the canvas's current view (owned by
-/// the host, never deleted here), watches that widget's mouse and keys for the hotkey manager,
+/// the host, never deleted here), hands every key that reaches that widget and its middle-button
+/// double clicks to the hotkey manager,
 /// turns the system hotkeys into shortcuts, and carries the finish overlay above the view.
 class TOVI_EXPORT QtGraphicsCanvas : public QWidget {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     ~QtGraphicsCanvas() override;
 
     /// Shows `widget` as the current view, letting the previous one go unparented and hidden.
-    /// Null shows none.
+    /// Null shows none. When the previous view had the keyboard, the new one gets it, also when
+    /// a null came in between.
     void setViewWidget(QWidget* widget);
     /// The shown view's widget; null when none or once the host deleted it.
     QWidget* viewWidget() const { return m_viewWidget; }
@@ -47,6 +49,8 @@ private:
     GraphicsCanvas* m_owner;
     plix::OwnerPtr<QtOkCancelButtons> m_overlay;
     QPointer<QWidget> m_viewWidget;
+    /// The last view let go had the keyboard, which the next view takes.
+    bool m_keyboardWithView = false;
 };
 
 }  // namespace tovi

@@ -8,6 +8,8 @@
 
 #include <plix/Translator.h>
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +21,6 @@ namespace {
 
 constexpr double kShadeStep = 0.13333333333333333;
 constexpr double kShadeFloor = 0.2;
-constexpr double kGreyStep = 0.08333333333333333;
 constexpr int kDarkerShades = 7;
 constexpr int kPalerShades = 6;
 constexpr int kBoardMargin = 8;
@@ -91,10 +92,12 @@ QtColorWell::Colors QtPresetColorBoard::greyRamp()
     qreal s = 0;
     qreal v = 0;
     black.getHsvF(&h, &s, &v);
-    std::vector<QColor> ramp(kShades);
-    for (int i = 0; i < kShades; ++i)
-        ramp[i] = QColor::fromHsvF(h, s, v + i * kGreyStep, 1.0).toRgb();
-    return {std::vector<QColor>(kShades, black), ramp};
+    // One ramp from black to white runs through both rows, so that no two cells show one grey.
+    constexpr int kCells = 2 * kShades;
+    QtColorWell::Colors rows(2, std::vector<QColor>(kShades));
+    for (int i = 0; i < kCells; ++i)
+        rows[i / kShades][i % kShades] = QColor::fromHsvF(h, s, v + (1 - v) * i / (kCells - 1), 1.0).toRgb();
+    return rows;
 }
 
 QtPresetColorBoard::QtPresetColorBoard()
@@ -229,9 +232,24 @@ void QtCommonlyUsedColorBoard::onAddColorBtnClicked()
     m_well->setFocus();
 }
 
-// The second button of the title row has no action of its own: the list only grows, and a host
-// that wants to thin it out clears the picker's commonly used colours itself.
-void QtCommonlyUsedColorBoard::onDeleteColorBtnClicked() { }
+void QtCommonlyUsedColorBoard::onDeleteColorBtnClicked()
+{
+    std::vector<QColor>& colors = ColorBoardsState::get().commonlyUsedColors;
+    if (colors.empty())
+        return;
+    // The current cell's colour goes, or the newest one when the current cell is blank.
+    const int columns = m_well->columns();
+    const int current = m_well->currentRow() * columns + m_well->currentColumn();
+    const int last = static_cast<int>(colors.size()) - 1;
+    const int removed = current >= 0 && current <= last ? current : last;
+    colors.erase(colors.begin() + removed);
+    fillWell();
+    if (colors.empty())
+        return;
+    const int next = std::min(removed, static_cast<int>(colors.size()) - 1);
+    m_well->setCurrent(next / columns, next % columns);
+    m_well->setFocus();
+}
 
 QtCustomizeColorBoard::QtCustomizeColorBoard()
 {

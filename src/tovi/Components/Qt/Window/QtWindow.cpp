@@ -9,6 +9,7 @@
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/IQtWindowUser.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -163,7 +164,30 @@ bool QtWindow::event(QEvent* event)
 {
     if (m_framelessStyle)
         m_framelessStyle->onEvent(event);
+    if (event->type() == QEvent::Show)
+        noteFocusElsewhere();
+    else if (event->type() == QEvent::Hide)
+        giveFocusBack();
     return QWidget::event(event);
+}
+
+void QtWindow::noteFocusElsewhere()
+{
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBefore = focus && focus->window() != this ? focus : nullptr;
+}
+
+void QtWindow::giveFocusBack()
+{
+    // A window under the main window is its child, and Qt makes a focus widget inside it the
+    // main window's own: hidden, it would leave the main window to the first widget of its
+    // focus chain. The keyboard goes back to where it was before this window came up.
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = !focus || focus == this || isAncestorOf(focus);
+    QWidget* before = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (hadFocus && before && before->isVisible() && before->window() != this)
+        before->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QtWindow::keyPressEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include <plix/OwnerPtr.h>
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -97,7 +98,13 @@ protected:
 private:
     friend class QtWindowFramelessStyle_Win;
 
+    /// Notes, as the window shows, the widget of another window that has the keyboard.
+    void noteFocusElsewhere();
+    /// As the window hides with the keyboard, gives it back to that widget.
+    void giveFocusBack();
+
     IQtWindowUser* m_user = nullptr;
+    QPointer<QWidget> m_focusBefore;
     plix::OwnerPtr<IQtWindowTitleBar> m_titleBar;
     plix::OwnerPtr<IQtWindowFramelessStyle> m_framelessStyle;
 };

@@ -13,7 +13,13 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 
+#include <plix/UniqueString.h>
+
 #include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
 
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
@@ -58,20 +64,37 @@ TEST(ButtonControl, AClickReachesTheCommandOnceAndEveryOtherButton)
     EXPECT_EQ(command.clicks, 2);
 }
 
-TEST(ButtonControl, ToggleStateStartsCheckedAndTellsOnlyChanges)
+TEST(ButtonControl, ToggleStateStartsCheckedAndEveryOtherButtonFollowsIt)
 {
     Command command;
     ButtonControl control(&command, plix::makeOwner<Info>(L"Snap"));
     ButtonTreeRoot root;
-    CheckButton a(&root), b(&root);
-    control.subscribe(&a);
-    control.subscribe(&b);
+    ButtonTreeHandler handler;
+    root.setEventHandler(&handler);
+    CheckButton a(&root), b(&root), c(&root);
+    for (ButtonEx* button : {&a, &b, &c})
+        control.subscribe(button);
     control.setChecked(true, nullptr);
-    EXPECT_TRUE(command.toggles.empty());
-    control.setChecked(false, &a);
+    EXPECT_TRUE(command.toggles.empty()) << "the state starts checked";
+    EXPECT_FALSE(a.isChecked() || b.isChecked() || c.isChecked()) << "an unchanged state tells no button";
+
+    // Without a source every button follows; with one, every button but the source.
     control.setChecked(false, nullptr);
-    EXPECT_EQ(command.toggles, (std::vector<bool> {false}));
+    control.setChecked(true, nullptr);
+    EXPECT_TRUE(a.isChecked() && b.isChecked() && c.isChecked());
+    control.setChecked(false, &a);
+    EXPECT_TRUE(a.isChecked()) << "the source is not told back";
+    EXPECT_FALSE(b.isChecked() || c.isChecked());
+    control.setChecked(false, nullptr);
+    EXPECT_EQ(command.toggles, (std::vector<bool> {false, true, false}));
     EXPECT_FALSE(control.isChecked());
+
+    // A user toggling one button goes through the dispatcher to the control and on to the others.
+    a.setCheck(false);
+    b.setCheck(true);
+    EXPECT_TRUE(control.isChecked());
+    EXPECT_TRUE(a.isChecked() && c.isChecked());
+    EXPECT_EQ(command.toggles, (std::vector<bool> {false, true, false, true}));
 }
 
 TEST(ButtonControl, EveryButtonGetsItsOwnCopyOfACustomLook)
@@ -108,6 +131,27 @@ TEST(ButtonEx, MakesTheKindsItKnows)
     }
     TOVI_EXPECT_WARNING("Don't support this kind of button!");
     EXPECT_FALSE(ButtonEx::make(EItemType::CheckListButton, &root));
+}
+
+TEST(ButtonEx, CastsToItsOwnKindAndToEveryButtonOnly)
+{
+    ButtonTreeRoot root;
+    CheckButton check(&root);
+    PushButton push(&root);
+    CommonLineStyleButton lines(&root);
+    DropDownButton dropDown(&root);
+    struct Case {
+        Item* item;
+        bool pushButton, checkButton, comboBox;
+    };
+    for (const Case& c : {Case {&check, false, true, false}, Case {&push, true, false, false},
+             Case {&lines, false, false, true}, Case {&dropDown, false, false, false}}) {
+        SCOPED_TRACE(c.item->className()->str());
+        EXPECT_NE(nullptr, itemCast<ButtonEx>(c.item));
+        EXPECT_EQ(c.pushButton, itemCast<PushButton>(c.item) != nullptr);
+        EXPECT_EQ(c.checkButton, itemCast<CheckButton>(c.item) != nullptr);
+        EXPECT_EQ(c.comboBox, itemCast<ComboBoxButton>(c.item) != nullptr) << "a line-style button is one by kind";
+    }
 }
 
 TEST(ButtonEx, InfoPixmapAndToggle)
@@ -307,6 +351,64 @@ TEST_F(CheckListFixture, SelectAllChecksEveryEnabledRowAndGoesAwayWhenSwitchedOf
     EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 3);
     list.setItemStatus(0, false, true);
     EXPECT_FALSE(row(0)->isChecked());
+}
+
+/// Writes down each row tick a check list reports, and may act on it.
+struct RowTicks : ButtonTreeHandler {
+    void onCheckStatusChanged(CheckButton* row) override
+    {
+        ticks.push_back(
+            QString::fromStdWString(row->info()->caption()).toStdString() + (row->isChecked() ? " on" : " off"));
+        if (onTick)
+            onTick();
+    }
+    std::vector<std::string> ticks;
+    std::function<void()> onTick;
+};
+
+TEST_F(CheckListFixture, SelectAllTicksEachRowOnceAndItselfOnlyAtTheEnd)
+{
+    list.enableSelectAll(true, L"All");
+    row(0)->setCheck(true);
+    RowTicks host;
+    root.setEventHandler(&host);
+    row(0)->click();
+    const std::string all = QString::fromStdWString(CheckListButton::selectAllCaption()).toStdString();
+    EXPECT_EQ(host.ticks, (std::vector<std::string> {"B on"})) << "no untick of " << all << " on the way";
+    EXPECT_TRUE(row(0)->isChecked());
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 0"}));
+}
+
+TEST_F(CheckListFixture, AHostThatEmptiesTheBoardWhileSelectAllTicksTheRowsEndsTheClickThere)
+{
+    list.enableSelectAll(true, L"All");
+    row(0)->setCheck(true);
+    RowTicks host;
+    host.onTick = [&] { list.dropDownBoard()->removeAllMenuItem(); };
+    root.setEventHandler(&host);
+    plix::WeakPtr<Item> selectAll(row(0));
+    test::tolerateDiagnostic("item is nullptr");
+    row(0)->click();
+    EXPECT_FALSE(selectAll) << "the select-all row had no event open on it";
+    EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 0);
+    EXPECT_TRUE(host.log.empty()) << "no pick is reported for a row that is gone";
+    host.onTick = nullptr;
+    list.addItem(Info(L"D"), true);
+    EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 1);
+}
+
+TEST_F(CheckListFixture, ASwitchedOffListStaysOffWhileItsRowsChange)
+{
+    DropdownMenuControlAdpatation& board = *list.dropDownBoard();
+    board.setBoardEnable(false);
+    ASSERT_FALSE(list.enabled());
+    list.setItemEnabled(1, false);
+    list.setItemEnabled(1, true);
+    EXPECT_FALSE(list.enabled()) << "a row that can be changed again does not switch the list on";
+    board.setBoardEnable(true);
+    EXPECT_TRUE(list.enabled());
+    list.setItemEnabled(0, false);
+    EXPECT_TRUE(list.enabled());
 }
 
 TEST_F(CheckListFixture, ClosingItsBoardReportsEveryState)

@@ -6,6 +6,7 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/ColorControl.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
@@ -92,6 +93,28 @@ TEST_F(NameValuePairsViewTest, ABlockCollapsesAndTheGridFollows)
     arrow->click();
     EXPECT_FALSE(blockView->panel()->isHidden());
     EXPECT_EQ(expanded, view->height());
+}
+
+TEST_F(NameValuePairsViewTest, AHiddenValueCountsAsOneRowWhenBuiltAndWhenReflowed)
+{
+    addChecks(*grid, 1);
+    CheckGroup* options = grid->addCheckGroup(plix::makeOwner<Info>(L"Options"));
+    ASSERT_NE(nullptr, options);
+    for (const wchar_t* entry : {L"One", L"Two", L"Three", L"Four"})
+        options->AddItem(plix::makeOwner<Info>(entry));
+    options->setVisible(false);
+    NameValuePairBlock* block = grid->addNameValuePairBlock(plix::makeOwner<Info>(L"Display"), true);
+    addChecks(*block, 1);
+    grid->dumpContents();
+    const int built = view->height();
+
+    // Folding a block and opening it again measures the rows anew; the grid is as high as before.
+    auto* arrow = view->findChild<QtNameValuePairBlock*>()->title()->findChild<QPushButton*>();
+    arrow->click();
+    arrow->click();
+    EXPECT_EQ(built, view->height());
+    const int blockHeight = view->findChild<QtNameValuePairBlock*>()->height();
+    EXPECT_EQ(24 + 8 + 24 + 8 + std::max(blockHeight, 24), built) << "the hidden group takes one row";
 }
 
 TEST_F(NameValuePairsViewTest, NamesAreCutToAThirdAndGrowBackWithTheGrid)

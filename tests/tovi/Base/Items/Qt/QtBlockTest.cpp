@@ -17,6 +17,9 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 namespace tovi {
 namespace {
 
@@ -93,6 +96,23 @@ TEST(QtBlock, NamesRebuiltChildrenAfresh)
     delete view;
 }
 
+/// Where a child sits in its block's grid, as (row, column).
+std::pair<int, int> cellOf(const QtBlock& view, QtItem* child)
+{
+    auto* grid = qobject_cast<QGridLayout*>(view.layout());
+    int row = -1, column = -1, rowSpan, columnSpan;
+    if (grid && grid->indexOf(child->castQWidget()) >= 0)
+        grid->getItemPosition(grid->indexOf(child->castQWidget()), &row, &column, &rowSpan, &columnSpan);
+    return {row, column};
+}
+
+/// The width at which a panel block of buttons `childWidth` wide takes exactly `columns` a row.
+int widthForColumns(Block* block, int childWidth, int columns)
+{
+    return block->leftSpacing() + block->rightSpacing() + columns * childWidth
+        + (columns - 1) * block->spacingBetweenControls();
+}
+
 TEST(QtBlock, PlacesPanelButtonsInGridColumnsAndReflowsThem)
 {
     test::StyledToolbar bar(Style::Panel);
@@ -100,19 +120,53 @@ TEST(QtBlock, PlacesPanelButtonsInGridColumnsAndReflowsThem)
     block->addButton(EItemType::PushButton);
     block->addButton(EItemType::ColorButton);
     block->addButton(EItemType::DropDownButton);
+    block->addButton(EItemType::PushButton);
+    block->addButton(EItemType::PushButton);
     QtBlock view(block);
-    auto* grid = qobject_cast<QGridLayout*>(view.layout());
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(view.childViews().size(), 2u);
-    const auto columnOf = [&](QtItem* child) {
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(grid->indexOf(child->castQWidget()), &row, &column, &rowSpan, &columnSpan);
-        return column;
-    };
-    EXPECT_EQ(columnOf(view.childViews().front()), 0);
-    EXPECT_EQ(columnOf(view.childViews().back()), 2);
-    view.adjustWidth(1000);
-    EXPECT_EQ(columnOf(view.childViews().back()), 1);
+    ASSERT_NE(qobject_cast<QGridLayout*>(view.layout()), nullptr);
+    const std::vector<QtItem*> children(view.childViews().begin(), view.childViews().end());
+    ASSERT_EQ(children.size(), 4u);
+    // Before the first reflow the colour button, which has no view, still takes a column.
+    EXPECT_EQ(cellOf(view, children[0]), std::make_pair(0, 0));
+    EXPECT_EQ(cellOf(view, children[1]), std::make_pair(0, 2));
+    EXPECT_EQ(cellOf(view, children[3]), std::make_pair(0, 4));
+
+    const int childWidth = children.back()->castQWidget()->width();
+    ASSERT_GT(childWidth, 0);
+    view.adjustWidth(widthForColumns(block, childWidth, 2));
+    EXPECT_EQ(cellOf(view, children[1]), std::make_pair(0, 1));
+    EXPECT_EQ(cellOf(view, children[2]), std::make_pair(1, 0));
+    EXPECT_EQ(cellOf(view, children[3]), std::make_pair(1, 1));
+
+    view.adjustWidth(widthForColumns(block, childWidth, 2) - 1);
+    EXPECT_EQ(cellOf(view, children[1]), std::make_pair(1, 0));
+    EXPECT_EQ(cellOf(view, children[3]), std::make_pair(3, 0));
+}
+
+TEST(QtBlock, ReflowsARefilledPanelGridAtOnce)
+{
+    test::StyledToolbar bar(Style::Panel);
+    Block* block = bar->addBlock();
+    for (int i = 0; i < 3; ++i)
+        block->addButton(EItemType::PushButton);
+    QtBlock view(block);
+    const int childWidth = view.childViews().back()->castQWidget()->width();
+    view.adjustWidth(widthForColumns(block, childWidth, 2));
+
+    // Cleared and refilled at run time, as a host's renovation does: the panel was not resized,
+    // and the new buttons still take the two columns that its width holds.
+    block->clearContents();
+    for (int i = 0; i < 5; ++i)
+        block->addButton(EItemType::PushButton);
+    block->dumpContents();
+    std::vector<std::pair<int, int>> cells;
+    for (QtItem* child : view.childViews())
+        cells.push_back(cellOf(view, child));
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>> {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}));
+
+    // So does a second dump of the same controls.
+    view.dumpContents();
+    EXPECT_EQ(cellOf(view, view.childViews().back()), std::make_pair(2, 0));
 }
 
 TEST(QtBlock, LetsAProgressBarGrowAndGivesALoneOneTheFixedWidth)
@@ -159,6 +213,20 @@ TEST(QtProgressBar, RoundsItsCapsuleByItsHeight)
     EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border-radius:7px;}QProgressBar::chunk")));
     EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border-radius:6px;}")));
     EXPECT_TRUE(sheets.bar.contains(QStringLiteral("border:1px solid #")));
+
+    // The view measures the bar it shows, not the height its setting asked for.
+    ProgressBar* item = bar->addBlock()->addProgressBar();
+    QtProgressBar view(item);
+    view.resize(200, 60);
+    view.show();
+    const auto followsItsHeight
+        = [&] { return view.bar()->styleSheet() == progressBarSheets(view.bar()->height()).bar; };
+    ASSERT_TRUE(QTest::qWaitFor(followsItsHeight));
+    const int first = view.bar()->height();
+    view.bar()->setFixedHeight(first + 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.bar()->height() == first + 10; }));
+    EXPECT_TRUE(followsItsHeight());
+    EXPECT_TRUE(view.bar()->styleSheet().contains(QStringLiteral("border-radius:%1px;").arg((first + 10) / 2)));
 }
 
 TEST(QtProgressBar, TakesTheNewThemesColoursWhenTheAppearanceChanges)

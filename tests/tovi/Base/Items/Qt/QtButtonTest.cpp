@@ -1,14 +1,18 @@
 #include "support/ButtonTree.h"
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 
 #include <gtest/gtest.h>
 
@@ -16,17 +20,30 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <type_traits>
+
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
 using tovi::test::ButtonTreeRoot;
 
 namespace {
 
+// A view with a board reads its item as a tool button: only an item of its own kind can be given.
+template<class View, class Item>
+constexpr bool kTakes
+    = std::is_constructible_v<View, Item*, QWidget*, const ButtonAppearanceSetting*, QtButtonEx::ELayoutStyle>;
+static_assert(kTakes<QtDropDownButton,
+                  DropDownButton> && !kTakes<QtDropDownButton, ButtonEx> && !kTakes<QtDropDownButton, PushButton>);
+static_assert(
+    kTakes<QtComboBoxButton,
+        ComboBoxButton> && kTakes<QtComboBoxButton, CommonLineStyleButton> && !kTakes<QtComboBoxButton, ButtonEx>);
+static_assert(kTakes<QtCheckListButton, CheckListButton> && !kTakes<QtCheckListButton, DropDownButton>);
+
 struct ButtonViewFixture : ::testing::Test {
     ButtonViewFixture() { button.assignInfo(Info(L"Extrude", L"Extrudes a profile", L":/images/Arrow/Down")); }
-    QtPushButton* makeView()
+    QtButtonEx* makeView()
     {
-        return new QtPushButton(
+        return test::makeButtonView(
             &button, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     }
 
@@ -38,7 +55,7 @@ struct ButtonViewFixture : ::testing::Test {
 
 TEST_F(ButtonViewFixture, AHiddenViewHasItsStateAtOnceAndItsLookWhenShown)
 {
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     // Name counters live as long as the process, so an earlier view under this path takes a number too.
     EXPECT_TRUE(view->objectName().contains(QRegularExpression(QStringLiteral("/PushButton/QtPushButton#\\d+$"))));
     EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Extrude"));
@@ -58,7 +75,7 @@ TEST_F(ButtonViewFixture, NamesFromUsersFilesShowAsThePlainTextTheyAre)
 {
     // A project's name or a view's caption may look like markup.
     button.assignInfo(Info(L"<b>Plan</b> 1", L"<i>Level</i> 2", L""));
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     window.show();
     EXPECT_EQ(view->textLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("<b>Plan</b> 1"));
@@ -67,7 +84,7 @@ TEST_F(ButtonViewFixture, NamesFromUsersFilesShowAsThePlainTextTheyAre)
 
 TEST_F(ButtonViewFixture, AnInheritedDisableDoesNotStickToTheItem)
 {
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     window.show();
     window.setEnabled(false);
     EXPECT_FALSE(view->isEnabled());
@@ -81,7 +98,7 @@ TEST_F(ButtonViewFixture, AnInheritedDisableDoesNotStickToTheItem)
 
 TEST_F(ButtonViewFixture, AClearedOwnLookFallsBackToTheLookItWasBuiltWith)
 {
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     const ButtonAppearanceSetting* built = view->appearanceSetting();
     auto own = plix::makeOwner<ButtonAppearanceSetting>();
     own->setWidth(90);
@@ -97,7 +114,7 @@ TEST_F(ButtonViewFixture, HoverIsReportedOnEnterAndLeave)
 {
     ButtonTreeHandler handler;
     root.setEventHandler(&handler);
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     window.show();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(view, &enter);
@@ -147,7 +164,7 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
     check.assignInfo(Info(L"Grid"));
     check.setCheck(true);
     QWidget window;
-    auto* view = new QtCheckButton(
+    auto* view = test::makeButtonView<QtCheckButton>(
         &check, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     EXPECT_TRUE(view->isChecked());
     ASSERT_TRUE(view->checkLabel());
@@ -166,7 +183,7 @@ namespace {
 TEST_F(ButtonViewFixture, AToggledButtonKeepsItsToggledPictureThroughARestyle)
 {
     button.assignToggledInfo(Info(L"Found", L"", L":/images/Search"));
-    QtPushButton* view = makeView();
+    QtButtonEx* view = makeView();
     window.show();
     button.toggle();
     const QImage toggled = view->iconLabel()->pixmap(Qt::ReturnByValue).toImage();

@@ -1,4 +1,5 @@
 #include "support/ButtonTree.h"
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
@@ -8,7 +9,7 @@
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/Tree/TreeBoard.h>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QTest>
 
 using namespace tovi;
 using tovi::test::ButtonTreeRoot;
@@ -154,6 +156,45 @@ TEST_F(BoardViewFixture, ABoardMeasuresItselfBeforeItIsPlaced)
     EXPECT_GT(view->height(), 30);
 }
 
+TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    add(L"A");
+    makeView();
+    QWidget elsewhere;
+    elsewhere.setGeometry(700, 500, 100, 100);
+    elsewhere.show();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    for (const Case& c : {
+             Case {Qt::Key_Tab, Qt::NoModifier, true},
+             Case {Qt::Key_Tab, Qt::ControlModifier, true},
+             Case {Qt::Key_Backtab, Qt::ShiftModifier, false},
+             Case {Qt::Key_A, Qt::AltModifier, true},
+             Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
+             // Escape closes the board and goes nowhere else, as a user expects of a drop-down.
+             Case {Qt::Key_Escape, Qt::NoModifier, true},
+         }) {
+        view->popup(100, 100);
+        ASSERT_TRUE(view->isVisible());
+        QTest::keyClick(&elsewhere, c.key, c.modifiers);
+        EXPECT_EQ(!view->isVisible(), c.closes) << c.key << " " << int(c.modifiers);
+        view->closeBoard();
+    }
+
+    view->popup(100, 100);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(view->isVisible()) << "a press inside";
+    QTest::mouseClick(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(view->isVisible()) << "a press outside";
+    // Closed, the board no longer watches the application.
+    QTest::keyClick(&elsewhere, Qt::Key_Tab);
+    EXPECT_FALSE(view->isVisible());
+}
+
 TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
 {
     test::ScopedPalette palette {ETheme::Light};
@@ -163,7 +204,7 @@ TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
     DropDownBoard* board = owner.dropDownBoard();
     board->addMenuItem(plix::OwnerPtr<Item>(plix::makeOwner<DropDownButton>(board)));
     QWidget window;
-    auto* view = new QtDropDownButton(
+    auto* view = test::makeButtonView<QtToolButton>(
         &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     ASSERT_TRUE(view->dropDownBoard());
     EXPECT_FALSE(view->dropDownBoard()->isVisible());
@@ -181,7 +222,7 @@ TEST(QtToolButton, AButtonWhoseBoardHasNoRowsPopsNothingUntilItGetsOne)
     DropDownButton owner(&root);
     owner.assignInfo(Info(L"File"));
     QWidget window;
-    auto* view = new QtDropDownButton(
+    auto* view = test::makeButtonView<QtToolButton>(
         &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
     window.show();
     ASSERT_TRUE(view->dropDownBoard());

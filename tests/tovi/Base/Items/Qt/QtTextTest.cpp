@@ -111,6 +111,36 @@ TEST(QtText, SwapsItsCellWithTheReadOnlyFlag)
     EXPECT_GT(edit->textMargins().right(), 8);
 }
 
+TEST(QtText, CommitsAnEditInProgressOnceWhenARestyleTakesItsFocus)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    TextRecorder recorder;
+    bar->setEventHandler(&recorder);
+    Text* text = bar->add<Text>();
+    text->setText(L"1", false);
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QLineEdit* edit = view->lineEditCell();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setCursorPosition(1);
+    QTest::keyClicks(edit, QStringLiteral("25"));
+    bar.palette.setTheme(ETheme::Dark);
+    bar->changeAppearanceSetting([](AppearanceSetting*) {});
+    // The rebuilt cell takes the focus away, which finishes the edit as any loss of focus does:
+    // what was typed is neither lost nor reported twice, and the new cell shows it.
+    ASSERT_NE(view->lineEditCell(), nullptr);
+    EXPECT_NE(view->lineEditCell(), edit);
+    EXPECT_EQ(view->lineEditCell()->text(), QStringLiteral("125"));
+    EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"125"});
+    text->setReadonly(true);
+    EXPECT_EQ(recorder.changes.size(), 1u);
+    ASSERT_NE(view->labelCell(), nullptr);
+    EXPECT_EQ(view->labelCell()->text(), QStringLiteral("125"));
+}
+
 struct Digits : ITextControlObserver {
     bool onValidateText(const std::wstring& text, std::wstring* message) const override
     {

@@ -1,3 +1,4 @@
+#include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
@@ -7,13 +8,12 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
-#include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
-#include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,23 @@ TEST(QtToolbar, SpreadsTheBlocksOfATitleBarWithStretches)
     title->addBlock();
     QtToolbar titleView(title.root.get(), Direction::Horizontal);
     EXPECT_EQ(shapeOf(titleView.layout()), "B|B");
+}
+
+TEST(QtToolbar, ASettingReplacedUnderBuiltViewsLeavesThemNothingToReadThatIsGone)
+{
+    test::StyledToolbar bar(Style::BottomToolbar);
+    ButtonEx* button = bar->addBlock()->addButton(EItemType::PushButton);
+    ASSERT_TRUE(button);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+
+    // A host gives the built toolbar another look, then restyles and changes it at run time.
+    auto other = plix::makeOwner<AppearanceSetting>(Style::MainToolbar);
+    bar->setAppearanceSetting(other);
+    Utility::refreshToolbarAppearance(bar.root.get());
+    button->setEnabled(false);
+    button->setVisible(false);
+    button->setVisible(true);
+    EXPECT_FALSE(view.grab().isNull());
 }
 
 TEST(QtToolbar, LeavesTheTrailingGapAfterTheWorkspaceTabs)
@@ -148,7 +165,7 @@ TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)
         block->addButton(EItemType::PushButton);
         QtToolbar view(&toolbar, Direction::Horizontal);
         QStringList names;
-        for (QtPushButton* button : view.findChildren<QtPushButton*>())
+        for (QtButtonEx* button : test::buttonViewsOfKind(view, EItemType::PushButton))
             names << button->objectName();
         names.sort();
         EXPECT_EQ(names.mid(0, 2),
@@ -170,7 +187,9 @@ TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
     bar->addContent<CheckButton>();
     QtToolbar view(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
-    EXPECT_EQ(view.findChildren<QtDropDownButton*>().size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::PushButton).size(), 1);
+    EXPECT_EQ(test::buttonViewsOfKind(view, EItemType::DropDownButton).size(), 1);
+    EXPECT_TRUE(test::buttonViewsOfKind(view, EItemType::CheckButton).isEmpty());
 }
 
 TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
@@ -220,10 +239,20 @@ TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
         auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
         view->setParent(&host);
         view->setGeometry(0, 0, 400, 60);
+        host.show();
         bar->addBlock();  // no view: the toolbar reads its contents once
         // Painting the whole toolbar paints each widget from its own paint event only.
         const QImage picture = view->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
+        ASSERT_FALSE(picture.isNull());
+        // The line stands at the right edge of the first block, less half its width.
+        QWidget* first = itemCast<Block>(bar->rawContents()[0])->qtItem();
+        ASSERT_NE(first, nullptr);
+        const QPoint top = first->mapTo(view, QPoint(first->width() - 1, 0));
+        int red = 0;
+        for (int y = top.y(); y < top.y() + first->height(); ++y)
+            red += picture.pixelColor(top.x(), y) == QColor(200, 0, 0);
+        EXPECT_GE(red, first->height() / 2) << int(style);
+        EXPECT_NE(picture.pixelColor(top.x() - 3, top.y() + first->height() / 2), QColor(200, 0, 0)) << int(style);
     }
 }
 
@@ -277,6 +306,17 @@ TEST(QtToolbar, DragsOnlyAfterALeftPress)
     EXPECT_EQ(recorder.drags, 1);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(recorder.doubleClicks, 1);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(10, 10));
+
+    // A release that went elsewhere (to a window the press opened, or to the window manager
+    // that moved the window) ends the drag all the same: a later move with another button held
+    // is no drag from the old place.
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent rightDrag(QEvent::MouseMove, QPointF(60, 10), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &rightDrag);
+    EXPECT_EQ(recorder.drags, 1);
+    QApplication::sendEvent(&view, &drag);
+    EXPECT_EQ(recorder.drags, 1) << "the next left drag waits for its own press";
 }
 
 TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)

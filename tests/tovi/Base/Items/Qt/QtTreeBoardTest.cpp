@@ -6,6 +6,7 @@
 
 #include <plix/WeakPtr.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
@@ -64,6 +65,34 @@ TEST_F(QtTreeBoardTest, AHandlerMayDeleteTheNodeItIsToldOf)
     EXPECT_EQ((std::vector<std::string> {"icon 0"}), events.heard);
     EXPECT_EQ(0, view->topLevelItemCount());
     settle();
+}
+
+TEST_F(QtTreeBoardTest, AHoverReportsTheColumnUnderTheEventNotUnderTheCursor)
+{
+    struct Hovers : TreeEvents {
+        std::vector<int> columns;
+        void onTreeItemHovered(TreeNode*, int column) override { columns.push_back(column); }
+    } hovers;
+    toolbar.setEventHandler(&hovers);
+    TreeBoard* hovered = toolbar.addTreeBoard();
+    hovered->setEnableHovered(true);
+    auto* tree = new QtTreeBoard(hovered);
+    tree->setParent(&window);
+    tree->setGeometry(0, 0, 400, 300);
+    tree->show();
+    TreeNode* node = named(hovered->addTree(), L"Wall");
+    node->setInfo(1, Info(L"12"), L"");
+    ASSERT_EQ(tree->columnCount(), 2);
+
+    // What a replayed journal or a host sends: the pointer itself is somewhere else.
+    QCursor::setPos(window.mapToGlobal(QPoint(-500, -500)));
+    const QRect second = tree->visualRect(tree->indexFromNode(node).siblingAtColumn(1));
+    ASSERT_TRUE(second.isValid());
+    QMouseEvent move(QEvent::MouseMove, QPointF(second.center()), tree->viewport()->mapToGlobal(second.center()),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_EQ(hovers.columns, std::vector<int> {1});
+    toolbar.setEventHandler(&events);
 }
 
 TEST_F(QtTreeBoardTest, AnEnabledColumnFlipsItsValueOnEveryClick)

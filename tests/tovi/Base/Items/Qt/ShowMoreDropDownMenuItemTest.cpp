@@ -23,6 +23,8 @@ TEST(ShowMoreDropDownMenuItem, ShowsItsCaptionAsPlainTextAndLightsUnderTheMouse)
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     row.setContent(QStringLiteral(":/images/Arrow/CheckBox/16x16"), QStringLiteral("Site"), QFont(), true);
     EXPECT_TRUE(icon->styleSheet().contains(QStringLiteral("url(:/images/Arrow/CheckBox/16x16)")));
+    row.setContent(QStringLiteral(":/images/Arrow/CheckBox/16x16"), QStringLiteral("Site"), QFont(), false);
+    EXPECT_TRUE(icon->styleSheet().isEmpty()) << "a row set up again without the mark shows none";
 
     auto* face = row.findChild<QWidget*>(QStringLiteral("itemWidget"));
     ASSERT_TRUE(face);

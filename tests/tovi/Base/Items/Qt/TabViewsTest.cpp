@@ -57,9 +57,16 @@ TEST_F(TabViewsTest, AnUnworkableBarIgnoresHovering)
 {
     Tab* tab = add(L"Plan");
     place(new QtTabBar(bar));
+    const QString idle = tab->qtItem()->styleSheet();
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tab->qtItem(), &enter);
+    EXPECT_NE(idle, tab->qtItem()->styleSheet()) << "a workable tab lights up under the mouse";
+    QApplication::sendEvent(tab->qtItem(), &leave);
+    EXPECT_EQ(idle, tab->qtItem()->styleSheet());
+
     bar->setWorkable(false);
     const QString before = tab->qtItem()->styleSheet();
-    QEvent enter(QEvent::Enter);
     QApplication::sendEvent(tab->qtItem(), &enter);
     EXPECT_EQ(before, tab->qtItem()->styleSheet());
 }
@@ -109,9 +116,11 @@ TEST_F(TabViewsTest, AClickSelectsAfterTheDelayAndAClickOnTheCurrentTabReportsAg
     auto* view = place(new QtTabBar(bar));
     QTest::mouseClick(view, Qt::LeftButton, {}, second->qtItem()->geometry().center());
     TOVI_WAIT_FOR((bar->currentIndex()) == (1));
-    TOVI_WAIT_FOR((handler.tabIndexChanges) == (2));
+    TOVI_WAIT_FOR((handler.tabIndexChanges) == (1));
     QTest::mouseClick(view, Qt::LeftButton, {}, second->qtItem()->geometry().center());
-    TOVI_WAIT_FOR((handler.tabIndexChanges) == (4));
+    TOVI_WAIT_FOR((handler.tabIndexChanges) == (2));
+    QTest::qWait(300);
+    EXPECT_EQ(handler.tabIndexChanges, 2) << "each click is reported once, by whichever timer decides first";
 }
 
 /// Five tabs in a bar whose room the test sets; the row first has room for three.
@@ -176,23 +185,35 @@ TEST_F(TabOverflowTest, TheRowKeepsTheFirstTabsThatFitAndTakesTheOthersBackWhenT
     EXPECT_EQ(tabsAt({2, 3, 4}), shown());
 }
 
-TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRow)
+TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRowAndKeepsItsIndex)
 {
     bar->setCurrentIndex(4, true);
     EXPECT_EQ(1, handler.tabIndexChanges);
-    EXPECT_EQ(tabsAt({0, 1, 4, 2, 3}), bar->rawTabs()) << "the row stays the first tabs of the bar";
-    EXPECT_EQ(2, bar->currentIndex()) << "the same tab, in its new place, without a word";
-    EXPECT_EQ(1, handler.tabIndexChanges);
+    EXPECT_EQ(tabs, bar->rawTabs()) << "the bar keeps the host's order";
+    EXPECT_EQ(4, bar->currentIndex()) << "the index a host sets is the one it reads back";
+    EXPECT_EQ(tabs[4], bar->currentTab());
     EXPECT_EQ(tabsAt({0, 1, 4}), shown());
     EXPECT_TRUE(tabs[4]->selected());
+    EXPECT_EQ(4, tabs[4]->index());
+
+    // The item's current tab, not a row position, is what the view re-reads.
+    view->refresh(QtItem::eSelection);
+    EXPECT_EQ(tabsAt({0, 1, 4}), shown());
+    EXPECT_TRUE(tabs[4]->selected());
+    EXPECT_EQ(4, bar->currentIndex());
+
+    // Once another tab is current, the row is the first tabs again.
+    bar->setCurrentIndex(1, true);
+    EXPECT_EQ(tabsAt({0, 1, 2}), shown());
+    EXPECT_TRUE(tabs[1]->selected());
 
     // A wide tab pushes out as many tabs before it as it needs.
     Tab* wide = add(L"A rather long caption for a view of the second floor");
     room = widthOf(0) + std::min(wide->qtItem()->sizeHint().width(), 320);
     bar->setCurrentIndex(5, false);
-    EXPECT_EQ((std::vector<Tab*> {tabs[0], wide, tabs[1], tabs[4], tabs[2], tabs[3]}), bar->rawTabs());
+    EXPECT_EQ((std::vector<Tab*> {tabs[0], tabs[1], tabs[2], tabs[3], tabs[4], wide}), bar->rawTabs());
     EXPECT_EQ((std::vector<Tab*> {tabs[0], wide}), shown());
-    EXPECT_EQ(1, bar->currentIndex());
+    EXPECT_EQ(5, bar->currentIndex());
 }
 
 TEST_F(TabOverflowTest, ALongerCaptionPushesTheLastTabOut)

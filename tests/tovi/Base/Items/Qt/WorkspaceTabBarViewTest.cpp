@@ -1,10 +1,12 @@
 #include "ViewFixture.h"
+#include "support/Diagnostics.h"
 
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/WorkspaceTabBar.h>
 
 #include <plix/Translator.h>
 
+#include <QMenu>
 #include <QTest>
 #include <QTranslator>
 
@@ -86,6 +88,33 @@ TEST_F(WorkspaceTabBarViewTest, AVetoedClickChangesNothing)
     EXPECT_FALSE(bar->workspaceTabAt(0)->qtItem()->isSelected());
     EXPECT_EQ(std::vector<int>({2}), handler.workspaceIndexes);
     (void)view;
+}
+
+TEST_F(WorkspaceTabBarViewTest, AWorkspaceChosenFromTheMoreMenuIsAskedForToo)
+{
+    // The offscreen platform cannot raise a menu or give it the keyboard.
+    test::tolerateDiagnostic("This plugin does not support");
+    QtWorkspaceTabBar* view = makeBar(20);
+    const auto choose = [&](int index) {
+        view->moreButton()->click();
+        QMenu* menu = view->moreMenu();
+        ASSERT_NE(nullptr, menu);
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == index)
+                emit menu->triggered(action);
+        menu->hide();
+    };
+    handler.approveSwitching = false;
+    choose(18);
+    EXPECT_EQ(0, bar->currentIndex());
+    EXPECT_TRUE(handler.workspaceIndexes.empty());
+    EXPECT_EQ(bar->workspaceTabAt(15)->qtItem(), view->placedTabs().last()) << "a refused pick changes no place";
+
+    handler.approveSwitching = true;
+    choose(18);
+    EXPECT_EQ(18, bar->currentIndex());
+    EXPECT_EQ(std::vector<int>({18}), handler.workspaceIndexes);
+    EXPECT_EQ(bar->workspaceTabAt(18)->qtItem(), view->placedTabs().last());
 }
 
 TEST_F(WorkspaceTabBarViewTest, ALongCaptionWidensItsTab)

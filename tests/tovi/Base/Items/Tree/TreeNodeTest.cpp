@@ -43,6 +43,28 @@ TEST_F(TreeNodeTest, GrowsInTheOrderAskedAndShowsThatOrder)
     EXPECT_EQ(L"C", board->rawTrees().back()->nodeInfo(0)->caption()) << "a node that is no root appends";
 }
 
+TEST_F(TreeNodeTest, SortingReordersTheShownChildrenByTheHostsComparison)
+{
+    TreeNode* top = root(L"top");
+    for (const wchar_t* caption : {L"b", L"c", L"a"})
+        child(top, caption);
+    top->sort(true);
+    EXPECT_EQ(L"top/a/b/c/#", preOrder()) << "by caption without a sorter";
+
+    struct Reverse : TreeNodeSorter {
+        bool compareImpl(const TreeNode* a, const TreeNode* b) const override
+        {
+            return a->nodeInfo(0)->caption() > b->nodeInfo(0)->caption();
+        }
+    } reverse;
+    top->setSorter(&reverse);
+    top->sort(true);
+    EXPECT_EQ(L"top/c/b/a/#", preOrder());
+    EXPECT_EQ(L"b", top->rawSubNodes().front()->nodeInfo(0)->caption())
+        << "the nodes keep the order they were added in";
+    top->setSorter(nullptr);
+}
+
 TEST_F(TreeNodeTest, ABoardWithoutViewCannotGrow)
 {
     TreeBoard* bare = toolbar.addTreeBoard();

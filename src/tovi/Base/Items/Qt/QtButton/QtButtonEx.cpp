@@ -10,10 +10,12 @@
 #include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 
 namespace tovi {
 
@@ -488,8 +490,21 @@ void QtButtonEx::mouseReleaseEvent(QMouseEvent* event)
         if (!m_toggleable)
             updateStateAppearance();
     }
-    // The click may retire this button: nothing of it is used afterwards.
+    // The click may retire this button: nothing of it is used afterwards, unless it lives.
+    const QPointer<QtButtonEx> alive(this);
     QPushButton::mouseReleaseEvent(event);
+    // A popup that the click opened holds the pointer from now on, and the button hears of no
+    // leave: it would show hovered after the popup closed elsewhere. The next enter shows it so again.
+    if (alive && QApplication::activePopupWidget() && underMouse()) {
+        // The sheets' hover follows this attribute, which only a leave would clear.
+        setAttribute(Qt::WA_UnderMouse, false);
+        update();
+        if (m_state == Hovered) {
+            m_state = m_selected ? Selected : Normal;
+            updateStateAppearance();
+        }
+        reportHover(false);
+    }
 }
 
 void QtButtonEx::changeEvent(QEvent* event)

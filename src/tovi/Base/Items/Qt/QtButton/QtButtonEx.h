@@ -23,6 +23,9 @@ class QtButtonLabel;
 /// Speed: widget, name and state exist from the start; while the button is hidden, its style sheets
 /// and pictures, and after its first layout the sizes and font of a new setting, are only marked
 /// stale and are applied when it is next shown.
+///
+/// Exported, unlike the views of the single kinds, as the one interface through which tests and a
+/// host that holds a button's view (`getQtItem`) reach any button.
 class TOVI_EXPORT QtButtonEx : public QtItemWith<QPushButton, ButtonEx, QWidget*> {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)

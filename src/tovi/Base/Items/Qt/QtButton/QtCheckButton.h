@@ -1,13 +1,16 @@
 #pragma once
 
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
-#include <tovi/Export.h>
 
 namespace tovi {
 
+// Not exported, like every button kind's view: hosts reach a button's view through its item, and
+// tests make one through `viewRowFor`, as every container does. The bases `QtButtonEx` and
+// `QtToolButton` are exported for the interface that all kinds share.
+
 /// The view of a check button: an optional indicator before the icon, and the Qt check state
 /// linked to the item's in both directions.
-class TOVI_EXPORT QtCheckButton : public QtButtonEx {
+class QtCheckButton : public QtButtonEx {
 public:
     QtCheckButton(ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
     ~QtCheckButton() override;

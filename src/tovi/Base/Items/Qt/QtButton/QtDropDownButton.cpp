@@ -1,22 +1,15 @@
 #include "QtDropDownButton.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
-#include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
+#include <tovi/Base/Items/Button/ComboBoxButton.h>
+#include <tovi/Base/Items/Button/DropDownButton.h>
 
 namespace tovi {
 
-namespace {
-
-ToolButton* toolButton(ButtonEx* item)
-{
-    return static_cast<ToolButton*>(item);
-}
-
-}  // namespace
-
 QtDropDownButton::QtDropDownButton(
-    ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
-    : QtToolButton("tovi::QtDropDownButton::QtDropDownButton", toolButton(item), setting, layoutStyle, parent, nullptr)
+    DropDownButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
+    : QtToolButton("tovi::QtDropDownButton::QtDropDownButton", item, setting, layoutStyle, parent, nullptr)
 {
     // A drop-down opens on hover unless its own setting asks for a click; a click then opens too.
     const ButtonAppearanceSetting* own = item ? item->customizeAppearanceSetting() : nullptr;
@@ -27,8 +20,8 @@ QtDropDownButton::QtDropDownButton(
 QtDropDownButton::~QtDropDownButton() = default;
 
 QtComboBoxButton::QtComboBoxButton(
-    ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
-    : QtToolButton("tovi::QtComboBoxButton::QtComboBoxButton", toolButton(item), setting, layoutStyle, parent, nullptr)
+    ComboBoxButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
+    : QtToolButton("tovi::QtComboBoxButton::QtComboBoxButton", item, setting, layoutStyle, parent, nullptr)
 {
     setPopupOnClick(1);
     refreshAll();
@@ -37,9 +30,8 @@ QtComboBoxButton::QtComboBoxButton(
 QtComboBoxButton::~QtComboBoxButton() = default;
 
 QtCheckListButton::QtCheckListButton(
-    ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
-    : QtToolButton(
-        "tovi::QtCheckListButton::QtCheckListButton", toolButton(item), setting, layoutStyle, parent, nullptr)
+    CheckListButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
+    : QtToolButton("tovi::QtCheckListButton::QtCheckListButton", item, setting, layoutStyle, parent, nullptr)
 {
     setPopupOnClick(1);
     refreshAll();

@@ -1,30 +1,39 @@
 #pragma once
 
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
-#include <tovi/Export.h>
 
 namespace tovi {
 
+class CheckListButton;
+class ComboBoxButton;
+class DropDownButton;
+
+// Not exported, like every button kind's view: hosts reach a button's view through its item, and
+// tests make one through `viewRowFor`, as every container does. The bases `QtButtonEx` and
+// `QtToolButton` are exported for the interface that all kinds share.
+
 /// The view of a drop-down button: the board opens on hover, or on click when the button's own
 /// setting asks for it.
-class TOVI_EXPORT QtDropDownButton : public QtToolButton {
+class QtDropDownButton : public QtToolButton {
 public:
-    QtDropDownButton(ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
+    QtDropDownButton(
+        DropDownButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
     ~QtDropDownButton() override;
 };
 
 /// The view of a combo-box button: a click opens the board.
-class TOVI_EXPORT QtComboBoxButton : public QtToolButton {
+class QtComboBoxButton : public QtToolButton {
 public:
-    QtComboBoxButton(ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
+    QtComboBoxButton(
+        ComboBoxButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
     ~QtComboBoxButton() override;
 };
 
 /// The view of a check-list button: a click opens the board of check rows.
-class TOVI_EXPORT QtCheckListButton : public QtToolButton {
+class QtCheckListButton : public QtToolButton {
 public:
     QtCheckListButton(
-        ButtonEx* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
+        CheckListButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
     ~QtCheckListButton() override;
 };
 

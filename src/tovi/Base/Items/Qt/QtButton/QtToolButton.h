@@ -14,6 +14,8 @@ class ToolButton;
 /// The view of a tool button: a button view with an arrow and the board view of its item's board,
 /// which it places beside itself and opens on click or on hover, and closes when the mouse wanders
 /// off. It watches the application's mouse moves only while its board is open.
+///
+/// Exported, unlike the views of the three kinds built on it, as their shared interface.
 class TOVI_EXPORT QtToolButton : public QtButtonEx {
     Q_OBJECT
 

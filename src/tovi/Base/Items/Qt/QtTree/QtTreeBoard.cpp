@@ -9,7 +9,6 @@
 #include <tovi/Base/Items/Qt/SheetUrl.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -254,7 +253,7 @@ void QtTreeBoard::onItemDoubleClicked(QTreeWidgetItem* item, int)
         dispatcher->onTreeItemDbClicked(node.get());
 }
 
-void QtTreeBoard::onItemEntered(QTreeWidgetItem* item, int)
+void QtTreeBoard::onItemEntered(QTreeWidgetItem* item, int column)
 {
     // The pointer may still cross a view whose board or rows are gone, until it is deleted.
     auto* row = dynamic_cast<QtTreeItem*>(item);
@@ -263,8 +262,9 @@ void QtTreeBoard::onItemEntered(QTreeWidgetItem* item, int)
         return;
     ItemEventDispatcher* dispatcher = board->eventDispatcher();
     TOVI_CHECK(dispatcher, "pDispatcher is nullptr", return );
-    const QPoint position = viewport()->mapFromGlobal(QCursor::pos());
-    dispatcher->onTreeItemHovered(row->node(), columnAt(position.x()));
+    // The column of the event that entered the cell: the pointer may be elsewhere by now, or
+    // never have been there at all when a replayed journal or a host sent the move.
+    dispatcher->onTreeItemHovered(row->node(), column);
 }
 
 void QtTreeBoard::onFilterIndex(const QModelIndex& index, bool accepted)

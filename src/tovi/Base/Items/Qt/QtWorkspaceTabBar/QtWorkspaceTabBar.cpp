@@ -399,17 +399,24 @@ void QtWorkspaceTabBar::updateTabStates()
             tab->qtItem()->setSelected(tab->index() == m_currentIndex);
 }
 
-void QtWorkspaceTabBar::onTabIndexChanged(int index)
+bool QtWorkspaceTabBar::approvesSwitchingTo(int index)
 {
     WorkspaceTabBar* bar = item();
     if (!bar)
-        return;
+        return false;
+    ItemEventDispatcher* dispatcher = bar->eventDispatcher();
+    if (!dispatcher)
+        return true;
     QPointer<QtWorkspaceTabBar> self(this);
-    if (ItemEventDispatcher* dispatcher = bar->eventDispatcher()) {
-        if (!dispatcher->onDoesApproveOfSwitching(bar, bar->currentWorkspaceTab(), bar->workspaceTabAt(index)))
-            return;
-    }
-    if (self)
+    const bool approved
+        = dispatcher->onDoesApproveOfSwitching(bar, bar->currentWorkspaceTab(), bar->workspaceTabAt(index));
+    // The handler may have taken the bar down.
+    return approved && self && item();
+}
+
+void QtWorkspaceTabBar::onTabIndexChanged(int index)
+{
+    if (approvesSwitchingTo(index))
         setCurrentIndex(index, true);
 }
 
@@ -457,6 +464,10 @@ void QtWorkspaceTabBar::dropDownMenuActionChecked(QAction* action)
     WorkspaceTab* tab = known ? bar->workspaceTabAt(index) : nullptr;
     QtWorkspaceTab* chosen = tab ? tab->qtItem() : nullptr;
     if (!chosen)
+        return;
+    // The handler that may refuse a click on a tab may refuse a pick from the menu just as well.
+    const QPointer<QtWorkspaceTab> guard(chosen);
+    if (index != m_currentIndex && (!approvesSwitchingTo(index) || !guard))
         return;
     if (!m_tabs.isEmpty() && m_tabs.last() != chosen && !m_tabs.contains(chosen)) {
         QtWorkspaceTab* replaced = m_tabs.last();

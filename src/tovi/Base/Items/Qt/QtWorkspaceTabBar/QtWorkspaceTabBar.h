@@ -115,6 +115,9 @@ protected:
 
 private:
     void placeTabs();
+    /// Asks the handler whether the bar may switch to the tab at `index`; no handler approves.
+    /// False also when the handler took the bar or its item down meanwhile.
+    bool approvesSwitchingTo(int index);
 
     QList<QtWorkspaceTab*> m_tabs;
     QList<QtWorkspaceTab*> m_hiddenTabs;

@@ -1,0 +1,133 @@
+#include "DrafterRun.h"
+
+#include "support/RealInput.h"
+
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Components/Utility/ProjectDropDownButton.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <set>
+
+namespace drafter::test {
+namespace {
+
+namespace input = tovi::test::input;
+
+QWidget* showing(QWidget* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant shown = widget->property("text");
+        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+void clickOn(const QWidget* widget)
+{
+    input::moveTo(widget->mapToGlobal(widget->rect().center()));
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+/// The drop-down board on the screen, a window of its own; null when none is.
+QWidget* openBoard()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("tovi::QtDropDownBoard"))
+            return top;
+    return nullptr;
+}
+
+/// The drop-down button of a toolbar, by the start of its item path.
+QWidget* menuButton(QWidget* window, const QString& toolbar)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisible() && widget->objectName().startsWith(toolbar)
+            && widget->objectName().contains(QStringLiteral("DropDownButton")))
+            return widget;
+    return nullptr;
+}
+
+/// How many tabs of the main view tab bar show views of `plan`, by the tooltips that name it.
+int tabsOfPlan(QWidget*, const QString& plan)
+{
+    tovi::TabBar* bar = tovi::ViewTabBar::get() ? tovi::ViewTabBar::get()->tabBar() : nullptr;
+    int tabs = 0;
+    for (const tovi::Tab* tab : bar ? bar->rawTabs() : std::vector<tovi::Tab*>())
+        tabs += QString::fromStdWString(tab->toolTip()).startsWith(plan + QStringLiteral(" - "));
+    return tabs;
+}
+
+TEST_F(DrafterRun, EveryControlOnShowRunsADrafterCommand)
+{
+    // Each board gets a window of its own, and the window system may still ask after the
+    // coordinates of the one just replaced.
+    tovi::test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
+    openPlan();
+    // The library's placeholders only say that a product should run a command: none is shown.
+    for (const wchar_t* placeholder : {L"HelpCommand", L"UserInfoCommand"}) {
+        auto* definition = dynamic_cast<tovi::ButtonToolDefinition*>(
+            tovi::ToolDefinitionManager::get()->toolDefinitionBy(placeholder));
+        ASSERT_TRUE(definition);
+        std::set<const plix::UniqueString*> places;
+        std::string where;
+        definition->buttonControl()->getLocations(places);
+        for (const plix::UniqueString* place : places)
+            where += place->str() + " ";
+        EXPECT_TRUE(places.empty()) << QString::fromWCharArray(placeholder).toStdString() << " is shown in " << where;
+    }
+
+    // The File menus, in the ribbon and behind the title bar's arrow, open the drafter's commands.
+    for (const char* toolbar : {"Toolbar+MainToolbar/", "Toolbar+MainTitleBar/"}) {
+        const std::size_t plans = drafter->plans().projectDisplayList().size();
+        QWidget* file = nullptr;
+        TOVI_WAIT_OR_STOP(file = menuButton(window, QLatin1String(toolbar)));
+        clickOn(file);
+        TOVI_WAIT_OR_STOP(showing(openBoard(), QStringLiteral("新建平面图")));
+        clickOn(showing(openBoard(), QStringLiteral("新建平面图")));
+        TOVI_WAIT_FOR(drafter->plans().projectDisplayList().size() == plans + 1) << toolbar;
+    }
+
+    // Help opens the drafter's own help board, not a box of the window system's.
+    bool helped = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll.stop();
+        helped = !qobject_cast<QMessageBox*>(modal) && showing(modal, QStringLiteral("Drafter 帮助"));
+        if (QWidget* done = showing(modal, QStringLiteral("知道了")))
+            clickOn(done);
+        else
+            modal->close();
+    });
+    poll.start();
+    tovi::test::ModalPatience patience;
+    clickOn(showing(window, QStringLiteral("帮助")));
+    TOVI_WAIT_FOR(helped);
+    TOVI_WAIT_FOR(!QApplication::activeModalWidget());
+
+    // "Show all files" shows the views of every plan, and the shown plan's row its views alone.
+    auto* projects = dynamic_cast<tovi::ProjectDropDownButton*>(
+        tovi::ToolDefinitionManager::get()->toolDefinitionBy(tovi::ProjectDropDownButton::kKey));
+    ASSERT_TRUE(projects);
+    TOVI_WAIT_FOR(tabsOfPlan(window, QStringLiteral("平面图 1")) == 0);
+    projects->onCheckStatusChanged(3, true);
+    TOVI_WAIT_FOR(
+        tabsOfPlan(window, QStringLiteral("平面图 1")) == 1 && tabsOfPlan(window, QStringLiteral("平面图 3")) == 1);
+    projects->onCheckStatusChanged(2, true);
+    TOVI_WAIT_FOR(
+        tabsOfPlan(window, QStringLiteral("平面图 1")) == 0 && tabsOfPlan(window, QStringLiteral("平面图 3")) == 1);
+}
+
+}  // namespace
+}  // namespace drafter::test

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Drafter.h"
+#include "Splash.h"
+
+#include "support/Diagnostics.h"
+#include "support/EventLoop.h"
+#include "support/Wait.h"
+
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace drafter::test {
+
+/// The one configuration folder of this process, the drafter's own files in it, as the drafter
+/// prepares its folder at each start. The library fixes its folder when it first reads a file.
+inline const QString& configurationFolder()
+{
+    static QTemporaryDir folder;
+    static const QString prepared = Drafter::prepareConfigurationFolder(folder.path() + QStringLiteral("/config"));
+    return prepared;
+}
+
+/// A drafter started as its program starts it, its main window up at the welcome stage.
+class DrafterRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Each test's work bench reads the same hotkeys as the one before it.
+        tovi::test::tolerateDiagnostic("Hotkey duplicated!");
+        tovi::test::tolerateDiagnostic("Failed to add the hotkey!");
+        splash = std::make_unique<Splash>(QPixmap(QStringLiteral(":/images/SplashScreen/1000x1000")));
+        splash->show();
+        drafter = std::make_unique<Drafter>(configurationFolder(), true);
+        drafter->start();
+        splash->setMainWindowId(static_cast<WId>(drafter->workBench().windowId()));
+        drafter->workBench().setWorkStage(tovi::EWorkStage::WelcomePanel);
+        window = drafter->workBench().qtWorkBenchWindow();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    }
+
+    void TearDown() override
+    {
+        drafter.reset();
+        splash.reset();
+        // The work bench that went took its desktop widget with it, which quit the application.
+        tovi::test::recoverFromQuit();
+    }
+
+    /// Runs a drafter command as a click on its ribbon button does.
+    static void run(const wchar_t* key)
+    {
+        auto* command = dynamic_cast<DrafterCommand*>(tovi::ToolDefinitionManager::get()->toolDefinitionBy(key));
+        ASSERT_TRUE(command) << QString::fromWCharArray(key).toStdString();
+        command->onClicked();
+    }
+
+    /// The plan of the active project, opened by "New plan" when there is none.
+    FloorPlan& openPlan()
+    {
+        if (!drafter->plans().activePlan())
+            run(L"DrafterNewPlan");
+        return *drafter->plans().activePlan();
+    }
+
+    std::unique_ptr<Splash> splash;
+    std::unique_ptr<Drafter> drafter;
+    QPointer<tovi::QtWorkBenchWindow> window;
+};
+
+}  // namespace drafter::test

@@ -1,0 +1,124 @@
+#include "DrafterRun.h"
+
+#include "support/RealInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace drafter::test {
+namespace {
+
+namespace input = tovi::test::input;
+
+/// The visible widget under `root` that shows `text`, by its text property; null when none does.
+QWidget* showing(QWidget* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant shown = widget->property("text");
+        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+/// Waits for a message board to come up and clicks its button `button`, after running `seen`.
+class BoardAnswer {
+public:
+    BoardAnswer(const QString& button, std::function<void()> seen)
+    {
+        m_poll.setInterval(50);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, button, seen] {
+            QWidget* target = showing(QApplication::activeModalWidget(), button);
+            if (!target)
+                return;
+            m_poll.stop();
+            seen();
+            input::moveTo(centreOf(target));
+            input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+            answered = true;
+        });
+        m_poll.start();
+    }
+    bool answered = false;
+
+private:
+    QTimer m_poll;
+};
+
+bool lies(const FloorPlan::Door& door, const QLineF& wall)
+{
+    const QRectF span = QRectF(wall.p1(), wall.p2()).normalized();
+    const QPointF end = door.at + (door.inVerticalWall ? QPointF(0, door.width) : QPointF(door.width, 0));
+    const bool vertical = wall.dx() == 0;
+    return vertical == door.inVerticalWall && span.adjusted(-0.01, -0.01, 0.01, 0.01).contains(door.at)
+        && span.adjusted(-0.01, -0.01, 0.01, 0.01).contains(end);
+}
+
+TEST_F(DrafterRun, DoorsGoIntoWallsAndTheFittedViewShowsEachOfThem)
+{
+    FloorPlan& plan = openPlan();
+    plan.walls.emplace_back(QPointF(1400, -300), QPointF(1400, 100));  // far outside the rooms
+    const std::size_t before = plan.doors.size();
+    for (int i = 0; i < 40; ++i)
+        run(L"DrafterDoor");
+    ASSERT_EQ(plan.doors.size(), before + 40);
+    for (std::size_t i = before; i < plan.doors.size(); ++i) {
+        const FloorPlan::Door& door = plan.doors[i];
+        EXPECT_TRUE(
+            std::any_of(plan.walls.begin(), plan.walls.end(), [&](const QLineF& wall) { return lies(door, wall); }))
+            << "door " << i << " at " << door.at.x() << ", " << door.at.y() << " is in no wall";
+        EXPECT_TRUE(plan.bounds().contains(QRectF(door.at, QSizeF(door.width, door.width)))) << "door " << i;
+    }
+
+    // Without a wall long enough there is no door, and the user is told why.
+    plan.clear();
+    plan.addWall(QLineF(0, 0, 50, 0));
+    run(L"DrafterDoor");
+    EXPECT_TRUE(plan.doors.empty());
+}
+
+TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
+{
+    // Each board gets a window of its own, and the window system may still ask after the
+    // coordinates of the one just replaced.
+    tovi::test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
+    FloorPlan& plan = openPlan();
+    QWidget* view = drafter->plans().activeProject()->shownView();
+    ASSERT_TRUE(view);
+    TOVI_WAIT_OR_STOP(view->isVisible() && view->width() > 100);
+    const std::size_t walls = plan.walls.size();
+    ASSERT_GT(walls, 0u);
+
+    for (const bool clear : {false, true}) {
+        tovi::test::ModalPatience patience;
+        input::moveTo(centreOf(view));
+        input::pointer({QStringLiteral("click"), QStringLiteral("3")});
+        TOVI_WAIT_OR_STOP(showing(QApplication::activePopupWidget(), QStringLiteral("清空")));
+        // The board runs a loop of its own: what it shows is judged and answered from inside it.
+        std::size_t wallsWhileAsked = 0;
+        BoardAnswer answer(
+            clear ? QStringLiteral("清空") : QStringLiteral("取消"), [&] { wallsWhileAsked = plan.walls.size(); });
+        input::moveTo(centreOf(showing(QApplication::activePopupWidget(), QStringLiteral("清空"))));
+        input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+        TOVI_WAIT_FOR(answer.answered);
+        TOVI_WAIT_FOR(!QApplication::activeModalWidget());
+        EXPECT_EQ(wallsWhileAsked, walls) << "cleared before the user answered";
+        TOVI_WAIT_FOR(plan.walls.size() == (clear ? 0u : walls));
+    }
+}
+
+}  // namespace
+}  // namespace drafter::test
