@@ -107,7 +107,8 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
     });
     EXPECT_EQ(askToReplace(), -2);
 
-    // Tab moves the highlight from the current button to the next; Escape answers that one.
+    // Tab moves the highlight from the current button to the next; Escape does not answer that
+    // one but the record's current button.
     int highlighted = -1;
     whenBoardUp([&](QtPallet& shell) {
         EXPECT_EQ(selectedFooterButton(shell), 1);
@@ -117,7 +118,7 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
         EXPECT_TRUE(shell.footerWidget()->buttons().at(2)->hasFocus());
         input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
     });
-    EXPECT_EQ(askToReplace(), 2);
+    EXPECT_EQ(askToReplace(), 1);
     EXPECT_EQ(highlighted, 2);
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
