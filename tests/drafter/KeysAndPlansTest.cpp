@@ -186,6 +186,17 @@ TEST_F(PlansAtHand, TheProjectDropDownSwitchesPlansThereAndBackAndFromTheWelcome
     }
 }
 
+TEST_F(PlansAtHand, TheWelcomePagesHintStartsAPlanAlsoOnTheWayBackThere)
+{
+    startPlans(1);
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel);
+    moveOnto(window);
+    typeHotkey("np");
+    TOVI_WAIT_FOR(projects().size() == 2u && stage() == tovi::EWorkStage::Desktop);
+    EXPECT_FALSE(window->isMinimized()) << "Space minimised the window";
+}
+
 TEST_F(PlansAtHand, EscapeClosesTheProjectDropDownTheCheckListAndTheAppearancePallet)
 {
     startPlans(2);
