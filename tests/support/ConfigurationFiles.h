@@ -37,6 +37,11 @@ public:
 
     /// `name` in this folder, as seen from the configuration folder.
     std::wstring relativeName(const QString& name) const { return nameFrom(Configuration::directory(), name); }
+    /// `name` in this folder, as seen from the folder of the shipped files.
+    std::wstring relativeToDefaultFolder(const QString& name) const
+    {
+        return nameFrom(Configuration::defaultDirectory(), name);
+    }
     /// `name` in this folder, as seen from the folder of the user's files, which it makes.
     std::wstring relativeToUserFolder(const QString& name) const
     {

@@ -107,8 +107,8 @@ TEST(ExportModule, ReachesNoticesAndBoardsThroughTheInterfaceModuleAlone)
     });
     EXPECT_EQ(askToReplace(), -2);
 
-    // Tab moves the highlight from the current button to the next; Escape does not answer that
-    // one but the record's current button.
+    // Tab moves the highlight from the current button to the next; Escape answers the record's
+    // current button all the same, never one the user only highlighted.
     int highlighted = -1;
     whenBoardUp([&](QtPallet& shell) {
         EXPECT_EQ(selectedFooterButton(shell), 1);

@@ -5,6 +5,7 @@
 #include <tovi/Base/Configuration/LayoutConfiguration.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,46 @@ TEST_F(LayoutFile, MissingForeignAndCutOffFilesGiveNothingOrWhatWasBuilt)
     ASSERT_TRUE(desktop);
     ASSERT_EQ(desktop->children().size(), 1u);
     EXPECT_EQ(desktop->childAt(0)->key(), L"kept");
+}
+
+/// A content that can give an isolated window a copy of itself.
+class CloningContent : public tovi::test::RecordingContent {
+public:
+    using RecordingContent::RecordingContent;
+    plix::OwnerPtr<tovi::ArrangementAreaContent> clone() override
+    {
+        return plix::OwnerPtr<tovi::ArrangementAreaContent>(new RecordingContent(generateKey()));
+    }
+};
+
+TEST_F(LayoutFile, AnIsolatedLayoutCopiesWhatIsShownElsewhereAndConnectsTheRest)
+{
+    DesktopArrangementArea desktop;
+    CloningContent shown(L"LayoutFileShownCanvas");
+    desktop.addArrangementArea(ELayoutPattern::Fill)->setArrangementAreaContent(&shown);
+    tovi::test::RecordingContent spare(L"LayoutFileSpareBar");
+    m_files.write(QStringLiteral("Isolated.xml"), R"(<?xml version="1.0" encoding="UTF-8"?>
+        <Area Key="window">
+          <Area LayoutPattern="Row" Key="bar" Content="LayoutFileSpareBar"/>
+          <Area LayoutPattern="Fill" Key="view" Content="LayoutFileShownCanvas"/>
+        </Area>)");
+
+    tovi::IsolatedArrangementArea* isolated = tovi::IsolatedLayoutConfiguration(&desktop).read(
+        m_files.relativeToDefaultFolder(QStringLiteral("Isolated.xml")));
+    ASSERT_TRUE(isolated);
+    EXPECT_EQ(desktop.isolatedArrangementAreas().size(), 1u);
+    EXPECT_EQ(isolated->key(), L"window");
+    EXPECT_EQ(isolated->layoutConfigrationVersion(), "1.0");
+    ASSERT_EQ(isolated->children().size(), 2u);
+    EXPECT_EQ(isolated->childAt(0)->arrangementAreaContent(), &spare);
+    tovi::ArrangementAreaContent* copy = isolated->childAt(1)->arrangementAreaContent();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, &shown);
+    EXPECT_EQ(copy->key().rfind(L"LayoutFileShownCanvas", 0), 0u);
+    EXPECT_EQ(shown.arrangementArea(), desktop.childAt(0));
+    ASSERT_EQ(isolated->clones().size(), 1u);
+    EXPECT_EQ(isolated->clones().front().get(), copy);
+    EXPECT_TRUE(isolated->isolatedArrangementAreaContent()->close(true));
 }
 
 }  // namespace

@@ -51,6 +51,44 @@ TEST(ArrangementAreaTree, InsertsAtTheIndexOrAppendsAndRefusesAreasThatHaveAPare
     tree.desktop->insertArrangementArea(none, 0);
 }
 
+/// Counts the layout passes of the area it watches.
+class PassCounter : public IArrangementAreaObserver {
+public:
+    void onLayoutRefreshed(const ArrangementArea*) override { ++passes; }
+    int passes = 0;
+};
+
+TEST(ArrangementAreaTree, EachEditRunsOnePassOfTheParentOrNone)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* first = tree.leaf();
+    ArrangementArea* second = tree.leaf();
+    PassCounter counter;
+    tree.desktop->setObserver(&counter);
+    const auto passesOf = [&](const std::function<void()>& edit) {
+        counter.passes = 0;
+        edit();
+        return counter.passes;
+    };
+
+    ArrangementArea* added = nullptr;
+    EXPECT_EQ(passesOf([&] { added = tree.desktop->addArrangementArea(ELayoutPattern::Row); }), 0);
+    EXPECT_EQ(added->width(), -1);
+    // Index -1 and the number of children both append.
+    for (const int index : {-1, 3}) {
+        ArrangementArea::Owner moved;
+        tree.desktop->removeArrangementArea(first, &moved);
+        EXPECT_EQ(passesOf([&] { tree.desktop->insertArrangementArea(moved, index); }), 1);
+        EXPECT_EQ(first->index(), 2);
+    }
+    LayoutTree other(100, 100);
+    EXPECT_EQ(passesOf([&] { tree.desktop->removeArrangementArea(other.leaf()); }), 0);
+    EXPECT_EQ(tree.desktop->children().size(), 3u);
+    // Without a grandparent, asking for the higher pass lays out the parent.
+    EXPECT_EQ(passesOf([&] { second->submit(true); }), 1);
+    EXPECT_EQ(passesOf([&] { tree.desktop->removeArrangementArea(added); }), 1);
+}
+
 TEST(ArrangementAreaTree, RefusesToMoveAnAreaBelowItself)
 {
     LayoutTree tree(100, 300);
@@ -117,6 +155,45 @@ TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
     // Nor does the floating window join boundaries in the desktop's list.
     for (const auto& adjoinment : tree.desktop->adjoinments())
         EXPECT_NE(adjoinment->first()->parent(), puppet);
+}
+
+TEST(ArrangementAreaTree, AnAreaMovedInOrOutMayBeTakenAwayByTheHooksItsMoveRuns)
+{
+    // Inserted, the area's own content hears of its geometry during the parent's pass and takes
+    // the area out again, before it would hear of its new parent.
+    {
+        LayoutTree tree(100, 300);
+        tree.leaf();
+        ArrangementArea* moving = tree.leaf();
+        RecordingContent& content = *tree.contents.back();
+        ArrangementArea::Owner taken;
+        tree.desktop->removeArrangementArea(moving, &taken);
+        ArrangementArea* doomed = moving;
+        content.onGeometry = [&] {
+            if (ArrangementArea* area = std::exchange(doomed, nullptr))
+                tree.desktop->removeArrangementArea(area);
+        };
+        tree.desktop->insertArrangementArea(taken, 0);
+        EXPECT_EQ(tree.desktop->children().size(), 1u);
+        EXPECT_EQ(content.arrangementArea(), nullptr);
+    }
+    // Taken out, the area's content hears of its new parent, and its host deletes the old parent.
+    {
+        LayoutTree tree(100, 300);
+        ArrangementArea* group = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+        ArrangementArea* moving = tree.leaf(group);
+        tree.leaf(group);
+        RecordingContent& content = *tree.contents.front();
+        ArrangementArea* doomed = group;
+        content.onParentChanged = [&] {
+            if (ArrangementArea* area = std::exchange(doomed, nullptr))
+                tree.desktop->removeArrangementArea(area);
+        };
+        ArrangementArea::Owner taken;
+        group->removeArrangementArea(moving, &taken);
+        EXPECT_EQ(taken.get(), moving);
+        EXPECT_EQ(tree.desktop->children().size(), 0u);
+    }
 }
 
 /// Takes an area out of the tree once its layout pass ends, or at an event, as a host's hook may.

@@ -331,6 +331,33 @@ FakeShell* shellOf(IsolatedArrangementArea* area)
     return static_cast<FakeShell*>(area->isolatedArrangementAreaContent()->windowShell());
 }
 
+TEST_F(IsolatedAreas, TilingGoesOnPastAWindowClosedWhenAnotherBecameActive)
+{
+    FakeTiling tiling;
+    IIsolatedWindowTiling::install(&tiling);
+    ArrangementArea* canvas = desktop.addArrangementArea(ELayoutPattern::Fill);
+    canvas->setWidth(600);
+    canvas->setHeight(400);
+    tiling.canvas = canvas;
+    addWindow("first");
+    tiling.active = addWindow("second");
+    addWindow("third");
+    // Told that its window is now the active one, the second view closes the first window, which
+    // the tiling had already counted.
+    content(1)->onOther = [&](ArrangementAreaEvent* event) {
+        if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity && content(0)->arrangementArea())
+            content(0)->askToClose(true);
+    };
+    desktop.rearrangeWindows();
+    EXPECT_EQ(content(0)->arrangementArea(), nullptr);
+    ASSERT_EQ(desktop.isolatedArrangementAreas().size(), 2u);
+    EXPECT_TRUE(tiling.active->isDirectDisplayUnitActive());
+    // The two windows left share the canvas, the active one first.
+    EXPECT_LT(shellOf(tiling.active)->tile.left(), shellOf(desktop.isolatedArrangementAreas().back())->tile.left());
+    IIsolatedWindowTiling::install(nullptr);
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
 // The cells themselves are the tile layout's; here the windows must get them, the active first.
 TEST_F(IsolatedAreas, RearrangeTilesTheWindowsOverTheCanvasActiveFirst)
 {

@@ -151,6 +151,14 @@ TEST(Adjoinment, DraggingMovesTheBoundaryForGoodAndStopsAtTheMinimum)
     EXPECT_EQ(a->height(), 20);
     EXPECT_EQ(a->expectedHeight(), 20);
     EXPECT_EQ(b->height(), 480);
+
+    // A minimum of 0 sets no limit: a drag past the other edge is allowed, and the upper area
+    // takes the whole row.
+    b->setMinimumHeight(0);
+    Adjoinment* boundary = tree.desktop->findAdjoinment(0, 20);
+    EXPECT_TRUE(boundary->canAdjust(500));
+    boundary->adjustByOffset(500);
+    EXPECT_EQ(a->height(), 500);
 }
 
 TEST(Adjoinment, StickRectangleIsCentredOnTheBoundary)

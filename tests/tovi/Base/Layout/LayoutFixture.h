@@ -43,6 +43,12 @@ public:
             onVisibility();
     }
     void onPostOpacityChanged() override { hooks.push_back("opacity"); }
+    void onPostParentChanged() override
+    {
+        hooks.push_back("parent");
+        if (onParentChanged)
+            onParentChanged();
+    }
     void onEvent(ArrangementAreaEvent* event) override
     {
         hooks.push_back("event");
@@ -66,6 +72,7 @@ public:
     std::function<void()> onGeometry;
     std::function<void()> onVisibility;
     std::function<void(ArrangementAreaEvent*)> onAnyEvent;
+    std::function<void()> onParentChanged;
 
 private:
     std::unique_ptr<QWidget> m_widget;
