@@ -399,8 +399,7 @@ bool GraphicsCanvas::shows(IAssetDisplay* assetDisplay) const
 
 void GraphicsCanvas::showNoneUnlessListed()
 {
-    // A canvas off the screen, as in the welcome stage, leaves the keyboard where it is.
-    if (!m_qtCanvas || !m_qtCanvas->viewWidget() || !m_qtCanvas->viewWidget()->isVisible())
+    if (!m_qtCanvas || !m_qtCanvas->viewWidget())
         return;
     for (IAssetDisplay* one : m_assetDisplays)
         if (shows(one))
