@@ -201,8 +201,12 @@ TEST_F(DesktopWidgetTest, AnyReleaseEndsAnOwnerlessDragMoveButNotOneThatHasAnOwn
 
 TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
 {
+    const QtDesktop::LetterHandler installed = QtDesktop::letterHandler();
     std::vector<int> typed;
-    QtDesktop::setLetterHandler([&](QKeyEvent* event) { typed.push_back(event->key()); });
+    QtDesktop::setLetterHandler([&](QKeyEvent* event) {
+        typed.push_back(event->key());
+        return true;
+    });
     auto* button = new QPushButton(widget);
     button->show();
     const auto type = [](QWidget* target, Qt::Key key) { QTest::keyClick(target, key); };
@@ -222,7 +226,41 @@ TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
     type(button, Qt::Key_C);
     EXPECT_EQ(typed.size(), 1u);
 
-    QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
+    QtDesktop::setLetterHandler(installed);
+}
+
+TEST_F(DesktopWidgetTest, InTileModeTheKeyThatCompletesTypedLettersIsTheirs)
+{
+    KeyListener listener(true);
+    const QtDesktop::LetterHandler installed = QtDesktop::letterHandler();
+    auto* button = new QPushButton(widget);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QApplication::setActiveWindow(widget);
+    button->setFocus();
+    DesktopArrangementArea::setIsTileWindowMode(true);
+    // Space after typed letters runs them and presses no button; without typing it is the button's.
+    bool typing = true;
+    std::vector<int> taken;
+    QtDesktop::setLetterHandler([&](QKeyEvent* event) {
+        if (event->key() == Qt::Key_Space && !typing)
+            return false;
+        taken.push_back(event->key());
+        return true;
+    });
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(taken, (std::vector<int> {Qt::Key_Space}));
+    EXPECT_EQ(clicks, 0);
+    typing = false;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    DesktopArrangementArea::setIsTileWindowMode(false);
+    typing = true;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2) << "untiled, Space is the widgets'";
+    EXPECT_EQ(taken.size(), 1u);
+    QtDesktop::setLetterHandler(installed);
 }
 
 TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
