@@ -6,6 +6,8 @@
 
 #include <tovi/Base/DragMove/DragMove.h>
 
+#include <plix/Journal.h>
+
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
@@ -18,6 +20,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -232,6 +235,70 @@ TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(edit, &press);
     EXPECT_EQ(listener.processKeys, 0);
+}
+
+/// A content that answers a replayed drop with a set answer and keeps what it was given.
+class ReplayingContent : public RecordingContent {
+public:
+    using RecordingContent::RecordingContent;
+    bool onReplayJournal(const std::map<std::wstring, std::wstring>& parameters) override
+    {
+        replayed = parameters;
+        return answer;
+    }
+    std::map<std::wstring, std::wstring> replayed;
+    bool answer = true;
+};
+
+TEST_F(DesktopWidgetTest, RecordsADropWithItsContentAndReplaysItOnThatContent)
+{
+    plix::IJournalUiRecorderAndReplayerCreator* creator = plix::JournalUtils::FindCreator(L"tovi::QtDesktop");
+    ASSERT_TRUE(creator);
+    EXPECT_FALSE(creator->IsExclusive());
+    plix::OwnerPtr<plix::IJournalUiRecorder> recorder = creator->MakeRecorder();
+    plix::OwnerPtr<plix::IJournalUiReplayer> replayer = creator->MakeReplayer();
+    QObject* desktopObject = widget.data();
+    const QMimeData data;
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QEvent* dropEvent = &drop;
+    std::wstring name;
+    plix::JournalParameters parameters;
+
+    // Nothing to record without a drag that can say what it carries, or for another event.
+    EXPECT_FALSE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    TestRoot source;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&source, DragMove::Anywhere);
+    drag->setOnRecordJournal([](std::wstring& key, std::map<std::wstring, std::wstring>& values) {
+        key = L"replay-target";
+        values[L"Row"] = L"3";
+    });
+    QEvent other(QEvent::Enter);
+    QEvent* otherEvent = &other;
+    EXPECT_FALSE(recorder->Record(plix::Any(desktopObject), plix::Any(otherEvent), name, parameters));
+    QObject* stranger = edit;
+    TOVI_EXPECT_WARNING("Failed to record!");
+    EXPECT_FALSE(recorder->Record(plix::Any(stranger), plix::Any(dropEvent), name, parameters));
+
+    // A parameter that the drag already gave under the content's name stays as it gave it.
+    parameters = {{L"ArrangementAreaContent", L"kept"}};
+    ASSERT_TRUE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    EXPECT_EQ(name, L"QEvent::Drop");
+    EXPECT_EQ(parameters, (plix::JournalParameters {{L"ArrangementAreaContent", L"kept"}, {L"Row", L"3"}}));
+    parameters.erase(L"ArrangementAreaContent");
+    ASSERT_TRUE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    EXPECT_EQ(parameters.at(L"ArrangementAreaContent"), L"replay-target");
+    drag.reset();
+
+    ReplayingContent target(L"replay-target");
+    EXPECT_TRUE(replayer->Replay(plix::Any(desktopObject), name, parameters));
+    EXPECT_EQ(target.replayed, parameters);
+    target.answer = false;
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), name, parameters));
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), L"QEvent::Enter", parameters));
+    TOVI_EXPECT_WARNING("Failed to get the arrangement area content!");
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), name, {{L"ArrangementAreaContent", L"nobody"}}));
+    TOVI_EXPECT_WARNING("Failed to replay!");
+    EXPECT_FALSE(replayer->Replay(plix::Any(stranger), name, parameters));
 }
 
 TEST(QtDesktop, WarnsWhenDestroyedWithoutDiscardAndEndsTheEventLoop)
