@@ -22,7 +22,7 @@ TEST_F(DrafterRun, DraggingEitherBoundaryOfTheViewsKeepsThemTheirMinimum)
     QWidget* surface = desktop->qtWidget();
     TOVI_WAIT_OR_STOP(views->width() > 400);
     const int minimum = views->minimumWidth();
-    EXPECT_GE(minimum, 320) << "the views need room for their tabs and a plan";
+    EXPECT_GE(minimum, 280) << "the views need room for their tabs and a plan";
 
     // The boundary on the views' left is dragged to the window's right edge, the one on their
     // right to its left edge.

@@ -260,7 +260,8 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
         // Views open in the main canvas; windows take theirs by transfer.
         if (isConnectedInIsolatedWindow())
             return;
-        TOVI_CHECK(!listed, kFailedToHandle, return );
+        // A view shown in a window of its own is open already.
+        TOVI_CHECK(!listed && !isHeldInIsolatedWindow(view), kFailedToHandle, return );
         m_assetDisplays.push_back(view);
         return;
     case AssetDisplayEventArgs::EType::Activated:

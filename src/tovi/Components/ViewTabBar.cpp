@@ -391,7 +391,8 @@ void ViewTabBar::handleEvent(AssetDisplayEventArgs* args)
     case AssetDisplayEventArgs::EType::Opened:
         if (isInIsolatedWindow())
             return;
-        TOVI_CHECK(!tab, kFailedToHandle, return );
+        // A view shown in a window of its own has its tab there.
+        TOVI_CHECK(!tab && !isHeldInIsolatedWindow(view->id()), kFailedToHandle, return );
         appendTab(bar, view);
         bar->setCurrentIndex(int(bar->rawTabs().size()) - 1, false);
         return;

@@ -82,8 +82,9 @@ public:
     void retrieveIsolatedWindows();
     void changeIsolatedWindowsVisible(bool visible);
     /// Moves the view's tab, caption, id and tooltip from this bar to `target`; here the tab of
-    /// `next` is selected silently, there the moved tab when nothing is.
-    void transfer(ViewTabBar* target, const IAssetDisplay* view, const IAssetDisplay* next);
+    /// `next` is selected silently, there the moved tab when nothing is. On the main bar the tab
+    /// takes its view's place in the project's order of views.
+    void transfer(ViewTabBar* target, IAssetDisplay* view, const IAssetDisplay* next);
 
     // ArrangementAreaContent
     bool onDoesAcceptDrop(DragMove*) const override { return false; }
@@ -126,6 +127,9 @@ private:
 
     /// The first active tab that carries `id`, or null.
     Tab* tabOf(TabBar* tabBar, const std::string& id) const;
+    /// Moves a tab that came back to the main bar to its view's place in its project's order of
+    /// views, so that taking views off and bringing them back leaves the tabs as they were.
+    void placeInViewOrder(TabBar* tabBar, const Tab* tab, IAssetDisplay& view) const;
     Tab* appendTab(TabBar* tabBar, IAssetDisplay* view) const;
     /// Adds tabs for the project's views in the order it keeps, skipping views that have one.
     void appendTabs(TabBar* tabBar, IProjectDisplay* project) const;

@@ -21,6 +21,7 @@
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
+#include <tovi/Components/Display/IProjectDisplay.h>
 #include <tovi/Components/GraphicsCanvas.h>
 
 #include <plix/Any.h>
@@ -29,6 +30,8 @@
 
 #include <QCursor>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tovi {
 namespace {
@@ -177,7 +180,7 @@ IsolatedArrangementArea* ViewTabBar::takeOff(IAssetDisplay* view, const IAssetDi
     return isolated;
 }
 
-void ViewTabBar::transfer(ViewTabBar* target, const IAssetDisplay* view, const IAssetDisplay* next)
+void ViewTabBar::transfer(ViewTabBar* target, IAssetDisplay* view, const IAssetDisplay* next)
 {
     TOVI_CHECK(target && view, kFailedToTransfer, return );
     TabBar* from = rawToolbar() ? tabBar() : nullptr;
@@ -195,9 +198,34 @@ void ViewTabBar::transfer(ViewTabBar* target, const IAssetDisplay* view, const I
             from->setCurrentIndex(from->indexOf(nextTab), false);
     }
     // The target's own icon records: this bar, and its records, may go first.
-    to->addTab(caption, {target->m_tabIcon.get(), target->m_tabClose.get()}, id, toolTip);
+    const Tab* added = to->addTab(caption, {target->m_tabIcon.get(), target->m_tabClose.get()}, id, toolTip);
     if (!to->currentTab() || to->currentIndex() < 0)
         to->setCurrentIndex(int(to->rawTabs().size()) - 1, false);
+    if (target->m_main && added)
+        target->placeInViewOrder(to, added, *view);
+}
+
+void ViewTabBar::placeInViewOrder(TabBar* bar, const Tab* tab, IAssetDisplay& view) const
+{
+    IProjectDisplay* project = view.projectDisplay();
+    if (!project)
+        return;
+    const std::vector<std::string> order = project->assetDisplayOrder();
+    // A view of another project, or one the order leaves out, counts as coming after every other.
+    const auto rank = [this, &order](const Tab* one) {
+        const std::string* id = viewIdOf(one);
+        return id ? std::find(order.begin(), order.end(), *id) - order.begin() : std::ptrdiff_t(order.size());
+    };
+    const Tab* current = bar->currentTab();
+    int index = bar->indexOf(tab);
+    while (index > 0 && rank(bar->rawTabs()[index - 1]) > rank(tab)) {
+        bar->swapTab(index - 1, index);
+        --index;
+    }
+    if (current && bar->indexOf(current) != bar->currentIndex())
+        bar->setCurrentIndex(bar->indexOf(current), false);
+    if (QtTabBar* row = bar->qtItem())
+        row->fitTabs();
 }
 
 void ViewTabBar::tileIsolatedWindows()

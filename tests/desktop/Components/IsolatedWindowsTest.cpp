@@ -375,6 +375,59 @@ TEST_F(IsolatedWindowsOnTheDesktop, TheTileButtonTilesEveryViewOverTheCanvasAndT
     chooseTheme(*workBench, ETheme::Light);
 }
 
+/// The captions of a tab bar's tabs, in order.
+std::vector<std::wstring> captionsOf(TabBar* tabs)
+{
+    std::vector<std::wstring> captions;
+    for (const Tab* tab : tabs->rawTabs())
+        captions.push_back(tab->caption());
+    return captions;
+}
+
+/// Whether exactly the bar's current tab shows selected.
+bool oneCurrentTabShows(TabBar* tabs)
+{
+    const Tab* current = tabs->currentTab();
+    int selected = 0;
+    for (const Tab* tab : tabs->rawTabs())
+        selected += tab->selected();
+    return current && current->selected() && selected == 1;
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, TheMainBarKeepsACurrentTabThroughTearOffsAndTilingKeepsTheOrderOfTheTabs)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    host.open("1-3", L"Roof");
+    host.open("1-4", L"Cellar");
+    ViewTabBar* bar = ViewTabBar::get();
+    TabBar* tabs = bar->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 4u);
+    TOVI_WAIT_OR_STOP(oneCurrentTabShows(tabs));
+
+    // A tab beside the current one, then the current one itself.
+    for (const std::size_t torn : {std::size_t(1), tabs->rawTabs().size() - 2}) {
+        QWidget* tab = widgetOf(tabs->rawTabs()[torn]);
+        TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+        const std::size_t before = windows().size();
+        ASSERT_TRUE(dragDownOntoTheCanvas(tab));
+        TOVI_WAIT_OR_STOP(windows().size() == before + 1);
+        TOVI_WAIT_FOR(oneCurrentTabShows(tabs)) << "after tearing off tab " << torn;
+    }
+    bar->retrieveIsolatedWindows();
+    TOVI_WAIT_OR_STOP(windows().empty());
+    TOVI_WAIT_FOR(oneCurrentTabShows(tabs));
+
+    const std::vector<std::wstring> order = captionsOf(tabs);
+    ASSERT_EQ(order.size(), 4u);
+    bar->tileIsolatedWindows();
+    TOVI_WAIT_OR_STOP(windows().size() == 4u);
+    bar->retrieveIsolatedWindows();
+    TOVI_WAIT_OR_STOP(windows().empty());
+    EXPECT_EQ(captionsOf(tabs), order);
+    TOVI_WAIT_FOR(oneCurrentTabShows(tabs));
+}
+
 /// Records every drop on the desktop widget through the desktop's journal recorder, as the
 /// platform's journal does while it records.
 class DropRecorder : public QObject {

@@ -211,6 +211,7 @@ TEST_F(IsolatedViewWindows, ClosingAWindowAsksItsViewAndWaitsUntilTheViewHasGone
     EXPECT_TRUE(windows().empty());
     EXPECT_FALSE(bar->returnButton()->enabled());
     EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"}));
+    EXPECT_EQ(canvas->assetDisplayById(a->id()), nullptr);
 }
 
 TEST_F(IsolatedViewWindows, AViewClosedAtOnceLetsItsWindowGo)
@@ -283,7 +284,7 @@ TEST_F(IsolatedViewWindows, AProjectThatStopsBeingActiveTakesItsWindowsBackAndHi
 
 TEST_F(IsolatedViewWindows, AWindowsOwnBarKeepsItsOneTabWhateverTheHostSaysOfOthers)
 {
-    open("1-1", L"a");
+    FakeView* a = open("1-1", L"a");
     ASSERT_TRUE(tearOff(0));
     ViewTabBar* minor = windows().front()->viewTabBar();
     ASSERT_TRUE(minor);
@@ -291,6 +292,12 @@ TEST_F(IsolatedViewWindows, AWindowsOwnBarKeepsItsOneTabWhateverTheHostSaysOfOth
     // Each event reaches every bar; only the main one answers it. (A change of the show-all
     // mode takes every window back first.)
     const std::vector<std::function<void()>> events {
+        [&] {
+            // Opened again while in its window: as for any view opened twice, the main canvas
+            // and the main bar refuse it.
+            expectDiagnostic("Failed to handleEvent!", 2);
+            send(AssetKind::Opened, a);
+        },
         [&] { open("1-2", L"b"); },
         [&] { send(ProjectKind::Activated, &project); },
         [&] { sendArgs<DisplayManagerEventArgs>(kNoManagerChange, &manager); },

@@ -20,7 +20,8 @@ bool endsWithSeparator(const std::wstring& text)
     return !text.empty() && (text.back() == L'/' || text.back() == L'\\');
 }
 
-// Pictures do not change while the library runs, so each path is decoded once.
+// Each path is decoded once. A compiled-in picture that is missing stays missing; a file that is
+// missing may still be written, by a host that draws its previews, so it is looked for again.
 bool loads(const std::wstring& path)
 {
     static QHash<QString, bool> known;
@@ -30,7 +31,8 @@ bool loads(const std::wstring& path)
         return *found;
     QImageReader reader(file);
     const bool loaded = !reader.read().isNull();
-    known.insert(file, loaded);
+    if (loaded || file.startsWith(QLatin1Char(':')))
+        known.insert(file, loaded);
     return loaded;
 }
 

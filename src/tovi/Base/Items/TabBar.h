@@ -74,9 +74,10 @@ struct TabBarRoom {
 /// not shown. Its view is a `QtTabBar`; user actions come back through the root's dispatcher.
 ///
 /// Given a room, the view shows the first active tabs that fit and leaves the others out of the
-/// row; the current tab is always shown, in the last place of the row when it was left out. The
-/// view only shows it there: the bar's order and its indexes are the host's, and what a host sets
-/// it reads back. Only a user dragging tabs reorders them.
+/// row; the current tab is always shown, in the last place of the row when it was left out, and
+/// stays there until another tab left out is brought in. The view only shows it there: the bar's
+/// order and its indexes are the host's, and what a host sets it reads back. Only a user dragging
+/// tabs reorders them.
 class TOVI_EXPORT TabBar : public ItemWith<QtTabBar, Item> {
 public:
     static constexpr EItemType Type = EItemType::TabBar;

@@ -110,6 +110,9 @@ private:
 
 TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
 {
+    // Each dialog's window goes as soon as the dialog ends, and the window system may still ask
+    // after the coordinates of the one just gone.
+    test::tolerateDiagnostic("XCB error: 3 (BadWindow)");
     test::ScopedPalette palette(GetParam().theme);
     PanelRoot root;
     plix::OwnerPtr<AppearanceSetting> appearance
@@ -170,6 +173,21 @@ TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     EXPECT_EQ(view->color(), QColor(20, 120, 220));
     screenshot(&window, shot("color-button"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !test::shownColorDialog(); }));
+
+    // Escape typed on the real keyboard, wherever the focus is in the dialog, drops the pick.
+    bool escaped = false;
+    test::whenColorDialogShows(
+        [&](QtColorDialog& dialog) {
+            escaped = true;
+            dialog.findChild<QColorDialog*>()->setCurrentColor(Qt::green);
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
+        },
+        true);
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return escaped && !test::shownColorDialog(); }, 10000));
+    EXPECT_EQ(view->colorDialogCode(), QDialog::Rejected);
+    EXPECT_EQ(reports.colours, 1);
+    EXPECT_EQ(*item.color(), Color(20, 120, 220, 255));
     item.disconnectFromQtItem();
 }
 

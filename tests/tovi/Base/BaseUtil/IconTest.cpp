@@ -30,6 +30,13 @@ public:
         }
     }
     std::wstring path() const { return m_dir.path().toStdWString() + L"/"; }
+    /// Stores one more picture.
+    void add(const char* picture) const
+    {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        image.save(m_dir.filePath(QString::fromUtf8(picture) + QStringLiteral(".png")));
+    }
     std::wstring operator/(const wchar_t* name) const { return path() + name; }
 
 private:
@@ -59,6 +66,16 @@ TEST(Icon, WithoutFolderEveryLookupIsEmptyInBothThemes)
         EXPECT_EQ(icon.get32x32Hovered(true), L"");
         EXPECT_EQ(icon.get(L"Arrow", EIconStatus::Normal, false), L"");
     }
+}
+
+TEST(Icon, APictureWrittenAfterALookupMissedItIsFoundNextTime)
+{
+    tovi::test::ScopedAppearance appearance(ETheme::Light);
+    const IconFolder folder({});
+    const Icon icon(folder.path());
+    EXPECT_EQ(icon.get(L"Preview", EIconStatus::Normal, true), L"");
+    folder.add("Preview");
+    EXPECT_EQ(icon.get(L"Preview", EIconStatus::Normal, true), folder / L"Preview");
 }
 
 TEST(Icon, SizeLookupTriesStateThenDoubleThenNormal)

@@ -78,6 +78,11 @@ TEST_F(WorkspaceTabBarTest, HidingATabThatIsNotCurrentLeavesTheCurrentOne)
     EXPECT_TRUE(events.changes.empty());
     bar->workspaceTabAt(1)->setVisible(true);
     EXPECT_EQ(1, bar->currentIndex()) << "showing a tab still makes it current";
+
+    bar->setCurrentIndex(0, false);
+    bar->setWorkspaceTabVisibility(L"B", false);
+    EXPECT_FALSE(bar->workspaceTabAt(1)->visible() || bar->workspaceTabAt(3)->visible()) << "every tab of the key";
+    EXPECT_EQ(0, bar->currentIndex());
 }
 
 TEST_F(WorkspaceTabBarTest, HidingNeverSwitchesToAHiddenTab)

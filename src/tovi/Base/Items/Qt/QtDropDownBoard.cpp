@@ -171,8 +171,10 @@ QtItem* QtDropDownBoard::buildButtonRow(ButtonEx* button)
     if (item()->closeOnClick()) {
         QPointer<QtDropDownBoard> board(this);
         connect(row, &QAbstractButton::clicked, this, [board] {
-            if (board)
-                board->topLevelBoard()->closeBoard();
+            // Only a popup closes; a board that a toolbar lays out stays in its place.
+            QtDropDownBoard* top = board ? board->topLevelBoard() : nullptr;
+            if (top && top->isWindow())
+                top->closeBoard();
         });
     }
     return row;
@@ -438,8 +440,8 @@ void QtDropDownBoard::applyLook()
     // The sheets name the board's own class, so that its rows keep their own borders.
     static const QString kFramed = QStringLiteral("tovi--QtDropDownBoard{border: 1px solid %1; background-color:%2;}");
     static const QString kBare = QStringLiteral("tovi--QtDropDownBoard{border: 0px; background-color:%1;}");
-    // A scrolling board keeps its frame on itself, around the scroll area, whose own sheet styles
-    // its bars.
+    // A scrolling board keeps its frame on itself, around the scroll area, whose bars carry their
+    // own sheet.
     const QString sheet = item()->isInline() ? kBare.arg(background) : kFramed.arg(border, background);
     if (styleSheet() != sheet)
         setStyleSheet(sheet);

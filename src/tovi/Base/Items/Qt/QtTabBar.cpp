@@ -139,6 +139,11 @@ void QtTabBar::fitTabs()
         else
             m_hiddenTabs.append(view);
     }
+    // The tab brought in last stays in the last place while it is not current, until another
+    // tab is brought in: the row does not change under a click on another tab.
+    Tab* guest = m_guest ? m_guest->item() : nullptr;
+    if (guest && bar->indexOf(guest) >= 0 && !m_shownTabs.contains(m_guest))
+        exchangeTab(guest);
     showTab(bar->currentIndex());
     placeRow();
     m_fitting = false;
@@ -178,6 +183,7 @@ void QtTabBar::exchangeTab(Tab* tab)
     TOVI_CHECK(view, "setOne为空!", return );
     m_hiddenTabs.removeAll(view);
     m_shownTabs.append(view);
+    m_guest = view;
 }
 
 void QtTabBar::settleRow()
@@ -197,6 +203,8 @@ void QtTabBar::settleRow()
             bar->swapTab(from, from - 1);
         moved = moved || at != place;
     }
+    // The row is now the bar's first tabs, the guest among them.
+    m_guest = nullptr;
     if (!moved)
         return;
     if (current)

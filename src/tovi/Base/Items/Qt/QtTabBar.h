@@ -22,9 +22,9 @@ class QtTab;
 ///
 /// With a room (`TabBar::setRoom`) the row holds the first tabs that fit it (`shownTabs`); the
 /// others are hidden children of the bar (`hiddenTabs`), out of the layout, until the room grows,
-/// tabs before them go, or one of them becomes current and takes the last place of the row while
-/// it is current. Only the row shows it there: the item's order and indexes stay the host's, and a
-/// shown position maps to an item position through `shownTabs`.
+/// tabs before them go, or one of them becomes current and takes the last place of the row, where
+/// it stays until another one is brought in. Only the row shows it there: the item's order and
+/// indexes stay the host's, and a shown position maps to an item position through `shownTabs`.
 class TOVI_EXPORT QtTabBar : public QtItemWith<QWidget, TabBar> {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ shouldIgnoreRecord)
@@ -90,6 +90,8 @@ private:
 
     QList<QPointer<QtTab>> m_shownTabs;
     QList<QPointer<QtTab>> m_hiddenTabs;
+    /// The tab last brought into the row from outside it; it keeps the last place.
+    QPointer<QtTab> m_guest;
 
     QHBoxLayout* m_mainLayout = nullptr;
     QPoint m_pressTabPos;

@@ -78,10 +78,15 @@ QtItem* color(Item* item, const ViewPlace& place)
     return new QtColorControl(itemCast<ColorControl>(item), place.parent);
 }
 
+/// A board that a container lays out is a panel of that container: without its popup window
+/// type, which a layout keeps for a widget made with its parent already, it would never show.
 QtItem* board(Item* item, const ViewPlace& place)
 {
-    return new QtDropDownBoard(itemCast<DropDownBoard>(item),
+    auto* view = new QtDropDownBoard(itemCast<DropDownBoard>(item),
         place.appearance ? place.appearance->dropDownBoardAppearanceSetting() : nullptr, place.parent);
+    if (place.parent)
+        view->setWindowFlags(Qt::Widget);
+    return view;
 }
 
 /// A plain button with an `Info`, in its container's button look; none without one.

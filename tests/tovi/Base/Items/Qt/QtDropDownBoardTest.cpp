@@ -177,6 +177,7 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
              Case {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, false},
              // Escape closes the board and goes nowhere else, as a user expects of a drop-down.
              Case {Qt::Key_Escape, Qt::NoModifier, true},
+             Case {Qt::Key_Z, Qt::NoModifier, false},
          }) {
         view->popup(100, 100);
         ASSERT_TRUE(view->isVisible());

@@ -6,8 +6,10 @@
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
@@ -151,6 +153,32 @@ TEST(QtToolbar, PassesOverItemsItCannotShow)
     QtToolbar view(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(view.qtToolbarAid()->views().size(), 2u);
     EXPECT_EQ(shapeOf(view.layout()), "BT");
+}
+
+TEST(QtToolbar, ShowsABoardPlacedOnItInItsRow)
+{
+    for (Style style : {Style::WindowTitleBar, Style::MainToolbar}) {
+        test::StyledToolbar bar(style);
+        auto* board = bar->addContent<DropDownBoard>();
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, board);
+        row->assignInfo(Info(L"Open"));
+        board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+        QWidget window;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&window);
+        window.resize(400, 80);
+        window.show();
+        QWidget* shown = board->qtItem();
+        ASSERT_NE(shown, nullptr) << int(style);
+        EXPECT_FALSE(shown->isWindow()) << int(style);
+        EXPECT_TRUE(shown->isVisible()) << int(style);
+        EXPECT_EQ(shown->window(), &window) << int(style);
+        // A click on a row closes a popup; a panel of the toolbar stays.
+        auto* rowView = dynamic_cast<QtButtonEx*>(board->qtItem()->qtItemAt(0));
+        ASSERT_NE(rowView, nullptr);
+        rowView->click();
+        EXPECT_TRUE(shown->isVisible()) << int(style);
+    }
 }
 
 TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)

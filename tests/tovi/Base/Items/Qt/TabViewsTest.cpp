@@ -202,18 +202,24 @@ TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRowAndKeepsItsIn
     EXPECT_TRUE(tabs[4]->selected());
     EXPECT_EQ(4, bar->currentIndex());
 
-    // Once another tab is current, the row is the first tabs again.
+    // It keeps its place while another tab is current, until another tab is brought in.
     bar->setCurrentIndex(1, true);
-    EXPECT_EQ(tabsAt({0, 1, 2}), shown());
+    EXPECT_EQ(tabsAt({0, 1, 4}), shown()) << "the row does not change under a click on another tab";
     EXPECT_TRUE(tabs[1]->selected());
+    EXPECT_FALSE(tabs[4]->selected());
+    bar->setCurrentIndex(3, true);
+    EXPECT_EQ(tabsAt({0, 1, 3}), shown());
+    bar->removeTab(tabs[3]);
+    tabs.erase(tabs.begin() + 3);
+    EXPECT_EQ(tabsAt({0, 1, 2}), shown()) << "a closed guest gives its place back to the bar's order";
 
     // A wide tab pushes out as many tabs before it as it needs.
     Tab* wide = add(L"A rather long caption for a view of the second floor");
     room = widthOf(0) + std::min(wide->qtItem()->sizeHint().width(), 320);
-    bar->setCurrentIndex(5, false);
-    EXPECT_EQ((std::vector<Tab*> {tabs[0], tabs[1], tabs[2], tabs[3], tabs[4], wide}), bar->rawTabs());
+    bar->setCurrentIndex(4, false);
+    EXPECT_EQ((std::vector<Tab*> {tabs[0], tabs[1], tabs[2], tabs[3], wide}), bar->rawTabs());
     EXPECT_EQ((std::vector<Tab*> {tabs[0], wide}), shown());
-    EXPECT_EQ(5, bar->currentIndex());
+    EXPECT_EQ(4, bar->currentIndex());
 }
 
 TEST_F(TabOverflowTest, ALongerCaptionPushesTheLastTabOut)

@@ -84,6 +84,24 @@ public:
     }
 };
 
+/// A layout of no items for the table's viewport. A widget without a layout posts its parent a
+/// layout request each time its size hint changes, and Qt looks through every posted event for an
+/// earlier one to merge it with; with a layout, the parent's layout is only invalidated, which posts
+/// once until it has been laid out again. The table places its cells itself.
+class NoItemsLayout : public QLayout {
+public:
+    explicit NoItemsLayout(QWidget* parent) : QLayout(parent)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);
+    }
+    void addItem(QLayoutItem* item) override { delete item; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return QSize(); }
+};
+
 /// Paints the separator after the row-header column of the header copy, which has no border.
 class QtTableItemDelegate : public QStyledItemDelegate {
 public:
@@ -187,6 +205,7 @@ void QtTable::initializeBody()
         return;
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    new NoItemsLayout(viewport());
     const QString scrollSheet = QtScrollArea::scrollBarStyleSheet(item()->appearanceSetting().get());
     verticalScrollBar()->setStyleSheet(scrollSheet);
     horizontalScrollBar()->setStyleSheet(scrollSheet);

@@ -1,0 +1,239 @@
+#include "DrafterRun.h"
+
+#include "support/RealInput.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace drafter::test {
+namespace {
+
+namespace input = tovi::test::input;
+
+std::wstring shown(const char* text)
+{
+    return QCoreApplication::translate("Drafter", text).toStdWString();
+}
+
+std::wstring planName(int number)
+{
+    return QCoreApplication::translate("Drafter", "平面图 %1").arg(number).toStdWString();
+}
+
+void press(const char* key)
+{
+    input::pointer({QStringLiteral("key"), QLatin1String(key)});
+}
+
+/// Types letters, then Space: a typed hotkey.
+void typeHotkey(const char* letters)
+{
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QLatin1String(letters)});
+    press("space");
+}
+
+void moveOnto(const QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    input::moveTo(widget->mapToGlobal(widget->rect().center()));
+}
+
+void clickOn(const QWidget* widget)
+{
+    moveOnto(widget);
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+/// A button on the screen with this caption, in any window.
+tovi::QtButtonEx* button(const std::wstring& caption)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (tovi::QtButtonEx* one : window->findChildren<tovi::QtButtonEx*>()) {
+            const tovi::ButtonEx* item = one->item();
+            if (one->isVisible() && item && item->info() && item->info()->caption() == caption)
+                return one;
+        }
+    }
+    return nullptr;
+}
+
+tovi::QtDropDownBoard* openBoard()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* board = qobject_cast<tovi::QtDropDownBoard*>(window); board && board->isVisible())
+            return board;
+    return nullptr;
+}
+
+QWidget* freePallet()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<tovi::QtPalletWithoutArrangementArea*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+/// The drafter with plans made by a user: the welcome page's button, then N, P and Space typed
+/// with the pointer resting on the ribbon.
+class PlansAtHand : public DrafterRun {
+protected:
+    tovi::EWorkStage stage() { return drafter->workBench().workStage(); }
+
+    std::vector<PlanProject*> projects()
+    {
+        std::vector<PlanProject*> all;
+        for (tovi::IProjectDisplay* one : drafter->plans().projectDisplayList())
+            all.push_back(static_cast<PlanProject*>(one));
+        return all;
+    }
+
+    PlanProject& plan(int number) { return *projects().at(std::size_t(number - 1)); }
+
+    void startPlans(int count)
+    {
+        QPushButton* start = window->findChild<QPushButton*>(QStringLiteral("start"));
+        TOVI_WAIT_OR_STOP(start && start->isVisible());
+        clickOn(start);
+        TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::Desktop && projects().size() == 1);
+        moveOnto(button(shown("墙")));
+        for (int made = 2; made <= count; ++made) {
+            typeHotkey("np");
+            TOVI_WAIT_OR_STOP(projects().size() == std::size_t(made) && plan(made).isActive());
+        }
+    }
+
+    /// Everything on the screen shows this plan: the canvas one of its views and no other plan's,
+    /// the tab bar its views' tabs alone, one of them current, and the title that tab's view.
+    bool showsOnly(PlanProject& shownPlan)
+    {
+        if (stage() != tovi::EWorkStage::Desktop || !shownPlan.isActive() || !shownPlan.shownView())
+            return false;
+        for (PlanProject* other : projects())
+            if (other != &shownPlan && (other->isActive() || other->shownView()))
+                return false;
+        tovi::TabBar* tabs = tovi::ViewTabBar::get() ? tovi::ViewTabBar::get()->tabBar() : nullptr;
+        if (!tabs || tabs->rawTabs().size() != shownPlan.assetDisplayCount() || !tabs->currentTab())
+            return false;
+        for (tovi::Tab* tab : tabs->rawTabs())
+            if (tab->toolTip().rfind(shownPlan.caption() + L" - ", 0) != 0)
+                return false;
+        const tovi::WindowTitleBar* bar = drafter->workBench().windowTitleBar();
+        return bar && bar->windowTitle() == tabs->currentTab()->toolTip();
+    }
+
+    /// The title bar's project drop-down, which reads the shown view's caption.
+    tovi::QtButtonEx* projectButton(PlanProject& shownPlan)
+    {
+        const auto views = shownPlan.assetDisplayList();
+        return views.empty() ? nullptr : button(views.back()->fullCaption());
+    }
+
+    /// Picks a plan's row in the project drop-down.
+    void pick(int number, PlanProject& shownPlan)
+    {
+        clickOn(projectButton(shownPlan));
+        TOVI_WAIT_OR_STOP(openBoard() && button(planName(number)));
+        clickOn(button(planName(number)));
+        TOVI_WAIT_FOR(!openBoard());
+    }
+};
+
+TEST_F(PlansAtHand, TypedHotkeysReachThePlanAfterANewPlanAndAfterARibbonClick)
+{
+    startPlans(3);
+    PlanProject& third = plan(3);
+    const std::size_t doors = third.plan().doors.size();
+    const std::size_t tables = third.plan().furniture.size();
+    clickOn(button(shown("门")));
+    TOVI_WAIT_OR_STOP(third.plan().doors.size() == doors + 1);
+    typeHotkey("tb");  // the pointer still on the button
+    TOVI_WAIT_FOR(third.plan().furniture.size() == tables + 1);
+}
+
+TEST_F(PlansAtHand, TheProjectDropDownSwitchesPlansThereAndBackAndFromTheWelcomePage)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    PlanProject& second = plan(2);
+    pick(1, second);
+    TOVI_WAIT_FOR(showsOnly(first));
+    const std::size_t walls = first.plan().walls.size();
+    const std::size_t otherWalls = second.plan().walls.size();
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
+    EXPECT_EQ(second.plan().walls.size(), otherWalls) << "a wall went to the plan put away";
+
+    pick(2, first);
+    TOVI_WAIT_FOR(showsOnly(second));
+
+    // From the welcome page, both the plan left and another one come back.
+    for (int number : {2, 1}) {
+        clickOn(button(shown("欢迎页")));
+        TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel);
+        pick(number, second);
+        TOVI_WAIT_FOR(showsOnly(plan(number))) << "picked plan " << number;
+    }
+}
+
+TEST_F(PlansAtHand, EscapeClosesTheProjectDropDownTheCheckListAndTheAppearancePallet)
+{
+    startPlans(2);
+    PlanProject& second = plan(2);
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard());
+    press("Escape");
+    TOVI_WAIT_FOR(!openBoard());
+
+    clickOn(button(shown("全部")));  // the plan properties' check list of elements
+    TOVI_WAIT_OR_STOP(openBoard());
+    press("Escape");
+    TOVI_WAIT_FOR(!openBoard());
+
+    clickOn(button(shown("界面风格")));
+    TOVI_WAIT_OR_STOP(freePallet());
+    TOVI_WAIT_FOR(QApplication::activeWindow() == freePallet()) << "the command took the keyboard back";
+    press("Escape");
+    TOVI_WAIT_FOR(!freePallet());
+    const std::size_t doors = second.plan().doors.size();
+    typeHotkey("dr");
+    TOVI_WAIT_FOR(second.plan().doors.size() == doors + 1) << "the keyboard came back to the plan";
+}
+
+TEST_F(PlansAtHand, TabAndEscapeOnTheClearBoardKeepThePlan)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    const std::size_t walls = first.plan().walls.size();
+    ASSERT_GT(walls, 0u);
+    // Tab moves the board's highlight to "Clear"; the board runs a loop of its own, so a timer
+    // acts on it once it has the keyboard.
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* board = QApplication::activeModalWidget();
+        if (answered || !board || QApplication::activeWindow() != board)
+            return;
+        answered = true;
+        press("Tab");
+        press("Escape");
+    });
+    poll.start(100);
+    tovi::test::ModalPatience patience;
+    clickOn(button(shown("清空")));
+    TOVI_WAIT_FOR(answered && !QApplication::activeModalWidget());
+    EXPECT_EQ(first.plan().walls.size(), walls);
+}
+
+}  // namespace
+}  // namespace drafter::test

@@ -1,0 +1,61 @@
+#include "DrafterRun.h"
+
+#include "support/RealInput.h"
+
+#include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Components/Desktop.h>
+#include <tovi/Components/ViewTabBar.h>
+
+#include <QApplication>
+#include <QProcess>
+
+namespace drafter::test {
+namespace {
+
+namespace input = tovi::test::input;
+
+QWidget* widgetOf(tovi::Item* item)
+{
+    tovi::QtItem* view = item ? item->getQtItem() : nullptr;
+    return view ? view->castQWidget() : nullptr;
+}
+
+/// Whether exactly the bar's current tab shows selected.
+bool oneCurrentTabShows(tovi::TabBar* tabs)
+{
+    const tovi::Tab* current = tabs->currentTab();
+    int selected = 0;
+    for (const tovi::Tab* tab : tabs->rawTabs())
+        selected += tab->selected();
+    return current && current->selected() && selected == 1;
+}
+
+TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTab)
+{
+    openPlan();
+    run(L"DrafterNewView");
+    run(L"DrafterNewView");
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 3u);
+    QWidget* tab = widgetOf(tabs->rawTabs()[1]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible() && oneCurrentTabShows(tabs));
+    // One burst of paced input: the drag runs a loop of its own, in which this test waits.
+    const QPoint from = tab->mapToGlobal(tab->rect().center());
+    const auto at
+        = [&](const QPoint& step) { return QStringLiteral("%1 %2").arg(from.x() + step.x()).arg(from.y() + step.y()); };
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                      QStringLiteral("xdotool mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 "
+                                     "sleep 0.2 mousemove %4 sleep 0.2 mouseup 1")
+                          .arg(at({0, 0}), at({0, 150}), at({100, 300}), at({200, 350}))}),
+        0);
+    TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 2u);
+    QTest::qWait(300);
+    TOVI_WAIT_FOR(oneCurrentTabShows(tabs));
+    tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+}
+
+}  // namespace
+}  // namespace drafter::test
