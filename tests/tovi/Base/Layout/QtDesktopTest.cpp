@@ -301,21 +301,32 @@ TEST_F(DesktopWidgetTest, RecordsADropWithItsContentAndReplaysItOnThatContent)
     EXPECT_FALSE(replayer->Replay(plix::Any(stranger), name, parameters));
 }
 
-TEST(QtDesktop, WarnsWhenDestroyedWithoutDiscardAndEndsTheEventLoop)
+TEST(QtDesktop, EndsTheEventLoopAsItGoesAndWarnsWhenItWasNotDiscarded)
 {
     ScopedAppearance appearance(ETheme::Light);
     RecordingContent content(L"desktop-widget-undiscarded");
-    TOVI_EXPECT_WARNING("Forgot to call discard()!");
-    delete new QtDesktop(&content);
-
     // Once the application was told to quit, a new event loop returns at once.
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
-    clock.start();
-    loop.exec();
-    EXPECT_LT(clock.elapsed(), 4000);
-    recoverFromQuit();
+    const auto loopEndsAtOnce = [&] {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        clock.restart();
+        loop.exec();
+        recoverFromQuit();
+        return clock.elapsed() < 4000;
+    };
+    {
+        TOVI_EXPECT_WARNING("Forgot to call discard()!");
+        delete new QtDesktop(&content);
+    }
+    EXPECT_TRUE(loopEndsAtOnce());
+
+    // Discarded as it should be, the widget ends the loop all the same when it goes.
+    QPointer<QtDesktop> discarded = new QtDesktop(&content);
+    discarded->discard();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(discarded);
+    EXPECT_TRUE(loopEndsAtOnce());
 
     QEventLoop recovered;
     QTimer::singleShot(50, &recovered, &QEventLoop::quit);
