@@ -561,6 +561,31 @@ TEST(ArrangementAreaEvent, DockingSearchFindsTheDeepestZoneWithinTolerance)
     EXPECT_EQ(hidden.result, nullptr);
 }
 
+TEST(ArrangementAreaEvent, DockingSearchProbesARowsChildrenUpAndDownOnlyAndNeverFindsADockingPlace)
+{
+    LayoutTree tree(400, 300);
+    ArrangementArea* upper = tree.leaf();
+    ArrangementArea* lower = tree.leaf();
+    upper->setDockingAccepted(ArrangementArea::Left, true);
+    lower->setDockingAccepted(ArrangementArea::Top, true);
+    tree.desktop->submit();
+    ASSERT_EQ(lower->y(), 150);
+    const auto probe = [&](int x, int y) {
+        SearchPotentialDockingArrangementAreaEvent search(tree.desktop.get(), x, y, 10);
+        search.send();
+        return search.result;
+    };
+    // A row's child is probed up and down only: its left edge never takes a dock.
+    EXPECT_EQ(probe(5, 50), nullptr);
+    EXPECT_EQ(probe(200, 145), lower);
+    // A docking place put where the probe points is never the answer; the area beside it is.
+    DockingArrangementArea* place = tree.desktop->addDockingArrangementAreaAt(1, 5, 5);
+    place->setDockingAccepted(ArrangementArea::Top, true);
+    place->setDockingAccepted(ArrangementArea::Bottom, true);
+    EXPECT_EQ(probe(200, place->y()), lower);
+    EXPECT_EQ(probe(200, place->y() + place->height()), lower);
+}
+
 TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
 {
     LayoutTree tree(100, 100);
