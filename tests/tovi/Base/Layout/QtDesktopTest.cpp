@@ -2,6 +2,7 @@
 #include "support/Appearance.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
+#include "support/KeyListener.h"
 #include "support/TestItems.h"
 
 #include <tovi/Base/DragMove/DragMove.h>
@@ -31,32 +32,6 @@
 
 namespace tovi::test {
 namespace {
-
-/// Answers the desktop's key notifications and remembers them.
-class KeyListener : public INotificationCenterEventHandler {
-public:
-    explicit KeyListener(bool accept) : m_accept(accept)
-    {
-        NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this);
-    }
-    ~KeyListener() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
-
-    void onEvent(INotificationCenterEventArgs* args) override
-    {
-        if (auto* key = static_cast<ProcessKeyEventArgs*>(args->QueryObject(ProcessKeyEventArgs::ClassType()))) {
-            ++processKeys;
-            key->setKeyEventAccept(m_accept);
-        }
-        if (auto* combination = static_cast<CombineKeyEventArgs*>(args->QueryObject(CombineKeyEventArgs::ClassType())))
-            combinations.push_back(combination->keyModifier());
-    }
-
-    int processKeys = 0;
-    std::vector<int> combinations;
-
-private:
-    bool m_accept;
-};
 
 /// Counts the key presses that reach the widget it watches, after the application's filters.
 class PressCounter : public QObject {
