@@ -487,7 +487,12 @@ void QtTableRow::dropCells()
         QWidget* widget = view->castQWidget();
         if (widget && dynamic_cast<QWidget*>(view) == widget) {
             view->disconnectFromItem();
-            delete widget;
+            // The holder goes with its cell: a holder left behind lays itself out anew, a request
+            // that every widget deleted after it looks through when the table goes.
+            QWidget* doomed = widget;
+            if (auto* holder = dynamic_cast<CellHolder*>(widget->parentWidget()))
+                doomed = holder;
+            delete doomed;
         } else {
             // An agent gives back the widget its owner kept.
             view->destroy();
