@@ -189,6 +189,8 @@ TEST_P(ColorButton, OpensTakesAColourAndOpensAgainAfterTheWindowManagerClosedIt)
     EXPECT_EQ(reports.colours, 1);
     EXPECT_EQ(*item.color(), Color(20, 120, 220, 255));
     item.disconnectFromQtItem();
+    // The pointer goes off the button, so that a later test's window does not show under it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ColorButton,

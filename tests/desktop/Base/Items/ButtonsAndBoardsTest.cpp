@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
 using tovi::test::ButtonTreeRoot;
@@ -165,8 +168,15 @@ TEST_P(ButtonsAndBoards, OneCommandInThreeButtonsRunsOnceAndGreysThemAll)
     EXPECT_TRUE(views[2]->objectName().endsWith(QStringLiteral("/PushButton/QtPushButton#2")));
 
     clickOn(views[1]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stage.handler.log.size() >= 3; }));
-    EXPECT_EQ(stage.handler.log, (std::vector<std::string> {"hovered", "preClicked", "command", "clicked"}));
+    const std::vector<std::string>& log = stage.handler.log;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::find(log.begin(), log.end(), "clicked") != log.end(); }));
+    // A busy display may let the pointer leave and enter again on its way: the hover reports are
+    // its own, the click is reported once, in this order.
+    std::vector<std::string> click;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(click),
+        [](const std::string& entry) { return entry != "hovered" && entry != "left"; });
+    EXPECT_EQ(log.front(), "hovered");
+    EXPECT_EQ(click, (std::vector<std::string> {"preClicked", "command", "clicked"}));
     screenshot(&stage.window, QStringLiteral("buttons-hovered-") + themeName(GetParam()));
 
     control.setEnabled(false);

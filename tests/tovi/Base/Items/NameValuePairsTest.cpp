@@ -84,6 +84,17 @@ TEST_F(NameValuePairsTest, AnUnsupportedKindGivesARowWithoutValue)
     }
 }
 
+TEST_F(NameValuePairsTest, ARowUnderAnotherKindOfParentWarnsAndIsMadeAllTheSame)
+{
+    TOVI_EXPECT_WARNING("Should not add a name-value into this parent item!");
+    plix::OwnerPtr<Info> name = plix::makeOwner<Info>(L"stray");
+    NameValuePair row(&toolbar, name, EItemType::Text, false);
+    EXPECT_EQ(&toolbar, row.parent());
+    ASSERT_NE(nullptr, row.value());
+    EXPECT_EQ(EItemType::Text, row.value()->type());
+    EXPECT_EQ(L"stray", row.name()->text());
+}
+
 TEST_F(NameValuePairsTest, ErasingEmptyBlocksKeepsTheOrderOfTheRest)
 {
     Item* row = grid->addCheck(plix::makeOwner<Info>(L"row"))->parent();

@@ -119,6 +119,30 @@ TEST(ButtonControl, EveryButtonGetsItsOwnCopyOfACustomLook)
     EXPECT_EQ(control.info()->caption(), L"Wide");
 }
 
+TEST(ButtonControl, AnArrowPictureReachesTheToolButtonsAndACheckRowsPictureItsRow)
+{
+    ButtonControl control(nullptr, plix::makeOwner<Info>(L"Offset"));
+    ButtonTreeRoot root;
+    DropDownButton tool(&root);
+    PushButton push(&root);
+    control.subscribe(&tool);
+    control.subscribe(&push);
+    control.setCustomizeArrowIconInfo(Info(L"", L"", L":/images/Arrow/Down"), nullptr);
+    ASSERT_TRUE(tool.hasCustomizeArrow());
+    EXPECT_EQ(tool.customizeArrowInfo()->iconDir(), L":/images/Arrow/Down/");
+    control.unsubscribe(&tool);
+    control.unsubscribe(&push);
+
+    DropdownMenuControlAdpatation& board = *tool.dropDownBoard();
+    board.addMenuItem(Info(L"Plain"), DropdownMenuControlAdpatation::PushButtonItem);
+    board.addMenuItem(Info(L"Ticked"), DropdownMenuControlAdpatation::CheckButtonItem);
+    board.setCustomizeArrowPathforIndexOfButton(0, Info(L"", L"", L":/images/Ticks"));
+    board.setCustomizeArrowPathforIndexOfButton(1, Info(L"", L"", L":/images/Ticks"));
+    EXPECT_EQ(static_cast<CheckButton*>(tool.dropDownBoard()->menuItem(1))->checkIconPath(), L":/images/Ticks/");
+    TOVI_EXPECT_WARNING("index out of range");
+    board.setCustomizeArrowPathforIndexOfButton(2, Info(L"", L"", L":/images/Ticks"));
+}
+
 TEST(ButtonEx, MakesTheKindsItKnows)
 {
     ButtonTreeRoot root;
