@@ -363,6 +363,27 @@ TEST(MessageBoardPopup, EachTextKeepsTheWholeHeightItWasMeasuredFor)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(MessageBoardPopup, ASecondPopupFitsTheWindowToTheBoardsNewWidth)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    MessageBoard board(L"Save", L"Save?", {L"Yes", L"No"}, 0);
+    std::vector<std::pair<int, int>> widths;  // window, content
+    const auto measure = [&](QtPallet& shell) {
+        widths.emplace_back(shell.qtWidget()->width(), board.widget()->width());
+        shell.qtWidget()->close();
+    };
+    for (int contentWidth : {400, 250, 300}) {
+        board.setContentWidth(contentWidth);
+        whenUp(board, measure);
+        board.popup(0, 0, 0);
+    }
+    ASSERT_EQ(widths.size(), 3u);
+    for (const auto& [window, content] : widths)
+        EXPECT_EQ(window, content + 2) << "the window is its content and a one-pixel frame";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(MessageBoardPopup, ABoardDestroyedWhileItIsUpAnswersMinusOne)
 {
     tolerateCards();
