@@ -224,6 +224,29 @@ TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(FallOfCards, AStillStackKeepsItsCardsAfterARemovalAtOnce)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    for (Fall::DirectionFrom direction : {Fall::eNone, Fall::eNoAnimation}) {
+        Fall fall;
+        fall.setSpeed(20);
+        fall.setDuration(10);
+        fall.setDirectionFrom(direction);
+        for (const wchar_t* text : {L"A", L"B", L"C"}) {
+            auto bulletin = plix::makeOwner<Bulletin>();
+            bulletin->setText(text);
+            bulletin->show(BulletinType::Text, false, false);
+            fall.push(std::move(bulletin));
+        }
+        fall.popImmediately();
+        // Without a fade-in no pop timer runs: only the caller removes cards.
+        QTest::qWait(200);
+        EXPECT_EQ(textsOf(fall), (std::vector<std::wstring> {L"B", L"C"})) << int(direction);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(NoticeCard, AShowDuringAFadeOutAppearsAndSwitchingTypeKeepsOneIconAndMark)
 {
     tolerateCards();
