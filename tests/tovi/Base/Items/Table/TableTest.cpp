@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -179,6 +180,54 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
     EXPECT_TRUE(parent->expanded());
     EXPECT_FALSE(view.isRowHidden(3));
+}
+
+TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACollapsedRowStaysHidden)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B"});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    TableRow* child = parent->addTableRow(infoOf(L"Child"));
+    for (TableRow* row : {parent, child}) {
+        for (int cell = 0; cell < 2; ++cell) {
+            auto* text = new Text(row);
+            text->setText(L"1.5", false);
+            row->addCell(plix::OwnerPtr<Item>(text));
+        }
+    }
+    QtTable view(&table);
+    parent->setExpanded(false);
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    const auto cellsOfRow = [&](int body) {
+        std::vector<QWidget*> cells;
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(view.cellWidget(body, column));
+        return cells;
+    };
+    for (QWidget* holder : cellsOfRow(1)) {
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(holder->isVisible());
+        QWidget* content = holder->layout()->itemAt(0)->widget();
+        EXPECT_EQ(content->geometry(), holder->rect());
+    }
+    for (QWidget* holder : {cellsOfRow(1)[1], cellsOfRow(1)[2]}) {
+        auto* edit = holder->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_FALSE(edit->styleSheet().isEmpty()) << "the text cell's look";
+    }
+    EXPECT_TRUE(view.isRowHidden(2));
+    for (QWidget* holder : cellsOfRow(2))
+        EXPECT_FALSE(holder->isVisible());
+
+    parent->setExpanded(true);
+    QCoreApplication::processEvents();
+    for (QWidget* holder : cellsOfRow(2))
+        EXPECT_TRUE(holder->isVisible());
 }
 
 TEST_F(TableTest, TheHeaderCopyStaysPutInVerticalScrollingAndFollowsHorizontalScrolling)

@@ -349,7 +349,14 @@ bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
     TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
-    setCellWidget(row->rowIndex(), column, new CellHolder(widget, viewport()));
+    auto* holder = new CellHolder(widget, viewport());
+    // The table shows every cell widget it is given. In a table not shown yet that polishes the
+    // cell now, while its look still waits for the table's show, which then styles it a second
+    // time. Marked as shown already, the cell is left alone until the table shows it with itself,
+    // polished and styled once.
+    if (!isVisible())
+        holder->setAttribute(Qt::WA_WState_ExplicitShowHide);
+    setCellWidget(row->rowIndex(), column, holder);
 }
 
 void QtTable::unsetWidget(const QtTableRow* row, int column)
@@ -480,7 +487,12 @@ void QtTableRow::dropCells()
         QWidget* widget = view->castQWidget();
         if (widget && dynamic_cast<QWidget*>(view) == widget) {
             view->disconnectFromItem();
-            delete widget;
+            // The holder goes with its cell: a holder left behind lays itself out anew, a request
+            // that every widget deleted after it looks through when the table goes.
+            QWidget* doomed = widget;
+            if (auto* holder = dynamic_cast<CellHolder*>(widget->parentWidget()))
+                doomed = holder;
+            delete doomed;
         } else {
             // An agent gives back the widget its owner kept.
             view->destroy();
