@@ -57,6 +57,11 @@ protected:
     {
         applyTheme();
         QWidget::showEvent(event);
+        // The keyboard goes to the page's button, as it does at the start: Space and Return start
+        // a plan, as the hint says. Without a widget to take it, Space would reach the main window,
+        // which the library minimises on Space in the welcome stage.
+        if (auto* start = findChild<QPushButton*>(QStringLiteral("start")))
+            start->setFocus(Qt::OtherFocusReason);
     }
 
 private:

@@ -47,7 +47,7 @@ struct Splash : QSplashScreen, plix::IApplication, plix::IAppSplashScreen, plix:
     IAppWindow* GetMainWindow() const override { return const_cast<Splash*>(this); }
     WId GetWindowId() const override
     {
-        return tovi::WorkBench::get() ? static_cast<WId>(tovi::WorkBench::get()->windowId()) : 0;
+        return tovi::WorkBench::exists() ? static_cast<WId>(tovi::WorkBench::get()->windowId()) : 0;
     }
     int GetProgressValue() const override { return progress; }
     void SetProgressValue(int value) override { progress = value; }

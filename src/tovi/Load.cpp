@@ -28,6 +28,7 @@
 #include <drox/DroxListCtrlManager.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -75,7 +76,14 @@ bool commandOpenedAWindow()
 /// The answers that low layers ask of the layers above.
 void installSeams()
 {
-    QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
+    QtDesktop::setLetterHandler([](QKeyEvent* event) {
+        // A letter is always typed; Space, Return or Escape only complete or cancel what was.
+        HotkeyManager* hotkeys = HotkeyManager::get();
+        if ((event->key() < Qt::Key_A || event->key() > Qt::Key_Z) && !hotkeys->isTyping())
+            return false;
+        hotkeys->onKeyEvent(event);
+        return true;
+    });
 
     Utility::StatusRefresh refresh;
     refresh.refreshStatus = [] {

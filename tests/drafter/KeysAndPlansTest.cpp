@@ -6,6 +6,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -161,6 +162,22 @@ TEST_F(PlansAtHand, TypedHotkeysReachThePlanAfterANewPlanAndAfterARibbonClick)
     TOVI_WAIT_FOR(third.plan().furniture.size() == tables + 1);
 }
 
+TEST_F(PlansAtHand, TypedHotkeysRunWhileTheViewsAreTiled)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    run(L"DrafterNewView");
+    TOVI_WAIT_OR_STOP(first.assetDisplayCount() == 2u);
+    tovi::ViewTabBar::get()->tileIsolatedWindows();  // as the tab bar's tile button does
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
+    const std::size_t walls = first.plan().walls.size();
+    moveOnto(button(shown("墙")));
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
+    tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+    TOVI_WAIT_FOR(!tovi::DesktopArrangementArea::isTileWindowMode());
+}
+
 TEST_F(PlansAtHand, TheProjectDropDownSwitchesPlansThereAndBackAndFromTheWelcomePage)
 {
     startPlans(2);
@@ -184,6 +201,17 @@ TEST_F(PlansAtHand, TheProjectDropDownSwitchesPlansThereAndBackAndFromTheWelcome
         pick(number, second);
         TOVI_WAIT_FOR(showsOnly(plan(number))) << "picked plan " << number;
     }
+}
+
+TEST_F(PlansAtHand, TheWelcomePagesHintStartsAPlanAlsoOnTheWayBackThere)
+{
+    startPlans(1);
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel);
+    moveOnto(window);
+    typeHotkey("np");
+    TOVI_WAIT_FOR(projects().size() == 2u && stage() == tovi::EWorkStage::Desktop);
+    EXPECT_FALSE(window->isMinimized()) << "Space minimised the window";
 }
 
 TEST_F(PlansAtHand, EscapeClosesTheProjectDropDownTheCheckListAndTheAppearancePallet)

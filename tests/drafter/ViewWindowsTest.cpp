@@ -2,6 +2,7 @@
 
 #include "support/RealInput.h"
 
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -32,7 +33,7 @@ bool oneCurrentTabShows(tovi::TabBar* tabs)
     return current && current->selected() && selected == 1;
 }
 
-TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTab)
+TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowItsButtons)
 {
     openPlan();
     run(L"DrafterNewView");
@@ -54,6 +55,30 @@ TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTab)
     TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 2u);
     QTest::qWait(300);
     TOVI_WAIT_FOR(oneCurrentTabShows(tabs));
+
+    // Its window, shrunk as far as the window manager lets it, still shows each of its title
+    // bar's buttons whole.
+    QWidget* torn = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != window && top->findChild<tovi::QtButtonEx*>())
+            torn = top;
+    ASSERT_TRUE(torn);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("windowsize"), QString::number(torn->winId()), QStringLiteral("60"), QStringLiteral("30")}),
+        0);
+    TOVI_WAIT_FOR(torn->width() < 300);
+    QTest::qWait(200);
+    int buttons = 0;
+    for (tovi::QtButtonEx* button : torn->findChildren<tovi::QtButtonEx*>()) {
+        if (!button->isVisible() || button->height() > 40)
+            continue;
+        ++buttons;
+        const QRect inWindow(button->mapTo(torn, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(torn->rect().contains(inWindow))
+            << button->objectName().toStdString() << " in a window " << torn->width() << " wide";
+    }
+    EXPECT_GE(buttons, 4);
     tovi::ViewTabBar::get()->retrieveIsolatedWindows();
 }
 

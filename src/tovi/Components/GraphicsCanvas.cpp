@@ -138,7 +138,8 @@ GraphicsCanvas* IsolatedArrangementArea::graphicsCanvas() const
 
 void GraphicsCanvas::activateCanvas()
 {
-    if (!m_qtCanvas || !m_qtCanvas->viewWidget())
+    // A canvas off the screen, as in the welcome stage, leaves the keyboard where it is.
+    if (!m_qtCanvas || !m_qtCanvas->viewWidget() || !m_qtCanvas->viewWidget()->isVisible())
         return;
     // The keyboard comes back to the view as well, so that typed hotkeys work after a click on
     // a ribbon button or after a command that opened a new view.

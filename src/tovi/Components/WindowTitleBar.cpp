@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemInteriorEvent.h>
+#include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -292,6 +293,19 @@ void WindowTitleBar::initialize(Toolbar* toolbar)
 plix::OwnerPtr<QtToolbar> WindowTitleBar::createQtToolBar(Toolbar* toolbar)
 {
     return plix::makeOwner<QtToolbar>(toolbar, Direction::Horizontal);
+}
+
+void WindowTitleBar::onPostToolbarCreated()
+{
+    // In a narrow window the title gives way, so that the window's buttons stay whole: the title
+    // and the block around it may become narrower than the title's text.
+    const Text* text = titleText();
+    QWidget* title = text && text->qtItem() ? text->qtItem()->castQWidget() : nullptr;
+    // A minimum of one pixel stands for the text's own, which a label would keep.
+    for (QWidget* widget = title; widget && widget != qtWidget(); widget = widget->parentWidget()) {
+        widget->setMinimumWidth(1);
+        widget->setSizePolicy(QSizePolicy::Preferred, widget->sizePolicy().verticalPolicy());
+    }
 }
 
 void WindowTitleBar::onClicked(Item* item)

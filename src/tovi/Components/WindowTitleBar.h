@@ -111,6 +111,7 @@ public:
 protected:
     void initialize(Toolbar* toolbar) override;
     plix::OwnerPtr<QtToolbar> createQtToolBar(Toolbar* toolbar) override;
+    void onPostToolbarCreated() override;
 
     void onClicked(Item* item) override;
     void onHovered(Item* item, bool hovered, void* qtWidget) override;

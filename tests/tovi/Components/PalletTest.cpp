@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -340,6 +341,44 @@ TEST(PalletHeaderRow, TheCurrentTextTabIsMarkedByTheUnderlineAlone)
     ASSERT_TRUE(underline);
     EXPECT_EQ(underline->geometry().left(), header.tabs()[0]->geometry().left());
     EXPECT_EQ(underline->width(), header.tabs()[0]->width());
+}
+
+TEST_F(FreePalletTest, AHeaderDragMovesOnlyPastTheStartDistanceAndThenByTheWholeStep)
+{
+    const int distance = QApplication::startDragDistance();
+    QApplication::setStartDragDistance(4);
+    pallet.setX(300);
+    pallet.setY(200);
+    pallet.show(false);
+    QWidget* window = pallet.qtWidget();
+    QWidget* header = pallet.qtPallet()->headerWidget();
+    const QPoint press = header->mapToGlobal(QPoint(20, 5));
+    const auto send = [header](QEvent::Type type, const QPoint& global) {
+        QMouseEvent event(type, header->mapFromGlobal(global), global, Qt::LeftButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header, &event);
+    };
+    const QPoint start = window->pos();
+    send(QEvent::MouseButtonPress, press);
+    struct Step {
+        QPoint cursor;
+        QPoint moved;  // of the window since the press
+    };
+    const Step steps[] = {
+        {press + QPoint(3, 0), QPoint(0, 0)}, {press + QPoint(5, 0), QPoint(5, 0)},
+        {press + QPoint(7, 1), QPoint(5, 0)},  // 3 from the new press point
+        {press + QPoint(7, 4), QPoint(7, 4)},  // the small steps add up
+    };
+    for (const Step& step : steps) {
+        send(QEvent::MouseMove, step.cursor);
+        EXPECT_EQ(window->pos() - start, step.moved)
+            << step.cursor.x() - press.x() << "," << step.cursor.y() - press.y();
+    }
+    send(QEvent::MouseButtonRelease, press + QPoint(7, 4));
+    send(QEvent::MouseMove, press + QPoint(40, 40));
+    EXPECT_EQ(window->pos() - start, QPoint(7, 4)) << "a move after the release drags nothing";
+    QApplication::setStartDragDistance(distance);
+    pallet.hide(true);
 }
 
 TEST(PalletHeaderRow, AHeaderButtonClickIsRecordedWithoutAHandler)

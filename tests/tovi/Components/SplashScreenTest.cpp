@@ -54,6 +54,8 @@ TEST(SplashScreen, ForwardsProgressAndClosesOntoTheMainWindowOnlyWhenFinished)
     EXPECT_TRUE(splash.setProgressMsg(L"Ready", 99, true));
     EXPECT_EQ(host.splash.progress, 100);
     EXPECT_EQ(host.splash.message, L"Ready");
+    EXPECT_FALSE(host.splash.isVisible()) << "finishing closes the splash screen";
+    EXPECT_TRUE(host.window.widget.isVisible());
 }
 
 TEST(SplashScreen, WarnsWithoutAHostApplication)

@@ -63,24 +63,39 @@ void ColorPaletteConfiguration::parseElement(QXmlStreamReader::TokenType token, 
     }
 }
 
+ColorBoard* ColorPaletteConfiguration::currentBoard() const
+{
+    for (auto board = m_boards.rbegin(); board != m_boards.rend(); ++board) {
+        if (*board)
+            return *board;
+    }
+    return nullptr;
+}
+
 void ColorPaletteConfiguration::addColorBoard(const QXmlStreamAttributes& attributes)
 {
+    // Every Theme takes one entry, an empty one when it makes no board of its own, so that its end
+    // closes itself and not the Theme around it.
+    ColorBoard* board = nullptr;
     if (attributes.hasAttribute(kName)) {
-        ColorBoard* board
-            = m_palette.addColorBoard(BaseUtil::toTheme(attributes.value(kName).toString().toStdWString()));
-        TOVI_CHECK(board, "this theme color board is already existed", return );
-        m_boards.push_back(board);
+        board = m_palette.addColorBoard(BaseUtil::toTheme(attributes.value(kName).toString().toStdWString()));
+        if (!board) {
+            TOVI_WARN("this theme color board is already existed");
+            m_boards.push_back(nullptr);
+            return;
+        }
     }
-    if (attributes.hasAttribute(kDisabledAlpha) && !m_boards.empty())
-        m_boards.back()->setDisabledAlpha(alphaOf(attributes));
+    m_boards.push_back(board);
+    if (attributes.hasAttribute(kDisabledAlpha) && currentBoard())
+        currentBoard()->setDisabledAlpha(alphaOf(attributes));
 }
 
 void ColorPaletteConfiguration::parseColor(const QXmlStreamAttributes& attributes)
 {
-    TOVI_CHECK(!m_boards.empty(), "Failed to parse the color palette!", return );
+    TOVI_CHECK(currentBoard(), "Failed to parse the color palette!", return );
     if (!attributes.hasAttribute(kKey) || !attributes.hasAttribute(kValue))
         return;
-    ColorBoard& board = *m_boards.back();
+    ColorBoard& board = *currentBoard();
     const int alpha = attributes.hasAttribute(kDisabledAlpha) ? alphaOf(attributes) : board.disabledAlpha();
     board.addColor(attributes.value(kKey).toString().toStdWString(), attributes.value(kValue).toString().toStdWString(),
         static_cast<unsigned char>(alpha));

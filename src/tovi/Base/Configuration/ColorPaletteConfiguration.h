@@ -41,9 +41,11 @@ protected:
 private:
     void addColorBoard(const QXmlStreamAttributes& attributes);
     void parseColor(const QXmlStreamAttributes& attributes);
+    /// The board that takes colours: the last board of an open Theme, null when there is none.
+    ColorBoard* currentBoard() const;
 
     ColorPalette& m_palette;
-    std::vector<ColorBoard*> m_boards;  // the boards of the open Theme elements; the last takes colours
+    std::vector<ColorBoard*> m_boards;  // one entry per open Theme, null for one that made no board
 };
 
 }  // namespace tovi

@@ -32,13 +32,20 @@ const QColor kFrameColor(QStringLiteral("#D9DDE4"));
 constexpr int kCursorSide = 16;
 constexpr int kPreviewWidth = 360;
 
-/// The picture of a widget's window on the screen, or its own rendering where the screen gives
-/// nothing (no compositor, an offscreen platform).
+/// The picture of a widget on the screen, or its own rendering where the screen gives nothing (no
+/// compositor, an offscreen platform). A widget without a window of its own is grabbed from its
+/// window's: asking for its id would give it one, and make its ancestors native too.
 QPixmap grabOf(QWidget* widget)
 {
     QPixmap grab;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        grab = screen->grabWindow(widget->winId());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QWidget* window = widget->window();
+    if (screen && widget->internalWinId()) {
+        grab = screen->grabWindow(widget->internalWinId());
+    } else if (screen && window->internalWinId()) {
+        const QPoint at = widget->mapTo(window, QPoint(0, 0));
+        grab = screen->grabWindow(window->internalWinId(), at.x(), at.y(), widget->width(), widget->height());
+    }
     if (grab.isNull() || grab.toImage().allGray())
         grab = widget->grab();
     return grab;

@@ -24,7 +24,8 @@ public:
     /// kept, unused, until the root goes: those views keep their look until they are rebuilt.
     void setAppearanceSetting(plix::OwnerPtr<AppearanceSetting>& setting);
     /// Lets `change` alter the setting (null when there is none), then tells every item of the
-    /// tree, each after its own children and the root last. An empty function throws
+    /// tree, each after its own children and the root last. `change` and the items' hooks may take
+    /// items, or the whole tree, away: what has gone is not told. An empty function throws
     /// `std::bad_function_call`.
     void changeAppearanceSetting(const std::function<void(AppearanceSetting*)>& change);
 

@@ -270,6 +270,11 @@ void HotkeyManager::ResetHotKeyPromptMessage()
     hotKeyStream().clear();
 }
 
+bool HotkeyManager::isTyping() const
+{
+    return !hotKeyStream().empty();
+}
+
 void HotkeyManager::ResetHotKeyStream()
 {
     hotKeyStream().clear();

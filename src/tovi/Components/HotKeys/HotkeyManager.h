@@ -96,6 +96,8 @@ public:
     /// Empty the prompt and the key stream, or the stream only. Neither shows anything.
     void ResetHotKeyPromptMessage();
     void ResetHotKeyStream();
+    /// Whether a hotkey is being typed: the key stream holds something.
+    bool isTyping() const;
     void setHotkeyMode(HotkeyMode mode) { m_mode = mode; }
 
     /// Runs the command bound to `hotkey` as a typed hotkey would, with its prompts.

@@ -184,7 +184,9 @@ void QtFall::popImmediately()
     const Bulletin* oldest = held.front().get();
     release(oldest, false);
     m_fall->destroy(oldest);
-    if (!m_staying.empty())
+    // The wait starts again for the cards that stay; a stack without fade-in has no wait, its
+    // cards go only when the caller removes them.
+    if (!m_staying.empty() && m_fall->directionFrom() == Fall::eFadeIn)
         startPopTimer();
 }
 

@@ -118,6 +118,10 @@ int QtMessageBoard::popup(int x, int y)
     pallet->rFooter().currentButtonIndex = m_board->currentButton();
     pallet->setX(x);
     pallet->setY(y);
+    // The window takes the size of this widget: the size an earlier popup left behind is not
+    // the user's (the board cannot be resized) and would keep a narrower board at the old width.
+    pallet->setWidth(0);
+    pallet->setHeight(0);
     pallet->setWantBorder(true);
 
     QPointer<QtMessageBoard> alive(this);

@@ -100,13 +100,16 @@ void Utility::calculate(const QFont& font, const std::wstring& text, int& width,
 
 QPixmap Utility::adjustPixmapTransparency(const QPixmap& pixmap, int alpha)
 {
+    // The copy keeps the picture's pixel ratio, so that one made for a magnified screen is painted
+    // over its whole area and shown at its size.
     QPixmap adjusted(pixmap.size());
+    adjusted.setDevicePixelRatio(pixmap.devicePixelRatio());
     adjusted.fill(Qt::transparent);
     QPainter painter(&adjusted);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(0, 0, pixmap);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.fillRect(adjusted.rect(), QColor(0, 0, 0, alpha));
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / pixmap.devicePixelRatio()), QColor(0, 0, 0, alpha));
     painter.end();
     return adjusted;
 }

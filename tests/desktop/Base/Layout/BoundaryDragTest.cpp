@@ -118,6 +118,52 @@ TEST_F(BoundaryDragTest, HoveringShowsTheStickAndDraggingMovesTheBoundaryForGood
     EXPECT_EQ(lower->height(), lower->minimumHeight());
 }
 
+TEST(BoundaryDragSideways, DraggingTheStickBetweenAreasSideBySideMovesTheBoundaryBy40Pixels)
+{
+    ScopedAppearance appearance {ETheme::Light};
+    DesktopContent desktopContent {L"boundary-sideways-desktop"};
+    LabelContent leftContent {L"boundary-sideways-left", kPanelSheet};
+    LabelContent rightContent {L"boundary-sideways-right", kPanelSheet};
+    DesktopArrangementArea area;
+    area.setArrangementAreaContent(&desktopContent);
+    ArrangementArea* row = area.addArrangementArea(ELayoutPattern::Column);
+    ArrangementArea* left = row->addArrangementArea(ELayoutPattern::Row);
+    left->setExpectedWidth(200);
+    left->setArrangementAreaContent(&leftContent);
+    ArrangementArea* right = row->addArrangementArea(ELayoutPattern::Row);
+    right->setExpectedWidth(200);
+    right->setArrangementAreaContent(&rightContent);
+    QPointer<QtDesktop> window = desktopContent.widget;
+    window->setGeometry(200, 200, 400, 300);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    area.setX(0);
+    area.setY(0);
+    area.submit();
+    const auto onScreen = [&](int x, int y) { return window->mapToGlobal(QPoint(x, y)); };
+
+    input::moveTo(onScreen(100, 150));
+    input::moveTo(onScreen(200, 150));
+    // The stick stands upright between the two, as thick as every stick.
+    const auto upright = [&]() -> QWidget* {
+        for (QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && label->width() == Adjoinment::kStickThickness && label->height() == 300)
+                return label;
+        }
+        return nullptr;
+    };
+    TOVI_WAIT_OR_STOP(upright());
+    EXPECT_EQ(upright()->cursor().shape(), Qt::SizeHorCursor);
+    input::drag(onScreen(200, 150), onScreen(240, 150));
+    TOVI_WAIT_FOR(left->width() == 240);
+    EXPECT_EQ(right->x(), 240);
+    EXPECT_EQ(right->width(), 160);
+
+    window->discard();
+    delete window.data();
+    recoverFromQuit();
+}
+
 /// The latest pointer position on the screen that any object of the application heard; the stick
 /// has a native window of its own, which hears the moves over it.
 class PointerWatcher : public QObject {

@@ -1,13 +1,12 @@
 #include "support/Appearance.h"
 #include "support/AreaContents.h"
 #include "support/EventLoop.h"
+#include "support/KeyListener.h"
 #include "support/RealInput.h"
 #include "support/Wait.h"
 
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
-#include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
-#include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 
@@ -18,29 +17,6 @@
 
 namespace tovi::test {
 namespace {
-
-/// Answers the desktop's process keys as the host would, and counts them.
-class ProcessKeyHost : public INotificationCenterEventHandler {
-public:
-    explicit ProcessKeyHost(bool accept) : m_accept(accept)
-    {
-        NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this);
-    }
-    ~ProcessKeyHost() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
-
-    void onEvent(INotificationCenterEventArgs* args) override
-    {
-        if (auto* key = static_cast<ProcessKeyEventArgs*>(args->QueryObject(ProcessKeyEventArgs::ClassType()))) {
-            ++asked;
-            key->setKeyEventAccept(m_accept);
-        }
-    }
-
-    int asked = 0;
-
-private:
-    bool m_accept;
-};
 
 /// A shown desktop window with a focused line edit, typed into through the X server: each key
 /// comes to the window first and then to the edit, and the filter sees it at both.
@@ -76,15 +52,15 @@ protected:
 TEST_F(DesktopKeysTest, EachTypedProcessKeyIsOfferedOnceAndARefusalHoldsOnlyForItsOwnKey)
 {
     {
-        ProcessKeyHost refusing(false);
+        KeyListener refusing(false);
         input::pointer({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("a")});
         TOVI_WAIT_OR_STOP(edit->text() == QStringLiteral("a"));
-        EXPECT_EQ(refusing.asked, 1);
+        EXPECT_EQ(refusing.processKeys, 1);
     }
-    ProcessKeyHost accepting(true);
+    KeyListener accepting(true);
     input::pointer({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("b")});
     TOVI_WAIT_OR_STOP(edit->text() == QStringLiteral("a  b"));
-    EXPECT_EQ(accepting.asked, 2);
+    EXPECT_EQ(accepting.processKeys, 2);
 }
 
 TEST_F(DesktopKeysTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
@@ -100,10 +76,10 @@ TEST_F(DesktopKeysTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
     field->setFocus();
     TOVI_WAIT_OR_STOP(QApplication::activePopupWidget() == &popup && field->hasFocus());
 
-    ProcessKeyHost accepting(true);
+    KeyListener accepting(true);
     input::pointer({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("x")});
     TOVI_WAIT_OR_STOP(field->text() == QStringLiteral(" x"));
-    EXPECT_EQ(accepting.asked, 1);
+    EXPECT_EQ(accepting.processKeys, 1);
     EXPECT_TRUE(edit->text().isEmpty());
 }
 

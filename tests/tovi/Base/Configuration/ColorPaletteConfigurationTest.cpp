@@ -90,6 +90,26 @@ TEST_F(PaletteFile, SkipsASecondThemeOfAThemeAndColoursOutsideAnyTheme)
     EXPECT_EQ(m_palette.getColorBoard(ETheme::Light)->getColor(ColorCode::Text01), Color(0, 0, 2));
 }
 
+TEST_F(PaletteFile, AThemeInsideAThemeEndsItselfAndNotTheThemeAroundIt)
+{
+    // A nameless Theme gives its alpha to the board around it, a second Theme of a theme makes
+    // nothing; after either, the colours of the Theme around it still go to its board.
+    TOVI_EXPECT_WARNING("this theme color board is already existed");
+    EXPECT_TRUE(read(R"(<ColorPalette>
+        <Theme Name="Light">
+          <Theme DisabledAlpha="0.4"/>
+          <Color Key="Text01" Value="#000001"/>
+          <Theme Name="Light"/>
+          <Color Key="Text02" Value="#000002"/>
+        </Theme>
+        </ColorPalette>)"));
+    const ColorBoard* light = m_palette.getColorBoard(ETheme::Light);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getColor(ColorCode::Text01), Color(0, 0, 1));
+    EXPECT_EQ(light->getColor(ColorCode::Text02), Color(0, 0, 2));
+    EXPECT_EQ(disabledAlphaOf(ETheme::Light, ColorCode::Text02), 102u);
+}
+
 TEST_F(PaletteFile, ReportsAMissingEmptyOrCutOffFileAndKeepsWhatCameBeforeTheBreak)
 {
     TOVI_EXPECT_WARNING("Missing.xml does not exist!");

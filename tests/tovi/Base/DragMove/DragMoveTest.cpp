@@ -8,6 +8,7 @@
 
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QWidget>
 
 #include <utility>
@@ -167,6 +168,22 @@ TEST(DragMove, TheMoveHookAcceptsEmptySpaceOnlyWhereADropMayLandAnywhere)
     QWidget refusing;
     EXPECT_EQ(move(&refusing), std::make_pair(false, false)) << "a widget that takes no drops";
     EXPECT_EQ(move(nullptr), std::make_pair(false, false));
+}
+
+TEST(DragMove, APictureOfAPlainChildWidgetLeavesItWithoutAWindowOfItsOwn)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(10, 10, 80, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    TestRoot root;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere);
+    drag->appendRepretationWidget(panel);
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(panel->internalWinId(), WId(0));
 }
 
 }  // namespace

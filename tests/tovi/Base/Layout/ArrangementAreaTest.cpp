@@ -561,6 +561,31 @@ TEST(ArrangementAreaEvent, DockingSearchFindsTheDeepestZoneWithinTolerance)
     EXPECT_EQ(hidden.result, nullptr);
 }
 
+TEST(ArrangementAreaEvent, DockingSearchProbesARowsChildrenUpAndDownOnlyAndNeverFindsADockingPlace)
+{
+    LayoutTree tree(400, 300);
+    ArrangementArea* upper = tree.leaf();
+    ArrangementArea* lower = tree.leaf();
+    upper->setDockingAccepted(ArrangementArea::Left, true);
+    lower->setDockingAccepted(ArrangementArea::Top, true);
+    tree.desktop->submit();
+    ASSERT_EQ(lower->y(), 150);
+    const auto probe = [&](int x, int y) {
+        SearchPotentialDockingArrangementAreaEvent search(tree.desktop.get(), x, y, 10);
+        search.send();
+        return search.result;
+    };
+    // A row's child is probed up and down only: its left edge never takes a dock.
+    EXPECT_EQ(probe(5, 50), nullptr);
+    EXPECT_EQ(probe(200, 145), lower);
+    // A docking place put where the probe points is never the answer; the area beside it is.
+    DockingArrangementArea* place = tree.desktop->addDockingArrangementAreaAt(1, 5, 5);
+    place->setDockingAccepted(ArrangementArea::Top, true);
+    place->setDockingAccepted(ArrangementArea::Bottom, true);
+    EXPECT_EQ(probe(200, place->y()), lower);
+    EXPECT_EQ(probe(200, place->y() + place->height()), lower);
+}
+
 TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
 {
     LayoutTree tree(100, 100);
@@ -612,6 +637,66 @@ TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
             EXPECT_EQ(left->isDirectDisplayUnitActive(), left == takingOver);
         }
     }
+}
+
+TEST(DesktopArrangementArea, KeepsEachBoundaryOnceInItsOrderAndOnlyBetweenSiblings)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* a = tree.leaf();
+    ArrangementArea* b = tree.leaf();
+    ArrangementArea* inner = tree.leaf(b);
+    DesktopArrangementArea& desktop = *tree.desktop;
+    desktop.addAdjoinment(a, b, true);
+    desktop.addAdjoinment(a, b, true);
+    ASSERT_EQ(desktop.adjoinments().size(), 1u);
+    desktop.addAdjoinment(b, a, true);
+    EXPECT_EQ(desktop.adjoinments().size(), 2u);
+    TOVI_EXPECT_WARNING("false");
+    desktop.addAdjoinment(a, inner, true);
+    EXPECT_EQ(desktop.adjoinments().size(), 2u);
+    // Where two sticks overlap, the boundary added first is found.
+    a->setX(0);
+    a->setY(0);
+    a->setWidth(100);
+    a->setHeight(100);
+    b->setX(0);
+    b->setY(0);
+    b->setWidth(100);
+    b->setHeight(100);
+    EXPECT_EQ(desktop.findAdjoinment(50, 100)->first(), a);
+}
+
+/// Counts the desktop's status events and what they said.
+class StatusWatcher : public IArrangementAreaObserver {
+public:
+    void onArrangementAreaEvent(ArrangementAreaEvent* event) override
+    {
+        if (event->type() == ArrangementAreaEvent::EType::DesktopStatusChanged)
+            said.push_back(static_cast<DesktopStatusChangedArrangementAreaEvent*>(event)->isOperative());
+    }
+    std::vector<bool> said;
+};
+
+TEST(DesktopArrangementArea, TellsEachChangeOfItsStateOnceAndDocksItsFloatingAreasWhenItStops)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(400, 300);
+    tree.leaf();
+    ArrangementArea* floated = tree.leaf();
+    tree.desktop->submit();
+    StatusWatcher watcher;
+    tree.desktop->setObserver(&watcher);
+    tree.desktop->setOperative(false);
+    EXPECT_TRUE(watcher.said.empty());
+    tree.desktop->setOperative(true);
+    tree.desktop->setOperative(true);
+    tree.desktop->setFloating(floated);
+    ASSERT_TRUE(floated->isFloating());
+    tree.desktop->setOperative(false);
+    EXPECT_EQ(watcher.said, (std::vector<bool> {true, false}));
+    EXPECT_EQ(floated->parent(), tree.desktop.get());
+    EXPECT_EQ(floated->index(), 1);
+    EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
 }
 
 TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)

@@ -2,9 +2,12 @@
 #include "support/Appearance.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
+#include "support/KeyListener.h"
 #include "support/TestItems.h"
 
 #include <tovi/Base/DragMove/DragMove.h>
+
+#include <plix/Journal.h>
 
 #include <tovi/Base/Layout/Qt/QtDesktop.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
@@ -18,6 +21,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -28,32 +32,6 @@
 
 namespace tovi::test {
 namespace {
-
-/// Answers the desktop's key notifications and remembers them.
-class KeyListener : public INotificationCenterEventHandler {
-public:
-    explicit KeyListener(bool accept) : m_accept(accept)
-    {
-        NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this);
-    }
-    ~KeyListener() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
-
-    void onEvent(INotificationCenterEventArgs* args) override
-    {
-        if (auto* key = static_cast<ProcessKeyEventArgs*>(args->QueryObject(ProcessKeyEventArgs::ClassType()))) {
-            ++processKeys;
-            key->setKeyEventAccept(m_accept);
-        }
-        if (auto* combination = static_cast<CombineKeyEventArgs*>(args->QueryObject(CombineKeyEventArgs::ClassType())))
-            combinations.push_back(combination->keyModifier());
-    }
-
-    int processKeys = 0;
-    std::vector<int> combinations;
-
-private:
-    bool m_accept;
-};
 
 /// Counts the key presses that reach the widget it watches, after the application's filters.
 class PressCounter : public QObject {
@@ -201,8 +179,12 @@ TEST_F(DesktopWidgetTest, AnyReleaseEndsAnOwnerlessDragMoveButNotOneThatHasAnOwn
 
 TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
 {
+    const QtDesktop::LetterHandler installed = QtDesktop::letterHandler();
     std::vector<int> typed;
-    QtDesktop::setLetterHandler([&](QKeyEvent* event) { typed.push_back(event->key()); });
+    QtDesktop::setLetterHandler([&](QKeyEvent* event) {
+        typed.push_back(event->key());
+        return true;
+    });
     auto* button = new QPushButton(widget);
     button->show();
     const auto type = [](QWidget* target, Qt::Key key) { QTest::keyClick(target, key); };
@@ -222,7 +204,41 @@ TEST_F(DesktopWidgetTest, InTileModeLettersOutsideLineEditsBecomeTypedHotkeys)
     type(button, Qt::Key_C);
     EXPECT_EQ(typed.size(), 1u);
 
-    QtDesktop::setLetterHandler([](QKeyEvent* event) { HotkeyManager::get()->onKeyEvent(event); });
+    QtDesktop::setLetterHandler(installed);
+}
+
+TEST_F(DesktopWidgetTest, InTileModeTheKeyThatCompletesTypedLettersIsTheirs)
+{
+    KeyListener listener(true);
+    const QtDesktop::LetterHandler installed = QtDesktop::letterHandler();
+    auto* button = new QPushButton(widget);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QApplication::setActiveWindow(widget);
+    button->setFocus();
+    DesktopArrangementArea::setIsTileWindowMode(true);
+    // Space after typed letters runs them and presses no button; without typing it is the button's.
+    bool typing = true;
+    std::vector<int> taken;
+    QtDesktop::setLetterHandler([&](QKeyEvent* event) {
+        if (event->key() == Qt::Key_Space && !typing)
+            return false;
+        taken.push_back(event->key());
+        return true;
+    });
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(taken, (std::vector<int> {Qt::Key_Space}));
+    EXPECT_EQ(clicks, 0);
+    typing = false;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    DesktopArrangementArea::setIsTileWindowMode(false);
+    typing = true;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2) << "untiled, Space is the widgets'";
+    EXPECT_EQ(taken.size(), 1u);
+    QtDesktop::setLetterHandler(installed);
 }
 
 TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
@@ -234,21 +250,96 @@ TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
     EXPECT_EQ(listener.processKeys, 0);
 }
 
-TEST(QtDesktop, WarnsWhenDestroyedWithoutDiscardAndEndsTheEventLoop)
+/// A content that answers a replayed drop with a set answer and keeps what it was given.
+class ReplayingContent : public RecordingContent {
+public:
+    using RecordingContent::RecordingContent;
+    bool onReplayJournal(const std::map<std::wstring, std::wstring>& parameters) override
+    {
+        replayed = parameters;
+        return answer;
+    }
+    std::map<std::wstring, std::wstring> replayed;
+    bool answer = true;
+};
+
+TEST_F(DesktopWidgetTest, RecordsADropWithItsContentAndReplaysItOnThatContent)
+{
+    plix::IJournalUiRecorderAndReplayerCreator* creator = plix::JournalUtils::FindCreator(L"tovi::QtDesktop");
+    ASSERT_TRUE(creator);
+    EXPECT_FALSE(creator->IsExclusive());
+    plix::OwnerPtr<plix::IJournalUiRecorder> recorder = creator->MakeRecorder();
+    plix::OwnerPtr<plix::IJournalUiReplayer> replayer = creator->MakeReplayer();
+    QObject* desktopObject = widget.data();
+    const QMimeData data;
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QEvent* dropEvent = &drop;
+    std::wstring name;
+    plix::JournalParameters parameters;
+
+    // Nothing to record without a drag that can say what it carries, or for another event.
+    EXPECT_FALSE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    TestRoot source;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&source, DragMove::Anywhere);
+    drag->setOnRecordJournal([](std::wstring& key, std::map<std::wstring, std::wstring>& values) {
+        key = L"replay-target";
+        values[L"Row"] = L"3";
+    });
+    QEvent other(QEvent::Enter);
+    QEvent* otherEvent = &other;
+    EXPECT_FALSE(recorder->Record(plix::Any(desktopObject), plix::Any(otherEvent), name, parameters));
+    QObject* stranger = edit;
+    TOVI_EXPECT_WARNING("Failed to record!");
+    EXPECT_FALSE(recorder->Record(plix::Any(stranger), plix::Any(dropEvent), name, parameters));
+
+    // A parameter that the drag already gave under the content's name stays as it gave it.
+    parameters = {{L"ArrangementAreaContent", L"kept"}};
+    ASSERT_TRUE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    EXPECT_EQ(name, L"QEvent::Drop");
+    EXPECT_EQ(parameters, (plix::JournalParameters {{L"ArrangementAreaContent", L"kept"}, {L"Row", L"3"}}));
+    parameters.erase(L"ArrangementAreaContent");
+    ASSERT_TRUE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    EXPECT_EQ(parameters.at(L"ArrangementAreaContent"), L"replay-target");
+    drag.reset();
+
+    ReplayingContent target(L"replay-target");
+    EXPECT_TRUE(replayer->Replay(plix::Any(desktopObject), name, parameters));
+    EXPECT_EQ(target.replayed, parameters);
+    target.answer = false;
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), name, parameters));
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), L"QEvent::Enter", parameters));
+    TOVI_EXPECT_WARNING("Failed to get the arrangement area content!");
+    EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), name, {{L"ArrangementAreaContent", L"nobody"}}));
+    TOVI_EXPECT_WARNING("Failed to replay!");
+    EXPECT_FALSE(replayer->Replay(plix::Any(stranger), name, parameters));
+}
+
+TEST(QtDesktop, EndsTheEventLoopAsItGoesAndWarnsWhenItWasNotDiscarded)
 {
     ScopedAppearance appearance(ETheme::Light);
     RecordingContent content(L"desktop-widget-undiscarded");
-    TOVI_EXPECT_WARNING("Forgot to call discard()!");
-    delete new QtDesktop(&content);
-
     // Once the application was told to quit, a new event loop returns at once.
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
-    clock.start();
-    loop.exec();
-    EXPECT_LT(clock.elapsed(), 4000);
-    recoverFromQuit();
+    const auto loopEndsAtOnce = [&] {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        clock.restart();
+        loop.exec();
+        recoverFromQuit();
+        return clock.elapsed() < 4000;
+    };
+    {
+        TOVI_EXPECT_WARNING("Forgot to call discard()!");
+        delete new QtDesktop(&content);
+    }
+    EXPECT_TRUE(loopEndsAtOnce());
+
+    // Discarded as it should be, the widget ends the loop all the same when it goes.
+    QPointer<QtDesktop> discarded = new QtDesktop(&content);
+    discarded->discard();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(discarded);
+    EXPECT_TRUE(loopEndsAtOnce());
 
     QEventLoop recovered;
     QTimer::singleShot(50, &recovered, &QEventLoop::quit);

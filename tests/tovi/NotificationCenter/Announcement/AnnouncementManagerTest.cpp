@@ -224,6 +224,29 @@ TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(FallOfCards, AStillStackKeepsItsCardsAfterARemovalAtOnce)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    for (Fall::DirectionFrom direction : {Fall::eNone, Fall::eNoAnimation}) {
+        Fall fall;
+        fall.setSpeed(20);
+        fall.setDuration(10);
+        fall.setDirectionFrom(direction);
+        for (const wchar_t* text : {L"A", L"B", L"C"}) {
+            auto bulletin = plix::makeOwner<Bulletin>();
+            bulletin->setText(text);
+            bulletin->show(BulletinType::Text, false, false);
+            fall.push(std::move(bulletin));
+        }
+        fall.popImmediately();
+        // Without a fade-in no pop timer runs: only the caller removes cards.
+        QTest::qWait(200);
+        EXPECT_EQ(textsOf(fall), (std::vector<std::wstring> {L"B", L"C"})) << int(direction);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(NoticeCard, AShowDuringAFadeOutAppearsAndSwitchingTypeKeepsOneIconAndMark)
 {
     tolerateCards();
@@ -360,6 +383,27 @@ TEST(MessageBoardPopup, EachTextKeepsTheWholeHeightItWasMeasuredFor)
     ASSERT_EQ(heights.size(), 2u);
     for (const auto& [wanted, shown] : heights)
         EXPECT_EQ(shown, wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(MessageBoardPopup, ASecondPopupFitsTheWindowToTheBoardsNewWidth)
+{
+    tolerateCards();
+    ScopedPalette palette {ETheme::Light};
+    MessageBoard board(L"Save", L"Save?", {L"Yes", L"No"}, 0);
+    std::vector<std::pair<int, int>> widths;  // window, content
+    const auto measure = [&](QtPallet& shell) {
+        widths.emplace_back(shell.qtWidget()->width(), board.widget()->width());
+        shell.qtWidget()->close();
+    };
+    for (int contentWidth : {400, 250, 300}) {
+        board.setContentWidth(contentWidth);
+        whenUp(board, measure);
+        board.popup(0, 0, 0);
+    }
+    ASSERT_EQ(widths.size(), 3u);
+    for (const auto& [window, content] : widths)
+        EXPECT_EQ(window, content + 2) << "the window is its content and a one-pixel frame";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

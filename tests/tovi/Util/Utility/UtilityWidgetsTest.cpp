@@ -65,6 +65,15 @@ TEST(Utility, TransparencyMultipliesEveryAlpha)
 
     const QImage none = Utility::adjustPixmapTransparency(source, 0).toImage();
     EXPECT_EQ(none.pixelColor(0, 0).alpha(), 0);
+
+    // A picture for a magnified screen keeps its ratio and is faded all over, not in one corner.
+    QPixmap sharp(8, 8);
+    sharp.fill(Qt::red);
+    sharp.setDevicePixelRatio(2);
+    const QPixmap faded = Utility::adjustPixmapTransparency(sharp, 128);
+    EXPECT_EQ(faded.devicePixelRatio(), 2);
+    EXPECT_EQ(faded.size(), sharp.size());
+    EXPECT_NEAR(faded.toImage().pixelColor(7, 7).alpha(), 128, 1);
 }
 
 TEST(Utility, PixmapsRoundTripThroughText)

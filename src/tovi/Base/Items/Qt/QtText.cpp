@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QTimer>
 
 namespace tovi {
@@ -93,12 +94,27 @@ void QtText::refreshImplementation()
     const TextAppearanceSetting* setting = static_cast<const AppearanceSetting&>(*appearance).textAppearanceSetting();
     TOVI_CHECK(setting, "textAppearanceSetting为空", return );
 
-    if (QWidget* old = m_label ? static_cast<QWidget*>(m_label) : m_lineEdit) {
+    // An edit in progress is finished before its cell goes, as any loss of focus finishes it. The
+    // item reports it to its handler, which may rebuild this cell, or change the item, meanwhile:
+    // the rebuild starts again from what is there afterwards.
+    if (m_lineEdit && m_lineEdit->hasFocus()) {
+        const QPointer<QtText> self(this);
+        m_lineEdit->clearFocus();
+        if (!self)
+            return;
+        // A handler that gave the focus straight back gets no second round.
+        if (!m_lineEdit || !m_lineEdit->hasFocus()) {
+            refreshImplementation();
+            return;
+        }
+    }
+    QWidget* old = m_label ? static_cast<QWidget*>(m_label) : m_lineEdit;
+    m_label = nullptr;
+    m_lineEdit = nullptr;
+    if (old) {
         old->setParent(nullptr);
         old->deleteLater();
     }
-    m_label = nullptr;
-    m_lineEdit = nullptr;
 
     const QString shown = QString::fromStdWString(text->text());
     QWidget* cell = nullptr;

@@ -31,10 +31,16 @@ const std::wstring kCreatorKey = L"tovi::QtDesktop";
 const QString kStickStyleSheet
     = QStringLiteral("QLabel {") + QStringLiteral("border: 3px solid #BDC7D5") + QStringLiteral("}");
 
-QtDesktop::LetterHandler& letterHandler()
+QtDesktop::LetterHandler& installedLetterHandler()
 {
     static QtDesktop::LetterHandler handler;
     return handler;
+}
+
+bool inLineEdit()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->inherits("QLineEdit");
 }
 
 bool isProcessKey(int key)
@@ -117,9 +123,14 @@ void registerJournalCreator()
 
 }  // namespace
 
+const QtDesktop::LetterHandler& QtDesktop::letterHandler()
+{
+    return installedLetterHandler();
+}
+
 void QtDesktop::setLetterHandler(LetterHandler handler)
 {
-    letterHandler() = std::move(handler);
+    installedLetterHandler() = std::move(handler);
 }
 
 QtDesktop::QtDesktop(ArrangementAreaContent* desktop) : QWidget(nullptr), m_desktop(desktop)
@@ -268,6 +279,10 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
         if (!args.keyEventAccept())
             return true;
+        // While the views are tiled the letters are typed hotkeys, and the key that completes
+        // or cancels them is theirs too: it would reach no view.
+        return DesktopArrangementArea::isTileWindowMode() && !inLineEdit() && installedLetterHandler()
+            && installedLetterHandler()(event);
     } else if (key == Qt::Key_Tab && modifiers != Qt::NoModifier) {
         CombineKeyEventArgs args(key, tabCombination(modifiers));
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
@@ -277,13 +292,10 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
         return true;
     }
-    if (!DesktopArrangementArea::isTileWindowMode() || key < Qt::Key_A || key > Qt::Key_Z)
+    if (!DesktopArrangementArea::isTileWindowMode() || key < Qt::Key_A || key > Qt::Key_Z || inLineEdit())
         return false;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->inherits("QLineEdit"))
-        return false;
-    if (letterHandler())
-        letterHandler()(event);
+    if (installedLetterHandler())
+        installedLetterHandler()(event);
     return true;
 }
 

@@ -67,9 +67,12 @@ private:
 class TOVI_EXPORT QtDesktop : public QWidget {
     Q_OBJECT
 public:
-    /// Where typed letters go while isolated windows are tiled; the hotkey manager installs it.
-    using LetterHandler = std::function<void(QKeyEvent*)>;
+    /// Where typed keys go while isolated windows are tiled: every letter outside a line edit,
+    /// and Escape, Space, Return or Enter once the host let them through, which stay the widgets'
+    /// unless the handler answers true. The hotkey manager installs it.
+    using LetterHandler = std::function<bool(QKeyEvent*)>;
     static void setLetterHandler(LetterHandler handler);
+    static const LetterHandler& letterHandler();
 
     explicit QtDesktop(ArrangementAreaContent* desktop);
     ~QtDesktop() override;

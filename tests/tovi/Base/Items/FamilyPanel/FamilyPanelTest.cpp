@@ -224,6 +224,20 @@ TEST_F(History, KeepsTenDistinctTermsNewestFirstAndLogsAllButTheFirst)
     EXPECT_EQ(board.terms().back(), QStringLiteral("1"));
 }
 
+TEST_F(History, ABoxEmptiedWhileItHasNoFocusKeepsTheListClosed)
+{
+    enter(QStringLiteral("a"));
+    EXPECT_FALSE(board.board()->isVisible()) << "cleared after the box lost the focus";
+    editor->setText(QStringLiteral("b"));
+    editor->clear();
+    EXPECT_FALSE(board.board()->isVisible()) << "emptied by the program, not by the user";
+    focusIn();
+    EXPECT_TRUE(board.board()->isVisible());
+    editor->setText(QStringLiteral("c"));
+    editor->clear();
+    EXPECT_TRUE(board.board()->isVisible()) << "emptied while the user is in the box";
+}
+
 TEST_F(History, OpensUnderAnEmptyBoxAndWalksItsTermsWithTheKeys)
 {
     enter(QStringLiteral("b"));

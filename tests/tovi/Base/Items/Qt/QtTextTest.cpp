@@ -141,6 +141,32 @@ TEST(QtText, CommitsAnEditInProgressOnceWhenARestyleTakesItsFocus)
     EXPECT_EQ(view->labelCell()->text(), QStringLiteral("125"));
 }
 
+TEST(QtText, KeepsOneCellWhenTheEditThatARestyleFinishesMakesItReadOnly)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    struct Locker : IItemEventHandler {
+        void onTextChanged(Text* text) override { text->setReadonly(true); }
+    } locker;
+    bar->setEventHandler(&locker);
+    Text* text = bar->add<Text>();
+    QWidget window;
+    auto* view = new QtText(text, &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    view->lineEditCell()->setFocus();
+    QTest::keyClicks(view->lineEditCell(), QStringLiteral("7"));
+    // The restyle takes the focus away; the handler that hears of the finished edit locks the
+    // text, which rebuilds the cell inside the restyle's own rebuild.
+    bar.palette.setTheme(ETheme::Dark);
+    bar->changeAppearanceSetting([](AppearanceSetting*) {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(view->labelCell(), nullptr);
+    EXPECT_EQ(view->lineEditCell(), nullptr);
+    EXPECT_EQ(view->labelCell()->text(), QStringLiteral("7"));
+    EXPECT_EQ(view->layout()->count(), 1) << "one cell, not one per rebuild";
+    EXPECT_EQ(view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
 struct Digits : ITextControlObserver {
     bool onValidateText(const std::wstring& text, std::wstring* message) const override
     {

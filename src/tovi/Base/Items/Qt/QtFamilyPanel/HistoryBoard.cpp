@@ -207,6 +207,7 @@ void HistoryBoard::onKeyPress(int key)
 
 void HistoryBoard::onFocusIn()
 {
+    m_editorFocused = true;
     if (m_selectOnFocus) {
         m_selectOnFocus = false;
         if (!m_editor->text().isEmpty()) {
@@ -219,6 +220,7 @@ void HistoryBoard::onFocusIn()
 
 void HistoryBoard::onFocusOut()
 {
+    m_editorFocused = false;
     m_selectOnFocus = true;
     const QString term = m_editor->text();
     if (!term.trimmed().isEmpty())
@@ -268,7 +270,9 @@ void HistoryBoard::onTextEdited(const QString& text)
 {
     if (!text.isEmpty())
         hide();
-    else
+    else if (m_editorFocused || (m_editor && m_editor->hasFocus()))
+        // A box emptied by the program while the user is elsewhere opens no list: nothing
+        // would close it before the box is next entered and left.
         popup();
 }
 

@@ -65,6 +65,8 @@ private:
     void putOnTop(const QString& term);
 
     bool m_selectOnFocus = true;
+    /// Whether the editor holds the focus, as its focus events told.
+    bool m_editorFocused = false;
     QPointer<QLineEdit> m_editor;
     QPointer<QFrame> m_mainBoard;
     QPointer<QTreeWidget> m_popup;
