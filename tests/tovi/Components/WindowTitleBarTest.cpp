@@ -260,7 +260,7 @@ TEST_F(WindowTitleBarTest, WindowButtonsGetTheirOwnLookAndKeepItAcrossAThemeChan
     preferenceFiles.write("Defaults.xml", R"(<Preferences><Group Key="Looks">
         <Theme Key="Theme" Theme="Light"/></Group></Preferences>)");
     Preferences preferences(
-        preferenceFiles.relativeName("Defaults.xml").c_str(), preferenceFiles.relativeName("User.xml").c_str());
+        preferenceFiles.relativeName("Defaults.xml").c_str(), preferenceFiles.relativeToUserFolder("User.xml").c_str());
     preferences.initialize();
     preferences.makeSnapshots();
     static_cast<ThemePreferenceEntry*>(preferences.rEntryBy(PreferenceEntry::Theme))->setTheme(ETheme::Dark);
