@@ -23,6 +23,26 @@ std::wstring shown(const char* text)
     return QCoreApplication::translate("Drafter", text).toStdWString();
 }
 
+/// Gives a board of the drafter its look: an icon ahead of the text, a close mark over a line,
+/// roomy buttons; then runs it over the main window and answers the button that ended it.
+int popupDressed(tovi::MessageBoard& board, int contentWidth, const wchar_t* iconFolder)
+{
+    board.contentMargins = {16, 17, 16, 0};
+    board.setContentWidth(contentWidth);
+    plix::OwnerPtr<tovi::Info> icon = plix::makeOwner<tovi::Info>(L"", L"", iconFolder);
+    board.addFrontIcon(icon);
+    tovi::Pallet* pallet = board.pallet();
+    plix::OwnerPtr<tovi::Info> close = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Close");
+    pallet->rHeader().addButton(close);
+    pallet->rHeader().bottomBorder = true;
+    tovi::PalletFooter& footer = pallet->rFooter();
+    footer.layoutMargins = {17, 17, 17, 17};
+    footer.spacing = 9;
+    footer.buttonMargins = {16, 8, 16, 8};
+    const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
+    return board.popup(0, 0, parent);
+}
+
 }  // namespace
 
 void announce(const std::wstring& text, tovi::AnnouncementLevel level)
@@ -41,21 +61,8 @@ bool confirmClear()
     tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "清空平面图")),
         shown(QT_TRANSLATE_NOOP("Drafter", "要删除平面图上所有的墙、门和桌子吗？")),
         {shown(QT_TRANSLATE_NOOP("Drafter", "清空")), cancel}, 1);
-    board.contentMargins = {16, 17, 16, 0};
-    board.setContentWidth(280);
     board.setAuxiliaryText(shown(QT_TRANSLATE_NOOP("Drafter", "此操作不能撤销。")));
-    plix::OwnerPtr<tovi::Info> icon = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Announcement/Warning");
-    board.addFrontIcon(icon);
-    tovi::Pallet* pallet = board.pallet();
-    plix::OwnerPtr<tovi::Info> close = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Close");
-    pallet->rHeader().addButton(close);
-    pallet->rHeader().bottomBorder = true;
-    tovi::PalletFooter& footer = pallet->rFooter();
-    footer.layoutMargins = {17, 17, 17, 17};
-    footer.spacing = 9;
-    footer.buttonMargins = {16, 8, 16, 8};
-    const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
-    return board.popup(0, 0, parent) == 0;
+    return popupDressed(board, 280, L":/images/Announcement/Warning") == 0;
 }
 
 void showHelp()
@@ -68,19 +75,7 @@ void showHelp()
             "在平面图上输入字母再按空格也能执行命令：WA 墙，DR 门，TB 桌子，NP 新建平面图，NV 新建视图。\n\n"
             "拖动面板的标题可让它浮动或停靠到别处，双击标题送回原处；把视图的标签拖出标签栏，它就有了自己的窗口。")),
         {shown(QT_TRANSLATE_NOOP("Drafter", "知道了"))}, 0);
-    board.contentMargins = {16, 17, 16, 0};
-    board.setContentWidth(420);
-    plix::OwnerPtr<tovi::Info> icon = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Announcement/Info");
-    board.addFrontIcon(icon);
-    tovi::Pallet* pallet = board.pallet();
-    plix::OwnerPtr<tovi::Info> close = plix::makeOwner<tovi::Info>(L"", L"", L":/images/Close");
-    pallet->rHeader().addButton(close);
-    pallet->rHeader().bottomBorder = true;
-    tovi::PalletFooter& footer = pallet->rFooter();
-    footer.layoutMargins = {17, 17, 17, 17};
-    footer.buttonMargins = {16, 8, 16, 8};
-    const std::uint64_t parent = tovi::WorkBench::exists() ? tovi::WorkBench::get()->windowId() : 0;
-    board.popup(0, 0, parent);
+    popupDressed(board, 420, L":/images/Announcement/Info");
 }
 
 void clearAfterAsking(FloorPlan& plan)

@@ -18,24 +18,6 @@ namespace {
 
 namespace input = tovi::test::input;
 
-QWidget* showing(QWidget* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant shown = widget->property("text");
-        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
-void clickOn(const QWidget* widget)
-{
-    input::moveTo(widget->mapToGlobal(widget->rect().center()));
-    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
-}
-
 /// The drop-down board on the screen, a window of its own; null when none is.
 QWidget* openBoard()
 {

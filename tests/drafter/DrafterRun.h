@@ -5,6 +5,7 @@
 
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
+#include "support/RealInput.h"
 #include "support/Wait.h"
 
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
@@ -26,6 +27,33 @@ inline const QString& configurationFolder()
     static QTemporaryDir folder;
     static const QString prepared = Drafter::prepareConfigurationFolder(folder.path() + QStringLiteral("/config"));
     return prepared;
+}
+
+/// The visible widget under `root` that shows `text`, by its text property; null when none does.
+inline QWidget* showing(QWidget* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant shown = widget->property("text");
+        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+/// The middle of `widget` on the screen.
+inline QPoint centreOf(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+/// Moves the real pointer onto the middle of `widget` and clicks there.
+inline void clickOn(const QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    tovi::test::input::moveTo(centreOf(widget));
+    tovi::test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 /// A drafter started as its program starts it, its main window up at the welcome stage.

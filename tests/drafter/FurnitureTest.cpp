@@ -14,16 +14,6 @@ namespace {
 
 namespace input = tovi::test::input;
 
-QWidget* showing(QWidget* root, const QString& text)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant shown = widget->property("text");
-        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
 void clickAt(const QPoint& point)
 {
     input::moveTo(point);

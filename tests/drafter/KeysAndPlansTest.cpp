@@ -48,12 +48,6 @@ void moveOnto(const QWidget* widget)
     input::moveTo(widget->mapToGlobal(widget->rect().center()));
 }
 
-void clickOn(const QWidget* widget)
-{
-    moveOnto(widget);
-    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
-}
-
 /// A button on the screen with this caption, in any window.
 tovi::QtButtonEx* button(const std::wstring& caption)
 {

@@ -16,24 +16,6 @@ namespace {
 
 namespace input = tovi::test::input;
 
-/// The visible widget under `root` that shows `text`, by its text property; null when none does.
-QWidget* showing(QWidget* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant shown = widget->property("text");
-        if (widget->isVisible() && shown.isValid() && shown.toString() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(const QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 /// Waits for a message board to come up and clicks its button `button`, after running `seen`.
 class BoardAnswer {
 public:
