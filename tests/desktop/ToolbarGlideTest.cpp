@@ -1,4 +1,5 @@
 #include "support/Palette.h"
+#include "support/SampleBlocks.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
@@ -57,18 +58,7 @@ TEST(BigIconToolbar, ShowsArrowsWhenNarrowedGlidesAndThenIdles)
     Toolbar toolbar(plix::UniqueString::Find("Glide"));
     plix::OwnerPtr<AppearanceSetting> setting(new AppearanceSetting(AppearanceSetting::EStyle::MainToolbar));
     toolbar.setAppearanceSetting(setting);
-    const wchar_t* icons[] = {L":/images/Tool", L":/images/Search", L":/images/File", L":/images/Friend"};
-    const wchar_t* captions[] = {L"Tool", L"Find", L"Page", L"Team"};
-    for (int blockIndex = 0; blockIndex < 5; ++blockIndex) {
-        Block* block = toolbar.addBlock();
-        Block::BlockAppearanceSetting& spacing = block->rBlockAppearanceSetting();
-        spacing.leftSpacing = spacing.rightSpacing = 6;
-        spacing.spacingBetweenControls = 4;
-        for (int buttonIndex = 0; buttonIndex < 4; ++buttonIndex) {
-            ButtonEx* button = block->addButton(EItemType::PushButton);
-            button->assignInfo(Info(captions[buttonIndex], L"", icons[buttonIndex]));
-        }
-    }
+    test::addSampleBlocks(toolbar, 5);
     Block* status = toolbar.addBlock();
     status->rBlockAppearanceSetting().fixedWidth = 160;
     status->addProgressBar()->setValue(30);

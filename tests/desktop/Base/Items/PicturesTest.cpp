@@ -3,6 +3,7 @@
 // builds can be compared pixel by pixel. Each test also checks what its picture must show.
 
 #include "support/Palette.h"
+#include "support/SampleBlocks.h"
 #include "support/Screenshots.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
@@ -69,19 +70,7 @@ struct Ribbon {
     {
         plix::OwnerPtr<AppearanceSetting> setting(new AppearanceSetting(style));
         toolbar.setAppearanceSetting(setting);
-        const wchar_t* icons[] = {L":/images/Tool", L":/images/Search", L":/images/File", L":/images/Friend"};
-        const wchar_t* captions[] = {L"Tool", L"Find", L"Page", L"Team"};
-        for (int blockIndex = 0; blockIndex < 2; ++blockIndex) {
-            Block* block = toolbar.addBlock();
-            Block::BlockAppearanceSetting& spacing = block->rBlockAppearanceSetting();
-            spacing.leftSpacing = spacing.rightSpacing = 6;
-            spacing.spacingBetweenControls = 4;
-            for (int buttonIndex = 0; buttonIndex < 4; ++buttonIndex) {
-                ButtonEx* button = block->addButton(EItemType::PushButton);
-                button->assignInfo(Info(captions[buttonIndex], L"", icons[buttonIndex]));
-                buttons.push_back(button);
-            }
-        }
+        buttons = test::addSampleBlocks(toolbar, 2);
         combo = static_cast<ComboBoxButton*>(toolbar.addBlock()->addButton(EItemType::ComboBoxButton));
         for (int row = 0; row < 40; ++row) {
             plix::OwnerPtr<ButtonEx> item = ButtonEx::make(EItemType::PushButton, combo->dropDownBoard());
