@@ -20,6 +20,7 @@
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -64,24 +65,56 @@ QString bodySheet(const TableAppearanceSetting& look, bool bordered)
 }
 
 /// Keeps a cell's widget, so that the table deletes only the holder when the cell is emptied.
+/// Lays out every layout below `widget` and then its own, the deepest first. Laid out while its
+/// parent's layout still waits, a widget leaves nothing to post; laid out as it shows, after the
+/// holder above it, its new size hint would post the holder a layout request.
+void layOutFromTheBottom(QWidget& widget)
+{
+    for (QObject* child : widget.children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            layOutFromTheBottom(*static_cast<QWidget*>(child));
+    }
+    if (QLayout* layout = widget.layout())
+        layout->activate();
+}
+
 class CellHolder : public QWidget {
 public:
     /// Made in the table's viewport, where the table puts it: a widget that changes windows walks
-    /// the focus chain of the window it leaves, which in a table holds every cell.
+    /// the focus chain of the window it leaves, which in a table holds every cell. Its layout is
+    /// set once it holds the content: a layout made on a widget posts it a layout request at once,
+    /// and Qt merges that with the widget's other posted events by looking through every posted
+    /// event; one set after a first change of its own (the margins) waits for the show.
     CellHolder(QWidget* content, QWidget* viewport) : QWidget(viewport)
     {
-        auto* layout = new QVBoxLayout(this);
+        auto* layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
+        setLayout(layout);
     }
     /// Takes the content out, parentless and alive.
     void release()
     {
-        if (QWidget* content = layout()->count() ? layout()->itemAt(0)->widget() : nullptr) {
+        if (QWidget* content = this->content()) {
             layout()->removeWidget(content);
             content->setParent(nullptr);
         }
     }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Polished, the content has the sizes it shows with: its layouts are laid out now, before
+        // the holder's, so that showing posts none of them a layout request.
+        if (event->type() == QEvent::ChildPolished) {
+            if (QWidget* content = this->content(); content && static_cast<QChildEvent*>(event)->child() == content)
+                layOutFromTheBottom(*content);
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget* content() const { return layout()->count() ? layout()->itemAt(0)->widget() : nullptr; }
 };
 
 /// A layout of no items for the table's viewport. A widget without a layout posts its parent a
