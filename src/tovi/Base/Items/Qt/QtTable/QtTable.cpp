@@ -81,11 +81,16 @@ void layOutFromTheBottom(QWidget& widget)
 class CellHolder : public QWidget {
 public:
     /// Made in the table's viewport, where the table puts it: a widget that changes windows walks
-    /// the focus chain of the window it leaves, which in a table holds every cell. Its layout is
-    /// set once it holds the content: a layout made on a widget posts it a layout request at once,
-    /// and Qt merges that with the widget's other posted events by looking through every posted
-    /// event; one set after a first change of its own (the margins) waits for the show.
-    CellHolder(QWidget* content, QWidget* viewport) : QWidget(viewport)
+    /// the focus chain of the window it leaves, which in a table holds every cell.
+    explicit CellHolder(QWidget* viewport) : QWidget(viewport) { }
+
+    /// Whether it holds no content yet.
+    bool isEmpty() const { return !layout(); }
+    /// Takes `content` in. The layout is set once it holds the content: a layout made on a widget
+    /// posts it a layout request at once, and Qt merges that with the widget's other posted events
+    /// by looking through every posted event; one set after a first change of its own (the
+    /// margins) waits for the show.
+    void hold(QWidget* content)
     {
         auto* layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +119,7 @@ protected:
     }
 
 private:
-    QWidget* content() const { return layout()->count() ? layout()->itemAt(0)->widget() : nullptr; }
+    QWidget* content() const { return layout() && layout()->count() ? layout()->itemAt(0)->widget() : nullptr; }
 };
 
 /// A layout of no items for the table's viewport. A widget without a layout posts its parent a
@@ -382,7 +387,13 @@ bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
     TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
-    auto* holder = new CellHolder(widget, viewport());
+    // A row header made in an empty holder of this table stays in it; any other widget gets a
+    // holder now. The text views are made in the table as before: a line edit measures its unit
+    // label in the font it has when it is made, which in a holder would be the table's.
+    auto* holder = dynamic_cast<CellHolder*>(widget->parentWidget());
+    if (!holder || holder->parentWidget() != viewport() || !holder->isEmpty())
+        holder = new CellHolder(viewport());
+    holder->hold(widget);
     // The table shows every cell widget it is given. In a table not shown yet that polishes the
     // cell now, while its look still waits for the table's show, which then styles it a second
     // time. Marked as shown already, the cell is left alone until the table shows it with itself,
@@ -390,6 +401,11 @@ void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
     if (!isVisible())
         holder->setAttribute(Qt::WA_WState_ExplicitShowHide);
     setCellWidget(row->rowIndex(), column, holder);
+}
+
+QWidget* QtTable::newCellHolder()
+{
+    return new CellHolder(viewport());
 }
 
 void QtTable::unsetWidget(const QtTableRow* row, int column)
@@ -441,7 +457,7 @@ void QtTableRow::dumpContentsAt(int row)
 {
     TOVI_CHECK(m_rowIndex == -1 && row >= 0, "Failed to dump the contents at this row! Fix it, soon!", return );
     m_rowIndex = row;
-    m_header = new QtTableRowHeader(this);
+    m_header = new QtTableRowHeader(this, m_table->newCellHolder());
     m_table->setWidget(this, 0, m_header);
     dumpCells();
 }

@@ -96,7 +96,7 @@ void QtTableRowHeaderButton::setStyle()
     fixSize(this, QSize(QtTableRowHeader::kSlotSide, QtTableRowHeader::kSlotSide));
 }
 
-QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(row)
+QtTableRowHeader::QtTableRowHeader(QtTableRow* row, QWidget* parent) : QWidget(parent), m_row(row)
 {
     TableRow* tableRow = this->row();
     TOVI_CHECK(tableRow, "row为空", return );
@@ -129,6 +129,9 @@ QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(ro
         layout->addWidget(m_buttons, 0, Qt::AlignRight);
     }
     setLayout(layout);
+    // Made in its cell holder, the header already draws under the table's sheet and is not
+    // polished yet, so its own sheet is only kept until the polish; set on a parentless header,
+    // it made the table restyle the header and its labels again when it took the header in.
     const Color& background = tableRow->tableRowDepth() == 0 ? look->rowBackgroundColor : look->backgroundColor;
     setStyleSheet(QStringLiteral("QWidget { color: ") + QString::fromStdString(look->textColor.hex(true))
         + QStringLiteral(";background-color: ") + QString::fromStdString(background.hex(true)) + QStringLiteral(";}"));
