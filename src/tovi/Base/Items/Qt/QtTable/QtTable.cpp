@@ -387,9 +387,7 @@ bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
     TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
-    // A row header made in an empty holder of this table stays in it; any other widget gets a
-    // holder now. The text views are made in the table as before: a line edit measures its unit
-    // label in the font it has when it is made, which in a holder would be the table's.
+    // A widget made in an empty holder of this table stays in it; any other gets a holder now.
     auto* holder = dynamic_cast<CellHolder*>(widget->parentWidget());
     if (!holder || holder->parentWidget() != viewport() || !holder->isEmpty())
         holder = new CellHolder(viewport());
@@ -467,8 +465,14 @@ QtItem* QtTableRow::makeCellView(Item* cell) const
     const Table* table = m_table->item();
     const ButtonAppearanceSetting* buttons
         = table && table->appearanceSetting() ? table->appearanceSetting()->buttonAppearanceSetting() : nullptr;
-    if (auto* text = itemCast<Text>(cell))
+    if (auto* text = itemCast<Text>(cell)) {
+        // Made in its holder, a text view is not restyled and given its font again when the
+        // holder takes it in. A text with a unit is made in the table: its line edit measures the
+        // unit label in the font it has when it is made, which in a holder is the table's.
+        if (text->suffix().empty())
+            return new QtText(text, m_table->newCellHolder());
         return new QtText(text, m_table);
+    }
     if (auto* color = itemCast<ColorControl>(cell))
         return new QtColorControl(color, m_table);
     if (auto* combo = itemCast<ComboBoxButton>(cell))
@@ -502,9 +506,12 @@ void QtTableRow::dumpCells()
             continue;
         }
         if (column >= m_table->columnCount()) {
-            // A cell beyond the last column has nowhere to go.
+            // A cell beyond the last column has nowhere to go, nor has the holder it was made in.
             TOVI_WARN("Failed to set a widget! Fix it, soon!");
+            QWidget* madeIn = widget->parentWidget();
             view->destroy();
+            if (madeIn && madeIn != m_table && madeIn->children().isEmpty())
+                delete madeIn;
             continue;
         }
         m_cellViews.push_back(view);

@@ -92,8 +92,8 @@ private:
     void clearContents();
     /// The table's look, or null after a warning.
     const TableAppearanceSetting* tableLook() const;
-    /// An empty cell holder in the viewport: a row header made in it stays in it when `setWidget`
-    /// places it.
+    /// An empty cell holder in the viewport: a row header or text view made in it stays in it when
+    /// `setWidget` places it.
     QWidget* newCellHolder();
     bool isPlaced(const QtTableRow* row) const { return row && row->rowIndex() >= 0; }
 
