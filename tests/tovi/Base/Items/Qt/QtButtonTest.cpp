@@ -156,6 +156,38 @@ TEST(QtButtonLabel, ACaptionGivenTheWidthItAsksForShowsWhole)
     }
 }
 
+TEST(QtButtonLabel, SizeAndElisionFollowTheCurrentTextAndFont)
+{
+    QWidget window;
+    auto& label = *new QtButtonLabel;
+    label.setParent(&window);
+    window.show();
+    const auto fresh = [](const QString& text, const QFont& font) {
+        QtButtonLabel other;
+        other.setFont(font);
+        other.setText(text);
+        return other.sizeHint();
+    };
+    QFont font;
+    font.setPixelSize(12);
+    label.setFont(font);
+    label.setText(QStringLiteral("Wall colour"));
+    const QSize small = label.sizeHint();
+    font.setPixelSize(24);
+    label.setFont(font);
+    EXPECT_GT(label.sizeHint().width(), small.width());
+    EXPECT_EQ(label.sizeHint(), fresh(label.fullText(), font));
+    label.setText(QStringLiteral("Wall colour and finish"));
+    EXPECT_EQ(label.sizeHint(), fresh(label.fullText(), font));
+    // Around the width where the caption starts to fit, the label shows what eliding answers.
+    const int full = label.sizeHint().width();
+    for (int width = full - 12; width <= full + 2; ++width) {
+        label.resize(width, 30);
+        const QString elided = label.fontMetrics().elidedText(label.fullText(), Qt::ElideRight, width);
+        EXPECT_EQ(label.text(), elided) << width;
+    }
+}
+
 TEST(QtCheckButton, FollowsItsItemBothWays)
 {
     test::ScopedPalette palette {ETheme::Light};
