@@ -377,9 +377,18 @@ void QtButtonEx::setStyle()
     updateStateAppearance();
 }
 
+void QtButtonEx::prepareToShow()
+{
+    if (!m_lookStale || isHidden())
+        return;
+    m_preparing = true;
+    applyLook();
+    m_preparing = false;
+}
+
 bool QtButtonEx::lookApplicable()
 {
-    if (isVisible())
+    if (isVisible() || m_preparing)
         return true;
     m_lookStale = true;
     return false;
