@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <type_traits>
@@ -223,6 +224,47 @@ TEST_F(ButtonViewFixture, AToggledButtonKeepsItsToggledPictureThroughARestyle)
     EXPECT_EQ(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
     button.toggle();
     EXPECT_NE(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
+}
+
+TEST_F(ButtonViewFixture, ACompiledInIconShowsThePictureOfEachThemeItIsShownIn)
+{
+    button.assignInfo(Info(L"Find", L"", L":/images/Search"));
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto shownPicture = [&] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+    const auto restyle = [&](ETheme theme) {
+        palette.setTheme(theme);
+        view->refresh(QtItem::eAppearanceSetting);
+        return shownPicture();
+    };
+    const QImage light = shownPicture();
+    const QImage dark = restyle(ETheme::Dark);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(restyle(ETheme::Light), light);
+    EXPECT_EQ(restyle(ETheme::Dark), dark);
+}
+
+TEST_F(ButtonViewFixture, AnIconFolderOnDiskIsLookedInAgainForPicturesWrittenLater)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char* name, Qt::GlobalColor colour) {
+        QImage picture(64, 64, QImage::Format_ARGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name)), "PNG"));
+    };
+    const int side = root.appearanceSetting()->buttonAppearanceSetting()->iconWidthPixel();
+    write(QByteArray::number(side).append('x').append(QByteArray::number(side)).constData(), Qt::red);
+    button.assignInfo(Info(L"Plan", L"", folder.path().toStdWString()));
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto shownColour = [&] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(4, 4); };
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    // The double size, drawn for dense screens, is preferred once it is there.
+    const QByteArray twice = QByteArray::number(2 * side);
+    write(QByteArray(twice).append('x').append(twice).constData(), Qt::blue);
+    view->refresh(QtItem::eInfo);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
 }
 
 }  // namespace

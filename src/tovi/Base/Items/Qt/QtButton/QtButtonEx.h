@@ -86,7 +86,7 @@ protected:
     /// Sets a pixmap only when it differs from the one shown.
     static void applyPixmap(QLabel* label, const QPixmap& pixmap);
     /// The pixmap of `path`, decoded once per path.
-    static QPixmap loadPixmap(const std::wstring& path);
+    static QPixmap loadPixmap(const QString& path);
     /// The four-state icon of a folder at a size.
     /// The four pictures of a folder; `dark` takes the dark set whatever the theme.
     static QIcon loadIcon(const Info& info, int width, int height, bool dark = false);
