@@ -209,6 +209,39 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
     EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
 }
 
+bool showsAMark(const QLabel* label)
+{
+    const QImage image = label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// The project list's rows and the view tab bar's list of views mark the chosen row alone.
+TEST(QtCheckButton, RowsOfTheProjectAndViewListsShowAMarkOnlyWhileChecked)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    for (const wchar_t* folder : {L":/images/Arrow/CheckBox", L":/images/Check/"}) {
+        SCOPED_TRACE(QString::fromWCharArray(folder).toStdString());
+        ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+        CheckButton row(&root);
+        row.assignInfo(Info(L"Plan 2"));
+        row.setCheckIconPath(folder);
+        row.setCheck(true);
+        QWidget window;
+        auto* view = test::makeButtonView<QtCheckButton>(
+            &row, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+        window.show();
+        ASSERT_TRUE(view->checkLabel());
+        EXPECT_TRUE(showsAMark(view->checkLabel()));
+        row.setCheck(false);
+        EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_FALSE(showsAMark(view->checkLabel()));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -182,6 +182,29 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     EXPECT_FALSE(view.isRowHidden(3));
 }
 
+TEST_F(TableTest, RowsCollapsedOrHiddenBeforeTheViewExistsStayOutOfSight)
+{
+    Table table;
+    addColumns(table, {L""});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    parent->addTableRow(infoOf(L"Child"))->addTableRow(infoOf(L"Grandchild"));
+    TableRow* hidden = table.addTableRow(infoOf(L"Hidden"));
+    table.addTableRow(infoOf(L"Shown"));
+    parent->setExpanded(false);
+    hidden->setVisible(false);
+
+    QtTable view(&table);
+    EXPECT_FALSE(view.isRowHidden(1));
+    EXPECT_TRUE(view.isRowHidden(2));
+    EXPECT_TRUE(view.isRowHidden(3));
+    EXPECT_TRUE(view.isRowHidden(4));
+    EXPECT_FALSE(view.isRowHidden(5));
+
+    parent->setExpanded(true);
+    EXPECT_FALSE(view.isRowHidden(2));
+    EXPECT_FALSE(view.isRowHidden(3));
+}
+
 TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACollapsedRowStaysHidden)
 {
     Table table;

@@ -271,6 +271,9 @@ void QtTable::addQtTableRow(QtTableRow* row)
     insertRow(body);
     row->dumpContentsAt(body);
     m_rows.push_back(row);
+    // A row hidden or collapsed away before the view existed stays out of sight.
+    if (const TableRow* shown = row->item(); shown && !shown->visible())
+        hideRow(body);
 }
 
 void QtTable::adjustRowHeightAndColumnWidth(QTableWidget* widget)
