@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QSlider>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -89,11 +90,12 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
     plix::OwnerPtr<tovi::ValueInputBase> grid = input(std::move(gridInput));
     auto option = plix::makeOwner<tovi::CheckListValueInputOption>();
     option->selectAllCaption = shown(QT_TRANSLATE_NOOP("Drafter", "全部"));
-    plix::OwnerPtr<tovi::ValueInputBase> layers
-        = input(plix::makeOwner<tovi::CheckListValueInput>(kLayers, named(QT_TRANSLATE_NOOP("Drafter", "图元")),
-            entries({QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "门"),
-                QT_TRANSLATE_NOOP("Drafter", "桌子")}),
-            std::vector<bool> {true, true, true}, option));
+    auto layersInput = plix::makeOwner<tovi::CheckListValueInput>(kLayers, named(QT_TRANSLATE_NOOP("Drafter", "图元")),
+        entries({QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "门"),
+            QT_TRANSLATE_NOOP("Drafter", "桌子")}),
+        std::vector<bool> {true, true, true}, option);
+    m_layers = layersInput.get();
+    plix::OwnerPtr<tovi::ValueInputBase> layers = input(std::move(layersInput));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(50, 200);
     slider->setSingleStep(10);
@@ -110,12 +112,15 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
 
     auto widths = entries({"8 cm", "12 cm", "20 cm"});
     auto widthInfo = named(QT_TRANSLATE_NOOP("Drafter", "墙厚"));
-    plix::OwnerPtr<tovi::ValueInputBase> wallWidth
-        = input(plix::makeOwner<tovi::ListValueInput>(kWallWidth, widths, 1, false, widthInfo));
+    auto widthInput = plix::makeOwner<tovi::ListValueInput>(kWallWidth, widths, 1, false, widthInfo);
+    m_wallWidth = widthInput.get();
+    plix::OwnerPtr<tovi::ValueInputBase> wallWidth = input(std::move(widthInput));
     auto styles = entries({QT_TRANSLATE_NOOP("Drafter", "实线"), QT_TRANSLATE_NOOP("Drafter", "虚线")});
     auto styleInfo = named(QT_TRANSLATE_NOOP("Drafter", "线型"));
-    plix::OwnerPtr<tovi::ValueInputBase> wallStyle = input(plix::makeOwner<tovi::BoolValueInputGroup>(
-        kWallStyle, 0, styles, tovi::ECheckGroupStyle::RadioButtons, styleInfo));
+    auto styleInput = plix::makeOwner<tovi::BoolValueInputGroup>(
+        kWallStyle, 0, styles, tovi::ECheckGroupStyle::RadioButtons, styleInfo);
+    m_wallStyle = styleInput.get();
+    plix::OwnerPtr<tovi::ValueInputBase> wallStyle = input(std::move(styleInput));
 
     for (plix::OwnerPtr<tovi::ValueInputBase>* row : {&name, &wallCount, &wallWidth, &wallStyle, &displayGroup})
         m_inputs.add(*row);
@@ -198,6 +203,13 @@ void PlanPanels::follow(FloorPlan* plan)
     m_name->setValue(plan->look.name.toStdWString());
     m_wallCount->setValue(wallCountOf(plan));
     m_grid->setValue(plan->look.grid);
+    // Every row shows this plan's look, or a row left on the last plan's value would neither tell
+    // the truth nor react when picked to that value again.
+    m_layers->setValue({plan->look.showWalls, plan->look.showDoors, plan->look.showTables});
+    const auto* width = std::find(std::begin(kWallWidths), std::end(kWallWidths), plan->look.wallWidth);
+    if (width != std::end(kWallWidths))
+        m_wallWidth->setValue(int(width - std::begin(kWallWidths)));
+    m_wallStyle->setValue({plan->look.dashedWalls ? 1 : 0, true});
     // The plan view's menu switches the grid as well.
     m_planConnection = QObject::connect(plan, &FloorPlan::changed, plan, [this] {
         m_wallCount->setValue(wallCountOf(m_plan));

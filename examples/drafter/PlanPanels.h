@@ -14,6 +14,9 @@ class QSlider;
 
 namespace tovi {
 class BoolValueInput;
+class BoolValueInputGroup;
+class CheckListValueInput;
+class ListValueInput;
 class TextValueInput;
 }  // namespace tovi
 
@@ -41,6 +44,9 @@ private:
     tovi::TextValueInput* m_name = nullptr;
     tovi::TextValueInput* m_wallCount = nullptr;
     tovi::BoolValueInput* m_grid = nullptr;
+    tovi::CheckListValueInput* m_layers = nullptr;
+    tovi::ListValueInput* m_wallWidth = nullptr;
+    tovi::BoolValueInputGroup* m_wallStyle = nullptr;
     QPointer<QSlider> m_zoom;
     QPointer<FloorPlan> m_plan;
     QMetaObject::Connection m_planConnection;

@@ -12,8 +12,12 @@
 #include <tovi/Components/WindowTitleBar.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace drafter::test {
 namespace {
@@ -48,18 +52,25 @@ void moveOnto(const QWidget* widget)
     input::moveTo(widget->mapToGlobal(widget->rect().center()));
 }
 
+/// A button on the screen with this caption in this window.
+tovi::QtButtonEx* buttonIn(QWidget* window, const std::wstring& caption)
+{
+    if (!window || !window->isVisible())
+        return nullptr;
+    for (tovi::QtButtonEx* one : window->findChildren<tovi::QtButtonEx*>()) {
+        const tovi::ButtonEx* item = one->item();
+        if (one->isVisible() && item && item->info() && item->info()->caption() == caption)
+            return one;
+    }
+    return nullptr;
+}
+
 /// A button on the screen with this caption, in any window.
 tovi::QtButtonEx* button(const std::wstring& caption)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        for (tovi::QtButtonEx* one : window->findChildren<tovi::QtButtonEx*>()) {
-            const tovi::ButtonEx* item = one->item();
-            if (one->isVisible() && item && item->info() && item->info()->caption() == caption)
-                return one;
-        }
-    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (tovi::QtButtonEx* one = buttonIn(window, caption))
+            return one;
     return nullptr;
 }
 
@@ -68,6 +79,16 @@ tovi::QtDropDownBoard* openBoard()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* board = qobject_cast<tovi::QtDropDownBoard*>(window); board && board->isVisible())
             return board;
+    return nullptr;
+}
+
+/// A widget of the main window's with this text, as `text` reads it.
+template<class Widget>
+Widget* withText(QWidget* window, const std::function<QString(Widget*)>& text, const QString& wanted)
+{
+    for (Widget* one : window->findChildren<Widget*>())
+        if (one->isVisible() && text(one) == wanted)
+            return one;
     return nullptr;
 }
 
@@ -255,6 +276,51 @@ TEST_F(PlansAtHand, TabAndEscapeOnTheClearBoardKeepThePlan)
     clickOn(button(shown("清空")));
     TOVI_WAIT_FOR(answered && !QApplication::activeModalWidget());
     EXPECT_EQ(first.plan().walls.size(), walls);
+}
+
+TEST_F(PlansAtHand, ThePlanPropertiesShowTheLookOfThePlanOnScreen)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    const auto label = [](QAbstractButton* one) { return one->text(); };
+    QRadioButton* solid = withText<QRadioButton>(window, label, QString::fromStdWString(shown("实线")));
+    QRadioButton* dashed = withText<QRadioButton>(window, label, QString::fromStdWString(shown("虚线")));
+    QComboBox* widths = withText<QComboBox>(
+        window,
+        [](QComboBox* one) { return one->findText(QStringLiteral("20 cm")) >= 0 ? one->itemText(0) : QString(); },
+        QStringLiteral("8 cm"));
+    ASSERT_TRUE(solid && dashed && widths);
+
+    // The first plan gets dashed walls 20 cm wide, without doors.
+    clickOn(dashed);
+    TOVI_WAIT_OR_STOP(first.plan().look.dashedWalls);
+    clickOn(widths);
+    press("Down");
+    press("Return");
+    TOVI_WAIT_OR_STOP(first.plan().look.wallWidth == 20);
+    clickOn(button(shown("全部")));
+    TOVI_WAIT_OR_STOP(openBoard());
+    clickOn(buttonIn(openBoard(), shown("门")));  // the ribbon has a "门" of its own
+    press("Escape");
+    TOVI_WAIT_OR_STOP(!openBoard() && !first.plan().look.showDoors);
+
+    // A new plan has the plain look, and its rows say so and act on it.
+    clickOn(button(shown("新建平面图")));
+    TOVI_WAIT_OR_STOP(projects().size() == 2u && plan(2).isActive());
+    PlanProject& second = plan(2);
+    EXPECT_TRUE(solid->isChecked());
+    EXPECT_EQ(widths->currentText(), QStringLiteral("12 cm"));
+    EXPECT_TRUE(button(shown("全部"))) << "the check list of elements kept the first plan's ticks";
+    clickOn(dashed);
+    TOVI_WAIT_FOR(second.plan().look.dashedWalls) << "Dashed did nothing on the new plan";
+
+    // Back on the first plan, the rows show its look again.
+    clickOn(solid);
+    TOVI_WAIT_OR_STOP(!second.plan().look.dashedWalls);
+    pick(1, second);
+    TOVI_WAIT_OR_STOP(showsOnly(first));
+    EXPECT_TRUE(dashed->isChecked());
+    EXPECT_EQ(widths->currentText(), QStringLiteral("20 cm"));
 }
 
 }  // namespace
