@@ -56,14 +56,13 @@ std::wstring shownText(const char* text)
     return QCoreApplication::translate("Drafter", text).toStdWString();
 }
 
-/// The main title and the project button follow the view made active last; when that one closes
-/// and no other view takes its place, the title goes back to the application's own and the
-/// button to the plan's name.
-void forgetTitle(const std::wstring& caption, const std::wstring& planCaption)
+/// The title of a plan shown without a view: the application's own, and the project button
+/// the plan's name.
+void titleWithoutView(const std::wstring& planCaption)
 {
-    tovi::WorkBench* bench = tovi::WorkBench::get();
+    tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
     tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr;
-    if (!bar || bar->windowTitle() != caption)
+    if (!bar)
         return;
     bar->setWindowTitle(bench->defaultWindowTitle());
     if (tovi::QtWorkBenchWindow* window = bench->qtWorkBenchWindow())
@@ -71,6 +70,16 @@ void forgetTitle(const std::wstring& caption, const std::wstring& planCaption)
     if (auto* button = dynamic_cast<tovi::ProjectDropDownButton*>(
             tovi::ToolDefinitionManager::get()->toolDefinitionBy(tovi::ProjectDropDownButton::kKey)))
         button->setButtonText(planCaption);
+}
+
+/// The main title and the project button follow the view made active last; when that one closes
+/// and no other view takes its place, they show the plan without a view.
+void forgetTitle(const std::wstring& caption, const std::wstring& planCaption)
+{
+    tovi::WorkBench* bench = tovi::WorkBench::get();
+    tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr;
+    if (bar && bar->windowTitle() == caption)
+        titleWithoutView(planCaption);
 }
 
 }  // namespace
@@ -321,6 +330,8 @@ void PlanProject::setActive(bool active)
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
         if (m_lastActive)
             m_lastActive->activate();
+        else
+            titleWithoutView(m_caption);  // not the last plan's view
     }
     // A plan picked in the project drop-down is shown, also from the welcome page; a new plan
     // is shown once its first view is open.

@@ -323,5 +323,26 @@ TEST_F(PlansAtHand, ThePlanPropertiesShowTheLookOfThePlanOnScreen)
     EXPECT_EQ(widths->currentText(), QStringLiteral("20 cm"));
 }
 
+TEST_F(PlansAtHand, APlanPickedWithoutViewsIsTheOneTheTitleNames)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    PlanProject& second = plan(2);
+    second.assetDisplayList().front()->close();  // as its tab's close button does
+    TOVI_WAIT_OR_STOP(second.assetDisplayCount() == 0u && button(second.caption()));
+    clickOn(button(second.caption()));
+    TOVI_WAIT_OR_STOP(openBoard());
+    clickOn(buttonIn(openBoard(), planName(1)));
+    TOVI_WAIT_OR_STOP(showsOnly(first));
+
+    pick(2, first);
+    TOVI_WAIT_OR_STOP(second.isActive());
+    const tovi::WindowTitleBar* bar = drafter->workBench().windowTitleBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->windowTitle(), drafter->workBench().defaultWindowTitle());
+    EXPECT_TRUE(button(second.caption())) << "the project button still names the first plan's view";
+    EXPECT_FALSE(button(first.assetDisplayList().front()->fullCaption()));
+}
+
 }  // namespace
 }  // namespace drafter::test
