@@ -16,12 +16,12 @@ Results ours(int count)
     for (int index = 0; index < count; ++index)
         keys.push_back(L"BenchCommand" + std::to_wstring(index));
     int found = 0;
-    const double start = Application::get()->now();
-    for (const std::wstring& key : keys)
-        commands.push_back(std::make_unique<Command>(key));
-    for (const std::wstring& key : keys)
-        found += tovi::ToolDefinitionManager::get()->toolDefinitionBy(key) != nullptr;
-    const double time = Application::get()->now() - start;
+    const double time = timeOf("commands", [&] {
+        for (const std::wstring& key : keys)
+            commands.push_back(std::make_unique<Command>(key));
+        for (const std::wstring& key : keys)
+            found += tovi::ToolDefinitionManager::get()->toolDefinitionBy(key) != nullptr;
+    });
     return {{"commands", time}, {"found", found}};
 }
 

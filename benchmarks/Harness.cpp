@@ -101,6 +101,19 @@ double timeUntilPainted(const char* name, const std::function<void()>& work)
     return std::max(done, painted) - start;
 }
 
+double timeOf(const char* name, const std::function<void()>& work)
+{
+    const bool profiled = qgetenv("TOVI_BENCH_PROFILE") == name;
+    if (profiled)
+        TOVI_BENCH_TOGGLE_COLLECT();
+    const double start = Application::get()->now();
+    work();
+    const double time = Application::get()->now() - start;
+    if (profiled)
+        TOVI_BENCH_TOGGLE_COLLECT();
+    return time;
+}
+
 double residentKiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));

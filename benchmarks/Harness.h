@@ -60,6 +60,10 @@ void warmUp();
 /// under callgrind with TOVI_BENCH_PROFILE set to `name`, only this measurement is collected.
 double timeUntilPainted(const char* name, const std::function<void()>& work);
 
+/// Times `work` alone, in milliseconds, for work that paints nothing. Run under callgrind with
+/// TOVI_BENCH_PROFILE set to `name`, only this measurement is collected.
+double timeOf(const char* name, const std::function<void()>& work);
+
 /// The resident memory of the process, in KiB.
 double residentKiB();
 

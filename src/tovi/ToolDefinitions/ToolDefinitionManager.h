@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,11 +56,21 @@ private:
     /// Takes the definition out; a null or unknown one asserts and changes nothing.
     void remove(const ToolDefinition* definition);
     bool isRegistered(const Entry& entry) const;
+    /// Leaves a hole where the entry of `serial` is, and closes the holes once they are half.
+    void forget(std::uint64_t serial);
 
-    std::list<Entry> m_definitions;
-    std::unordered_map<const ToolDefinition*, std::list<Entry>::iterator> m_positions;
-    /// The definitions of each key, earliest first.
-    std::unordered_map<std::wstring, std::vector<ToolDefinition*>> m_byKey;
+    /// Every definition in registration order, so by rising serial; a removed one leaves a null
+    /// definition behind until the holes are closed.
+    std::vector<Entry> m_definitions;
+    std::size_t m_holes = 0;
+    /// Keeps the nodes of `m_byKey` side by side instead of among each definition's own
+    /// allocations, so that a look-up or a rehash of thousands of keys touches few cache lines.
+    std::pmr::unsynchronized_pool_resource m_nodes;
+    /// The earliest definition of each key. The key views that definition's own key, which lives
+    /// as long as the definition is registered, so registering copies no text.
+    std::pmr::unordered_map<std::wstring_view, Entry> m_byKey {&m_nodes};
+    /// The other definitions of a key that more than one definition has, earliest first.
+    std::unordered_map<std::wstring, std::vector<Entry>> m_laterByKey;
     std::uint64_t m_nextSerial = 0;
     std::vector<std::pair<int, RemovalListener>> m_removalListeners;
     int m_nextListenerId = 0;

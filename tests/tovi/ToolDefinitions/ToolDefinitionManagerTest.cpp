@@ -94,6 +94,48 @@ TEST(ToolDefinitionManager, RefreshVisitsInConstructionOrderAndSkipsWhatARefresh
     EXPECT_EQ(journal, (std::vector<std::wstring> {L"toolTestA", L"toolTestC", L"toolTestLate"}));
 }
 
+TEST(ToolDefinitionManager, DefinitionsThatGoInAnyOrderLeaveTheOthersFoundAndInOrder)
+{
+    // A hundred definitions share forty keys; most go, in a scattered order, the earliest of a
+    // key as well as later ones.
+    constexpr int kCount = 100;
+    constexpr int kKeys = 40;
+    const auto keyOf = [](int index) { return L"toolTestMany" + std::to_wstring(index % kKeys); };
+    const auto kept = [](int index) { return index % 10 == 0 && index != 10 && index != 20 && index != 40; };
+    std::vector<std::wstring> journal;
+    std::vector<std::unique_ptr<Command>> commands;
+    for (int index = 0; index < kCount; ++index)
+        commands.push_back(std::make_unique<Command>(keyOf(index).c_str(), &journal));
+    for (int step = 0; step < kCount; ++step) {
+        const int index = step * 37 % kCount;
+        if (!kept(index))
+            commands[static_cast<std::size_t>(index)].reset();
+    }
+
+    for (int key = 0; key < kKeys; ++key) {
+        ToolDefinition* expected = nullptr;
+        for (int index = key; index < kCount && !expected; index += kKeys)
+            expected = commands[static_cast<std::size_t>(index)].get();
+        EXPECT_EQ(lookUp(keyOf(key)), expected) << key;
+    }
+    std::vector<std::wstring> order;
+    for (int index = 0; index < kCount; ++index) {
+        if (kept(index))
+            order.push_back(keyOf(index));
+    }
+    ToolDefinitionManager::get()->refreshStatus();
+    EXPECT_EQ(journal, order);
+
+    // The survivors still leave, and a key is free again once its last definition has gone.
+    commands.clear();
+    journal.clear();
+    EXPECT_EQ(lookUp(keyOf(0)), nullptr);
+    Command again(keyOf(0).c_str(), &journal);
+    EXPECT_EQ(lookUp(keyOf(0)), &again);
+    ToolDefinitionManager::get()->refreshStatus();
+    EXPECT_EQ(journal, std::vector<std::wstring> {keyOf(0)});
+}
+
 TEST(ToolDefinitionManager, BuiltInDefinitionsAreRegisteredAtLoad)
 {
     struct Expected {

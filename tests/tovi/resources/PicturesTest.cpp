@@ -14,6 +14,7 @@ namespace {
 struct Picture {
     QString path;  // as the library names it: no suffix
     QSize size;
+    bool blank = false;  // drawn with the empty drawing, which stands for "no mark"
 };
 
 const QStringList kStates = {"normal", "disabled", "hovered", "selected"};
@@ -24,7 +25,7 @@ QString stateWord(const QString& state)
 }
 
 // The files of one column of the table: sizes ("16", "32x64") or "name=WxH".
-void addFiles(const QString& folder, const QString& files, const QStringList& states, QList<Picture>& out)
+void addFiles(const QString& folder, const QString& files, const QStringList& states, bool blank, QList<Picture>& out)
 {
     static const QRegularExpression sizePattern(QStringLiteral("^(\\d+)(?:x(\\d+))?$"));
     for (const QString& token : files.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -34,13 +35,13 @@ void addFiles(const QString& folder, const QString& files, const QStringList& st
         const int width = match.captured(1).toInt();
         const int height = match.captured(2).isEmpty() ? width : match.captured(2).toInt();
         if (named.size() == 2) {
-            out.append({folder + named.first(), QSize(width, height)});
-            out.append({folder + named.first() + QStringLiteral("@2x"), QSize(2 * width, 2 * height)});
+            out.append({folder + named.first(), QSize(width, height), blank});
+            out.append({folder + named.first() + QStringLiteral("@2x"), QSize(2 * width, 2 * height), blank});
             continue;
         }
         for (const QString& state : states)
-            out.append(
-                {folder + QStringLiteral("%1x%2").arg(width).arg(height) + stateWord(state), QSize(width, height)});
+            out.append({folder + QStringLiteral("%1x%2").arg(width).arg(height) + stateWord(state),
+                QSize(width, height), blank});
     }
 }
 
@@ -60,11 +61,12 @@ QList<Picture> picturesOfTheTable()
             continue;
         const QString folder = QStringLiteral(":/images/") + fields[0] + QLatin1Char('/');
         const QStringList states = fields[3] == QLatin1String("all") ? kStates : fields[3].split(QLatin1Char(','));
-        addFiles(folder, fields[2], states, pictures);
+        const bool blank = fields[1] == QLatin1String("blank");
+        addFiles(folder, fields[2], states, blank, pictures);
         const QString dark = fields[5];
         if (dark != QLatin1String("-"))
-            addFiles(
-                folder + QStringLiteral("Dark/"), dark == QLatin1String("all") ? fields[2] : dark, states, pictures);
+            addFiles(folder + QStringLiteral("Dark/"), dark == QLatin1String("all") ? fields[2] : dark, states, blank,
+                pictures);
     }
     return pictures;
 }
@@ -81,7 +83,7 @@ bool hasVisiblePixels(const QImage& image)
     return false;
 }
 
-TEST(Pictures, EveryPictureOfTheTableLoadsWithoutSuffixAtItsSizeAndIsNotBlank)
+TEST(Pictures, EveryPictureOfTheTableLoadsWithoutSuffixAtItsSizeAndOnlyTheEmptyDrawingIsBlank)
 {
     const QList<Picture> pictures = picturesOfTheTable();
     ASSERT_GT(pictures.size(), 100);
@@ -92,7 +94,7 @@ TEST(Pictures, EveryPictureOfTheTableLoadsWithoutSuffixAtItsSizeAndIsNotBlank)
         const QImage image(picture.path);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), picture.size);
-        EXPECT_TRUE(hasVisiblePixels(image));
+        EXPECT_NE(hasVisiblePixels(image), picture.blank);
         dark += picture.path.contains(QLatin1String("/Dark/"));
     }
     EXPECT_GT(dark, pictures.size() / 3);

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -150,19 +150,49 @@ bool Configuration::read(const std::wstring& fileName, bool relative)
 
 namespace {
 
-// A save cut off by the end of its process leaves its unfinished copy beside the file, named by
-// QSaveFile after the file with a dot and six letters or digits; a whole save takes them away.
+// QSaveFile writes into a copy beside the file, named after it with a dot and six letters, and puts
+// that copy in place when the save is whole; a save cut off by the end of its process leaves it
+// behind. Each save notes the name of its copy in this list beside the file before it writes, so
+// that the next whole save takes away the copies that saves left, and never a file of the user's
+// that only looks alike.
+QString unfinishedListOf(const QString& path)
+{
+    return path + QStringLiteral(".unfinished");
+}
+
+QSet<QString> copiesBeside(const QFileInfo& info)
+{
+    const QStringList names
+        = info.dir().entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+void noteUnfinishedCopies(const QString& path, const QSet<QString>& copies)
+{
+    if (copies.isEmpty())
+        return;
+    QFile list(unfinishedListOf(path));
+    if (!list.open(QIODevice::Append | QIODevice::Text))
+        return;
+    for (const QString& name : copies)
+        list.write(name.toUtf8() + '\n');
+}
+
 void removeUnfinishedCopiesOf(const QString& path)
 {
+    QFile list(unfinishedListOf(path));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
     const QFileInfo info(path);
-    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QStringList copies = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    list.close();
     QDir folder = info.dir();
-    const QStringList candidates
-        = folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : candidates)
-        if (unfinished.match(name).hasMatch())
+    for (const QString& name : copies) {
+        // Only names of copies of this file, never a path elsewhere.
+        if (name.size() == info.fileName().size() + 7 && name.startsWith(info.fileName() + QLatin1Char('.')))
             folder.remove(name);
+    }
+    list.remove();
 }
 
 }  // namespace
@@ -170,9 +200,12 @@ void removeUnfinishedCopiesOf(const QString& path)
 bool Configuration::write(const std::wstring& fileName, bool relative)
 {
     const QString path = pathOf(fileName, relative);
+    const QFileInfo info(path);
+    const QSet<QString> before = copiesBeside(info);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
+    noteUnfinishedCopies(path, copiesBeside(info) - before);
 
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);

@@ -14,7 +14,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using tovi::Configuration;
 using tovi::test::FileSizeLimit;
@@ -29,6 +33,8 @@ public:
 
     std::vector<std::string> tokens;
     int entries = 1;
+    /// Called in the middle of writing, once the document's root has begun.
+    std::function<void()> midway;
 
 protected:
     void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override
@@ -43,6 +49,8 @@ protected:
     {
         writer.writeStartElement(QStringLiteral("Preferences"));
         writer.writeAttribute(QStringLiteral("Theme"), QStringLiteral("Light"));
+        if (midway)
+            midway();
         for (int entry = 1; entry < entries; ++entry)
             writer.writeEmptyElement(QStringLiteral("Entry"));
         writer.writeEndElement();
@@ -185,6 +193,41 @@ TEST_F(ConfigurationFiles, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("user.xml")});
 
     EXPECT_FALSE(configuration.write(m_dir.filePath(QStringLiteral("no/such/folder.xml")).toStdWString(), false));
+}
+
+TEST_F(ConfigurationFiles, AWholeSaveTakesAwayWhatSavesCutOffLeftAndKeepsTheUsersFilesThatLookAlike)
+{
+    const std::wstring target = file("user.xml", "<?xml version=\"1.0\"?>\n<Preferences Theme=\"Dark\"/>\n");
+    const QStringList theUsers {
+        QStringLiteral("other.xml.aBcDeF"), QStringLiteral("user.xml.aBcDeF"), QStringLiteral("user.xml.backup")};
+    for (const QString& name : theUsers)
+        file(name.toUtf8().constData(), "<kept/>");
+    const QDir folder(m_dir.path());
+
+    // Two saves whose processes end in the middle of writing. Where the file system makes unnamed
+    // files, they leave nothing; elsewhere each leaves its unfinished copy beside the file.
+    for (int cut = 0; cut < 2; ++cut) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            RecordingConfiguration configuration;
+            configuration.midway = [] { _exit(0); };
+            configuration.write(target, false);
+            _exit(1);
+        }
+        int status = 1;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    RecordingConfiguration whole;
+    ASSERT_TRUE(whole.write(target, false));
+    QStringList expected = theUsers + QStringList {QStringLiteral("user.xml")};
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), expected);
+    for (const QString& name : theUsers)
+        EXPECT_EQ(contentOf(folder.filePath(name).toStdWString()), "<kept/>") << name.toStdString();
+    EXPECT_TRUE(contentOf(target).contains("Theme=\"Light\""));
 }
 
 TEST(ConfigurationFolder, EndsAnAnswerWithOneSlashAndTakesBackslashesAsSeparators)

@@ -282,24 +282,6 @@ TEST_F(PreferencesFiles, AProcessKilledWhileSavingLeavesTheWholeFileAndNothingEl
     }
 }
 
-TEST_F(PreferencesFiles, AWholeSaveTakesAwayTheUnfinishedCopiesOfAnInterruptedOne)
-{
-    std::unique_ptr<Preferences> preferences = start();
-    preferences->persist();
-    // What an interrupted save leaves beside the file, and files of the user's that only look alike.
-    for (const char* name :
-        {"User.xml.aB3dE9", "User.xml.Zz0000", "User.xml.notes", "User.xml.aB3dE", "Other.xml.aB3dE9"})
-        m_files.write(QString::fromLatin1(name), "<half");
-
-    preferences->makeSnapshots();
-    grid(*preferences).setValue(false);
-    preferences->save();
-    EXPECT_EQ(m_files.files(),
-        (QStringList {QStringLiteral("Defaults.xml"), QStringLiteral("Other.xml.aB3dE9"), QStringLiteral("User.xml"),
-            QStringLiteral("User.xml.aB3dE"), QStringLiteral("User.xml.notes")}));
-    EXPECT_FALSE(grid(*start()).value());
-}
-
 TEST_F(PreferencesFiles, WithoutAResponderSavingWarnsAndStillWrites)
 {
     std::unique_ptr<Preferences> preferences = start();

@@ -3,6 +3,7 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/ViewMaker.h>
 
 #include <QBoxLayout>
@@ -64,6 +65,18 @@ int gridColumnCount(int availableWidth, int leftSpacing, int rightSpacing, int s
     if (taken < availableWidth && step > 0)
         return (availableWidth - taken) / step + 1;
     return 1;
+}
+
+void QtBlock::setVisible(bool visible)
+{
+    const bool showing = visible && isHidden() && parentWidget() && parentWidget()->isVisible();
+    if (showing) {
+        for (QtItem* view : m_views) {
+            if (auto* button = dynamic_cast<QtButtonEx*>(view))
+                button->prepareToShow();
+        }
+    }
+    QtItemWith::setVisible(visible);
 }
 
 QtBlock::QtBlock(Block* block) : QtItemWith("tovi::QtBlock::QtBlock", block)

@@ -37,6 +37,9 @@ public:
     void adjustWidth(int width);
 
     void refresh(QtItem::EWhatDirty) override { }
+    /// A block about to show has its buttons apply their stale looks first: laid out before
+    /// them, it would measure each button twice, without its look and again with it.
+    void setVisible(bool visible) override;
 
 private:
     std::list<QtItem*> m_views;

@@ -1,9 +1,13 @@
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
@@ -68,6 +72,47 @@ TEST(QtBlock, StartsHiddenWhenItsBlockWasHiddenBeforehand)
     hidden->setExpectedVisible(true);
     EXPECT_TRUE(hiddenView->isVisible());
     EXPECT_FALSE(hiddenView->childViews().front()->castQWidget()->isVisible());
+}
+
+TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    Block* first = bar->addBlock();
+    Block* later = bar->addBlock();
+    std::vector<ButtonEx*> buttons;
+    for (Block* block : {first, later}) {
+        buttons.push_back(block->addButton(EItemType::PushButton));
+        buttons.back()->assignInfo(Info(L"Find", L"Finds a part", L":/images/Search"));
+    }
+    later->setVisible(false);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(new QtBlock(first));
+    layout->addWidget(new QtBlock(later));
+    window.show();
+    const QString light = buttons.front()->qtItem()->styleSheet();
+    // Changed while hidden, a look and a theme's new setting wait for the show; the block's layout
+    // then measures them as the shown ones are measured.
+    bar.palette.setTheme(ETheme::Dark);
+    for (ButtonEx* button : buttons) {
+        button->qtItem()->refresh(QtItem::eAppearanceSetting);
+        button->setSelected(true);
+    }
+    later->setVisible(true);
+    const QtButtonEx* shown = buttons.front()->qtItem();
+    const QtButtonEx* revealed = buttons.back()->qtItem();
+    ASSERT_TRUE(revealed->isVisible());
+    EXPECT_NE(shown->styleSheet(), light);
+    EXPECT_EQ(revealed->styleSheet(), shown->styleSheet());
+    EXPECT_EQ(revealed->textLabel()->styleSheet(), shown->textLabel()->styleSheet());
+    EXPECT_EQ(revealed->iconLabel()->pixmap(Qt::ReturnByValue).toImage(),
+        shown->iconLabel()->pixmap(Qt::ReturnByValue).toImage());
+    // Laid out as they are painted.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(revealed->size(), shown->size());
+    EXPECT_EQ(revealed->textLabel()->geometry(), shown->textLabel()->geometry());
+    EXPECT_EQ(revealed->textLabel()->text(), shown->textLabel()->text());
 }
 
 TEST(QtBlock, NamesRebuiltChildrenAfresh)

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <type_traits>
@@ -156,6 +157,38 @@ TEST(QtButtonLabel, ACaptionGivenTheWidthItAsksForShowsWhole)
     }
 }
 
+TEST(QtButtonLabel, SizeAndElisionFollowTheCurrentTextAndFont)
+{
+    QWidget window;
+    auto& label = *new QtButtonLabel;
+    label.setParent(&window);
+    window.show();
+    const auto fresh = [](const QString& text, const QFont& font) {
+        QtButtonLabel other;
+        other.setFont(font);
+        other.setText(text);
+        return other.sizeHint();
+    };
+    QFont font;
+    font.setPixelSize(12);
+    label.setFont(font);
+    label.setText(QStringLiteral("Wall colour"));
+    const QSize small = label.sizeHint();
+    font.setPixelSize(24);
+    label.setFont(font);
+    EXPECT_GT(label.sizeHint().width(), small.width());
+    EXPECT_EQ(label.sizeHint(), fresh(label.fullText(), font));
+    label.setText(QStringLiteral("Wall colour and finish"));
+    EXPECT_EQ(label.sizeHint(), fresh(label.fullText(), font));
+    // Around the width where the caption starts to fit, the label shows what eliding answers.
+    const int full = label.sizeHint().width();
+    for (int width = full - 12; width <= full + 2; ++width) {
+        label.resize(width, 30);
+        const QString elided = label.fontMetrics().elidedText(label.fullText(), Qt::ElideRight, width);
+        EXPECT_EQ(label.text(), elided) << width;
+    }
+}
+
 TEST(QtCheckButton, FollowsItsItemBothWays)
 {
     test::ScopedPalette palette {ETheme::Light};
@@ -176,6 +209,39 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
     EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
 }
 
+bool showsAMark(const QLabel* label)
+{
+    const QImage image = label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// The project list's rows and the view tab bar's list of views mark the chosen row alone.
+TEST(QtCheckButton, RowsOfTheProjectAndViewListsShowAMarkOnlyWhileChecked)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    for (const wchar_t* folder : {L":/images/Arrow/CheckBox", L":/images/Check/"}) {
+        SCOPED_TRACE(QString::fromWCharArray(folder).toStdString());
+        ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+        CheckButton row(&root);
+        row.assignInfo(Info(L"Plan 2"));
+        row.setCheckIconPath(folder);
+        row.setCheck(true);
+        QWidget window;
+        auto* view = test::makeButtonView<QtCheckButton>(
+            &row, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+        window.show();
+        ASSERT_TRUE(view->checkLabel());
+        EXPECT_TRUE(showsAMark(view->checkLabel()));
+        row.setCheck(false);
+        EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_FALSE(showsAMark(view->checkLabel()));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -191,6 +257,47 @@ TEST_F(ButtonViewFixture, AToggledButtonKeepsItsToggledPictureThroughARestyle)
     EXPECT_EQ(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
     button.toggle();
     EXPECT_NE(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
+}
+
+TEST_F(ButtonViewFixture, ACompiledInIconShowsThePictureOfEachThemeItIsShownIn)
+{
+    button.assignInfo(Info(L"Find", L"", L":/images/Search"));
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto shownPicture = [&] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+    const auto restyle = [&](ETheme theme) {
+        palette.setTheme(theme);
+        view->refresh(QtItem::eAppearanceSetting);
+        return shownPicture();
+    };
+    const QImage light = shownPicture();
+    const QImage dark = restyle(ETheme::Dark);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(restyle(ETheme::Light), light);
+    EXPECT_EQ(restyle(ETheme::Dark), dark);
+}
+
+TEST_F(ButtonViewFixture, AnIconFolderOnDiskIsLookedInAgainForPicturesWrittenLater)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char* name, Qt::GlobalColor colour) {
+        QImage picture(64, 64, QImage::Format_ARGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name)), "PNG"));
+    };
+    const int side = root.appearanceSetting()->buttonAppearanceSetting()->iconWidthPixel();
+    write(QByteArray::number(side).append('x').append(QByteArray::number(side)).constData(), Qt::red);
+    button.assignInfo(Info(L"Plan", L"", folder.path().toStdWString()));
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto shownColour = [&] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(4, 4); };
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    // The double size, drawn for dense screens, is preferred once it is there.
+    const QByteArray twice = QByteArray::number(2 * side);
+    write(QByteArray(twice).append('x').append(twice).constData(), Qt::blue);
+    view->refresh(QtItem::eInfo);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -182,16 +182,41 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     EXPECT_FALSE(view.isRowHidden(3));
 }
 
+TEST_F(TableTest, RowsCollapsedOrHiddenBeforeTheViewExistsStayOutOfSight)
+{
+    Table table;
+    addColumns(table, {L""});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    parent->addTableRow(infoOf(L"Child"))->addTableRow(infoOf(L"Grandchild"));
+    TableRow* hidden = table.addTableRow(infoOf(L"Hidden"));
+    table.addTableRow(infoOf(L"Shown"));
+    parent->setExpanded(false);
+    hidden->setVisible(false);
+
+    QtTable view(&table);
+    EXPECT_FALSE(view.isRowHidden(1));
+    EXPECT_TRUE(view.isRowHidden(2));
+    EXPECT_TRUE(view.isRowHidden(3));
+    EXPECT_TRUE(view.isRowHidden(4));
+    EXPECT_FALSE(view.isRowHidden(5));
+
+    parent->setExpanded(true);
+    EXPECT_FALSE(view.isRowHidden(2));
+    EXPECT_FALSE(view.isRowHidden(3));
+}
+
 TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACollapsedRowStaysHidden)
 {
     Table table;
-    addColumns(table, {L"", L"A", L"B"});
+    addColumns(table, {L"", L"A", L"B", L"C"});
     TableRow* parent = table.addTableRow(infoOf(L"Parent"));
     TableRow* child = parent->addTableRow(infoOf(L"Child"));
     for (TableRow* row : {parent, child}) {
-        for (int cell = 0; cell < 2; ++cell) {
+        for (int cell = 0; cell < 3; ++cell) {
             auto* text = new Text(row);
             text->setText(L"1.5", false);
+            if (cell == 2)
+                text->setSuffix(L"mm");
             row->addCell(plix::OwnerPtr<Item>(text));
         }
     }
@@ -204,7 +229,7 @@ TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACo
 
     const auto cellsOfRow = [&](int body) {
         std::vector<QWidget*> cells;
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 4; ++column)
             cells.push_back(view.cellWidget(body, column));
         return cells;
     };
@@ -214,12 +239,19 @@ TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACo
         QWidget* content = holder->layout()->itemAt(0)->widget();
         EXPECT_EQ(content->geometry(), holder->rect());
     }
-    for (QWidget* holder : {cellsOfRow(1)[1], cellsOfRow(1)[2]}) {
+    for (QWidget* holder : {cellsOfRow(1)[1], cellsOfRow(1)[2], cellsOfRow(1)[3]}) {
         auto* edit = holder->findChild<QLineEdit*>();
         ASSERT_TRUE(edit);
         EXPECT_TRUE(edit->isVisible());
         EXPECT_FALSE(edit->styleSheet().isEmpty()) << "the text cell's look";
     }
+    // The unit label is laid out in the field's final size, at its right end, clear of the text.
+    auto* unitField = cellsOfRow(1)[3]->findChild<QLineEdit*>();
+    auto* unit = unitField->findChild<QLabel*>();
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->isVisible());
+    EXPECT_EQ(unitField->contentsRect().right() - unit->geometry().right(), 8);
+    EXPECT_EQ(unitField->textMargins().right(), unit->width() + 8);
     EXPECT_TRUE(view.isRowHidden(2));
     for (QWidget* holder : cellsOfRow(2))
         EXPECT_FALSE(holder->isVisible());

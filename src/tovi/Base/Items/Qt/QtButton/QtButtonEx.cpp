@@ -3,6 +3,7 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -12,10 +13,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace tovi {
 
@@ -37,6 +43,42 @@ constexpr IconMode kIconModes[] = {
     {EIconStatus::Selected, QIcon::Active},
     {EIconStatus::Disabled, QIcon::Disabled},
 };
+
+using IconPaths = std::array<QString, std::size(kIconModes)>;
+
+// The picture of each icon status in a folder, in the order of `kIconModes`.
+IconPaths findIconPaths(const Icon& icon, unsigned short width, unsigned short height, bool dark)
+{
+    IconPaths paths;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        const EIconStatus status = kIconModes[index].status;
+        paths[index] = QString::fromStdWString(
+            dark ? icon.getDark(width, height, status, true) : icon.get(width, height, status, true));
+    }
+    return paths;
+}
+
+// Finding a picture composes and tries several names. A compiled-in folder never changes, so its
+// pictures are found once for each size and set (plain or dark); a folder on disk is looked in
+// every time, since a host may write pictures there later. A folder that lacks a picture is looked
+// in again too, so that a missing picture is reported as often as before.
+IconPaths iconPaths(const Icon& icon, unsigned short width, unsigned short height, bool dark)
+{
+    const std::wstring& dir = icon.dir();
+    if (dir.empty() || dir.front() != L':')
+        return findIconPaths(icon, width, height, dark);
+    const bool darkSet = dark || BaseUtil::currentTheme() == ETheme::Dark;
+    const QString key = QString::fromStdWString(dir) + QString::number(width) + QLatin1Char('x')
+        + QString::number(height) + QLatin1Char(darkSet ? 'd' : 'p');
+    static QHash<QString, IconPaths> found;
+    const auto known = found.constFind(key);
+    if (known != found.cend())
+        return *known;
+    IconPaths paths = findIconPaths(icon, width, height, dark);
+    if (std::none_of(paths.begin(), paths.end(), [](const QString& path) { return path.isEmpty(); }))
+        found.insert(key, paths);
+    return paths;
+}
 
 }  // namespace
 
@@ -196,21 +238,17 @@ void QtButtonEx::refreshIcon(const Info* info)
 QIcon QtButtonEx::loadIcon(const Info& info, int width, int height, bool dark)
 {
     QIcon icon;
-    const auto w = static_cast<unsigned short>(width);
-    const auto h = static_cast<unsigned short>(height);
-    for (const IconMode& mode : kIconModes) {
-        const std::wstring& path
-            = dark ? info.icon().getDark(w, h, mode.status, true) : info.icon().get(w, h, mode.status, true);
-        icon.addPixmap(loadPixmap(path), mode.mode, QIcon::On);
-    }
+    const IconPaths paths
+        = iconPaths(info.icon(), static_cast<unsigned short>(width), static_cast<unsigned short>(height), dark);
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        icon.addPixmap(loadPixmap(paths[index]), kIconModes[index].mode, QIcon::On);
     return icon;
 }
 
-QPixmap QtButtonEx::loadPixmap(const std::wstring& path)
+QPixmap QtButtonEx::loadPixmap(const QString& key)
 {
-    if (path.empty())
+    if (key.isEmpty())
         return QPixmap();
-    const QString key = QString::fromStdWString(path);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);
@@ -377,9 +415,18 @@ void QtButtonEx::setStyle()
     updateStateAppearance();
 }
 
+void QtButtonEx::prepareToShow()
+{
+    if (!m_lookStale || isHidden())
+        return;
+    m_preparing = true;
+    applyLook();
+    m_preparing = false;
+}
+
 bool QtButtonEx::lookApplicable()
 {
-    if (isVisible())
+    if (isVisible() || m_preparing)
         return true;
     m_lookStale = true;
     return false;

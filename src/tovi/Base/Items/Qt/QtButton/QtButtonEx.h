@@ -51,6 +51,9 @@ public:
     const ButtonAppearanceSetting* appearanceSetting() const { return m_appearanceSetting; }
     QtButtonLabel* textLabel() const { return m_textLabel; }
     QLabel* iconLabel() const { return m_iconLabel; }
+    /// Applies a stale look now, when the button is about to show with its container, so that the
+    /// container's layout measures it once, with its look. A button hidden of its own waits.
+    void prepareToShow();
 
 protected:
     QtButtonEx(const char* className, ButtonEx* item, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle,
@@ -83,7 +86,7 @@ protected:
     /// Sets a pixmap only when it differs from the one shown.
     static void applyPixmap(QLabel* label, const QPixmap& pixmap);
     /// The pixmap of `path`, decoded once per path.
-    static QPixmap loadPixmap(const std::wstring& path);
+    static QPixmap loadPixmap(const QString& path);
     /// The four-state icon of a folder at a size.
     /// The four pictures of a folder; `dark` takes the dark set whatever the theme.
     static QIcon loadIcon(const Info& info, int width, int height, bool dark = false);
@@ -129,6 +132,8 @@ private:
     bool m_styled = false;
     bool m_styleStale = false;
     bool m_hoverReported = false;
+    // Set while `prepareToShow` applies the look of a button that is not visible yet.
+    bool m_preparing = false;
 };
 
 }  // namespace tovi

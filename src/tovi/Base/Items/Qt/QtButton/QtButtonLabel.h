@@ -28,9 +28,15 @@ protected:
 
 private:
     void elide(int width);
+    /// The advance of the full text in the label's font, measured once for each text, font and
+    /// resolution.
+    qreal fullTextWidth() const;
 
     QString m_fullText;
     int m_maxTextWidth = -1;
+    mutable QFont m_measuredFont;
+    mutable int m_measuredDpi = 0;
+    mutable qreal m_measuredWidth = -1;
 };
 
 }  // namespace tovi

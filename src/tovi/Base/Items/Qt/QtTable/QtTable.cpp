@@ -20,6 +20,7 @@
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -64,24 +65,61 @@ QString bodySheet(const TableAppearanceSetting& look, bool bordered)
 }
 
 /// Keeps a cell's widget, so that the table deletes only the holder when the cell is emptied.
+/// Lays out every layout below `widget` and then its own, the deepest first. Laid out while its
+/// parent's layout still waits, a widget leaves nothing to post; laid out as it shows, after the
+/// holder above it, its new size hint would post the holder a layout request.
+void layOutFromTheBottom(QWidget& widget)
+{
+    for (QObject* child : widget.children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            layOutFromTheBottom(*static_cast<QWidget*>(child));
+    }
+    if (QLayout* layout = widget.layout())
+        layout->activate();
+}
+
 class CellHolder : public QWidget {
 public:
     /// Made in the table's viewport, where the table puts it: a widget that changes windows walks
     /// the focus chain of the window it leaves, which in a table holds every cell.
-    CellHolder(QWidget* content, QWidget* viewport) : QWidget(viewport)
+    explicit CellHolder(QWidget* viewport) : QWidget(viewport) { }
+
+    /// Whether it holds no content yet.
+    bool isEmpty() const { return !layout(); }
+    /// Takes `content` in. The layout is set once it holds the content: a layout made on a widget
+    /// posts it a layout request at once, and Qt merges that with the widget's other posted events
+    /// by looking through every posted event; one set after a first change of its own (the
+    /// margins) waits for the show.
+    void hold(QWidget* content)
     {
-        auto* layout = new QVBoxLayout(this);
+        auto* layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
+        setLayout(layout);
     }
     /// Takes the content out, parentless and alive.
     void release()
     {
-        if (QWidget* content = layout()->count() ? layout()->itemAt(0)->widget() : nullptr) {
+        if (QWidget* content = this->content()) {
             layout()->removeWidget(content);
             content->setParent(nullptr);
         }
     }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Polished, the content has the sizes it shows with: its layouts are laid out now, before
+        // the holder's, so that showing posts none of them a layout request.
+        if (event->type() == QEvent::ChildPolished) {
+            if (QWidget* content = this->content(); content && static_cast<QChildEvent*>(event)->child() == content)
+                layOutFromTheBottom(*content);
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget* content() const { return layout() && layout()->count() ? layout()->itemAt(0)->widget() : nullptr; }
 };
 
 /// A layout of no items for the table's viewport. A widget without a layout posts its parent a
@@ -271,6 +309,9 @@ void QtTable::addQtTableRow(QtTableRow* row)
     insertRow(body);
     row->dumpContentsAt(body);
     m_rows.push_back(row);
+    // A row hidden or collapsed away before the view existed stays out of sight.
+    if (const TableRow* shown = row->item(); shown && !shown->visible())
+        hideRow(body);
 }
 
 void QtTable::adjustRowHeightAndColumnWidth(QTableWidget* widget)
@@ -349,7 +390,11 @@ bool QtTable::isCellEmpty(const QtTableRow* row, int column) const
 void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
 {
     TOVI_CHECK(isPlaced(row) && widget && isCellEmpty(row, column), "Failed to set a widget! Fix it, soon!", return );
-    auto* holder = new CellHolder(widget, viewport());
+    // A widget made in an empty holder of this table stays in it; any other gets a holder now.
+    auto* holder = dynamic_cast<CellHolder*>(widget->parentWidget());
+    if (!holder || holder->parentWidget() != viewport() || !holder->isEmpty())
+        holder = new CellHolder(viewport());
+    holder->hold(widget);
     // The table shows every cell widget it is given. In a table not shown yet that polishes the
     // cell now, while its look still waits for the table's show, which then styles it a second
     // time. Marked as shown already, the cell is left alone until the table shows it with itself,
@@ -357,6 +402,11 @@ void QtTable::setWidget(const QtTableRow* row, int column, QWidget* widget)
     if (!isVisible())
         holder->setAttribute(Qt::WA_WState_ExplicitShowHide);
     setCellWidget(row->rowIndex(), column, holder);
+}
+
+QWidget* QtTable::newCellHolder()
+{
+    return new CellHolder(viewport());
 }
 
 void QtTable::unsetWidget(const QtTableRow* row, int column)
@@ -408,7 +458,7 @@ void QtTableRow::dumpContentsAt(int row)
 {
     TOVI_CHECK(m_rowIndex == -1 && row >= 0, "Failed to dump the contents at this row! Fix it, soon!", return );
     m_rowIndex = row;
-    m_header = new QtTableRowHeader(this);
+    m_header = new QtTableRowHeader(this, m_table->newCellHolder());
     m_table->setWidget(this, 0, m_header);
     dumpCells();
 }
@@ -418,8 +468,14 @@ QtItem* QtTableRow::makeCellView(Item* cell) const
     const Table* table = m_table->item();
     const ButtonAppearanceSetting* buttons
         = table && table->appearanceSetting() ? table->appearanceSetting()->buttonAppearanceSetting() : nullptr;
-    if (auto* text = itemCast<Text>(cell))
+    if (auto* text = itemCast<Text>(cell)) {
+        // Made in its holder, a text view is not restyled and given its font again when the
+        // holder takes it in. A text with a unit is made in the table: its line edit measures the
+        // unit label in the font it has when it is made, which in a holder is the table's.
+        if (text->suffix().empty())
+            return new QtText(text, m_table->newCellHolder());
         return new QtText(text, m_table);
+    }
     if (auto* color = itemCast<ColorControl>(cell))
         return new QtColorControl(color, m_table);
     if (auto* combo = itemCast<ComboBoxButton>(cell))
@@ -453,9 +509,12 @@ void QtTableRow::dumpCells()
             continue;
         }
         if (column >= m_table->columnCount()) {
-            // A cell beyond the last column has nowhere to go.
+            // A cell beyond the last column has nowhere to go, nor has the holder it was made in.
             TOVI_WARN("Failed to set a widget! Fix it, soon!");
+            QWidget* madeIn = widget->parentWidget();
             view->destroy();
+            if (madeIn && madeIn != m_table && madeIn->children().isEmpty())
+                delete madeIn;
             continue;
         }
         m_cellViews.push_back(view);

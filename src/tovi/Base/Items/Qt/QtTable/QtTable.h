@@ -53,6 +53,8 @@ private:
 /// copy of the header rows laid over its top edge that stays in view while the body scrolls. It
 /// reads the model once; afterwards only row expansion, row visibility and cell rebuilds reach it.
 class TOVI_EXPORT QtTable : public QtItemWith<QTableWidget, Table> {
+    friend class QtTableRow;
+
 public:
     explicit QtTable(Table* table);
     ~QtTable() override;
@@ -90,6 +92,9 @@ private:
     void clearContents();
     /// The table's look, or null after a warning.
     const TableAppearanceSetting* tableLook() const;
+    /// An empty cell holder in the viewport: a row header or text view made in it stays in it when
+    /// `setWidget` places it.
+    QWidget* newCellHolder();
     bool isPlaced(const QtTableRow* row) const { return row && row->rowIndex() >= 0; }
 
     QTableWidget* m_header;

@@ -49,10 +49,12 @@ class QtTableRowHeaderButtonList : public QWidget {
 public:
     QtTableRowHeaderButtonList(QWidget* parent, TableRow* row) : QWidget(parent)
     {
-        auto* layout = new QHBoxLayout(this);
+        // Set after its margins, as the cell holder's: a layout made on its widget posts a request.
+        auto* layout = new QHBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(kHeaderSpacing);
         layout->setSizeConstraint(QLayout::SetMinimumSize);
+        setLayout(layout);
         TOVI_CHECK(row, "row为空", return );
         TOVI_CHECK(row->appearanceSetting(), "appearanceSetting为空", return );
         const ButtonAppearanceSetting* setting = row->appearanceSetting()->buttonAppearanceSetting();
@@ -94,7 +96,7 @@ void QtTableRowHeaderButton::setStyle()
     fixSize(this, QSize(QtTableRowHeader::kSlotSide, QtTableRowHeader::kSlotSide));
 }
 
-QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(row)
+QtTableRowHeader::QtTableRowHeader(QtTableRow* row, QWidget* parent) : QWidget(parent), m_row(row)
 {
     TableRow* tableRow = this->row();
     TOVI_CHECK(tableRow, "row为空", return );
@@ -103,7 +105,8 @@ QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(ro
     const TableAppearanceSetting* look = setting.tableAppearanceSetting();
     TOVI_CHECK(look, "tableAppearanceSetting为空", return );
 
-    auto* layout = new QHBoxLayout(this);
+    // Set once filled, as the cell holder's: a layout made on its widget posts it a request at once.
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(look->indentation * (tableRow->tableRowDepth() + 1), 0, kHeaderRightMargin, 0);
     layout->setSpacing(kHeaderSpacing);
 
@@ -125,6 +128,10 @@ QtTableRowHeader::QtTableRowHeader(QtTableRow* row) : QWidget(nullptr), m_row(ro
         m_buttons = new QtTableRowHeaderButtonList(this, tableRow);
         layout->addWidget(m_buttons, 0, Qt::AlignRight);
     }
+    setLayout(layout);
+    // Made in its cell holder, the header already draws under the table's sheet and is not
+    // polished yet, so its own sheet is only kept until the polish; set on a parentless header,
+    // it made the table restyle the header and its labels again when it took the header in.
     const Color& background = tableRow->tableRowDepth() == 0 ? look->rowBackgroundColor : look->backgroundColor;
     setStyleSheet(QStringLiteral("QWidget { color: ") + QString::fromStdString(look->textColor.hex(true))
         + QStringLiteral(";background-color: ") + QString::fromStdString(background.hex(true)) + QStringLiteral(";}"));

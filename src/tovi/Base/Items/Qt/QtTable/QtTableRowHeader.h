@@ -28,7 +28,8 @@ class QtTableRowHeader : public QWidget {
 public:
     static constexpr int kSlotSide = 24;
 
-    explicit QtTableRowHeader(QtTableRow* row);
+    /// Made without a parent, or in the cell holder that the table puts it into.
+    explicit QtTableRowHeader(QtTableRow* row, QWidget* parent = nullptr);
 
     /// The arrow follows the row's expansion.
     void updateExpanderIcon();
