@@ -117,17 +117,25 @@ void QtText::refreshImplementation()
     }
 
     const QString shown = QString::fromStdWString(text->text());
+    // The cell takes its font before its text, which it would otherwise lay out twice.
+    const auto giveFont = [&appearance](QWidget& cell) {
+        QFont font = cell.font();
+        font.setPixelSize(appearance->fontSize());
+        cell.setFont(font);
+    };
     QWidget* cell = nullptr;
     if (text->isReadOnly()) {
         m_label = new QtTextCell<QLabel>(this);
         if (!text->suffix().empty())
             m_label->initialize(text->suffix());
+        giveFont(*m_label);
         m_label->setText(shown);
         cell = m_label;
     } else {
         m_lineEdit = new QtTextCell<QLineEdit>(this);
         if (!text->suffix().empty())
             m_lineEdit->initialize(text->suffix());
+        giveFont(*m_lineEdit);
         m_lineEdit->setText(shown);
         connect(m_lineEdit, &QLineEdit::editingFinished, this, &QtText::onEditingFinished, Qt::UniqueConnection);
         connect(m_lineEdit, &QLineEdit::textChanged, this, &QtText::onTextChanged, Qt::UniqueConnection);
@@ -137,9 +145,6 @@ void QtText::refreshImplementation()
     if (setting->expanding)
         cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     cell->installEventFilter(this);
-    QFont font = cell->font();
-    font.setPixelSize(appearance->fontSize());
-    cell->setFont(font);
     setChildQtObjectName(cell, -1);
     layout()->addWidget(cell);
     // The style sheet is the costly part: a hidden text takes it when it is next shown.

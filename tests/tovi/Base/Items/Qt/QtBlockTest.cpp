@@ -100,8 +100,8 @@ TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
         button->setSelected(true);
     }
     later->setVisible(true);
-    const QtButtonEx* shown = buttons.front()->qtItem();
-    const QtButtonEx* revealed = buttons.back()->qtItem();
+    QtButtonEx* shown = buttons.front()->qtItem();
+    QtButtonEx* revealed = buttons.back()->qtItem();
     ASSERT_TRUE(revealed->isVisible());
     EXPECT_NE(shown->styleSheet(), light);
     EXPECT_EQ(revealed->styleSheet(), shown->styleSheet());
@@ -113,6 +113,7 @@ TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
     EXPECT_EQ(revealed->size(), shown->size());
     EXPECT_EQ(revealed->textLabel()->geometry(), shown->textLabel()->geometry());
     EXPECT_EQ(revealed->textLabel()->text(), shown->textLabel()->text());
+    EXPECT_EQ(revealed->grab().toImage(), shown->grab().toImage());
 }
 
 TEST(QtBlock, AButtonRestyledWhileHiddenLooksAsAShownOneWhicheverWayItComesIntoView)
