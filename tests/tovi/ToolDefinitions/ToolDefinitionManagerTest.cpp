@@ -15,7 +15,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tovi;
@@ -134,6 +136,55 @@ TEST(ToolDefinitionManager, DefinitionsThatGoInAnyOrderLeaveTheOthersFoundAndInO
     EXPECT_EQ(lookUp(keyOf(0)), &again);
     ToolDefinitionManager::get()->refreshStatus();
     EXPECT_EQ(journal, std::vector<std::wstring> {keyOf(0)});
+}
+
+TEST(ToolDefinitionManager, ARefreshThatTakesMostCommandsAwayAndMakesOneAgainVisitsOnlyTheSurvivors)
+{
+    // Two hundred commands on seven keys; the first one's refresh destroys three in four of the
+    // rest, and makes one of them again in the same place, under the same key.
+    constexpr int kCount = 200;
+    const auto keyOf = [](int index) { return L"toolTestSweep" + std::to_wstring(index % 7); };
+    const auto survives = [](int index) { return index % 4 == 0; };
+    constexpr int kRemade = 9;
+    std::vector<std::wstring> journal;
+    Command sweeper(L"toolTestSweeper", &journal);
+    std::vector<std::optional<Command>> commands(kCount);
+    for (int index = 0; index < kCount; ++index)
+        commands[static_cast<std::size_t>(index)].emplace(keyOf(index).c_str(), &journal);
+    const Command* remadeAt = &*commands[kRemade];
+    bool swept = false;
+    sweeper.then = [&] {
+        if (std::exchange(swept, true))
+            return;
+        for (int index = 0; index < kCount; ++index) {
+            if (!survives(index))
+                commands[static_cast<std::size_t>(index)].reset();
+        }
+        commands[kRemade].emplace(keyOf(kRemade).c_str(), &journal);
+    };
+
+    std::vector<std::wstring> expected {L"toolTestSweeper"};
+    for (int index = 0; index < kCount; ++index) {
+        if (survives(index))
+            expected.push_back(keyOf(index));
+    }
+    ToolDefinitionManager::get()->refreshStatus();
+    EXPECT_EQ(journal, expected) << "the command made again waits for the next refresh";
+
+    ASSERT_EQ(&*commands[kRemade], remadeAt);
+    journal.clear();
+    expected.push_back(keyOf(kRemade));
+    ToolDefinitionManager::get()->refreshStatus();
+    EXPECT_EQ(journal, expected) << "made last, it comes last";
+    // Each key answers its earliest survivor; the one made again is the last of its key.
+    for (int key = 0; key < 7; ++key) {
+        int earliest = key;
+        while (!survives(earliest))
+            earliest += 7;
+        EXPECT_EQ(lookUp(keyOf(key)), &*commands[static_cast<std::size_t>(earliest)]) << key;
+    }
+    commands.clear();
+    EXPECT_EQ(lookUp(keyOf(kRemade)), nullptr);
 }
 
 TEST(ToolDefinitionManager, BuiltInDefinitionsAreRegisteredAtLoad)

@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <tuple>
+#include <vector>
 
 namespace tovi {
 namespace {
@@ -196,6 +197,53 @@ TEST_P(TablePictures, ATableScrollsWithTheThinBar)
     const ScrollbarAppearanceSetting* thin = table.appearanceSetting()->scrollbarAppearanceSetting();
     ASSERT_TRUE(thin);
     EXPECT_EQ(view.verticalScrollBar()->width(), thin->verticalWidth);
+}
+
+TEST_P(TablePictures, ATableOfNestedRowsWithHeaderButtonsUnitsAndReadOnlyTexts)
+{
+    test::ScopedPalette palette(GetParam());
+    Table table;
+    table.addTableHeaderNode(plix::makeOwner<Info>(L""));
+    for (const wchar_t* caption : {L"Width", L"Height", L"Name"})
+        table.addTableHeaderNode(plix::makeOwner<Info>(caption));
+    table.setButtonCountOnRowTableHeader(2);
+    // A field, a field with a unit and a read-only text in every row.
+    const auto addCells = [](TableRow* row, int index) {
+        for (int cell = 0; cell < 3; ++cell) {
+            auto* text = new Text(row);
+            text->setText(cell == 2 ? L"Part " + std::to_wstring(index) : std::to_wstring(index) + L"0.5", false);
+            if (cell == 1)
+                text->setSuffix(L"mm");
+            if (cell == 2)
+                text->setReadonly(true);
+            row->addCell(plix::OwnerPtr<Item>(text));
+        }
+    };
+    std::vector<TableRow*> rows;
+    for (int index = 0; index < 4; ++index) {
+        TableRow* row = table.addTableRow(plix::makeOwner<Info>(L"Group " + std::to_wstring(index)));
+        row->addRowHeaderButton(plix::makeOwner<Info>(L"Find", L"", L":/images/Search"), {});
+        addCells(row, index);
+        TableRow* child = row->addTableRow(plix::makeOwner<Info>(L"Member " + std::to_wstring(index)));
+        addCells(child, index);
+        rows.push_back(row);
+    }
+    // Collapsed before the view exists, and collapsed after.
+    rows[1]->setExpanded(false);
+    QtTable view(&table);
+    view.move(100, 100);
+    view.resize(520, 360);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    rows[2]->setExpanded(false);
+    rows[3]->beginToRebuildCells();
+    addCells(rows[3], 3);
+    rows[3]->endToRebuildCells();
+    QTest::qWait(100);
+    picture(&view, QStringLiteral("table-cells-") + themeName(GetParam()));
+    EXPECT_TRUE(view.isRowHidden(4));
+    EXPECT_TRUE(view.isRowHidden(6));
+    EXPECT_FALSE(view.isRowHidden(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TablePictures, ::testing::Values(ETheme::Light, ETheme::Dark));

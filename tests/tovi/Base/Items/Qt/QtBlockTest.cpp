@@ -116,6 +116,66 @@ TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
     EXPECT_EQ(revealed->grab().toImage(), shown->grab().toImage());
 }
 
+TEST(QtBlock, AButtonRestyledWhileHiddenLooksAsAShownOneWhicheverWayItComesIntoView)
+{
+    enum class Path { ItsOwnShowAfterTheBlocks, TheBlockShownWhileTheWindowIsHidden, TheWindowsShow };
+    for (Path path :
+        {Path::ItsOwnShowAfterTheBlocks, Path::TheBlockShownWhileTheWindowIsHidden, Path::TheWindowsShow}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        test::StyledToolbar bar(Style::MainToolbar);
+        Block* first = bar->addBlock();
+        Block* later = bar->addBlock();
+        std::vector<ButtonEx*> buttons;
+        for (Block* block : {first, later}) {
+            buttons.push_back(block->addButton(EItemType::PushButton));
+            buttons.back()->assignInfo(Info(L"Find", L"Finds a part", L":/images/Search"));
+        }
+        if (path != Path::TheWindowsShow)
+            later->setVisible(false);
+        if (path == Path::ItsOwnShowAfterTheBlocks)
+            buttons.back()->setVisible(false);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->addWidget(new QtBlock(first));
+        layout->addWidget(new QtBlock(later));
+        window.show();
+        if (path != Path::ItsOwnShowAfterTheBlocks)
+            window.hide();
+        bar.palette.setTheme(ETheme::Dark);
+        for (ButtonEx* button : buttons) {
+            button->qtItem()->refresh(QtItem::eAppearanceSetting);
+            button->setSelected(true);
+        }
+        const QtButtonEx* revealed = buttons.back()->qtItem();
+        switch (path) {
+        case Path::ItsOwnShowAfterTheBlocks:
+            later->setVisible(true);
+            EXPECT_FALSE(revealed->isVisible());
+            buttons.back()->setVisible(true);
+            break;
+        case Path::TheBlockShownWhileTheWindowIsHidden:
+            later->setVisible(true);
+            window.show();
+            break;
+        case Path::TheWindowsShow:
+            window.show();
+            break;
+        }
+        QCoreApplication::processEvents();
+        const QtButtonEx* shown = buttons.front()->qtItem();
+        ASSERT_TRUE(shown->isVisible());
+        ASSERT_TRUE(revealed->isVisible());
+        EXPECT_EQ(revealed->styleSheet(), shown->styleSheet());
+        EXPECT_EQ(revealed->textLabel()->styleSheet(), shown->textLabel()->styleSheet());
+        EXPECT_EQ(revealed->iconLabel()->pixmap(Qt::ReturnByValue).toImage(),
+            shown->iconLabel()->pixmap(Qt::ReturnByValue).toImage());
+        EXPECT_EQ(revealed->size(), shown->size());
+        EXPECT_EQ(revealed->textLabel()->geometry(), shown->textLabel()->geometry());
+        EXPECT_EQ(revealed->textLabel()->text(), shown->textLabel()->text());
+    }
+}
+
 TEST(QtBlock, NamesRebuiltChildrenAfresh)
 {
     test::StyledToolbar bar(Style::BottomToolbar);

@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtMath>
 
 #include <type_traits>
 
@@ -186,6 +188,38 @@ TEST(QtButtonLabel, SizeAndElisionFollowTheCurrentTextAndFont)
         label.resize(width, 30);
         const QString elided = label.fontMetrics().elidedText(label.fullText(), Qt::ElideRight, width);
         EXPECT_EQ(label.text(), elided) << width;
+    }
+}
+
+TEST(QtButtonLabel, ShowsWhatElidingAnswersForCaptionsWithVariantsAndAfterAnInheritedFontChange)
+{
+    QWidget window;
+    QFont small;
+    small.setPixelSize(11);
+    window.setFont(small);
+    auto& label = *new QtButtonLabel;
+    label.setParent(&window);
+    window.show();
+    const QChar variant(0x9c);
+    const QString captions[] = {QStringLiteral("Wall colour"),
+        QStringLiteral("Wall colour and finish") + variant + QStringLiteral("Wall colour") + variant
+            + QStringLiteral("Wall")};
+    for (const QString& caption : captions) {
+        label.setText(caption);
+        for (int pixels : {11, 22}) {
+            // Taken from the parent, not set on the label: measured before at the other size.
+            QFont font;
+            font.setPixelSize(pixels);
+            window.setFont(font);
+            const int full = qCeil(QFontMetricsF(font).horizontalAdvance(caption)) + 1;
+            EXPECT_EQ(label.sizeHint().width(), full + label.contentsMargins().left() + label.contentsMargins().right())
+                << pixels;
+            for (int width : {full / 3, full / 2, full - 1, full, full + 40}) {
+                label.resize(width, 30);
+                EXPECT_EQ(label.text(), QFontMetrics(font).elidedText(caption, Qt::ElideRight, width))
+                    << caption.size() << " " << pixels << " " << width;
+            }
+        }
     }
 }
 

@@ -262,6 +262,69 @@ TEST_F(TableTest, CellsMadeBeforeTheTableShowsAppearLaidOutAndStyledWithItAndACo
         EXPECT_TRUE(holder->isVisible());
 }
 
+TEST_F(TableTest, ARowRebuiltInAShownTableLooksAsItsTwinBuiltBeforeTheShow)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B", L"C"});
+    table.setButtonCountOnRowTableHeader(2);
+    // A field, a field with a unit and a read-only text.
+    const auto addCells = [](TableRow* row) {
+        for (int cell = 0; cell < 3; ++cell) {
+            auto* text = new Text(row);
+            text->setText(L"12.5", false);
+            if (cell == 1)
+                text->setSuffix(L"mm");
+            if (cell == 2)
+                text->setReadonly(true);
+            row->addCell(plix::OwnerPtr<Item>(text));
+        }
+    };
+    std::vector<TableRow*> rows;
+    for (const wchar_t* caption : {L"Twin", L"Twin"}) {
+        TableRow* row = table.addTableRow(infoOf(caption));
+        row->addRowHeaderButton(infoOf(L"One"), {});
+        row->addRowHeaderButton(infoOf(L"Two"), {});
+        addCells(row);
+        rows.push_back(row);
+    }
+    QtTable view(&table);
+    view.resize(500, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    rows[1]->beginToRebuildCells();
+    addCells(rows[1]);
+    rows[1]->endToRebuildCells();
+    QCoreApplication::processEvents();
+
+    // Everything a cell shows, as seen from its holder.
+    const auto describe = [](QWidget* holder) {
+        QStringList parts;
+        for (QWidget* widget : holder->findChildren<QWidget*>()) {
+            parts << QString::fromLatin1(widget->metaObject()->className())
+                  << QStringLiteral("%1,%2 %3x%4")
+                         .arg(widget->x())
+                         .arg(widget->y())
+                         .arg(widget->width())
+                         .arg(widget->height())
+                  << QString::number(widget->isVisible()) << widget->font().toString() << widget->styleSheet();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                parts << label->text();
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                parts << edit->text() << QString::number(edit->textMargins().right());
+        }
+        return parts.join(QLatin1Char('|'));
+    };
+    for (int column = 0; column < 4; ++column) {
+        QWidget* built = view.cellWidget(1, column);
+        QWidget* rebuilt = view.cellWidget(2, column);
+        ASSERT_TRUE(built && rebuilt) << column;
+        EXPECT_TRUE(rebuilt->isVisible()) << column;
+        EXPECT_EQ(rebuilt->size(), built->size()) << column;
+        EXPECT_EQ(describe(rebuilt), describe(built)) << column;
+    }
+    EXPECT_EQ(view.cellWidget(2, 0)->findChildren<QAbstractButton*>().size(), 2);
+}
+
 TEST_F(TableTest, TheHeaderCopyStaysPutInVerticalScrollingAndFollowsHorizontalScrolling)
 {
     Table table;

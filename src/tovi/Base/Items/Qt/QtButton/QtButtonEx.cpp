@@ -61,11 +61,12 @@ IconPaths findIconPaths(const Icon& icon, unsigned short width, unsigned short h
 // Finding a picture composes and tries several names. A compiled-in folder never changes, so its
 // pictures are found once for each size and set (plain or dark); a folder on disk is looked in
 // every time, since a host may write pictures there later. A folder that lacks a picture is looked
-// in again too, so that a missing picture is reported as often as before.
+// in again too, and every folder while the check for missing pictures is on, so that a missing
+// picture, or one that falls back to another set, is reported as often as before.
 IconPaths iconPaths(const Icon& icon, unsigned short width, unsigned short height, bool dark)
 {
     const std::wstring& dir = icon.dir();
-    if (dir.empty() || dir.front() != L':')
+    if (dir.empty() || dir.front() != L':' || plix::DEBUG_MODE_WantToShowWarningIfIconNotExisted.IsOn())
         return findIconPaths(icon, width, height, dark);
     const bool darkSet = dark || BaseUtil::currentTheme() == ETheme::Dark;
     const QString key = QString::fromStdWString(dir) + QString::number(width) + QLatin1Char('x')
