@@ -107,8 +107,8 @@ void LayersPallet::onPostConnectedWithArrangementArea()
     m_summary = page(pages);
     m_hotkeys = page(pages);
     m_hotkeys->setText(shown(QT_TRANSLATE_NOOP("Drafter",
-        "在平面图上输入字母，再按空格：\nWA  墙\nDR  门\nTB  桌子\nNP  "
-        "新建平面图\n\n拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。")));
+        "在平面图上输入字母，再按空格：\nWA  墙\nDR  门\nTB  桌子\nNP  新建平面图\nNV  "
+        "新建视图\n\n拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。")));
     pages->addWidget(m_library.page());
     auto* schedule = new QWidget(pages);
     m_scheduleLayout = new QVBoxLayout(schedule);

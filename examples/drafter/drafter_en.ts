@@ -248,8 +248,8 @@
         <translation>Hotkeys</translation>
     </message>
     <message>
-        <source>在平面图上输入字母，再按空格：&#x0a;WA  墙&#x0a;DR  门&#x0a;TB  桌子&#x0a;NP  新建平面图&#x0a;&#x0a;拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。</source>
-        <translation>Type the letters over the plan, then Space:&#x0a;WA  wall&#x0a;DR  door&#x0a;TB  table&#x0a;NP  new plan&#x0a;&#x0a;Drag the header to float this panel or dock it elsewhere; double-click the header to send it home.</translation>
+        <source>在平面图上输入字母，再按空格：&#x0a;WA  墙&#x0a;DR  门&#x0a;TB  桌子&#x0a;NP  新建平面图&#x0a;NV  新建视图&#x0a;&#x0a;拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。</source>
+        <translation>Type the letters over the plan, then Space:&#x0a;WA  wall&#x0a;DR  door&#x0a;TB  table&#x0a;NP  new plan&#x0a;NV  new view&#x0a;&#x0a;Drag the header to float this panel or dock it elsewhere; double-click the header to send it home.</translation>
     </message>
     <message>
         <source>没有打开的平面图。</source>

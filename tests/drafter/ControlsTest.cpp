@@ -8,7 +8,10 @@
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <set>
@@ -112,4 +115,29 @@ TEST_F(DrafterRun, EveryControlOnShowRunsADrafterCommand)
 }
 
 }  // namespace
+TEST_F(DrafterRun, TheHotkeysPageListsEveryTypedHotkey)
+{
+    openPlan();
+    QFile file(configurationFolder() + QStringLiteral("DrafterHotkeys.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString hotkeys = QString::fromUtf8(file.readAll());
+    const QString intro = QCoreApplication::translate("Drafter",
+        "在平面图上输入字母，再按空格：\nWA  墙\nDR  门\nTB  桌子\nNP  新建平面图\nNV  新建视图\n\n"
+        "拖动标题可让本面板浮动或停靠到别处，双击标题送回原处。")
+                              .section(QLatin1Char('\n'), 0, 0);
+    const QLabel* page = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().startsWith(intro))
+            page = label;
+    ASSERT_TRUE(page);
+    int listed = 0;
+    auto values = QRegularExpression(QStringLiteral("Value=\"([A-Z]+)\"")).globalMatch(hotkeys);
+    while (values.hasNext()) {
+        const QString letters = values.next().captured(1);
+        ++listed;
+        EXPECT_TRUE(page->text().contains(QStringLiteral("\n%1  ").arg(letters))) << letters.toStdString();
+    }
+    EXPECT_GE(listed, 5);
+}
+
 }  // namespace drafter::test
