@@ -92,7 +92,7 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
     option->selectAllCaption = shown(QT_TRANSLATE_NOOP("Drafter", "全部"));
     auto layersInput = plix::makeOwner<tovi::CheckListValueInput>(kLayers, named(QT_TRANSLATE_NOOP("Drafter", "图元")),
         entries({QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "门"),
-            QT_TRANSLATE_NOOP("Drafter", "桌子")}),
+            QT_TRANSLATE_NOOP("Drafter", "家具")}),  // every family, not tables alone
         std::vector<bool> {true, true, true}, option);
     m_layers = layersInput.get();
     plix::OwnerPtr<tovi::ValueInputBase> layers = input(std::move(layersInput));

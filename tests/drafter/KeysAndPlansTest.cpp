@@ -344,5 +344,17 @@ TEST_F(PlansAtHand, APlanPickedWithoutViewsIsTheOneTheTitleNames)
     EXPECT_FALSE(button(first.assetDisplayList().front()->fullCaption()));
 }
 
+TEST_F(PlansAtHand, TheElementsRowThatHidesEveryPieceIsCalledFurniture)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    clickOn(button(shown("全部")));
+    TOVI_WAIT_OR_STOP(openBoard());
+    EXPECT_FALSE(buttonIn(openBoard(), shown("桌子"))) << "a row called Table hides chairs and cabinets too";
+    clickOn(buttonIn(openBoard(), shown("家具")));
+    press("Escape");
+    TOVI_WAIT_FOR(!openBoard() && !first.plan().look.showTables);
+}
+
 }  // namespace
 }  // namespace drafter::test
