@@ -147,7 +147,9 @@ void Commands::addToolCommands()
                 return;
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
             QDir().mkpath(folder);
-            PlanExport::start(project->plan(), project->shownView(), folder + QStringLiteral("/plan.png"));
+            // Each plan has a picture of its own: a second plan's export must not replace the first's.
+            PlanExport::start(
+                project->plan(), project->shownView(), folder + QStringLiteral("/plan-%1.png").arg(project->number()));
         });
     add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
         L":/images/Help", &notices::showHelp);

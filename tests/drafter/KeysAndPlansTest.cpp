@@ -13,8 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -321,6 +326,33 @@ TEST_F(PlansAtHand, ThePlanPropertiesShowTheLookOfThePlanOnScreen)
     TOVI_WAIT_OR_STOP(showsOnly(first));
     EXPECT_TRUE(dashed->isChecked());
     EXPECT_EQ(widths->currentText(), QStringLiteral("20 cm"));
+}
+
+TEST_F(PlansAtHand, EachPlanIsExportedToAPictureOfItsOwn)
+{
+    // The drafter ends while the export notices are still up, whose cards' windows go before the
+    // notices are cleared at the end.
+    tovi::test::tolerateDiagnostic("Fall just support widget");
+    startPlans(2);
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const auto exported = [&](int number) { return folder.filePath(QStringLiteral("plan-%1.png").arg(number)); };
+    for (int number : {1, 2})
+        QFile::remove(exported(number));
+
+    clickOn(button(shown("导出")));
+    TOVI_WAIT_OR_STOP(QFileInfo(exported(2)).size() > 0);
+    const QByteArray second = [&] {
+        QFile file(exported(2));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    pick(1, plan(2));
+    TOVI_WAIT_OR_STOP(plan(1).isActive());
+    clickOn(button(shown("导出")));
+    TOVI_WAIT_OR_STOP(QFileInfo(exported(1)).size() > 0);
+    QFile file(exported(2));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), second) << "the first plan's export replaced the second's";
+    EXPECT_FALSE(QImage(exported(1)).isNull());
 }
 
 TEST_F(PlansAtHand, APlanPickedWithoutViewsIsTheOneTheTitleNames)

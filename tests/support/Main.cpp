@@ -34,9 +34,12 @@ void startAgainWithTheTextsAsTheyStand(char** argv)
 int main(int argc, char** argv)
 {
     startAgainWithTheTextsAsTheyStand(argv);
-    // The user's files that a test saves, such as preferences, go to a folder of the run's own.
+    // The user's files that a test saves, such as preferences and exported pictures, go to folders
+    // of the run's own.
     const QTemporaryDir userHome;
     qputenv("XDG_CONFIG_HOME", userHome.path().toUtf8());
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     tovi::test::installDiagnosticGuard();
