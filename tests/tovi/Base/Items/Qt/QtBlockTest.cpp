@@ -74,46 +74,76 @@ TEST(QtBlock, StartsHiddenWhenItsBlockWasHiddenBeforehand)
     EXPECT_FALSE(hiddenView->childViews().front()->castQWidget()->isVisible());
 }
 
-TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
-{
-    test::StyledToolbar bar(Style::MainToolbar);
+/// A main toolbar of two blocks of one button each: the first block is shown from the start, the
+/// later one is brought into view by the test.
+struct TwoBlocksOfOneButton {
+    test::StyledToolbar bar {Style::MainToolbar};
     Block* first = bar->addBlock();
     Block* later = bar->addBlock();
     std::vector<ButtonEx*> buttons;
-    for (Block* block : {first, later}) {
-        buttons.push_back(block->addButton(EItemType::PushButton));
-        buttons.back()->assignInfo(Info(L"Find", L"Finds a part", L":/images/Search"));
-    }
-    later->setVisible(false);
     QWidget window;
-    auto* layout = new QHBoxLayout(&window);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(new QtBlock(first));
-    layout->addWidget(new QtBlock(later));
-    window.show();
-    const QString light = buttons.front()->qtItem()->styleSheet();
-    // Changed while hidden, a look and a theme's new setting wait for the show; the block's layout
-    // then measures them as the shown ones are measured.
-    bar.palette.setTheme(ETheme::Dark);
-    for (ButtonEx* button : buttons) {
-        button->qtItem()->refresh(QtItem::eAppearanceSetting);
-        button->setSelected(true);
+
+    TwoBlocksOfOneButton()
+    {
+        for (Block* block : {first, later}) {
+            buttons.push_back(block->addButton(EItemType::PushButton));
+            buttons.back()->assignInfo(Info(L"Find", L"Finds a part", L":/images/Search"));
+        }
     }
-    later->setVisible(true);
-    QtButtonEx* shown = buttons.front()->qtItem();
-    QtButtonEx* revealed = buttons.back()->qtItem();
-    ASSERT_TRUE(revealed->isVisible());
-    EXPECT_NE(shown->styleSheet(), light);
+    /// Puts both blocks' views side by side in the window and shows it.
+    void showWindow()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->addWidget(new QtBlock(first));
+        layout->addWidget(new QtBlock(later));
+        window.show();
+    }
+    /// A new theme's setting and a selection, which a button out of view takes when next shown.
+    void restyleInTheDarkAndSelect()
+    {
+        bar.palette.setTheme(ETheme::Dark);
+        for (ButtonEx* button : buttons) {
+            button->qtItem()->refresh(QtItem::eAppearanceSetting);
+            button->setSelected(true);
+        }
+    }
+    QtButtonEx* shown() const { return buttons.front()->qtItem(); }
+    QtButtonEx* revealed() const { return buttons.back()->qtItem(); }
+};
+
+void expectTheSameLook(const QtButtonEx* revealed, const QtButtonEx* shown)
+{
     EXPECT_EQ(revealed->styleSheet(), shown->styleSheet());
     EXPECT_EQ(revealed->textLabel()->styleSheet(), shown->textLabel()->styleSheet());
     EXPECT_EQ(revealed->iconLabel()->pixmap(Qt::ReturnByValue).toImage(),
         shown->iconLabel()->pixmap(Qt::ReturnByValue).toImage());
-    // Laid out as they are painted.
-    QCoreApplication::processEvents();
+}
+
+void expectTheSameLayout(const QtButtonEx* revealed, const QtButtonEx* shown)
+{
     EXPECT_EQ(revealed->size(), shown->size());
     EXPECT_EQ(revealed->textLabel()->geometry(), shown->textLabel()->geometry());
     EXPECT_EQ(revealed->textLabel()->text(), shown->textLabel()->text());
-    EXPECT_EQ(revealed->grab().toImage(), shown->grab().toImage());
+}
+
+TEST(QtBlock, ButtonsShownWithTheirBlockLookAsButtonsShownFromTheStart)
+{
+    TwoBlocksOfOneButton blocks;
+    blocks.later->setVisible(false);
+    blocks.showWindow();
+    const QString light = blocks.shown()->styleSheet();
+    // Changed while hidden, a look and a theme's new setting wait for the show; the block's layout
+    // then measures them as the shown ones are measured.
+    blocks.restyleInTheDarkAndSelect();
+    blocks.later->setVisible(true);
+    ASSERT_TRUE(blocks.revealed()->isVisible());
+    EXPECT_NE(blocks.shown()->styleSheet(), light);
+    expectTheSameLook(blocks.revealed(), blocks.shown());
+    // Laid out as they are painted.
+    QCoreApplication::processEvents();
+    expectTheSameLayout(blocks.revealed(), blocks.shown());
+    EXPECT_EQ(blocks.revealed()->grab().toImage(), blocks.shown()->grab().toImage());
 }
 
 TEST(QtBlock, AButtonRestyledWhileHiddenLooksAsAShownOneWhicheverWayItComesIntoView)
@@ -122,57 +152,34 @@ TEST(QtBlock, AButtonRestyledWhileHiddenLooksAsAShownOneWhicheverWayItComesIntoV
     for (Path path :
         {Path::ItsOwnShowAfterTheBlocks, Path::TheBlockShownWhileTheWindowIsHidden, Path::TheWindowsShow}) {
         SCOPED_TRACE(static_cast<int>(path));
-        test::StyledToolbar bar(Style::MainToolbar);
-        Block* first = bar->addBlock();
-        Block* later = bar->addBlock();
-        std::vector<ButtonEx*> buttons;
-        for (Block* block : {first, later}) {
-            buttons.push_back(block->addButton(EItemType::PushButton));
-            buttons.back()->assignInfo(Info(L"Find", L"Finds a part", L":/images/Search"));
-        }
+        TwoBlocksOfOneButton blocks;
         if (path != Path::TheWindowsShow)
-            later->setVisible(false);
+            blocks.later->setVisible(false);
         if (path == Path::ItsOwnShowAfterTheBlocks)
-            buttons.back()->setVisible(false);
-        QWidget window;
-        auto* layout = new QHBoxLayout(&window);
-        layout->setSizeConstraint(QLayout::SetNoConstraint);
-        layout->addWidget(new QtBlock(first));
-        layout->addWidget(new QtBlock(later));
-        window.show();
+            blocks.buttons.back()->setVisible(false);
+        blocks.showWindow();
         if (path != Path::ItsOwnShowAfterTheBlocks)
-            window.hide();
-        bar.palette.setTheme(ETheme::Dark);
-        for (ButtonEx* button : buttons) {
-            button->qtItem()->refresh(QtItem::eAppearanceSetting);
-            button->setSelected(true);
-        }
-        const QtButtonEx* revealed = buttons.back()->qtItem();
+            blocks.window.hide();
+        blocks.restyleInTheDarkAndSelect();
         switch (path) {
         case Path::ItsOwnShowAfterTheBlocks:
-            later->setVisible(true);
-            EXPECT_FALSE(revealed->isVisible());
-            buttons.back()->setVisible(true);
+            blocks.later->setVisible(true);
+            EXPECT_FALSE(blocks.revealed()->isVisible());
+            blocks.buttons.back()->setVisible(true);
             break;
         case Path::TheBlockShownWhileTheWindowIsHidden:
-            later->setVisible(true);
-            window.show();
+            blocks.later->setVisible(true);
+            blocks.window.show();
             break;
         case Path::TheWindowsShow:
-            window.show();
+            blocks.window.show();
             break;
         }
         QCoreApplication::processEvents();
-        const QtButtonEx* shown = buttons.front()->qtItem();
-        ASSERT_TRUE(shown->isVisible());
-        ASSERT_TRUE(revealed->isVisible());
-        EXPECT_EQ(revealed->styleSheet(), shown->styleSheet());
-        EXPECT_EQ(revealed->textLabel()->styleSheet(), shown->textLabel()->styleSheet());
-        EXPECT_EQ(revealed->iconLabel()->pixmap(Qt::ReturnByValue).toImage(),
-            shown->iconLabel()->pixmap(Qt::ReturnByValue).toImage());
-        EXPECT_EQ(revealed->size(), shown->size());
-        EXPECT_EQ(revealed->textLabel()->geometry(), shown->textLabel()->geometry());
-        EXPECT_EQ(revealed->textLabel()->text(), shown->textLabel()->text());
+        ASSERT_TRUE(blocks.shown()->isVisible());
+        ASSERT_TRUE(blocks.revealed()->isVisible());
+        expectTheSameLook(blocks.revealed(), blocks.shown());
+        expectTheSameLayout(blocks.revealed(), blocks.shown());
     }
 }
 

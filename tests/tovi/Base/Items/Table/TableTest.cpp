@@ -1,6 +1,7 @@
 #include "support/Appearance.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
+#include "support/SampleTables.h"
 
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
@@ -267,18 +268,7 @@ TEST_F(TableTest, ARowRebuiltInAShownTableLooksAsItsTwinBuiltBeforeTheShow)
     Table table;
     addColumns(table, {L"", L"A", L"B", L"C"});
     table.setButtonCountOnRowTableHeader(2);
-    // A field, a field with a unit and a read-only text.
-    const auto addCells = [](TableRow* row) {
-        for (int cell = 0; cell < 3; ++cell) {
-            auto* text = new Text(row);
-            text->setText(L"12.5", false);
-            if (cell == 1)
-                text->setSuffix(L"mm");
-            if (cell == 2)
-                text->setReadonly(true);
-            row->addCell(plix::OwnerPtr<Item>(text));
-        }
-    };
+    const auto addCells = [](TableRow* row) { test::addFieldUnitAndNameCells(row, L"12.5", L"12.5"); };
     std::vector<TableRow*> rows;
     for (const wchar_t* caption : {L"Twin", L"Twin"}) {
         TableRow* row = table.addTableRow(infoOf(caption));
