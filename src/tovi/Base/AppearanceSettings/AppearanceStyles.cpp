@@ -445,7 +445,7 @@ void fillBottomToolbar(AppearanceSetting& setting, bool)
     inputList(list);
 
     ProgressBarAppearanceSetting& progressBar = *setting.progressBarAppearanceSetting();
-    progressBar.barHeight = 14;
+    progressBar.barFixedHeight = 14;
     progressBar.labelMinimumWidth = 32;
 }
 

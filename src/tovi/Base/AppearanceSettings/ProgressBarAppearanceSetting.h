@@ -6,7 +6,7 @@ namespace tovi {
 class ProgressBarAppearanceSetting {
 public:
     /// Fixed height of the bar.
-    int barHeight = 0;
+    int barFixedHeight = 0;
     int auxInt = 0;
     /// Least width of the label that shows the value.
     int labelMinimumWidth = 0;

@@ -15,12 +15,12 @@ public:
     Color backgroundColor;
     /// Handle of both bars.
     Color handleColor;
-    int verticalHandleMinimumHeight = 20;
+    int handleMinHeight = 20;
     /// Width of the vertical bar; its handle is 2 narrower.
-    int verticalWidth = 8;
-    int horizontalHandleMinimumWidth = 20;
+    int barWidth = 8;
+    int handleMinWidth = 20;
     /// Height of the horizontal bar; its handle is 2 lower.
-    int horizontalHeight = 8;
+    int barHeight = 8;
 };
 
 }  // namespace tovi

@@ -4,6 +4,7 @@
 
 #include "support/Palette.h"
 #include "support/SampleBlocks.h"
+#include "support/SampleTables.h"
 #include "support/Screenshots.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
@@ -161,7 +162,7 @@ TEST_P(BoardPictures, AComboBoardScrollsWithTheThinBar)
 
     const ScrollbarAppearanceSetting* thin = ribbon.combo->appearanceSetting()->scrollbarAppearanceSetting();
     ASSERT_TRUE(thin);
-    EXPECT_EQ(bar->width(), thin->verticalWidth);
+    EXPECT_EQ(bar->width(), thin->barWidth);
     moveTo(QPoint(2, 2));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isVisible(); }));
@@ -196,7 +197,7 @@ TEST_P(TablePictures, ATableScrollsWithTheThinBar)
     picture(&view, QStringLiteral("table-") + themeName(GetParam()));
     const ScrollbarAppearanceSetting* thin = table.appearanceSetting()->scrollbarAppearanceSetting();
     ASSERT_TRUE(thin);
-    EXPECT_EQ(view.verticalScrollBar()->width(), thin->verticalWidth);
+    EXPECT_EQ(view.verticalScrollBar()->width(), thin->barWidth);
 }
 
 TEST_P(TablePictures, ATableOfNestedRowsWithHeaderButtonsUnitsAndReadOnlyTexts)
@@ -207,17 +208,8 @@ TEST_P(TablePictures, ATableOfNestedRowsWithHeaderButtonsUnitsAndReadOnlyTexts)
     for (const wchar_t* caption : {L"Width", L"Height", L"Name"})
         table.addTableHeaderNode(plix::makeOwner<Info>(caption));
     table.setButtonCountOnRowTableHeader(2);
-    // A field, a field with a unit and a read-only text in every row.
     const auto addCells = [](TableRow* row, int index) {
-        for (int cell = 0; cell < 3; ++cell) {
-            auto* text = new Text(row);
-            text->setText(cell == 2 ? L"Part " + std::to_wstring(index) : std::to_wstring(index) + L"0.5", false);
-            if (cell == 1)
-                text->setSuffix(L"mm");
-            if (cell == 2)
-                text->setReadonly(true);
-            row->addCell(plix::OwnerPtr<Item>(text));
-        }
+        test::addFieldUnitAndNameCells(row, std::to_wstring(index) + L"0.5", L"Part " + std::to_wstring(index));
     };
     std::vector<TableRow*> rows;
     for (int index = 0; index < 4; ++index) {

@@ -247,7 +247,7 @@ const Probe kProbes[] = {
     {Style::BottomToolbar, "list",
         [](auto& s) { return flag(list(s).usesListView) + " " + name(list(s).backgroundColor); }, "true Input01"},
     {Style::BottomToolbar, "progress bar height",
-        [](auto& s) { return name(must(s.progressBarAppearanceSetting()).barHeight); }, "14"},
+        [](auto& s) { return name(must(s.progressBarAppearanceSetting()).barFixedHeight); }, "14"},
     {Style::BottomToolbar, "board height", [](auto& s) { return name(board(s).height()); }, "100"},
 
     {Style::ContextMenu, "menu background",

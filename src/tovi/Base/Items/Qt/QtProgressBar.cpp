@@ -58,7 +58,7 @@ QtProgressBar::QtProgressBar(ProgressBar* item) : QtItemWith("tovi::QtProgressBa
 
     m_progressBar = new QProgressBar;
     if (sizes)
-        m_progressBar->setFixedHeight(sizes->barHeight);
+        m_progressBar->setFixedHeight(sizes->barFixedHeight);
     layout->addWidget(m_progressBar);
     m_progressBar->installEventFilter(this);
     m_valueLabel = new QLabel;

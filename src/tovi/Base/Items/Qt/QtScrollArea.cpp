@@ -254,10 +254,9 @@ QString QtScrollArea::scrollBarStyleSheet(const AppearanceSetting* setting)
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{border: none; background: none;}"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{border: none; background: none;}");
     s_style = sheet.arg(QString::fromStdString(bar->backgroundColor.hex(true)),
-        QString::fromStdString(bar->handleColor.hex(true)), QString::number(bar->horizontalHeight),
-        QString::number(bar->horizontalHeight - 2), QString::number(bar->horizontalHandleMinimumWidth),
-        QString::number(bar->verticalWidth), QString::number(bar->verticalWidth - 2),
-        QString::number(bar->verticalHandleMinimumHeight));
+        QString::fromStdString(bar->handleColor.hex(true)), QString::number(bar->barHeight),
+        QString::number(bar->barHeight - 2), QString::number(bar->handleMinWidth), QString::number(bar->barWidth),
+        QString::number(bar->barWidth - 2), QString::number(bar->handleMinHeight));
     return s_style;
 }
 
