@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -293,12 +295,99 @@ TEST(QtToolbar, OutlivesItsToolbarItemUntilItGoes)
     auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
     view->setParent(&host);
     view->setGeometry(0, 0, 300, 90);
+    host.show();
+    // The look of every button view belongs to the toolbar's tree, which goes with the toolbar.
+    auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
     bar.root.reset();
     EXPECT_EQ(view->item(), nullptr);
-    host.show();
+    EXPECT_EQ(button->appearanceSetting(), nullptr);
     const QImage picture = view->grab().toImage();
     EXPECT_FALSE(picture.isNull());
+    const QPoint middle = button->rect().center();
+    QTest::mouseMove(button, middle);
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(view, QPoint(1, 1));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// Every view that a toolbar shows reads its look from the toolbar's tree, which a host may delete
+// while the views are shown: what the user does to them afterwards must read nothing that went.
+TEST(QtToolbar, EveryViewOfAGoneToolbarTakesInputWithoutReadingItsLook)
+{
+    const Info caption(L"caption", L"tip", L"");
+    // The styles whose settings have a look for texts and lists get them too.
+    for (const auto& [style, fields] : {std::pair {Style::MainToolbar, false}, std::pair {Style::BottomToolbar, false},
+             std::pair {Style::InputPanel, true}}) {
+        test::StyledToolbar bar(style);
+        Block* block = bar->addBlock();
+        block->addButton(EItemType::PushButton)->setInfo(&caption);
+        block->addButton(EItemType::CheckButton)->setInfo(&caption);
+        block->addCheck();
+        block->addProgressBar();
+        bar->addButton()->setInfo(&caption);
+        if (fields) {
+            block->addList();
+            block->addText();
+        } else {
+            block->addButton(EItemType::DropDownButton)->setInfo(&caption);
+            block->addButton(EItemType::ComboBoxButton)->setInfo(&caption);
+            block->addCheckList();
+            bar->addDropdownButton()->setInfo(&caption);
+        }
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 900, 90);
+        host.show();
+        const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+        bar.root.reset();
+        for (const QPointer<QWidget>& widget : QVector<QPointer<QWidget>>(widgets.begin(), widgets.end())) {
+            if (!widget || !widget->isVisible())
+                continue;
+            const QPoint middle = widget->rect().center();
+            QTest::mouseMove(widget, middle);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(widget, &enter);
+            if (widget)
+                QTest::mouseClick(widget, Qt::LeftButton, {}, middle);
+            for (bool on : {false, true}) {
+                if (widget)
+                    widget->setEnabled(on);
+                if (widget)
+                    widget->setVisible(on);
+            }
+            QEvent leave(QEvent::Leave);
+            if (widget)
+                QApplication::sendEvent(widget, &leave);
+        }
+        view->resize(400, 90);
+        EXPECT_FALSE(view->grab().toImage().isNull());
+        QApplication::processEvents();
+    }
+}
+
+// A view restyled while hidden applies its look when next shown; by then the look may have gone.
+TEST(QtToolbar, AViewRestyledWhileHiddenReadsNoGoneLookWhenShown)
+{
+    const Info caption(L"caption", L"tip", L"");
+    test::StyledToolbar bar(Style::InputPanel);
+    Block* block = bar->addBlock();
+    block->addButton(EItemType::PushButton)->setInfo(&caption);
+    block->addButton(EItemType::CheckButton)->setInfo(&caption);
+    block->addList();
+    block->addText();
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 600, 90);
+    host.show();
+    host.hide();
+    bar->changeAppearanceSetting([](AppearanceSetting* setting) { setting->setFontSize(setting->fontSize() + 2); });
+    bar.root.reset();
+    host.show();
+    EXPECT_FALSE(view->grab().toImage().isNull());
 }
 
 struct MouseRecorder : IItemEventHandler {
