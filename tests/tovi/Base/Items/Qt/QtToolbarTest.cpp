@@ -8,9 +8,12 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/NameValuePair.h>
+#include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
@@ -388,6 +391,26 @@ TEST(QtToolbar, AViewRestyledWhileHiddenReadsNoGoneLookWhenShown)
     bar.root.reset();
     host.show();
     EXPECT_FALSE(view->grab().toImage().isNull());
+}
+
+TEST(QtToolbar, AGridBlockOfAGoneToolbarFoldsWithoutReadingItsLook)
+{
+    test::StyledToolbar bar(Style::PanelNameValuePairs);
+    NameValuePairs* grid = bar->addNameValuePairs();
+    grid->addNameValuePairBlock(plix::makeOwner<Info>(L"Display"), true)->addCheck(plix::makeOwner<Info>(L"Row"));
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 300, 200);
+    grid->dumpContents();
+    host.show();
+    auto* block = view->findChild<QtNameValuePairBlock*>();
+    ASSERT_NE(block, nullptr);
+    auto* arrow = block->title()->findChild<QPushButton*>();
+    ASSERT_NE(arrow, nullptr);
+    bar.root.reset();
+    arrow->click();
+    EXPECT_TRUE(block->panel()->isHidden());
 }
 
 struct MouseRecorder : IItemEventHandler {
