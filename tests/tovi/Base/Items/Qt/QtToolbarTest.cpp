@@ -1,5 +1,6 @@
 #include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
+#include "support/Wait.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
@@ -19,6 +20,7 @@
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Base/TrashBin/Trash.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
@@ -291,28 +293,37 @@ TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
 
 TEST(QtToolbar, OutlivesItsToolbarItemUntilItGoes)
 {
-    test::StyledToolbar bar(Style::MainToolbar);
-    bar->addBlock()->addButton(EItemType::PushButton);
-    bar->addBlock()->addText();
-    QWidget host;
-    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
-    view->setParent(&host);
-    view->setGeometry(0, 0, 300, 90);
-    host.show();
-    // The look of every button view belongs to the toolbar's tree, which goes with the toolbar.
-    auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    bar.root.reset();
-    EXPECT_EQ(view->item(), nullptr);
-    EXPECT_EQ(button->appearanceSetting(), nullptr);
-    const QImage picture = view->grab().toImage();
-    EXPECT_FALSE(picture.isNull());
-    const QPoint middle = button->rect().center();
-    QTest::mouseMove(button, middle);
-    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
-    QTest::mouseMove(view, QPoint(1, 1));
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+    // A host deletes its toolbar at once, or hands it to the bin as the components do.
+    for (bool binned : {false, true}) {
+        test::StyledToolbar bar(Style::MainToolbar);
+        bar->addBlock()->addButton(EItemType::PushButton);
+        bar->addBlock()->addText();
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 300, 90);
+        host.show();
+        // The look of every button view belongs to the toolbar's tree, which goes with the toolbar.
+        auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        if (binned) {
+            const plix::WeakPtr<Toolbar> toolbar = bar.root.get();
+            Trash::deleteLater(bar.root);
+            TOVI_WAIT_FOR(!toolbar);
+        } else {
+            bar.root.reset();
+        }
+        EXPECT_EQ(view->item(), nullptr);
+        EXPECT_EQ(button->appearanceSetting(), nullptr);
+        const QImage picture = view->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QPoint middle = button->rect().center();
+        QTest::mouseMove(button, middle);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(view, QPoint(1, 1));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+    }
 }
 
 // Every view that a toolbar shows reads its look from the toolbar's tree, which a host may delete
