@@ -424,6 +424,43 @@ TEST(QtToolbar, AGridBlockOfAGoneToolbarFoldsWithoutReadingItsLook)
     EXPECT_TRUE(block->panel()->isHidden());
 }
 
+// A host may answer a click or a hover by deleting the toolbar that reported it.
+TEST(QtToolbar, AHostMayDeleteItsToolbarFromAButtonsClickOrHover)
+{
+    struct Deleter : IItemEventHandler {
+        plix::OwnerPtr<Toolbar>* root = nullptr;
+        bool onHover = false;
+        void onClicked(Item*) override { root->reset(); }
+        void onHovered(Item*, bool, void*) override
+        {
+            if (onHover)
+                root->reset();
+        }
+    };
+    for (bool onHover : {false, true}) {
+        test::StyledToolbar bar(Style::MainToolbar);
+        Deleter deleter;
+        deleter.root = &bar.root;
+        deleter.onHover = onHover;
+        bar->setEventHandler(&deleter);
+        bar->addBlock()->addButton(EItemType::PushButton);
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 300, 90);
+        host.show();
+        auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
+        ASSERT_NE(button, nullptr);
+        const QPoint middle = button->rect().center();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_FALSE(bar.root) << onHover;
+    }
+}
+
 struct MouseRecorder : IItemEventHandler {
     int presses = 0;
     int drags = 0;
