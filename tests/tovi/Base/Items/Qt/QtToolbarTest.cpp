@@ -7,12 +7,14 @@
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
@@ -459,6 +461,43 @@ TEST(QtToolbar, AHostMayDeleteItsToolbarFromAButtonsClickOrHover)
         QApplication::sendEvent(button, &leave);
         EXPECT_FALSE(bar.root) << onHover;
     }
+}
+
+// A board left open when its toolbar goes still takes the pointer, and closes on a press outside.
+TEST(QtToolbar, AnOpenBoardOfAGoneToolbarTakesInputUntilItCloses)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::StyledToolbar bar(Style::MainToolbar);
+    ButtonEx* button = bar->addDropdownButton();
+    button->assignInfo(Info(L"File"));
+    DropDownBoard* board = itemCast<ToolButton>(button)->dropDownBoard();
+    for (const wchar_t* caption : {L"Open", L"Save"}) {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, board);
+        row->assignInfo(Info(caption));
+        board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    }
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 300, 90);
+    host.show();
+    auto* opener = view->findChild<QtToolButton*>();
+    ASSERT_NE(opener, nullptr);
+    opener->popup();
+    QPointer<QtDropDownBoard> open = opener->dropDownBoard();
+    ASSERT_TRUE(open && open->isVisible());
+    bar.root.reset();
+    ASSERT_TRUE(open && open->isVisible());
+    for (auto* row : open->findChildren<QtButtonEx*>()) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        if (!open)
+            break;
+    }
+    if (open && open->isVisible())
+        QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(250, 80));
+    QApplication::processEvents();
 }
 
 struct MouseRecorder : IItemEventHandler {
