@@ -641,6 +641,90 @@ TEST_F(AppearanceStyle, EveryStyleFillsItsSettingFromThePalette)
         EXPECT_TRUE(seen[style]) << "style " << style << " has no probe";
 }
 
+TEST_F(AppearanceStyle, SubSettingsStartWithTheirOwnValues)
+{
+    const std::string white = "rgba(255, 255, 255, 255)";
+    const std::string grey = "rgba(200, 200, 200, 255)";
+    const std::string black = "rgba(0, 0, 0, 255)";
+    const std::string mist = "rgba(217, 221, 228, 255)";
+    const ButtonAppearanceSetting button;
+    EXPECT_EQ(colours(button) + "; " + frameOf(button),
+        "rgba(55, 63, 72, 255) " + white + " " + white + " rgba(89, 99, 112, 255) rgba(55, 63, 72, 255) / " + grey + " "
+            + grey + " " + grey + " " + grey + " " + grey + " / " + black + " " + black + " " + black + " " + black
+            + " " + black + "; icon 16 arrow 8, -1x-1, spacing 0, padding (0, 0, 0, 0), radius 2");
+    EXPECT_EQ(name(int(button.fontSize())) + " " + name(button.minWidth()) + "x" + name(button.minHeight()) + " "
+            + name(button.maxWidth()) + "x" + name(button.maxHeight()) + " border " + name(button.borderWidth())
+            + " constraint " + name(int(button.sizeConstraint())) + " policies "
+            + name(int(button.horizontalSizePolicy())) + "/" + name(int(button.verticalSizePolicy())) + " align "
+            + name(button.textAliginment()) + " alpha " + name(button.disabledAlphaValue()),
+        "12 1x1 -1x-1 border 1 constraint 2 policies 1/1 align 132 alpha 76");
+
+    const DropDownBoardAppearanceSetting board;
+    EXPECT_EQ(boardOf(board) + ", max " + name(board.maxWidth()) + "x" + name(board.maxHeight()) + ", least "
+            + name(board.minimumHeight()),
+        "-1x-1, spacing 0, padding (0, 0, 0, 0), rgba(0, 0, 0, 0) on rgba(0, 0, 0, 0), max -1x-1, least -1");
+
+    const DropdownMenuAppearanceSetting menu;
+    EXPECT_EQ(name(menu.backgroundColor) + " " + name(menu.hoveredBackgroundColor) + " "
+            + name(menu.iconBackgroundColor) + " " + name(menu.textColor) + " " + name(menu.separatorColor),
+        white + " " + mist + " " + white + " none " + mist);
+    EXPECT_EQ(name(Region {menu.leftMargin, menu.topMargin, menu.rightMargin, menu.bottomMargin}) + " spacing "
+            + name(menu.spacing) + " icon " + name(menu.iconSize) + " at " + name(menu.iconOffset) + ", "
+            + name(menu.minimumWidth) + "x" + name(menu.itemHeight) + ", separator " + name(menu.separatorHeight),
+        "(4, 4, 0, 4) spacing 4 icon 16 at 2, 116x24, separator 1");
+
+    const ViewTabbarAppearanceSetting tabs;
+    EXPECT_EQ(name(tabs.contentsMargins) + " spacing " + name(tabs.spacing) + " between " + name(tabs.tabSpacing)
+            + " icon " + name(tabs.iconSize) + " close padding " + name(tabs.closeButtonPadding) + " "
+            + name(tabs.tabColor),
+        "(4, 6, 4, 6) spacing 8 between 0 icon 16 close padding 2 none");
+
+    const TreeViewAppearanceSetting tree;
+    EXPECT_EQ(treeColours(tree) + "; " + name(tree.outlineColor()) + " " + name(tree.activedColor()) + " "
+            + name(tree.leafColor()),
+        white + " " + grey + " " + white + " " + black + " rgba(231, 242, 255, 255) rgba(192, 218, 249, 255) "
+            + "rgba(231, 242, 255, 255) rgba(192, 218, 249, 255); rgba(89, 99, 112, 255) " + mist + " " + white);
+    EXPECT_EQ(name(tree.iconSize()) + "/" + name(tree.leafIconSize()) + " indent " + name(tree.indentation())
+            + " least " + name(tree.minimumViewWidth()) + "x" + name(tree.minimumViewHeigth()) + " font "
+            + name(tree.fontSize()) + " rows " + name(tree.rowHeight()) + "/" + name(tree.leafRowHeight()),
+        "16/16 indent 16 least 160x240 font 12 rows 32/32");
+
+    const NameValuePairsAppearanceSetting pairs;
+    EXPECT_EQ(name(pairs.iconSize()) + " label " + name(pairs.minimumLabelWidth()) + " font " + name(pairs.fontSize())
+            + "/" + name(pairs.titleFontSize()) + " row " + name(pairs.rowMinimumHeight()) + " spacing "
+            + name(pairs.spacing()) + "/" + name(pairs.groupSpacing()) + "/" + name(pairs.titleSpacing()) + " margin "
+            + name(pairs.titleMargin()) + " " + name(pairs.backgroundColor()) + " " + name(pairs.textColor()) + " "
+            + name(pairs.arrowIconHoverColor()) + " block " + name(pairs.spacingBetweenControlsInBlock()) + " "
+            + name(pairs.fixedSizeOfButtonInBlock().width) + "x" + name(pairs.fixedSizeOfButtonInBlock().height)
+            + " value " + name(pairs.valueColumnMinimumWidth()) + " align " + name(int(pairs.alignmentFlag())),
+        "16 label 90 font 12/12 row 24 spacing 6/8/2 margin 6 rgba(250, 250, 250, 255) " + black
+            + " rgba(248, 196, 171, 255) block 4 16x16 value 10 align 32");
+
+    const FamilyTypesAppearanceSetting familyTypes;
+    EXPECT_EQ(
+        name(familyTypes.boardWidth()) + "x" + name(familyTypes.boardHeight()) + " " + name(familyTypes.spacing()),
+        "-1x355 2");
+    const SearchBoxAppearanceSetting search;
+    EXPECT_EQ(searchBoxOf(search) + " icon " + name(search.iconSize()) + " font " + name(int(search.fontSize())),
+        "-1x20, " + grey + " none none icon 16 font 10");
+    const ListAppearanceSetting listStart;
+    EXPECT_EQ(name(listStart.minimumWidth) + "x" + name(listStart.minimumHeight) + " radius "
+            + name(listStart.borderRadius) + " border " + name(listStart.borderWidth) + " "
+            + flag(listStart.usesListView) + " " + listColours(listStart),
+        "50x24 radius 2 border 1 false none none none none");
+    EXPECT_EQ(textOf(TextAppearanceSetting()), "0x0 radius 0 bordered: none, none, none, none, none, none");
+    const ColorControlAppearanceSetting colorControl;
+    EXPECT_EQ(name(colorControl.iconSize) + " font " + name(colorControl.fontSize) + " " + name(colorControl.width)
+            + "x" + name(colorControl.height) + " radius " + name(colorControl.borderRadius) + " "
+            + name(colorControl.backgroundColor()) + " " + name(colorControl.hoverColor()) + " "
+            + name(colorControl.borderColor()) + " " + name(colorControl.textColor()),
+        "16 font 12 -1x24 radius 2 " + white + " " + white + " " + mist + " " + black);
+    const ScrollbarAppearanceSetting scrollbar;
+    EXPECT_EQ(name(scrollbar.backgroundColor) + " " + name(scrollbar.handleColor) + " " + name(scrollbar.barWidth) + " "
+            + name(scrollbar.handleMinHeight) + " " + name(scrollbar.barHeight) + " " + name(scrollbar.handleMinWidth),
+        "PanelM Line02 8 20 8 20");
+}
+
 TEST_F(AppearanceStyle, RestylingTakesTheNewThemeIntoTheSameSubSettings)
 {
     AppearanceSetting setting(Style::MainToolbar);
