@@ -8,6 +8,7 @@
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -183,6 +184,9 @@ void Component::onButtonAdded(ButtonControl* control, const std::wstring& key, B
     button->setUserData(plix::Any(key));
     button->setIsRecordUI(false);
     control->subscribe(button);
+    // Nothing is told while the file is read: the host might answer by taking this toolbar down.
+    if (const auto* check = itemCast<CheckButton>(button))
+        control->adoptCheckedState(check->isChecked());
 }
 
 Item* Component::searchItem(EItemType type, const std::function<bool(const Item*)>& accept) const

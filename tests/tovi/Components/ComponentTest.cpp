@@ -5,10 +5,13 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -74,6 +77,14 @@ public:
     }
     int runs = 0;
     std::function<void()> action;
+};
+
+/// A command with a check state that notes every change of it that it hears, as "on" or "off".
+class Toggle : public Command {
+public:
+    explicit Toggle(const wchar_t* key) : Command(key, key) { }
+    void onChecked(bool checked) override { heard.push_back(checked ? "on" : "off"); }
+    std::vector<std::string> heard;
 };
 
 /// Collects the platform's log lines while it lives and passes every record on.
@@ -157,6 +168,42 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     panel.rawToolbar()->eventDispatcher()->onClicked(bound);
     EXPECT_EQ(save.runs, 1);
     EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(ComponentTest, ACheckRowTellsItsCommandOfEveryTickFromTheFirstOn)
+{
+    Toggle grid(L"CmpGrid");
+    Toggle snap(L"CmpSnap");
+    Toggle rulers(L"CmpRulers");
+    Panel panel(L"CmpChecks", toolbarFile(R"(<Toolbar><Block>
+        <DropdownMenuEntry ID="CmpGrid" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="False"/>
+        <DropdownMenuEntry ID="CmpSnap" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="True"/>
+        <DropdownMenuEntry ID="CmpRulers" WantToMarkTheSelected="True" SupportMultiSelection="True"/>
+      </Block></Toolbar>)"));
+    m_area->setArrangementAreaContent(&panel);
+    Block* block = nth<Block>(panel.rawToolbar(), 0);
+    ASSERT_TRUE(block);
+
+    // The state a row starts with, from its file or unticked without one, is its command's.
+    const std::vector<std::pair<Toggle*, bool>> rows {{&grid, false}, {&snap, true}, {&rulers, false}};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto [command, first] = rows[index];
+        SCOPED_TRACE(index);
+        auto* row = nth<CheckButton>(block, static_cast<int>(index));
+        ASSERT_TRUE(row && row->qtItem());
+        EXPECT_EQ(row->isChecked(), first);
+        EXPECT_EQ(command->buttonControl()->isChecked(), first);
+        command->heard.clear();
+
+        QWidget* view = row->qtItem()->castQWidget();
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+        EXPECT_EQ(command->heard,
+            first ? (std::vector<std::string> {"off", "on"}) : (std::vector<std::string> {"on", "off"}));
+        EXPECT_EQ(command->runs, 2);
+        EXPECT_EQ(command->buttonControl()->isChecked(), first);
+        EXPECT_EQ(row->isChecked(), first);
+    }
 }
 
 TEST_F(ComponentTest, BuildsItsToolbarOnceAndAnEmptyOneWhenThereIsNoFile)

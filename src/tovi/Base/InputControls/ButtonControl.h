@@ -65,6 +65,10 @@ public:
     void click(const ButtonControlAdpatation* source);
     /// Stores a changed toggle state, then tells the handler and every button but `source`.
     void setChecked(bool checked, const ButtonControlAdpatation* source);
+    /// Takes the state that a check button bound to the command already shows, telling nobody:
+    /// its first state, from its toolbar file. The box's next change is then the command's too,
+    /// and reaches the handler.
+    void adoptCheckedState(bool checked) { m_checked = checked; }
     /// Relays: every button but `source` copies what it needs; the control keeps nothing.
     void setButtonInfo(const Info& info, const ButtonControlAdpatation* source);
     void setCustomizeArrowIconInfo(const Info& info, const ButtonControlAdpatation* source);
