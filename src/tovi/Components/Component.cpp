@@ -185,8 +185,8 @@ void Component::onButtonAdded(ButtonControl* control, const std::wstring& key, B
     button->setIsRecordUI(false);
     control->subscribe(button);
     // Nothing is told while the file is read: the host might answer by taking this toolbar down.
-    if (const auto* check = itemCast<CheckButton>(button))
-        control->adoptCheckedState(check->isChecked());
+    if (auto* check = itemCast<CheckButton>(button))
+        check->showChecked(control->bindCheckState(check->isChecked()));
 }
 
 Item* Component::searchItem(EItemType type, const std::function<bool(const Item*)>& accept) const

@@ -175,35 +175,47 @@ TEST_F(ComponentTest, ACheckRowTellsItsCommandOfEveryTickFromTheFirstOn)
     Toggle grid(L"CmpGrid");
     Toggle snap(L"CmpSnap");
     Toggle rulers(L"CmpRulers");
+    Toggle axes(L"CmpAxes");
+    // A state the host set before the toolbar was built is the one the box shows.
+    axes.buttonControl()->setChecked(true, nullptr);
     Panel panel(L"CmpChecks", toolbarFile(R"(<Toolbar><Block>
         <DropdownMenuEntry ID="CmpGrid" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="False"/>
         <DropdownMenuEntry ID="CmpSnap" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="True"/>
         <DropdownMenuEntry ID="CmpRulers" WantToMarkTheSelected="True" SupportMultiSelection="True"/>
+        <DropdownMenuEntry ID="CmpAxes" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="False"/>
       </Block></Toolbar>)"));
     m_area->setArrangementAreaContent(&panel);
-    Block* block = nth<Block>(panel.rawToolbar(), 0);
-    ASSERT_TRUE(block);
+    const auto row = [&](int index) { return nth<CheckButton>(nth<Block>(panel.rawToolbar(), 0), index); };
 
-    // The state a row starts with, from its file or unticked without one, is its command's.
-    const std::vector<std::pair<Toggle*, bool>> rows {{&grid, false}, {&snap, true}, {&rulers, false}};
+    const std::vector<std::pair<Toggle*, bool>> rows {{&grid, false}, {&snap, true}, {&rulers, false}, {&axes, true}};
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto [command, first] = rows[index];
         SCOPED_TRACE(index);
-        auto* row = nth<CheckButton>(block, static_cast<int>(index));
-        ASSERT_TRUE(row && row->qtItem());
-        EXPECT_EQ(row->isChecked(), first);
+        CheckButton* check = row(static_cast<int>(index));
+        ASSERT_TRUE(check && check->qtItem());
+        EXPECT_EQ(check->isChecked(), first);
         EXPECT_EQ(command->buttonControl()->isChecked(), first);
-        command->heard.clear();
+        EXPECT_TRUE(command->heard.empty());
 
-        QWidget* view = row->qtItem()->castQWidget();
+        QWidget* view = check->qtItem()->castQWidget();
         for (int click = 0; click < 2; ++click)
             QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
         EXPECT_EQ(command->heard,
             first ? (std::vector<std::string> {"off", "on"}) : (std::vector<std::string> {"on", "off"}));
         EXPECT_EQ(command->runs, 2);
         EXPECT_EQ(command->buttonControl()->isChecked(), first);
-        EXPECT_EQ(row->isChecked(), first);
+        EXPECT_EQ(check->isChecked(), first);
     }
+
+    // A toolbar built again shows the state the user gave the command, not the file's.
+    QWidget* view = row(0)->qtItem()->castQWidget();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    grid.heard.clear();
+    m_area->disconnectFromArrangementAreaContent();
+    m_area->setArrangementAreaContent(&panel);
+    EXPECT_TRUE(row(0)->isChecked());
+    EXPECT_TRUE(grid.buttonControl()->isChecked());
+    EXPECT_TRUE(grid.heard.empty());
 }
 
 TEST_F(ComponentTest, BuildsItsToolbarOnceAndAnEmptyOneWhenThereIsNoFile)
