@@ -7,6 +7,7 @@
 #include <tovi/Base/InputControls/ColorInputControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
 #include <tovi/Base/InputControls/WidgetAgentControl.h>
+#include <tovi/Base/Items/WidgetAgent.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST(WidgetAgentControl, HandsItsWidgetOnOnceAndNeverDeletesIt)
         EXPECT_EQ(control.qtWidget(), nullptr);
     }
     widget.setObjectName(QStringLiteral("still here"));
+}
+
+TEST(WidgetAgentControl, AWidgetTheHostDeletedBeforeItWasHandedOnIsNotHandedOn)
+{
+    auto* widget = new QWidget;
+    plix::OwnerPtr<Info> info;
+    WidgetAgentControl control(nullptr, widget, info, true);
+    delete widget;
+    EXPECT_EQ(control.qtWidget(), nullptr);
+    EXPECT_EQ(control.takeAwayQtWidget(), nullptr);
+
+    // The item that took a widget over forgets it too once the host deletes it.
+    auto* shown = new QWidget;
+    WidgetAgent agent(nullptr);
+    agent.setQtWidget(shown);
+    delete shown;
+    EXPECT_EQ(agent.qtWidget(), nullptr);
+    EXPECT_EQ(agent.takeAwayQtWidget(), nullptr);
 }
 
 TEST(CheckGroupControl, KeepsItsBoxesAndCurrentStatuses)
