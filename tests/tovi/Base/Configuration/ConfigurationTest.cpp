@@ -292,6 +292,40 @@ TEST(ConfigurationFolder, IsTheAnswerOfTheLastHandlerAskedWithASlashAppended)
     EXPECT_EXIT(answerTheFolderTwiceAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
+/// A handler that reads the folder while it is being asked for it. Ends the process with 0 when
+/// the handler heard the shipped folder, the folder is the handler's answer and it was asked once.
+[[noreturn]] void askForTheFolderInsideTheAnswerAndExit()
+{
+    struct Answer : tovi::INotificationCenterEventHandler {
+        int asked = 0;
+        std::wstring heard;
+        void onEvent(tovi::INotificationCenterEventArgs* args) override
+        {
+            auto* question = args ? static_cast<tovi::ConfigurationsEventArgs*>(
+                                 args->QueryObject(tovi::ConfigurationsEventArgs::ClassType()))
+                                  : nullptr;
+            if (!question)
+                return;
+            ++asked;
+            heard = Configuration::directory();
+            question->setConfigurationsDirectory(L"/answered/");
+        }
+    } answer;
+    tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, &answer);
+    const std::wstring folder = Configuration::directory();
+    tovi::NotificationCenter::get()->unsubscribe(tovi::ENotificationChannel::eOutput, &answer);
+    std::fprintf(stderr, "folder %ls, heard %ls, asked %d\n", folder.c_str(), answer.heard.c_str(), answer.asked);
+    std::fflush(stderr);
+    std::_Exit(
+        folder == L"/answered/" && answer.heard == Configuration::defaultDirectory() && answer.asked == 1 ? 0 : 1);
+}
+
+TEST(ConfigurationFolder, AHandlerThatReadsTheFolderWhileAskedHearsTheShippedOneAndIsAskedOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(askForTheFolderInsideTheAnswerAndExit(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ConfigurationFolder, DefaultsToTheShippedFilesAndIsFixedOnce)
 {
     const std::wstring folder = Configuration::defaultDirectory();
