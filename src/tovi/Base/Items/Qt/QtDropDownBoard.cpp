@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
@@ -516,6 +517,15 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_open = false;
     watchApplication(false);
     allowResizeSticks(true);
+    // The event that closed the board from the filter is still on its way to its receiver, which
+    // a host that hears of the closing may delete: it hears once that event has been delivered.
+    if (m_filtering) {
+        QTimer::singleShot(0, this, [this] {
+            if (DropDownBoard* board = item())
+                board->onClosed();
+        });
+        return;
+    }
     // Last: the item may report to host code, after which nothing here is assumed alive.
     if (DropDownBoard* board = item())
         board->onClosed();
@@ -589,8 +599,11 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (close)
+    if (close) {
+        m_filtering = true;
         closeBoard();
+        m_filtering = false;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,10 +5,12 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
@@ -209,6 +211,35 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
     QTest::keyClick(&elsewhere, Qt::Key_Tab);
     EXPECT_TRUE(view->isVisible());
     view->hide();
+}
+
+TEST(QtDropDownBoard, AHostMayDeleteThePressedWidgetWhenItHearsThatThePressClosedTheBoard)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckListButton owner(&root);
+    DropDownBoard* board = owner.dropDownBoard();
+    auto* elsewhere = new QWidget;
+    elsewhere->setGeometry(700, 500, 100, 100);
+    elsewhere->show();
+    struct Host : IItemEventHandler {
+        QWidget* doomed = nullptr;
+        void onCheckStatusChanged(DropDownBoard*, const std::vector<bool>&) override
+        {
+            delete doomed;
+            doomed = nullptr;
+        }
+    } host;
+    host.doomed = elsewhere;
+    root.setEventHandler(&host);
+    QtDropDownBoard view(board, root.appearanceSetting()->dropDownBoardAppearanceSetting(), nullptr);
+    view.popup(100, 100);
+    // A check-list board reports its ticks when it closes; the press that closed it reaches its
+    // widget before the host hears of it.
+    QTest::mouseClick(elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.doomed; }));
 }
 
 TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)
