@@ -125,6 +125,30 @@ TEST_F(TableTest, RebuildsOnlyWhileShownAndOnePassAtATime)
     EXPECT_NE(view.cellWidget(1, 1)->findChild<QAbstractButton*>(), nullptr) << "the new cell is shown";
 }
 
+TEST_F(TableTest, AShownViewOutlivesItsTableUntilItGoes)
+{
+    auto table = std::make_unique<Table>();
+    addColumns(*table, {L"", L"A", L"B"});
+    table->setButtonCountOnRowTableHeader(1);
+    TableRow* row = table->addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    TableRow* child = row->addTableRow(infoOf(L"Child"));
+    child->addCell(plix::OwnerPtr<Item>(new Text(child)));
+    row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    QtTable view(table.get());
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    table.reset();
+    test::tolerateDiagnostic("row为空");
+    test::tolerateDiagnostic("table为空");
+    // Presses on the row header's buttons and on a check cell read no look of the table that went.
+    for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+        QTest::mouseClick(button, Qt::LeftButton);
+    view.resize(500, 300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(TableTest, LaysCellsOutAfterTheRowHeaderAndFillsTheRestWithInertItems)
 {
     Table table;
