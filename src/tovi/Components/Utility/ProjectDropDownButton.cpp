@@ -11,6 +11,7 @@
 #include <plix/Translator.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovi {
 namespace {
@@ -155,12 +156,21 @@ void ProjectDropDownButton::onShown(IDisplayManager& manager, IProjectDisplay* p
     if (!manager.isShowingAllProjects()) {
         const int row = indexOf(project);
         setCustomizeArrowPathforIndexOfButton(row, kCheckedRowIcon);
-        selectMenuItem(row);
+        showChosen(row);
     }
     // A project shown while all are shown keeps the show-all row chosen. Switching show-all on here
     // would undo the pick of a single project, whose answer is this very event.
     if (m_showAllRowPresent && manager.isShowingAllProjects())
-        selectMenuItem(showAllRow());
+        showChosen(showAllRow());
+}
+
+void ProjectDropDownButton::showChosen(int row)
+{
+    // A board clicks the row it is told to select, and the click comes back as a check change and
+    // a pick; the host has told us already, or is telling us now.
+    const bool before = std::exchange(m_showingChosen, true);
+    selectMenuItem(row);
+    m_showingChosen = before;
 }
 
 void ProjectDropDownButton::onClosed(IDisplayManager& manager, IProjectDisplay* project)
@@ -172,7 +182,7 @@ void ProjectDropDownButton::onClosed(IDisplayManager& manager, IProjectDisplay* 
 
     if (m_projects.size() == 1 && m_showAllRowPresent) {
         if (manager.isShowingAllProjects())
-            selectMenuItem(0);
+            showChosen(0);
         removeMenuItem(1);
         m_showAllRowPresent = false;
     }
@@ -187,8 +197,9 @@ int ProjectDropDownButton::indexOf(const IProjectDisplay* project) const
 
 void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
 {
-    if (!checked)
+    if (!checked || m_showingChosen)
         return;
+    m_rowAskedByCheck = -1;
     IDisplayManager* manager = m_projects.empty() ? nullptr : m_projects.front()->displayManager();
     TOVI_CHECK(manager, "Failed to get the display manager!", return );
     TOVI_CHECK(row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
@@ -208,18 +219,24 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
             continue;
         }
         if (position++ == row) {
+            m_rowAskedByCheck = row;
             project->setActive(true);
             break;
         }
     }
-    selectMenuItem(row);
+    showChosen(row);
 }
 
 void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
 {
+    if (m_showingChosen)
+        return;
+    // A click that checked the row has asked the host through the check change, just before.
+    if (std::exchange(m_rowAskedByCheck, -1) == row)
+        return;
     // The row of the project already shown stays checked when it is clicked, so no check change
     // reports it; it is a pick all the same, which matters where the views are not on screen,
-    // as on the welcome page. Like every pick, it reaches a host that may be told more than once.
+    // as on the welcome page.
     IProjectDisplay* project = row >= 0 && row < showAllRow() ? m_projects[std::size_t(row)] : nullptr;
     if (project && project->isActive())
         project->setActive(true);
