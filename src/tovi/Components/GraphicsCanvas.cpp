@@ -21,7 +21,12 @@
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <drox/DroxDocSessionData.h>
+#include <plix/StringUtil.h>
+#include <plix/UiDocumentViewManager.h>
+
 #include <algorithm>
+#include <sstream>
 
 namespace tovi {
 namespace {
@@ -364,7 +369,39 @@ bool GraphicsCanvas::isProjectClosing(const IAssetDisplay* assetDisplay) const
     return project && project->isClosing();
 }
 
-void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne() { }
+void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne()
+{
+    // While a profile view of the current document is being customised, the product model keeps
+    // the view that was active before; once the canvas has no view left, that one comes back.
+    // A host without documents, views or that memory has nothing to bring back.
+    using Store = drox::IDroxDocSessionData;
+    plix::IUiDocumentViewManager* manager = plix::IUiDocumentViewManager::Get();
+    plix::IUiDocument* document = manager ? manager->GetCurrentUiDocument() : nullptr;
+    plix::IDocument* model = document ? document->GetDocument() : nullptr;
+    Store* store = model ? Store::GetInstance() : nullptr;
+    if (!store)
+        return;
+    const std::wstring id = model->GetIdentifier();
+    if (!store->GetBool(id, Store::kCustomizeProfileViewStateKey))
+        return;
+    const std::wstring previous = store->GetText(id, Store::kPreActiveUiViewKey);
+    if (previous.empty())
+        return;
+    int viewId = 0;
+    std::wistringstream(plix::StringUtil::TrimSpace(previous)) >> viewId;
+    plix::IUiView* view = manager->GetUiViewById(viewId);
+    if (!view)
+        return;
+    const std::vector<plix::IUiView*> views = document->GetUiViews();
+    if (std::find(views.begin(), views.end(), view) == views.end())
+        return;
+    store->RemoveValue(id, Store::kCustomizeProfileViewStateKey, false);
+    store->RemoveValue(id, Store::kPreActiveUiViewKey, true);
+    // The store is the host's: the view is looked up again after it has had its say.
+    manager = plix::IUiDocumentViewManager::Get();
+    if (plix::IUiView* again = manager ? manager->GetUiViewById(viewId) : nullptr)
+        manager->ActivateUiView(again, false);
+}
 
 bool GraphicsCanvas::isConnectedInIsolatedWindow() const
 {

@@ -90,8 +90,12 @@ public:
     void onEvent(INotificationCenterEventArgs* args) override;
 
 protected:
-    /// After the last view closed. A platform that records the previously active view of the
-    /// current document re-activates it here; this platform keeps no such record, so nothing happens.
+    /// After the last view closed: while a profile view of the current document is being
+    /// customised (a flag in the product model's per-document store, `drox::IDroxDocSessionData`),
+    /// the view that was active in the document before it, by the id the store keeps, is activated
+    /// again through `plix::IUiDocumentViewManager`, and both values are forgotten. Nothing happens
+    /// when either service is missing, or the document, the flag, the id or that view of the
+    /// current document.
     void activateAnotherAssetDisplayBeforeDeactivateOne();
     bool isProjectClosing(const IAssetDisplay* assetDisplay) const;
 
