@@ -285,6 +285,27 @@ TEST_F(ProjectDropDownButtonTest, OneClickOnARowAsksTheHostOnceAndItsAnswerNotAg
     EXPECT_EQ(clicks.checked, 0);
 }
 
+TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletedUntoldIsPassedOver)
+{
+    open(L"A");
+    open(L"B");
+    projects.pop_back();  // the host deletes B and does not say so
+    takeHostLog();
+
+    TOVI_EXPECT_WARNING("display为空");
+    click(1);
+    EXPECT_TRUE(takeHostLog().empty());
+    click(0);
+    EXPECT_EQ(takeHostLog(), (Log {"A active"}));
+
+    // Closing another project takes B's row away with the show-all row.
+    FakeProject* a = projects.front().get();
+    takeBoardLog();
+    send(Kind::Closed, a);
+    projects.pop_front();
+    EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "remove 0", "remove 0"}));
+}
+
 TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)
 {
     open(L"A");
