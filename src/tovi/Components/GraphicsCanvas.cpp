@@ -88,7 +88,8 @@ GraphicsCanvas* GraphicsCanvas::get()
 
 IAssetDisplay* GraphicsCanvas::assetDisplayById(const std::string& id) const
 {
-    for (IAssetDisplay* one : m_assetDisplays) {
+    for (const plix::WeakPtr<IAssetDisplay>& entry : m_assetDisplays) {
+        IAssetDisplay* one = entry.get();
         TOVI_CHECK(one, "one为空", continue);
         if (one->id() == id)
             return one;
@@ -96,17 +97,44 @@ IAssetDisplay* GraphicsCanvas::assetDisplayById(const std::string& id) const
     return nullptr;
 }
 
+std::list<IAssetDisplay*> GraphicsCanvas::assetDisplayList() const
+{
+    std::list<IAssetDisplay*> views;
+    for (const plix::WeakPtr<IAssetDisplay>& entry : m_assetDisplays) {
+        if (IAssetDisplay* one = entry.get())
+            views.push_back(one);
+    }
+    return views;
+}
+
+void GraphicsCanvas::forgetDeleted()
+{
+    m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) {
+        TOVI_CHECK(entry, "display为空", return true);
+        return false;
+    });
+}
+
+GraphicsCanvas::Listed::iterator GraphicsCanvas::listed(const IAssetDisplay* assetDisplay)
+{
+    return std::find_if(
+        m_assetDisplays.begin(), m_assetDisplays.end(), [assetDisplay](const plix::WeakPtr<IAssetDisplay>& entry) {
+            return assetDisplay && entry.get() == assetDisplay;
+        });
+}
+
 void GraphicsCanvas::transfer(
     GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext)
 {
     TOVI_CHECK(target && assetDisplay && m_qtCanvas && target->m_qtCanvas, kFailedToTransfer, return );
     auto found = std::find_if(m_assetDisplays.begin(), m_assetDisplays.end(),
-        [&](IAssetDisplay* one) { return one && one->id() == assetDisplay->id(); });
+        [&](const plix::WeakPtr<IAssetDisplay>& one) { return one && one->id() == assetDisplay->id(); });
     TOVI_CHECK(found != m_assetDisplays.end(), kFailedToTransfer, return );
-    IAssetDisplay* moved = *found;
+    IAssetDisplay* moved = found->get();
     m_assetDisplays.erase(found);
     // A target that lists the view already (a project shown again meanwhile) keeps one entry.
-    target->m_assetDisplays.remove(moved);
+    if (auto again = target->listed(moved); again != target->m_assetDisplays.end())
+        target->m_assetDisplays.erase(again);
 
     if (!showNext)
         show(nullptr);
@@ -117,7 +145,7 @@ void GraphicsCanvas::transfer(
     else
         TOVI_WARN("The program should not reach here!");
 
-    target->m_assetDisplays.push_back(moved);
+    target->m_assetDisplays.emplace_back(moved);
     if (target->m_assetDisplays.size() > 1 && !target->shows(moved))
         return;
     target->show(moved);
@@ -127,7 +155,8 @@ void GraphicsCanvas::dropAssetDisplaysOf(const IProjectDisplay* project)
 {
     if (!project)
         return;
-    m_assetDisplays.remove_if([project](IAssetDisplay* one) { return one && one->projectDisplay() == project; });
+    m_assetDisplays.remove_if(
+        [project](const plix::WeakPtr<IAssetDisplay>& one) { return one && one->projectDisplay() == project; });
     showNoneUnlessListed();
 }
 
@@ -251,6 +280,7 @@ void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
 
 void GraphicsCanvas::onEvent(INotificationCenterEventArgs* args)
 {
+    forgetDeleted();
     visitDisplayEvent(args, [this](auto* event) { handleEvent(event); });
 }
 
@@ -258,7 +288,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
 {
     IAssetDisplay* view = args ? args->assetDisplay() : nullptr;
     TOVI_CHECK(view, kFailedToHandle, return );
-    auto found = std::find(m_assetDisplays.begin(), m_assetDisplays.end(), view);
+    auto found = this->listed(view);
     const bool listed = found != m_assetDisplays.end();
 
     switch (args->type()) {
@@ -268,7 +298,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
             return;
         // A view shown in a window of its own is open already.
         TOVI_CHECK(!listed && !isHeldInIsolatedWindow(view), kFailedToHandle, return );
-        m_assetDisplays.push_back(view);
+        m_assetDisplays.emplace_back(view);
         return;
     case AssetDisplayEventArgs::EType::Activated:
         if (!listed)
@@ -288,7 +318,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
             return;
         if (m_assetDisplays.empty())
             activateAnotherAssetDisplayBeforeDeactivateOne();
-        else if (IAssetDisplay* last = m_assetDisplays.back())
+        else if (IAssetDisplay* last = m_assetDisplays.back().get())
             last->activate();
         return;
     default:
@@ -307,7 +337,8 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         return;
 
     if (!manager->isShowingAllProjects()) {
-        m_assetDisplays.remove_if([](IAssetDisplay* one) {
+        m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) {
+            IAssetDisplay* one = entry.get();
             TOVI_CHECK(one, "display为空", return false);
             IProjectDisplay* project = one->projectDisplay();
             return project && !project->isActive();
@@ -322,10 +353,9 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         std::list<IAssetDisplay*> views = project->assetDisplayList();
         // A repeated event, or a view in a window of its own, must not be listed twice.
         views.remove_if([this](IAssetDisplay* one) {
-            return !one || std::find(m_assetDisplays.begin(), m_assetDisplays.end(), one) != m_assetDisplays.end()
-                || isHeldInIsolatedWindow(one);
+            return !one || listed(one) != m_assetDisplays.end() || isHeldInIsolatedWindow(one);
         });
-        m_assetDisplays.splice(m_assetDisplays.begin(), views);
+        m_assetDisplays.insert(m_assetDisplays.begin(), views.begin(), views.end());
     }
 }
 
@@ -340,10 +370,13 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
     case ProjectDisplayEventArgs::EType::Activated:
         if (manager->isShowingAllProjects() || isConnectedInIsolatedWindow())
             return;
-        m_assetDisplays = project->assetDisplayList();
+        m_assetDisplays.clear();
+        for (IAssetDisplay* one : project->assetDisplayList())
+            m_assetDisplays.emplace_back(one);
         // A view shown in a window of its own stays that window's: listed here too, its next
         // activation would pull its widget into this canvas.
-        m_assetDisplays.remove_if([this](IAssetDisplay* one) { return isHeldInIsolatedWindow(one); });
+        m_assetDisplays.remove_if(
+            [this](const plix::WeakPtr<IAssetDisplay>& one) { return isHeldInIsolatedWindow(one.get()); });
         showNoneUnlessListed();
         return;
     case ProjectDisplayEventArgs::EType::Deactivated:
@@ -438,8 +471,8 @@ void GraphicsCanvas::showNoneUnlessListed()
 {
     if (!m_qtCanvas || !m_qtCanvas->viewWidget())
         return;
-    for (IAssetDisplay* one : m_assetDisplays)
-        if (shows(one))
+    for (const plix::WeakPtr<IAssetDisplay>& one : m_assetDisplays)
+        if (shows(one.get()))
             return;
     show(nullptr);
 }

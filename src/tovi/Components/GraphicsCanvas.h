@@ -5,6 +5,7 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <cstdint>
 #include <list>
@@ -45,8 +46,8 @@ public:
     /// The main canvas, or null.
     static GraphicsCanvas* get();
 
-    /// A copy of the views, in activation order.
-    std::list<IAssetDisplay*> assetDisplayList() const { return m_assetDisplays; }
+    /// The views, in activation order. A view the host deleted without closing it is left out.
+    std::list<IAssetDisplay*> assetDisplayList() const;
     /// The first view whose id equals `id` byte for byte, or null.
     IAssetDisplay* assetDisplayById(const std::string& id) const;
     /// Moves `assetDisplay` into `target`. With `showNext`, this canvas shows `next` (or none when
@@ -114,7 +115,13 @@ private:
     /// Whether the view is shown by a canvas of an isolated window of this canvas's desktop.
     bool isHeldInIsolatedWindow(const IAssetDisplay* assetDisplay) const;
 
-    std::list<IAssetDisplay*> m_assetDisplays;
+    using Listed = std::list<plix::WeakPtr<IAssetDisplay>>;
+    Listed::iterator listed(const IAssetDisplay* assetDisplay);
+    /// Drops the entries of views the host deleted without closing them, with a warning each.
+    void forgetDeleted();
+
+    /// Weak: a host may delete a view without closing it, and the entry is then passed over.
+    Listed m_assetDisplays;
     plix::OwnerPtr<QtGraphicsCanvas> m_qtCanvas;
 };
 

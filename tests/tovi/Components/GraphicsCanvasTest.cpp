@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <utility>
@@ -125,6 +126,24 @@ TEST_F(GraphicsCanvasTest, ViewsFollowOpenActivateAndCloseInActivationOrder)
     EXPECT_EQ(c->activateCalls, 1);
     EXPECT_EQ(canvas.assetDisplayById("1-3"), c);
     EXPECT_EQ(canvas.assetDisplayById("1-1"), nullptr);
+}
+
+TEST_F(GraphicsCanvasTest, AViewTheHostDeletedUntoldIsPassedOverAndForgotten)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    openAndActivate(a);
+    openAndActivate(b);
+    project.views.pop_back();  // the host deletes b and does not say so
+    TOVI_EXPECT_WARNING("one为空");
+    EXPECT_EQ(canvas.assetDisplayById("1-3"), nullptr);
+    EXPECT_EQ(canvas.assetDisplayList(), (std::list<IAssetDisplay*> {a}));
+
+    TOVI_EXPECT_WARNING("display为空");
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(shown(), a->qtWidget());
+    EXPECT_EQ(canvas.assetDisplayById("1-3"), nullptr) << "the entry is gone, and its warning with it";
 }
 
 TEST_F(GraphicsCanvasTest, ClosingTheLastViewOfAClosingProjectActivatesNothing)
