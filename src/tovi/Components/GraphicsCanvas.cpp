@@ -109,10 +109,8 @@ std::list<IAssetDisplay*> GraphicsCanvas::assetDisplayList() const
 
 void GraphicsCanvas::forgetDeleted()
 {
-    m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) {
-        TOVI_CHECK(entry, "display为空", return true);
-        return false;
-    });
+    // A host that ends without closing its views deletes them all at once; that is no fault.
+    m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) { return entry.expired(); });
 }
 
 GraphicsCanvas::Listed::iterator GraphicsCanvas::listed(const IAssetDisplay* assetDisplay)

@@ -117,7 +117,7 @@ private:
 
     using Listed = std::list<plix::WeakPtr<IAssetDisplay>>;
     Listed::iterator listed(const IAssetDisplay* assetDisplay);
-    /// Drops the entries of views the host deleted without closing them, with a warning each.
+    /// Drops the entries of views the host deleted without closing them.
     void forgetDeleted();
 
     /// Weak: a host may delete a view without closing it, and the entry is then passed over.

@@ -139,7 +139,6 @@ TEST_F(GraphicsCanvasTest, AViewTheHostDeletedUntoldIsPassedOverAndForgotten)
     EXPECT_EQ(canvas.assetDisplayById("1-3"), nullptr);
     EXPECT_EQ(canvas.assetDisplayList(), (std::list<IAssetDisplay*> {a}));
 
-    TOVI_EXPECT_WARNING("display为空");
     send(AssetKind::Activated, a);
     EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
     EXPECT_EQ(shown(), a->qtWidget());
