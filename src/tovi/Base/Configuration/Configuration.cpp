@@ -88,8 +88,19 @@ const std::wstring& Configuration::directory()
 {
     if (!folder().empty())
         return folder();
+    // A handler that reads a file, or the folder, while it answers would ask again, and again: it
+    // hears the shipped folder, and the question stays the one that is out.
+    static bool asking = false;
+    if (asking) {
+        TOVI_WARN("The configuration folder is asked for while a handler names it!");
+        static std::wstring shipped;
+        shipped = defaultDirectory();
+        return shipped;
+    }
+    asking = true;
     ConfigurationsEventArgs args;
     NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+    asking = false;
     folder() = configurationFolderFrom(args.configurationsDirectory());
     folderNamedByHost() = !folder().empty();
     if (folder().empty())

@@ -20,7 +20,8 @@ class TOVI_EXPORT Configuration {
 public:
     /// The configuration folder, ending in "/". Fixed by the first call: a handler of the
     /// `ConfigurationsEventArgs` sent then on `eOutput` may name it (the last one to answer wins, and
-    /// backslashes count as separators); otherwise it is `defaultDirectory`.
+    /// backslashes count as separators); otherwise it is `defaultDirectory`. A handler that reads
+    /// the folder, or a file, while it answers is warned and hears `defaultDirectory`.
     static const std::wstring& directory();
 
     /// The folder of the files shipped with the library: the product's configuration path for the

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
@@ -47,7 +48,7 @@ void allowResizeSticks(bool allow)
 
 QtDropDownBoard::QtDropDownBoard(DropDownBoard* item, const DropDownBoardAppearanceSetting* setting, QWidget* parent)
     : QtItemWith<QWidget, DropDownBoard, QWidget*>("tovi::QtDropDownBoard::QtDropDownBoard", item, parent),
-      m_appearance(setting)
+      m_appearance(setting, item)
 {
     TOVI_ASSERT(setting != nullptr);
     if (!item)
@@ -187,7 +188,7 @@ QtItem* QtDropDownBoard::buildItem(Item* row)
     if (auto* button = itemCast<ButtonEx>(row))
         return buildButtonRow(button);
     if (auto* nested = itemCast<DropDownBoard>(row))
-        return new QtDropDownBoard(nested, m_appearance, nullptr);
+        return new QtDropDownBoard(nested, m_appearance.get(), nullptr);
     if (auto* tree = itemCast<TreeBoard>(row))
         return new QtTreeBoard(tree);
     if (auto* agent = itemCast<WidgetAgent>(row))
@@ -520,6 +521,15 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_open = false;
     watchApplication(false);
     allowResizeSticks(true);
+    // The event that closed the board from the filter is still on its way to its receiver, which
+    // a host that hears of the closing may delete: it hears once that event has been delivered.
+    if (m_filtering) {
+        QTimer::singleShot(0, this, [this] {
+            if (DropDownBoard* board = item())
+                board->onClosed();
+        });
+        return;
+    }
     // Last: the item may report to host code, after which nothing here is assumed alive.
     if (DropDownBoard* board = item())
         board->onClosed();
@@ -593,8 +603,11 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (close)
+    if (close) {
+        m_filtering = true;
         closeBoard();
+        m_filtering = false;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
