@@ -38,7 +38,9 @@ constexpr int kErrorLogType = 6;
 void logUnboundButton(const std::wstring& key)
 {
     plix::LogManager* log = plix::LogManager::CreateOrGetForWrite(std::wstring(), std::wstring(), false);
-    log->WriteLine(kErrorLogType, L"Failed to get the button definition of " + key + L"!", false);
+    // A button read from a file names its place in it.
+    log->WriteLine(kErrorLogType,
+        L"Failed to get the button definition of " + key + L"!" + diagnostics::currentContext().toStdWString(), false);
 }
 
 }  // namespace

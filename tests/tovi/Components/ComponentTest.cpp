@@ -150,9 +150,13 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     EXPECT_EQ(keyOf(menu), L"CmpOpen");
     EXPECT_TRUE(unknown->userData().empty());
     EXPECT_TRUE(menuOnPlainButton->userData().empty());
+    // Each names the place in the file of the button that names the key.
+    const std::string file
+        = QString::fromStdWString(Configuration::directory() + panel.toolbarConfiguration()).toStdString();
     EXPECT_EQ(log.lines,
         (std::vector<std::string> {
-            "Failed to get the button definition of CmpNothing!", "Failed to get the button definition of CmpOpen!"}));
+            "Failed to get the button definition of CmpNothing! (in " + file + ", line 3, element Button)",
+            "Failed to get the button definition of CmpOpen! (in " + file + ", line 4, element Button)"}));
 
     panel.rawToolbar()->eventDispatcher()->onClicked(bound);
     EXPECT_EQ(save.runs, 1);
