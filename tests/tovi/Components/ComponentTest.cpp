@@ -163,6 +163,20 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     EXPECT_EQ(panel.clicks, 1);
 }
 
+TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandWasRenamedShowsTheNewName)
+{
+    DropdownMenuToolDefinition project(L"CmpProject", plix::makeOwner<Info>(L"No project", L"", L":/icons/project"));
+    project.setButtonText(L"Bridge");
+    Panel panel(L"CmpRenamed", toolbarFile(R"(<Toolbar><Block><DropdownMenu ID="CmpProject"/></Block></Toolbar>)"));
+    m_area->setArrangementAreaContent(&panel);
+
+    auto* button = nth<DropDownButton>(nth<Block>(panel.rawToolbar(), 0), 0);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->info()->caption(), L"Bridge");
+    EXPECT_EQ(button->info()->tooltip(), L"Bridge");
+    EXPECT_EQ(button->info()->iconDir(), L":/icons/project/");
+}
+
 TEST_F(ComponentTest, BuildsItsToolbarOnceAndAnEmptyOneWhenThereIsNoFile)
 {
     Panel withoutFile(L"CmpNoFile", L"");
