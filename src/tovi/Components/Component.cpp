@@ -167,6 +167,9 @@ void Component::onAdded(const std::wstring& key, ButtonEx* button) const
     if (definition && definition->type() == EItemType::DropdownMenuControl && toolButton) {
         auto* menu = static_cast<DropdownMenuToolDefinition*>(definition);
         onButtonAdded(menu->dropdownButtonControl(), key, button);
+        // The arrow was sent only to the buttons bound then; the command keeps it for later ones.
+        if (!menu->customizeArrowIconPath().empty())
+            toolButton->assignCustomizeArrowInfo(Info(L"", L"", menu->customizeArrowIconPath()));
         if (menu->dropdownMenuControl() && toolButton->dropDownBoard())
             menu->dropdownMenuControl()->subscribe(toolButton->dropDownBoard());
         return;

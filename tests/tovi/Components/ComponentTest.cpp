@@ -163,10 +163,11 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     EXPECT_EQ(panel.clicks, 1);
 }
 
-TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandWasRenamedShowsTheNewName)
+TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandChangedShowsTheChangedCommand)
 {
     DropdownMenuToolDefinition project(L"CmpProject", plix::makeOwner<Info>(L"No project", L"", L":/icons/project"));
     project.setButtonText(L"Bridge");
+    project.setCustomizeArrowIconPath(L":/icons/project-arrow");
     Panel panel(L"CmpRenamed", toolbarFile(R"(<Toolbar><Block><DropdownMenu ID="CmpProject"/></Block></Toolbar>)"));
     m_area->setArrangementAreaContent(&panel);
 
@@ -175,6 +176,8 @@ TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandWasRenamedShowsTheNewName)
     EXPECT_EQ(button->info()->caption(), L"Bridge");
     EXPECT_EQ(button->info()->tooltip(), L"Bridge");
     EXPECT_EQ(button->info()->iconDir(), L":/icons/project/");
+    ASSERT_TRUE(button->hasCustomizeArrow());
+    EXPECT_EQ(button->customizeArrowInfo()->iconDir(), L":/icons/project-arrow/");
 }
 
 TEST_F(ComponentTest, BuildsItsToolbarOnceAndAnEmptyOneWhenThereIsNoFile)
