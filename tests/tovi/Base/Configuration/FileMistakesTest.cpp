@@ -186,14 +186,16 @@ const Case kCases[] = {
     {"colour palette", readPalette, R"(<ColorPalette>
   <Color Key="Panel01" Value="#FFFFFF"/>
   <Theme Name="Light">
-    <Color Key="Panel9" Value="#FFFFFF"/>
+    <Color Key="Panel9"
+           Value="#FFFFFF"/>
     <Color Key="Panel02" Value="#123456"/>
   </Theme>
   <Theme Name="Light"/>
 </ColorPalette>)",
+        // An element written over two lines is placed at the line it begins on.
         {"Failed to parse the color palette! The Color stands outside any Theme. (in %1, line 2, element Color)",
             "invalid color key Panel9 (in %1, line 4, element Color)",
-            "this theme color board is already existed: Name=\"Light\"; its colours are left out (in %1, line 7, "
+            "this theme color board is already existed: Name=\"Light\"; its colours are left out (in %1, line 8, "
             "element Theme)"}},
 };
 
