@@ -352,8 +352,16 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     if (y < -(height / 2) || y > height + height / 2) {
         ItemEventDispatcher* dispatcher = bar->eventDispatcher();
         // The handler may tear the tab off; without one the drag ends here.
-        if (!dispatcher || dispatcher->onDragOff(tab))
+        if (!dispatcher)
             return;
+        const QPointer<QtTabBar> self(this);
+        if (dispatcher->onDragOff(tab)) {
+            // The handler's drag ran a loop of its own, which took the release: the press is
+            // over, or the row would stay as the press left it, whatever tabs come and go.
+            if (self)
+                endPress();
+            return;
+        }
     }
 
     // The ends of the row are those of the shown tabs, which need not be the item's first ones.
@@ -422,6 +430,15 @@ void QtTabBar::mouseReleaseEvent(QMouseEvent* event)
         fitTabs();
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void QtTabBar::endPress()
+{
+    m_pressed = false;
+    m_dragging = false;
+    TabBar* bar = item();
+    m_currentIndex = bar ? bar->currentIndex() : -1;
+    fitTabs();
 }
 
 void QtTabBar::onClickOrDrag()

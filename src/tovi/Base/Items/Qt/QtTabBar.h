@@ -87,6 +87,8 @@ private:
     /// The width the layout gives the widget when the row has room for it.
     static int naturalWidth(const QtTab* view);
     int lastShownIndex() const;
+    /// Lets go of the pressed tab without a release, as after a drag that took the release.
+    void endPress();
 
     QList<QPointer<QtTab>> m_shownTabs;
     QList<QPointer<QtTab>> m_hiddenTabs;
