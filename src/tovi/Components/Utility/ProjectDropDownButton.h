@@ -3,6 +3,7 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 #include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 
+#include <string>
 #include <vector>
 
 namespace tovi {
@@ -49,6 +50,8 @@ private:
 
     std::vector<IProjectDisplay*> m_projects;
     bool m_showAllRowPresent = false;
+    // The id of the view whose long caption the button shows.
+    std::string m_namedView;
 };
 
 }  // namespace tovi
