@@ -245,6 +245,11 @@ void PlanAssetDisplay::close()
 void PlanAssetDisplay::activate()
 {
     m_project.noteActive(this);
+    // The plan of the view brought up is the one the commands and panels act on, also while
+    // every plan's views are shown together: a tab, the list of views or a click in a tile may
+    // bring up another plan's view.
+    if (!m_project.isActive())
+        m_project.takeOver();
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
 }
 
@@ -323,11 +328,8 @@ void PlanProject::setActive(bool active)
         return;
     }
     if (!m_active) {
-        // One plan is active at a time: the canvas and the tab bar let the other's views go
-        // first, then take this plan's, and show the view that was active in it last.
-        m_manager.deactivateAllBut(this);
-        m_active = true;
-        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
+        // The view that was active in this plan last is shown again.
+        takeOver();
         if (m_lastActive)
             m_lastActive->activate();
         else
@@ -342,6 +344,15 @@ void PlanProject::setActive(bool active)
     // The welcome page took the view's caption off the title; the view's activation brings it back.
     if (m_lastActive)
         m_lastActive->activate();
+}
+
+void PlanProject::takeOver()
+{
+    // One plan is active at a time: the canvas and the tab bar let the other's views go first,
+    // then take this plan's.
+    m_manager.deactivateAllBut(this);
+    m_active = true;
+    sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
 }
 
 tovi::IAssetDisplay* PlanProject::assetDisplayById(const std::string& id)

@@ -121,6 +121,8 @@ public:
     QWidget* shownView();
     /// Notes the view the library was told is active, which comes back when the plan is shown again.
     void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }
+    /// Makes this plan the active one, the others not, and tells the library; shows no view.
+    void takeOver();
 
 private:
     PlanDisplayManager& m_manager;
