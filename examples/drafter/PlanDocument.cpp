@@ -232,6 +232,11 @@ PlanAssetDisplay::~PlanAssetDisplay()
     delete m_view.data();
 }
 
+const std::wstring& PlanAssetDisplay::caption()
+{
+    return m_project.displayManager()->isShowingAllProjects() ? m_fullCaption : m_caption;
+}
+
 tovi::IProjectDisplay* PlanAssetDisplay::projectDisplay()
 {
     return &m_project;
@@ -260,6 +265,10 @@ void PlanDisplayManager::setShowingAllProjects(bool showAll)
     m_showAll = showAll;
     tovi::DisplayManagerEventArgs args(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
     tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+    // The tabs made before the change keep the names they were made with until told.
+    for (tovi::IProjectDisplay* project : projectDisplayList())
+        for (tovi::IAssetDisplay* view : project->assetDisplayList())
+            sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
 }
 
 void PlanDisplayManager::closeAll()

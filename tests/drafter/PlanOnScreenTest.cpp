@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <set>
 
 namespace drafter::test {
 namespace {
@@ -229,6 +230,24 @@ TEST_F(PlanOnScreen, APlanPickedFromTheListOfViewsStaysOnScreenWhenTheDropDownPi
     pickInDropDown(plan(kPlans).caption());
     TOVI_WAIT_FOR(!drafter->plans().isShowingAllProjects() && agreeOn(plan(kPlans)));
     TOVI_WAIT_FOR(tabs()->rawTabs().size() == 1u && tabs()->currentTab()) << "the one tab left is not current";
+}
+
+TEST_F(PlanOnScreen, WithAllFilesShownEachTabNamesItsPlan)
+{
+    startPlans(3);
+    run(L"DrafterNewView");
+    showAll();
+    std::set<std::wstring> captions;
+    for (const tovi::Tab* tab : tabs()->rawTabs()) {
+        captions.insert(tab->caption());
+        EXPECT_EQ(tab->caption(), tab->toolTip());
+    }
+    EXPECT_EQ(captions.size(), 4u);
+
+    // Back to one plan, its tabs are its views' own names again.
+    pickInDropDown(plan(1).caption());
+    TOVI_WAIT_OR_STOP(!drafter->plans().isShowingAllProjects() && tabs()->rawTabs().size() == 1u);
+    EXPECT_EQ(tabs()->rawTabs().front()->caption(), shown("首层"));
 }
 
 TEST_F(PlanOnScreen, AClickInATiledViewOfAnotherPlanMakesThatPlanTheOneEverythingActsOn)
