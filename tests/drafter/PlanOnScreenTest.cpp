@@ -259,8 +259,8 @@ TEST_F(PlanOnScreen, AClickInATiledViewOfAnotherPlanMakesThatPlanTheOneEverythin
     TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
     TOVI_WAIT_OR_STOP(plan(1).shownView() && plan(2).shownView());
     clickOn(plan(1).shownView());
-    TOVI_WAIT_FOR(plan(1).isActive() && drafter->workBench().windowTitleBar()->windowTitle()
-            == plan(1).assetDisplayList().front()->fullCaption());
+    TOVI_WAIT_FOR(plan(1).isActive()
+        && drafter->workBench().windowTitleBar()->windowTitle() == plan(1).assetDisplayList().front()->fullCaption());
     doorGoesInto(plan(1));
     clickOn(plan(2).shownView());
     TOVI_WAIT_FOR(plan(2).isActive());
