@@ -372,7 +372,10 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     if (std::abs(dx) > QApplication::startDragDistance()) {
         // The tab follows the point where it was grabbed, so that a relayout of the row (a
         // restyled tab, a neighbour moved in the layout) does not lose the distance dragged.
-        view->move(mapFromGlobal(event->globalPos()).x() - m_grabOffset, view->y());
+        const int x = mapFromGlobal(event->globalPos()).x() - m_grabOffset;
+        // The grab point travels with the tab: a drag off the row hangs its picture there.
+        m_pressPosition.rx() += x - view->x();
+        view->move(x, view->y());
         m_lastMousePos = event->globalPos();
     }
     const int offset = view->x() - m_pressTabPos.x();

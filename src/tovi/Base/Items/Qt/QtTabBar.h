@@ -48,7 +48,8 @@ public:
     const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
 
     bool shouldIgnoreRecord() const;
-    /// The global position of the latest press on a tab, where a drag of that tab began.
+    /// The global position of the point where the latest pressed tab was grabbed; it moves with
+    /// the tab as the tab slides along the row, so that a drag of it off the row starts there.
     QPoint pressPosition() const { return m_pressPosition; }
 
 public slots:
