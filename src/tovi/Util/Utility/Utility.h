@@ -78,7 +78,8 @@ public:
     /// The advance of `text` in `font`, and the font's line height.
     static void calculate(const QFont& font, const std::wstring& text, int& width, int& height);
 
-    /// A copy of `pixmap` whose every pixel's alpha is multiplied by alpha / 255.
+    /// A copy of `pixmap` whose every pixel's alpha is multiplied by alpha / 255. An alpha beyond 0
+    /// to 255 warns and is taken at the nearer end.
     static QPixmap adjustPixmapTransparency(const QPixmap& pixmap, int alpha);
     /// The pixmap as Base64 text of a PNG file.
     static std::wstring convertPixmapToWString(const QPixmap& pixmap);
