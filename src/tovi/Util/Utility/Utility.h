@@ -40,7 +40,8 @@ public:
     /// after. Ids are undone last in, first out: finishing an id that is not the last one started
     /// leaves the list as it is. `source` is the unique key of the component the command came
     /// from, or null. The start of the outermost command runs the installed `beforeCommand`, each
-    /// finish the installed `afterCommand` refresh.
+    /// finish the installed `afterCommand` refresh, except a finish that comes while that refresh
+    /// runs: a command the host runs from inside the refresh is not refreshed again.
     static void setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source);
 
     /// The status refreshes, installed from the layers that own what they refresh.
