@@ -24,7 +24,7 @@ namespace {
 constexpr int kDebugTextSize = 4096;
 constexpr int kDefaultFontPixelSize = 12;
 constexpr int kOpaque = 255;
-const wchar_t* const kBalloonTipIcon = L":/images/Announcement/Error/16x16.png";
+const wchar_t* const kBalloonTipIcon = L":/images/Announcement/Error/16x16";
 
 void setBrushInAllGroups(QPalette& palette, QPalette::ColorRole role, const QBrush& brush)
 {

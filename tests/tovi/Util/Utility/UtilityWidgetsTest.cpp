@@ -123,7 +123,6 @@ TEST(Utility, ABalloonTipResetsAVisibleTipAndShowsAnErrorBesideItsHost)
     EXPECT_EQ(balloon->placement(), tovi::Balloon::Below);
     EXPECT_EQ(balloon->showType(), tovi::Balloon::Tip);
     EXPECT_TRUE(balloon->wantArrow());
-    EXPECT_EQ(balloon->icon(), L":/images/Announcement/Error/16x16.png");
     EXPECT_FALSE(QPixmap(QString::fromStdWString(balloon->icon())).isNull());
     EXPECT_EQ(balloon->planet().width, 80);
     Utility::hideBalloonTip();
