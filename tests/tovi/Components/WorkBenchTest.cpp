@@ -325,5 +325,28 @@ TEST(WorkBench, TheWelcomePageHidesTheFloatingViewsAndTheProjectStageBringsThemB
     test::recoverFromQuit();
 }
 
+TEST(WorkBench, AStatusRefreshThatRunsACommandIsNotAskedAgainFromInsideIt)
+{
+    // A host's status refresh may run a command of its own, bracketed as every command is.
+    struct RunsACommand : StatusRefreshes {
+        void onRefreshStatus() override
+        {
+            // Enough to tell one refresh from many, without an endless one overflowing the stack.
+            if (++commands > 5)
+                return;
+            Utility::setExecutingCommand(L"fromTheRefresh", true, nullptr);
+            Utility::setExecutingCommand(L"fromTheRefresh", false, nullptr);
+        }
+    } refreshes;
+    Utility::setExecutingCommand(L"fromTheUser", true, nullptr);
+    Utility::setExecutingCommand(L"fromTheUser", false, nullptr);
+    EXPECT_EQ(refreshes.commands, 1);
+    EXPECT_FALSE(Utility::isExecutingCommand());
+
+    Utility::setExecutingCommand(L"fromTheUser", true, nullptr);
+    Utility::setExecutingCommand(L"fromTheUser", false, nullptr);
+    EXPECT_EQ(refreshes.commands, 2);
+}
+
 }  // namespace
 }  // namespace tovi
