@@ -33,6 +33,8 @@ class TOVI_EXPORT QtHeaderLabelUnderline : public QLabel {
 public:
     explicit QtHeaderLabelUnderline(QtHeader* owner);
     void setStyle();
+    /// Goes under the current tab, as wide as it.
+    void follow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +75,7 @@ Q_SIGNALS:
 protected:
     void assignHeight(int height);
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initialize();
