@@ -174,15 +174,18 @@ void QtList::applyStyle()
         popupRows
             = QStringLiteral("QComboBox QAbstractItemView::item { min-height:%1px;}").arg(m_setting->minimumHeight + 4);
 
-    const QString sheet = QStringLiteral(
-        "QComboBox {%1%2background-color:%3;color:%4;}"
-        "QComboBox::drop-down {border:none;}"
-        "QComboBox::down-arrow {image:url(%5)}"
-        "QComboBox QAbstractItemView {color:%4;background-color:%3;border-width:%6px;border-style: solid; "
-        "border-color:%7;}%8")
-                              .arg(font, frame, background, text, arrow)
-                              .arg(m_setting->borderWidth)
-                              .arg(border, popupRows);
+    // The keyboard's list shows the accent on its frame, as a text field does.
+    const QString sheet
+        = QStringLiteral(
+            "QComboBox {%1%2background-color:%3;color:%4;}"
+            "QComboBox:focus {border-color:%9;}"
+            "QComboBox::drop-down {border:none;}"
+            "QComboBox::down-arrow {image:url(%5)}"
+            "QComboBox QAbstractItemView {color:%4;background-color:%3;border-width:%6px;border-style: solid; "
+            "border-color:%7;}%8")
+              .arg(font, frame, background, text, arrow)
+              .arg(m_setting->borderWidth)
+              .arg(border, popupRows, QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true)));
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }
