@@ -32,6 +32,27 @@ QString focusName()
     return focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing");
 }
 
+/// What `widget` looks like on the screen now, with a little room around it for a focus frame.
+QImage onScreen(const QWidget& widget)
+{
+    QTest::qWait(150);
+    const QPoint at = widget.mapToGlobal(QPoint(-2, -2));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), widget.width() + 4, widget.height() + 4)
+        .toImage();
+}
+
+int differingPixels(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            differing += one.pixel(x, y) != other.pixel(x, y);
+    return differing;
+}
+
 /// How many pixels of `widget` on the screen are near `colour`.
 int pixelsNear(QWidget& widget, const QColor& colour)
 {
@@ -87,6 +108,7 @@ TEST_F(DrafterRun, TabAndShiftTabWalkThePlanPropertiesAndTypingThereStaysOutOfTh
     // Name, wall width, the line, grid, elements, zoom: each a stop below the one before, in the
     // pallet, with nothing skipped; then back the same way.
     std::vector<QWidget*> stops {name};
+    std::vector<QImage> focused {onScreen(*name)};
     for (int step = 0; step < 5; ++step) {
         press("Tab");
         QTest::qWait(150);
@@ -97,6 +119,7 @@ TEST_F(DrafterRun, TabAndShiftTabWalkThePlanPropertiesAndTypingThereStaysOutOfTh
         EXPECT_TRUE(grid->isAncestorOf(focus))
             << "Tab " << step << " left the pallet for " << focusName().toStdString();
         stops.push_back(focus);
+        focused.push_back(onScreen(*focus));
     }
     EXPECT_TRUE(stops.back()->inherits("QSlider")) << "the last field is the zoom";
     for (std::size_t i = stops.size() - 1; i-- > 0;) {
@@ -122,6 +145,11 @@ TEST_F(DrafterRun, TabAndShiftTabWalkThePlanPropertiesAndTypingThereStaysOutOfTh
     input::moveTo(view->mapToGlobal(QPoint(8, view->height() - 8)));
     input::pointer({QStringLiteral("click"), QStringLiteral("1")});
     TOVI_WAIT_OR_STOP(!name->hasFocus());
+    // Each stop showed that it had the keyboard.
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_GT(differingPixels(focused[i], onScreen(*stops[i])), 10)
+            << "stop " << i << ", a " << stops[i]->metaObject()->className()
+            << ", looked the same without the keyboard";
     input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("wa")});
     press("space");
     TOVI_WAIT_FOR(plan.walls.size() == walls + 1);

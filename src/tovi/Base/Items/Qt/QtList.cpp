@@ -139,7 +139,11 @@ void QtList::refreshStyleSheet()
 bool QtList::event(QEvent* event)
 {
     m_look.onEvent(*this, event, [this] { applyStyle(); });
-    return QComboBox::event(event);
+    const bool handled = QComboBox::event(event);
+    // The frame takes the accent while the list has the keyboard.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && isVisible())
+        applyStyle();
+    return handled;
 }
 
 void QtList::applyStyle()
@@ -156,10 +160,11 @@ void QtList::applyStyle()
     if (m_styledPopup)
         font = QStringLiteral("font-size:12px;font-family:%1;")
                    .arg(QString::fromStdWString(AppearanceSetting::s_fontFamily));
+    const QString frameColour = hasFocus() ? QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true)) : border;
     QString frame = QStringLiteral("border-width:%1px;border-style: solid;border-radius:%2px;border-color:%3;")
                         .arg(m_setting->borderWidth)
                         .arg(m_setting->borderRadius)
-                        .arg(border);
+                        .arg(frameColour);
     // A list in a tag-named row sits flush in its tag.
     auto* row = item() ? itemCast<NameValuePair>(item()->parent()) : nullptr;
     if (row && row->isTagNameType())
@@ -174,18 +179,15 @@ void QtList::applyStyle()
         popupRows
             = QStringLiteral("QComboBox QAbstractItemView::item { min-height:%1px;}").arg(m_setting->minimumHeight + 4);
 
-    // The keyboard's list shows the accent on its frame, as a text field does.
-    const QString sheet
-        = QStringLiteral(
-            "QComboBox {%1%2background-color:%3;color:%4;}"
-            "QComboBox:focus {border-color:%9;}"
-            "QComboBox::drop-down {border:none;}"
-            "QComboBox::down-arrow {image:url(%5)}"
-            "QComboBox QAbstractItemView {color:%4;background-color:%3;border-width:%6px;border-style: solid; "
-            "border-color:%7;}%8")
-              .arg(font, frame, background, text, arrow)
-              .arg(m_setting->borderWidth)
-              .arg(border, popupRows, QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true)));
+    const QString sheet = QStringLiteral(
+        "QComboBox {%1%2background-color:%3;color:%4;}"
+        "QComboBox::drop-down {border:none;}"
+        "QComboBox::down-arrow {image:url(%5)}"
+        "QComboBox QAbstractItemView {color:%4;background-color:%3;border-width:%6px;border-style: solid; "
+        "border-color:%7;}%8")
+                              .arg(font, frame, background, text, arrow)
+                              .arg(m_setting->borderWidth)
+                              .arg(border, popupRows);
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }
