@@ -192,6 +192,30 @@ TEST_F(FreePalletTest, AShellOutlivingItsPalletIsHiddenAndIgnoresInput)
     EXPECT_FALSE(shell);
 }
 
+TEST_F(FreePalletTest, ATabOfAShellOutlivingItsPalletIgnoresAClick)
+{
+    QPointer<QWidget> shell;
+    QPointer<QtPalletButton> second;
+    {
+        Pallet doomed;
+        for (const wchar_t* caption : {L"One", L"Two"}) {
+            plix::OwnerPtr<Info> tab = infoOf(caption);
+            doomed.rHeader().addTab(tab);
+        }
+        doomed.show(false);
+        shell = doomed.qtWidget();
+        second = doomed.qtPallet()->headerWidget()->tabs()[1];
+    }
+    ASSERT_TRUE(shell && second);
+    // The header row read and wrote the header of the pallet that has gone.
+    second->click();
+    EXPECT_FALSE(second->selected());
+    shell->update();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell);
+}
+
 TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowCountsAsNone)
 {
     QPointer<QLabel> owned(new QLabel);

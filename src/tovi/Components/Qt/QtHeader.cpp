@@ -193,8 +193,20 @@ bool QtHeader::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void QtHeader::detachHeader()
+{
+    if (m_detached)
+        return;
+    m_detached = true;
+    // The parts read the header while they paint and go; an empty one stands in for it.
+    m_ownedHeader = plix::makeOwner<Header>();
+    m_header = m_ownedHeader.get();
+}
+
 void QtHeader::click(QtPalletButton* button)
 {
+    if (m_detached)
+        return;
     if (indexOf(button) >= 0)
         setCurrentQtTab(button);
 }
