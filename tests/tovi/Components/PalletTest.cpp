@@ -307,6 +307,25 @@ TEST(PalletFooterRow, ButtonsFitTheirTextAndAnOutOfRangeIndexSelectsTheFirst)
     EXPECT_EQ(apply->height(), metrics.height() + 8);
 }
 
+TEST(PalletFooterRow, IsAsTallAsItsButtonsOnWhicheverSideTheyStand)
+{
+    ScopedPalette palette {ETheme::Light};
+    Pallet left;
+    left.rFooter().leftItems = {{2, L"OK"}, {2, L"Cancel"}};
+    Pallet right;
+    right.rFooter().rightButtons = {L"OK", L"Cancel"};
+    Pallet both;
+    both.rFooter().leftItems = {{1, L"Total"}, {2, L"Reset"}};
+    both.rFooter().rightButtons = {L"OK"};
+    for (Pallet* pallet : {&left, &right, &both}) {
+        QtPalletFooter footer(pallet);
+        ASSERT_FALSE(footer.buttons().empty());
+        const int margins = pallet->footer().layoutMargins.top + pallet->footer().layoutMargins.bottom;
+        EXPECT_EQ(footer.height(), margins + footer.buttons().front()->height())
+            << footer.buttons().size() << " buttons";
+    }
+}
+
 TEST(PalletHeaderRow, BuildsWithTheFirstTabCurrentAndMovesTheCurrentTab)
 {
     ScopedPalette palette {ETheme::Light};

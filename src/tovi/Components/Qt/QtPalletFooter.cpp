@@ -20,6 +20,13 @@ QColor qColorOf(const Color& color)
     return QColor(color.red(), color.green(), color.blue(), color.alpha());
 }
 
+/// The height the row's layout gives `widget`: its hint within its own bounds. A footer button's
+/// fixed size is its height, whatever its hint says.
+int heightInRow(const QWidget& widget)
+{
+    return std::clamp(widget.sizeHint().height(), widget.minimumHeight(), widget.maximumHeight());
+}
+
 }  // namespace
 
 QtPalletFooter::QtPalletFooter(Pallet* pallet) : m_pallet(pallet)
@@ -58,14 +65,14 @@ void QtPalletFooter::build()
             continue;
         }
         layout->addWidget(widget, 0, Qt::AlignLeft);
-        tallest = std::max(tallest, widget->sizeHint().height());
+        tallest = std::max(tallest, heightInRow(*widget));
     }
     layout->addStretch();
     for (const std::wstring& text : footer.rightButtons) {
         auto* button = new QtPalletButton(this, text);
         m_buttons.push_back(button);
         layout->addWidget(button, 0, Qt::AlignRight);
-        tallest = std::max(tallest, button->height());
+        tallest = std::max(tallest, heightInRow(*button));
     }
     if (!m_buttons.empty()) {
         const int index = footer.currentButtonIndex;

@@ -46,7 +46,7 @@ void allowResizeSticks(bool allow)
 
 QtDropDownBoard::QtDropDownBoard(DropDownBoard* item, const DropDownBoardAppearanceSetting* setting, QWidget* parent)
     : QtItemWith<QWidget, DropDownBoard, QWidget*>("tovi::QtDropDownBoard::QtDropDownBoard", item, parent),
-      m_appearance(setting)
+      m_appearance(setting, item)
 {
     TOVI_ASSERT(setting != nullptr);
     if (!item)
@@ -186,7 +186,7 @@ QtItem* QtDropDownBoard::buildItem(Item* row)
     if (auto* button = itemCast<ButtonEx>(row))
         return buildButtonRow(button);
     if (auto* nested = itemCast<DropDownBoard>(row))
-        return new QtDropDownBoard(nested, m_appearance, nullptr);
+        return new QtDropDownBoard(nested, m_appearance.get(), nullptr);
     if (auto* tree = itemCast<TreeBoard>(row))
         return new QtTreeBoard(tree);
     if (auto* agent = itemCast<WidgetAgent>(row))

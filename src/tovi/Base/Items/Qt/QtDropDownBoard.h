@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QPointer>
@@ -71,7 +72,7 @@ public:
     void refresh(EWhatDirty whatDirty) override;
     void disconnectFromItem() override;
 
-    const DropDownBoardAppearanceSetting* appearanceSetting() const { return m_appearance; }
+    const DropDownBoardAppearanceSetting* appearanceSetting() const { return m_appearance.get(); }
     QtScrollArea* scrollArea() const { return m_scrollArea; }
 
 public slots:
@@ -112,7 +113,7 @@ private:
 
     QtScrollArea* m_scrollArea = nullptr;
     QWidget* m_contentWidget = nullptr;
-    const DropDownBoardAppearanceSetting* m_appearance;
+    TreeOwned<const DropDownBoardAppearanceSetting> m_appearance;
     QtText* m_caption = nullptr;
     QButtonGroup* m_buttonGroup = nullptr;
     std::vector<Entry> m_entries;

@@ -21,7 +21,7 @@ QtList::QtList(List* item) : QtItemWith<QComboBox, List>("tovi::QtList::QtList",
     item->setQtItem(this);
     connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(onCurrentIndexChanged(int)));
     if (const AppearanceSetting* appearance = item->appearanceSetting().get()) {
-        m_setting = static_cast<const AppearanceSetting*>(appearance)->listAppearanceSetting();
+        m_setting = {static_cast<const AppearanceSetting*>(appearance)->listAppearanceSetting(), item};
         m_styledPopup = m_setting && m_setting->usesListView;
     }
     setStyle();
@@ -148,6 +148,9 @@ bool QtList::event(QEvent* event)
 
 void QtList::applyStyle()
 {
+    // A look waiting for the next show went with the item's tree, if the item has gone.
+    if (!item())
+        return;
     TOVI_CHECK(m_setting, "m_appearanceSetting为空!", return );
     TOVI_CHECK(m_setting->borderColor, "borderColor为空", return );
     TOVI_CHECK(m_setting->backgroundColor, "listCtlBgColor为空", return );

@@ -3,6 +3,7 @@
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Qt/DeferredLook.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ private:
     void setPopupShown(bool shown);
     std::string colorText(const Color* color) const;
 
-    const ListAppearanceSetting* m_setting = nullptr;
+    TreeOwned<const ListAppearanceSetting> m_setting;
     bool m_popupShown = false;
     bool m_styledPopup = false;
     DeferredLook m_look;

@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Items/ContextMenu.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QLabel>
@@ -70,7 +71,8 @@ public:
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
     void setMenu(QtMenu* menu) { m_menu = menu; }
-    void setAppearance(const DropdownMenuAppearanceSetting* setting) { m_setting = setting; }
+    /// The menu's look, which this row reads only while its entry lives.
+    void setAppearance(const DropdownMenuAppearanceSetting* setting) { m_setting = {setting, item()}; }
     void setAction(QWidgetAction* action) { m_action = action; }
 
     void Initialize(const QFont& font);
@@ -98,7 +100,7 @@ private:
     QWidget* m_iconBackground = nullptr;
     QLabel* m_text = nullptr;
     QString m_sheet;
-    const DropdownMenuAppearanceSetting* m_setting = nullptr;
+    TreeOwned<const DropdownMenuAppearanceSetting> m_setting;
     QString m_iconPath;
     int m_iconSize = 16;
     QString m_childIconPath;

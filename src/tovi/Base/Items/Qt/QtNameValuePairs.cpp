@@ -393,7 +393,7 @@ QtNameValuePairBlock::QtNameValuePairBlock(NameValuePairBlock* item)
     : QtItemWith<QFrame, NameValuePairBlock>("tovi::QtNameValuePairBlock::QtNameValuePairBlock", item)
 {
     item->setQtItem(this);
-    m_setting = gridSetting(item);
+    m_setting = {gridSetting(item), item};
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(m_setting ? m_setting->titleSpacing() : 2);
     layout->setContentsMargins(0, 0, 0, 0);

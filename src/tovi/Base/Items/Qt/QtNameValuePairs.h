@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QFrame>
@@ -94,7 +95,8 @@ public:
     void destroy() override;
     void refresh(QtItem::EWhatDirty whatDirty) override;
 
-    const NameValuePairsAppearanceSetting* setting() const { return m_setting; }
+    /// The grid's look; null once the item has gone, since its tree took the look along.
+    const NameValuePairsAppearanceSetting* setting() const { return m_setting.get(); }
     QtNameValuePairBlockPanel* panel() const { return m_panel; }
     QtNameValuePairBlockTitle* title() const { return m_title; }
     /// The panel was shown or hidden: the grid around takes the new height (see `reflow`).
@@ -103,7 +105,7 @@ public:
 private:
     QtNameValuePairBlockTitle* m_title = nullptr;
     QtNameValuePairBlockPanel* m_panel = nullptr;
-    const NameValuePairsAppearanceSetting* m_setting = nullptr;
+    TreeOwned<const NameValuePairsAppearanceSetting> m_setting;
 };
 
 }  // namespace tovi

@@ -247,6 +247,9 @@ void TreeNode::setInfo(int column, const Info& info, NodeType type, CheckStatus 
         button->assignInfo(info, imageData);
         button->setUserData(plix::Any(column));
         replaceCellItem(column, plix::OwnerPtr<Item>(button.release()));
+    } else if (nodeItem(column)) {
+        // A cell that is no longer a button cell has no button: its view goes with it.
+        replaceCellItem(column, plix::OwnerPtr<Item>());
     }
     if (m_qtItem)
         m_qtItem->setNodeInfo(column, &cell);

@@ -1,25 +1,34 @@
 #include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
+#include "support/Wait.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
+#include <tovi/Base/Items/NameValuePair.h>
+#include <tovi/Base/Items/NameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/WidgetAgent.h>
+#include <tovi/Base/TrashBin/Trash.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -286,19 +295,209 @@ TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
 
 TEST(QtToolbar, OutlivesItsToolbarItemUntilItGoes)
 {
+    // A host deletes its toolbar at once, or hands it to the bin as the components do.
+    for (bool binned : {false, true}) {
+        test::StyledToolbar bar(Style::MainToolbar);
+        bar->addBlock()->addButton(EItemType::PushButton);
+        bar->addBlock()->addText();
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 300, 90);
+        host.show();
+        // The look of every button view belongs to the toolbar's tree, which goes with the toolbar.
+        auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        if (binned) {
+            const plix::WeakPtr<Toolbar> toolbar = bar.root.get();
+            Trash::deleteLater(bar.root);
+            TOVI_WAIT_FOR(!toolbar);
+        } else {
+            bar.root.reset();
+        }
+        EXPECT_EQ(view->item(), nullptr);
+        EXPECT_EQ(button->appearanceSetting(), nullptr);
+        const QImage picture = view->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QPoint middle = button->rect().center();
+        QTest::mouseMove(button, middle);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(view, QPoint(1, 1));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+}
+
+// Every view that a toolbar shows reads its look from the toolbar's tree, which a host may delete
+// while the views are shown: what the user does to them afterwards must read nothing that went.
+TEST(QtToolbar, EveryViewOfAGoneToolbarTakesInputWithoutReadingItsLook)
+{
+    const Info caption(L"caption", L"tip", L"");
+    // The styles whose settings have a look for texts and lists get them too.
+    for (const auto& [style, fields] : {std::pair {Style::MainToolbar, false}, std::pair {Style::BottomToolbar, false},
+             std::pair {Style::InputPanel, true}}) {
+        test::StyledToolbar bar(style);
+        Block* block = bar->addBlock();
+        block->addButton(EItemType::PushButton)->setInfo(&caption);
+        block->addButton(EItemType::CheckButton)->setInfo(&caption);
+        block->addCheck();
+        block->addProgressBar();
+        bar->addButton()->setInfo(&caption);
+        if (fields) {
+            block->addList();
+            block->addText();
+        } else {
+            block->addButton(EItemType::DropDownButton)->setInfo(&caption);
+            block->addButton(EItemType::ComboBoxButton)->setInfo(&caption);
+            block->addCheckList();
+            bar->addDropdownButton()->setInfo(&caption);
+        }
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 900, 90);
+        host.show();
+        const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+        bar.root.reset();
+        for (const QPointer<QWidget>& widget : QVector<QPointer<QWidget>>(widgets.begin(), widgets.end())) {
+            if (!widget || !widget->isVisible())
+                continue;
+            const QPoint middle = widget->rect().center();
+            QTest::mouseMove(widget, middle);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(widget, &enter);
+            if (widget)
+                QTest::mouseClick(widget, Qt::LeftButton, {}, middle);
+            for (bool on : {false, true}) {
+                if (widget)
+                    widget->setEnabled(on);
+                if (widget)
+                    widget->setVisible(on);
+            }
+            QEvent leave(QEvent::Leave);
+            if (widget)
+                QApplication::sendEvent(widget, &leave);
+        }
+        view->resize(400, 90);
+        EXPECT_FALSE(view->grab().toImage().isNull());
+        QApplication::processEvents();
+    }
+}
+
+// A view restyled while hidden applies its look when next shown; by then the look may have gone.
+TEST(QtToolbar, AViewRestyledWhileHiddenReadsNoGoneLookWhenShown)
+{
+    const Info caption(L"caption", L"tip", L"");
+    test::StyledToolbar bar(Style::InputPanel);
+    Block* block = bar->addBlock();
+    block->addButton(EItemType::PushButton)->setInfo(&caption);
+    block->addButton(EItemType::CheckButton)->setInfo(&caption);
+    block->addList();
+    block->addText();
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 600, 90);
+    host.show();
+    host.hide();
+    bar->changeAppearanceSetting([](AppearanceSetting* setting) { setting->setFontSize(setting->fontSize() + 2); });
+    bar.root.reset();
+    host.show();
+    EXPECT_FALSE(view->grab().toImage().isNull());
+}
+
+TEST(QtToolbar, AGridBlockOfAGoneToolbarFoldsWithoutReadingItsLook)
+{
+    test::StyledToolbar bar(Style::PanelNameValuePairs);
+    NameValuePairs* grid = bar->addNameValuePairs();
+    grid->addNameValuePairBlock(plix::makeOwner<Info>(L"Display"), true)->addCheck(plix::makeOwner<Info>(L"Row"));
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 300, 200);
+    grid->dumpContents();
+    host.show();
+    auto* block = view->findChild<QtNameValuePairBlock*>();
+    ASSERT_NE(block, nullptr);
+    auto* arrow = block->title()->findChild<QPushButton*>();
+    ASSERT_NE(arrow, nullptr);
+    bar.root.reset();
+    arrow->click();
+    EXPECT_TRUE(block->panel()->isHidden());
+}
+
+// A host may answer a click or a hover by deleting the toolbar that reported it.
+TEST(QtToolbar, AHostMayDeleteItsToolbarFromAButtonsClickOrHover)
+{
+    struct Deleter : IItemEventHandler {
+        plix::OwnerPtr<Toolbar>* root = nullptr;
+        bool onHover = false;
+        void onClicked(Item*) override { root->reset(); }
+        void onHovered(Item*, bool, void*) override
+        {
+            if (onHover)
+                root->reset();
+        }
+    };
+    for (bool onHover : {false, true}) {
+        test::StyledToolbar bar(Style::MainToolbar);
+        Deleter deleter;
+        deleter.root = &bar.root;
+        deleter.onHover = onHover;
+        bar->setEventHandler(&deleter);
+        bar->addBlock()->addButton(EItemType::PushButton);
+        QWidget host;
+        auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+        view->setParent(&host);
+        view->setGeometry(0, 0, 300, 90);
+        host.show();
+        auto* button = itemCast<Block>(bar->rawContents()[0])->qtItem()->findChild<QtButtonEx*>();
+        ASSERT_NE(button, nullptr);
+        const QPoint middle = button->rect().center();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_FALSE(bar.root) << onHover;
+    }
+}
+
+// A board left open when its toolbar goes still takes the pointer, and closes on a press outside.
+TEST(QtToolbar, AnOpenBoardOfAGoneToolbarTakesInputUntilItCloses)
+{
+    test::tolerateDiagnostic("does not support raise()");
     test::StyledToolbar bar(Style::MainToolbar);
-    bar->addBlock()->addButton(EItemType::PushButton);
-    bar->addBlock()->addText();
+    ButtonEx* button = bar->addDropdownButton();
+    button->assignInfo(Info(L"File"));
+    DropDownBoard* board = itemCast<ToolButton>(button)->dropDownBoard();
+    for (const wchar_t* caption : {L"Open", L"Save"}) {
+        plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, board);
+        row->assignInfo(Info(caption));
+        board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    }
     QWidget host;
     auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
     view->setParent(&host);
     view->setGeometry(0, 0, 300, 90);
-    bar.root.reset();
-    EXPECT_EQ(view->item(), nullptr);
     host.show();
-    const QImage picture = view->grab().toImage();
-    EXPECT_FALSE(picture.isNull());
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* opener = view->findChild<QtToolButton*>();
+    ASSERT_NE(opener, nullptr);
+    opener->popup();
+    QPointer<QtDropDownBoard> open = opener->dropDownBoard();
+    ASSERT_TRUE(open && open->isVisible());
+    bar.root.reset();
+    ASSERT_TRUE(open && open->isVisible());
+    for (auto* row : open->findChildren<QtButtonEx*>()) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        if (!open)
+            break;
+    }
+    if (open && open->isVisible())
+        QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(250, 80));
+    QApplication::processEvents();
 }
 
 struct MouseRecorder : IItemEventHandler {

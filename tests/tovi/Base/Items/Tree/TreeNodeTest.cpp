@@ -4,6 +4,7 @@
 
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtTree/QtTreeItemDelegate.h>
 
 #include <plix/WeakPtr.h>
 
@@ -111,6 +112,39 @@ TEST_F(TreeNodeTest, ASecondButtonCellReplacesTheFirstButtonAndItsWidget)
     ASSERT_NE(nullptr, widget);
     EXPECT_EQ(node->nodeItem(1), widget->item()) << "the cell shows the live button";
     EXPECT_EQ(1, node->nodeItem(1)->userData().cast<int>());
+}
+
+TEST_F(TreeNodeTest, ACellThatChangesKindShowsOnlyWhatItsNewKindShows)
+{
+    using Kind = TreeNode::NodeType;
+    const struct {
+        Kind from;
+        Kind to;
+    } changes[] = {
+        {Kind::Check, Kind::Button},
+        {Kind::Button, Kind::Text},
+        {Kind::Button, Kind::Check},
+        {Kind::Check, Kind::Text},
+        {Kind::Button, Kind::Blank},
+    };
+    for (const auto& change : changes) {
+        TreeNode* node = root(L"n");
+        node->setInfo(1, Info(L"before", L"", L":/images/Tree/"), change.from, L"");
+        plix::WeakPtr<Item> before = node->nodeItem(1);
+        node->setInfo(1, Info(L"after", L"", L":/images/Tree/"), change.to, L"");
+        QWidget* widget = view->itemWidget(node->qtItem(), 1);
+        const std::string what = std::to_string(int(change.from)) + " to " + std::to_string(int(change.to));
+        EXPECT_FALSE(before) << what << ": an earlier button goes with its kind";
+        if (change.to == Kind::Button) {
+            auto* button = dynamic_cast<QtButtonEx*>(widget);
+            EXPECT_TRUE(button && button->item() && button->item() == node->nodeItem(1)) << what;
+        } else {
+            EXPECT_EQ(node->nodeItem(1), nullptr) << what;
+        }
+        EXPECT_EQ(change.to == Kind::Check, dynamic_cast<QtTreeCheckLabel*>(widget) != nullptr) << what;
+        if (change.to == Kind::Text || change.to == Kind::Blank)
+            EXPECT_EQ(widget, nullptr) << what;
+    }
 }
 
 TEST_F(TreeNodeTest, RemovingNodesForgetsTheCurrentOneAndSparesForeignRows)

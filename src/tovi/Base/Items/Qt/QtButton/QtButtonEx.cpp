@@ -88,9 +88,9 @@ QtButtonEx::QtButtonEx(const char* className, ButtonEx* item, const ButtonAppear
     : QtItemWith<QPushButton, ButtonEx, QWidget*>(className, item, parent),
       m_textLabel(new QtButtonLabel),
       m_iconLabel(new QLabel),
-      m_appearanceSetting(setting),
+      m_appearanceSetting(setting, item),
       m_layoutStyle(layoutStyle),
-      m_builtSetting(setting)
+      m_builtSetting(setting, item)
 {
     if (item)
         item->setQtItem(this);
@@ -314,6 +314,9 @@ QString QtButtonEx::textStyleSheet() const
 
 void QtButtonEx::updateStateAppearance()
 {
+    // Once the item has gone, so has its setting: the button keeps the look it has.
+    if (!item())
+        return;
     m_textSheet = textStyleSheet();
     if (lookApplicable())
         applyStyleSheet(m_textLabel, m_textSheet);
@@ -322,7 +325,7 @@ void QtButtonEx::updateStateAppearance()
 
 void QtButtonEx::setSelection(bool selected)
 {
-    const ButtonAppearanceSetting* setting = m_appearanceSetting;
+    const ButtonAppearanceSetting* setting = m_appearanceSetting.get();
     TOVI_CHECK(setting, "setting is null", return );
     if (m_state != Disabled)
         m_state = selected ? Selected : Normal;
@@ -359,7 +362,7 @@ void QtButtonEx::chooseSetting()
     TOVI_CHECK(button, "item() is nullptr!!!", return );
     // The item's own setting while it has one; once it is cleared, the one the view was built with.
     const ButtonAppearanceSetting* own = button->customizeAppearanceSetting();
-    m_appearanceSetting = own ? own : m_builtSetting;
+    m_appearanceSetting = own ? TreeOwned<const ButtonAppearanceSetting>(own, button) : m_builtSetting;
 }
 
 void QtButtonEx::setStyle()
@@ -369,7 +372,7 @@ void QtButtonEx::setStyle()
     m_styled = true;
     m_styleStale = false;
     chooseSetting();
-    const ButtonAppearanceSetting* setting = m_appearanceSetting;
+    const ButtonAppearanceSetting* setting = m_appearanceSetting.get();
     TOVI_CHECK(setting, "appearanceSetting is nullptr!!!", return );
 
     setSizePolicy(static_cast<QSizePolicy::Policy>(setting->horizontalSizePolicy()),

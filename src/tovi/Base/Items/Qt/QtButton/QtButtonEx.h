@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QIcon>
@@ -47,8 +48,9 @@ public:
     QSize minimumSizeHint() const override;
 
     EButtonState state() const { return m_state; }
-    /// The setting in use: the item's own when it has one, else the one the view was built with.
-    const ButtonAppearanceSetting* appearanceSetting() const { return m_appearanceSetting; }
+    /// The setting in use: the item's own when it has one, else the one the view was built with;
+    /// null once the item has gone, since its tree took the setting along.
+    const ButtonAppearanceSetting* appearanceSetting() const { return m_appearanceSetting.get(); }
     QtButtonLabel* textLabel() const { return m_textLabel; }
     QLabel* iconLabel() const { return m_iconLabel; }
     /// Applies a stale look now, when the button is about to show with its container, so that the
@@ -106,7 +108,7 @@ protected:
     QtButtonLabel* m_textLabel;
     QIcon m_icon;
     QLabel* m_iconLabel;
-    const ButtonAppearanceSetting* m_appearanceSetting;
+    TreeOwned<const ButtonAppearanceSetting> m_appearanceSetting;
     ELayoutStyle m_layoutStyle;
     bool m_pressed = false;
     bool m_toggleable = false;
@@ -123,7 +125,7 @@ private:
     void reportHover(bool hovered);
 
     // The setting given at construction, the fallback once the item's own setting is gone.
-    const ButtonAppearanceSetting* m_builtSetting;
+    TreeOwned<const ButtonAppearanceSetting> m_builtSetting;
     QString m_sheet;
     QString m_textSheet;
     bool m_iconStale = false;

@@ -75,7 +75,7 @@ void QtCheckButton::setSelection(bool selected)
     QtButtonEx::setSelection(selected);
     if (m_checkLabel)
         return;
-    const ButtonAppearanceSetting* setting = m_appearanceSetting;
+    const ButtonAppearanceSetting* setting = m_appearanceSetting.get();
     TOVI_CHECK(setting, "setting is null", return );
     // Without indicator the checked state shows in the selected colours.
     const QString width = QString::number(setting->borderWidth()) + QStringLiteral("px");

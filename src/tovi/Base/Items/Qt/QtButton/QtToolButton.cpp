@@ -31,9 +31,7 @@ const DropDownBoardAppearanceSetting* treeBoardSetting(const Item* item)
 
 QtToolButton::QtToolButton(const char* className, ToolButton* item, const ButtonAppearanceSetting* setting,
     ELayoutStyle layoutStyle, QWidget* parent, const DropDownBoardAppearanceSetting* boardSetting)
-    : QtButtonEx(className, item, setting, layoutStyle, parent),
-      m_boardAppearanceSetting(boardSetting),
-      m_arrowInfo(plix::makeOwner<Info>(L"", L"", L""))
+    : QtButtonEx(className, item, setting, layoutStyle, parent), m_arrowInfo(plix::makeOwner<Info>(L"", L"", L""))
 {
     setCheckable(false);
     if (!item)

@@ -55,7 +55,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
     QtDropDownBoard* m_dropDownBoard = nullptr;
-    const DropDownBoardAppearanceSetting* m_boardAppearanceSetting;
     int m_popupOnClick = 1;
     int m_dropLayoutStyle = DropBelow;
     QLabel* m_arrowLabel = nullptr;

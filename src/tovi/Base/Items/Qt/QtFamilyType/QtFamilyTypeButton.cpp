@@ -62,7 +62,7 @@ void setPixmapIfChanged(QLabel* label, const QPixmap& pixmap)
 QtFamilyTypeButton::QtFamilyTypeButton(FamilyTypeButton* item, QWidget* parent, const ButtonAppearanceSetting* setting,
     EDirection direction, bool withArrow)
     : QtItemWith("tovi::QtFamilyTypeButton::QtFamilyTypeButton", item, parent),
-      m_appearanceSetting(setting),
+      m_appearanceSetting(setting, item),
       m_direction(direction),
       m_withArrow(withArrow)
 {

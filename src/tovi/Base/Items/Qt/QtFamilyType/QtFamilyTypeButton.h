@@ -3,6 +3,7 @@
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/DeferredLook.h>
 #include <tovi/Base/Items/Qt/QtItemWith.h>
+#include <tovi/Base/Items/Qt/TreeOwned.h>
 #include <tovi/Export.h>
 
 #include <QPushButton>
@@ -65,7 +66,7 @@ private:
     QLabel* m_iconLabel = nullptr;
     QLabel* m_captionLabel = nullptr;
     QLabel* m_arrowLabel = nullptr;
-    const ButtonAppearanceSetting* m_appearanceSetting;
+    TreeOwned<const ButtonAppearanceSetting> m_appearanceSetting;
     EDirection m_direction;
     bool m_withArrow;
     DeferredLook m_look;

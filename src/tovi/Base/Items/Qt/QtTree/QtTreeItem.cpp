@@ -168,6 +168,7 @@ void QtTreeItem::setNodeInfo(int column, const TreeNode::NodeCell* cell)
         return;
     case TreeNode::NodeType::Blank:
     case TreeNode::NodeType::Reserved:
+        removeCellWidget(column);
         return;
     }
     TOVI_WARN("not support tree node type");
@@ -180,6 +181,8 @@ void QtTreeItem::setTextNode(int column, const TreeNode::NodeCell* cell)
     QTreeWidget* tree = treeWidget();
     TOVI_CHECK(tree, "tree is nullptr", return );
     TOVI_CHECK(cell->info, "pInfo is nullptr", return );
+    // A cell that showed a check picture or a button before shows its text alone now.
+    removeCellWidget(column);
     setText(column, QString::fromStdWString(cell->info->caption()));
     const QString tip = QString::fromStdWString(cell->info->tooltip());
     if (tip != toolTip(column))
@@ -214,8 +217,10 @@ void QtTreeItem::setCheckNode(int column, const TreeNode::NodeCell*)
     QTreeWidget* tree = treeWidget();
     if (!tree)
         return;
-    if (!tree->itemWidget(this, column))
+    if (!qobject_cast<QtTreeCheckLabel*>(tree->itemWidget(this, column))) {
+        removeCellWidget(column);
         tree->setItemWidget(this, column, new QtTreeCheckLabel(nullptr));
+    }
     if (tree->header()->sectionResizeMode(column) != QHeaderView::ResizeToContents)
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
@@ -230,6 +235,10 @@ void QtTreeItem::setButtonNode(int column, const TreeNode::NodeCell*)
     if (!tree || !m_node)
         return;
     auto* button = itemCast<ButtonEx>(m_node->nodeItem(column));
+    // Whatever the cell showed before, a check picture for one, is not this button's view.
+    auto* shown = dynamic_cast<QtButtonEx*>(tree->itemWidget(this, column));
+    if (!shown || !button || shown->item() != button)
+        removeCellWidget(column);
     if (!tree->itemWidget(this, column) && button && button->type() == EItemType::PushButton)
         tree->setItemWidget(this, column, new QtPushButton(button, tree, buttonSetting, QtButtonEx::Horizontal));
     if (tree->header()->sectionResizeMode(column) != QHeaderView::ResizeToContents)
