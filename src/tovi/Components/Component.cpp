@@ -39,7 +39,9 @@ constexpr int kErrorLogType = 6;
 void logUnboundButton(const std::wstring& key)
 {
     plix::LogManager* log = plix::LogManager::CreateOrGetForWrite(std::wstring(), std::wstring(), false);
-    log->WriteLine(kErrorLogType, L"Failed to get the button definition of " + key + L"!", false);
+    // A button read from a file names its place in it.
+    log->WriteLine(kErrorLogType,
+        L"Failed to get the button definition of " + key + L"!" + diagnostics::currentContext().toStdWString(), false);
 }
 
 }  // namespace
@@ -166,6 +168,9 @@ void Component::onAdded(const std::wstring& key, ButtonEx* button) const
     if (definition && definition->type() == EItemType::DropdownMenuControl && toolButton) {
         auto* menu = static_cast<DropdownMenuToolDefinition*>(definition);
         onButtonAdded(menu->dropdownButtonControl(), key, button);
+        // The arrow was sent only to the buttons bound then; the command keeps it for later ones.
+        if (!menu->customizeArrowIconPath().empty())
+            toolButton->assignCustomizeArrowInfo(Info(L"", L"", menu->customizeArrowIconPath()));
         if (menu->dropdownMenuControl() && toolButton->dropDownBoard())
             menu->dropdownMenuControl()->subscribe(toolButton->dropDownBoard());
         return;

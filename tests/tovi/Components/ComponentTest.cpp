@@ -161,9 +161,13 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     EXPECT_EQ(keyOf(menu), L"CmpOpen");
     EXPECT_TRUE(unknown->userData().empty());
     EXPECT_TRUE(menuOnPlainButton->userData().empty());
+    // Each names the place in the file of the button that names the key.
+    const std::string file
+        = QString::fromStdWString(Configuration::directory() + panel.toolbarConfiguration()).toStdString();
     EXPECT_EQ(log.lines,
         (std::vector<std::string> {
-            "Failed to get the button definition of CmpNothing!", "Failed to get the button definition of CmpOpen!"}));
+            "Failed to get the button definition of CmpNothing! (in " + file + ", line 3, element Button)",
+            "Failed to get the button definition of CmpOpen! (in " + file + ", line 4, element Button)"}));
 
     panel.rawToolbar()->eventDispatcher()->onClicked(bound);
     EXPECT_EQ(save.runs, 1);
@@ -216,6 +220,23 @@ TEST_F(ComponentTest, ACheckRowTellsItsCommandOfEveryTickFromTheFirstOn)
     EXPECT_TRUE(row(0)->isChecked());
     EXPECT_TRUE(grid.buttonControl()->isChecked());
     EXPECT_TRUE(grid.heard.empty());
+}
+
+TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandChangedShowsTheChangedCommand)
+{
+    DropdownMenuToolDefinition project(L"CmpProject", plix::makeOwner<Info>(L"No project", L"", L":/icons/project"));
+    project.setButtonText(L"Bridge");
+    project.setCustomizeArrowIconPath(L":/icons/project-arrow");
+    Panel panel(L"CmpRenamed", toolbarFile(R"(<Toolbar><Block><DropdownMenu ID="CmpProject"/></Block></Toolbar>)"));
+    m_area->setArrangementAreaContent(&panel);
+
+    auto* button = nth<DropDownButton>(nth<Block>(panel.rawToolbar(), 0), 0);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->info()->caption(), L"Bridge");
+    EXPECT_EQ(button->info()->tooltip(), L"Bridge");
+    EXPECT_EQ(button->info()->iconDir(), L":/icons/project/");
+    ASSERT_TRUE(button->hasCustomizeArrow());
+    EXPECT_EQ(button->customizeArrowInfo()->iconDir(), L":/icons/project-arrow/");
 }
 
 TEST_F(ComponentTest, BuildsItsToolbarOnceAndAnEmptyOneWhenThereIsNoFile)
