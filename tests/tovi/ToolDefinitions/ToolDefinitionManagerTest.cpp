@@ -3,6 +3,7 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinitionEx.h>
 #include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 #include <tovi/Util/Utility/Utility.h>
@@ -189,6 +190,8 @@ TEST(ToolDefinitionManager, ARefreshThatTakesMostCommandsAwayAndMakesOneAgainVis
 
 TEST(ToolDefinitionManager, BuiltInDefinitionsAreRegisteredAtLoad)
 {
+    constexpr EItemType kMenu = EItemType::DropdownMenuControl;
+    constexpr EItemType kButton = EItemType::ButtonControl;
     struct Expected {
         const wchar_t* key;
         EItemType type;
@@ -196,31 +199,41 @@ TEST(ToolDefinitionManager, BuiltInDefinitionsAreRegisteredAtLoad)
         const wchar_t* iconDir;
     };
     const Expected table[] = {
-        {L"TOVITestDDMAssistPanelCommand", EItemType::DropdownMenuControl, L"命令", L":/images/Friend/"},
-        {L"TOVITestDDMCommand", EItemType::DropdownMenuControl, L"", L""},
-        {L"ZantheraFile", EItemType::DropdownMenuControl, L"文件", L""},
-        {L"TOVITestDDME1Command", EItemType::ButtonControl, L"关闭", L":/images/Chat/"},
-        {L"TOVITestDDME4AssistPanelCommand", EItemType::ButtonControl, L"关闭文档", L":/images/Watermelon/"},
-        {L"HelpCommand", EItemType::ButtonControl, L"帮助", L":/images/Help/"},
-        {L"UserInfoCommand", EItemType::ButtonControl, L"用户信息", L":/images/User/"},
+        {L"TOVITestDDMAssistPanelCommand", kMenu, L"命令", L":/images/Friend/"},
+        {L"TOVITestDDMCommand1", kMenu, L"命令", L":/images/Tool/"},
+        {L"TOVITestDDMCommand", kMenu, L"", L""},
+        {L"TOVITestDDMHelpCommand", kMenu, L"帮助", L":/images/Help/"},
+        {L"TOVITestDDMUserInfoCommand", kMenu, L"用户信息", L":/images/User/"},
+        {L"ZantheraFile", kMenu, L"文件", L""},
+        {L"TOVITestDDME1AssistPanelCommand", kButton, L"命令1", L":/images/Friend/"},
+        {L"TOVITestDDME1Command", kButton, L"关闭", L":/images/Chat/"},
+        {L"TOVITestDDME2AssistPanelCommand", kButton, L"命令2", L":/images/Newspaper/"},
+        {L"TOVITestDDME2Command", kButton, L"打开", L":/images/Radio/"},
+        {L"TOVITestDDME3AssistPanelCommand", kButton, L"关闭文档", L":/images/Tomato/"},
+        {L"TOVITestDDME3Command", kButton, L"关闭文档", L":/images/Tool/"},
+        {L"TOVITestDDME4AssistPanelCommand", kButton, L"关闭文档", L":/images/Watermelon/"},
+        {L"HelpCommand", kButton, L"帮助", L":/images/Help/"},
+        {L"UserInfoCommand", kButton, L"用户信息", L":/images/User/"},
     };
     for (const Expected& expected : table) {
         SCOPED_TRACE(plix::StringUtil::ToString(expected.key));
         ToolDefinition* definition = lookUp(expected.key);
         ASSERT_NE(definition, nullptr);
         ASSERT_EQ(definition->type(), expected.type);
-        const Info* info = expected.type == EItemType::ButtonControl
-            ? static_cast<ButtonToolDefinition*>(definition)->buttonControl()->info()
-            : static_cast<DropdownMenuToolDefinition*>(definition)->dropdownButtonControl()->info();
+        const Info* info = nullptr;
+        if (expected.type == kButton) {
+            auto* button = dynamic_cast<ButtonToolDefinitionEx*>(definition);
+            ASSERT_NE(button, nullptr) << "a button that shows the information box";
+            EXPECT_TRUE(button->interactive());
+            info = button->buttonControl()->info();
+        } else {
+            info = static_cast<DropdownMenuToolDefinition*>(definition)->dropdownButtonControl()->info();
+        }
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->caption(), expected.caption);
         EXPECT_EQ(info->tooltip(), expected.caption);
         EXPECT_EQ(info->iconDir(), expected.iconDir);
     }
-    for (const wchar_t* key : {L"TOVITestDDMCommand1", L"TOVITestDDMHelpCommand", L"TOVITestDDMUserInfoCommand",
-             L"TOVITestDDME1AssistPanelCommand", L"TOVITestDDME2AssistPanelCommand", L"TOVITestDDME2Command",
-             L"TOVITestDDME3AssistPanelCommand", L"TOVITestDDME3Command"})
-        EXPECT_NE(lookUp(key), nullptr) << plix::StringUtil::ToString(key);
 }
 
 TEST(DropdownMenuToolDefinition, EditsReachTheBoundButtonAndBoards)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPoint>
 #include <QRect>
+#include <QScreen>
 
 using tovi::ItemPositionCalculator;
 using tovi::ItemPositionContext;
@@ -67,4 +70,33 @@ TEST(ItemPositionCalculator, UnknownDirectionWritesNothing)
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, 9);
     EXPECT_EQ(context.direction, 3);
+}
+
+TEST(ItemPositionCalculator, AsksTheScreenThatHoldsTheAnchorOrElseThePrimaryOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int right = screen.x() + screen.width();
+    const int bottom = screen.y() + screen.height();
+    struct Case {
+        QPoint anchor;
+        int x;
+        int y;
+        int direction;
+    };
+    // A popup of 200 by 100 below an anchor of 80 by 24, near each far edge of the screen, and
+    // beside an anchor on no screen at all, which the primary screen's edges keep in.
+    const Case cases[] = {
+        {{right - 50, screen.y() + 10}, right - 200, screen.y() + 34, kBelow},
+        {{screen.x() + 10, bottom - 30}, screen.x() + 10, bottom - 130, kAbove},
+        {{right + 5000, screen.y() + 10}, right - 200, screen.y() + 34, kBelow},
+    };
+    for (const Case& c : cases) {
+        ItemPositionContext context {c.anchor.x(), c.anchor.y(), 80, 24, kBelow, 200, 100};
+        int x = -1;
+        int y = -1;
+        ItemPositionCalculator(context).calculate(x, y);
+        EXPECT_EQ(x, c.x) << c.anchor.x() << "," << c.anchor.y();
+        EXPECT_EQ(y, c.y) << c.anchor.x() << "," << c.anchor.y();
+        EXPECT_EQ(context.direction, c.direction);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 
+#include <QWidget>
+
 namespace tovi {
 
 const EItemType WidgetAgentControl::Type = EItemType::WidgetAgent;
@@ -15,6 +17,11 @@ WidgetAgentControl::WidgetAgentControl(
 }
 
 WidgetAgentControl::~WidgetAgentControl() = default;
+
+QWidget* WidgetAgentControl::qtWidget() const
+{
+    return m_widget;
+}
 
 QWidget* WidgetAgentControl::takeAwayQtWidget() const
 {

@@ -4,6 +4,8 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <QPointer>
+
 class QWidget;
 
 namespace tovi {
@@ -29,7 +31,8 @@ protected:
 };
 
 /// A foreign Qt widget to be hosted in an item tree. The control hands the widget on once and
-/// never deletes it, whatever the transfer-ownership flag says.
+/// never deletes it, whatever the transfer-ownership flag says; a widget the host deleted first
+/// is handed on as null.
 class TOVI_EXPORT WidgetAgentControl : public InputControl {
 public:
     static const EItemType Type;
@@ -38,14 +41,15 @@ public:
         IWidgetAgentControlHandler* handler, QWidget* widget, plix::OwnerPtr<Info>& info, bool transferOwnership);
     ~WidgetAgentControl() override;
 
-    QWidget* qtWidget() const { return m_widget; }
+    QWidget* qtWidget() const;
     /// Answers the widget and forgets it; later calls answer null.
     QWidget* takeAwayQtWidget() const;
     bool transferOwnership() const { return m_transferOwnership; }
     const Info* info() const { return m_info.get(); }
 
 private:
-    mutable QWidget* m_widget;
+    // The host may delete its widget before anyone takes it.
+    mutable QPointer<QWidget> m_widget;
     plix::OwnerPtr<Info> m_info;
     bool m_transferOwnership;
 };

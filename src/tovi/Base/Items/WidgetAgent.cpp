@@ -17,6 +17,16 @@ WidgetAgent::~WidgetAgent()
     m_qtWidget = nullptr;
 }
 
+void WidgetAgent::setQtWidget(QWidget* widget)
+{
+    m_qtWidget = widget;
+}
+
+QWidget* WidgetAgent::qtWidget() const
+{
+    return m_qtWidget;
+}
+
 QWidget* WidgetAgent::takeAwayQtWidget() const
 {
     QWidget* widget = m_qtWidget;

@@ -21,8 +21,9 @@ public:
     ~WidgetAgent() override;
 
     /// Stores the widget and nothing else: a widget stored earlier is neither released nor deleted.
-    void setQtWidget(QWidget* widget) { m_qtWidget = widget; }
-    QWidget* qtWidget() const { return m_qtWidget; }
+    void setQtWidget(QWidget* widget);
+    /// Null once the host deleted the widget.
+    QWidget* qtWidget() const;
     /// Answers the widget and forgets it; the view calls it once, when it is built.
     QWidget* takeAwayQtWidget() const;
 
@@ -36,7 +37,8 @@ protected:
     void onCollectLocation(std::set<const plix::UniqueString*>& locations) const override;
 
 private:
-    mutable QWidget* m_qtWidget = nullptr;
+    // The host may delete the widget while the agent holds it.
+    mutable QPointer<QWidget> m_qtWidget;
     bool m_transferOwnership = true;
 };
 

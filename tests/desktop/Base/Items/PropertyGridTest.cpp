@@ -36,9 +36,11 @@ namespace {
 /// The value behind the grid's text: a length in millimetres that must be a positive number.
 struct Length : ITextControlHandler, ITextControlObserver {
     std::vector<std::wstring> commits;
+    mutable std::vector<std::wstring> validated;
     void onTextChanged(const std::wstring& text) override { commits.push_back(text); }
     bool onValidateText(const std::wstring& text, std::wstring* message) const override
     {
+        validated.push_back(text);
         bool number = false;
         const double value = QString::fromStdWString(text).toDouble(&number);
         if (number && value > 0)
@@ -165,12 +167,16 @@ TEST_F(PropertyGridTest, ReturnCommitsOnce)
     ASSERT_TRUE(test::xdo(QStringLiteral("key Return")));
     TOVI_WAIT_FOR((length.commits) == (std::vector<std::wstring>({L"2750"})));
     EXPECT_EQ(L"2750", text->text());
-    // Leaving the field finishes the edit again; the same text is not committed twice.
+    // Leaving the field finishes the edit again; the same text is not committed twice. The check
+    // box takes no focus: the click that leaves the field goes to a button that does.
     QWidget* box = snap->qtItem();
     ASSERT_TRUE(
         test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::screenPoint(box, QPoint(8, box->height() / 2)))));
     TOVI_WAIT_FOR((choices.snaps) == (std::vector<bool>({true})));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::centreOf(foreign))));
+    TOVI_WAIT_FOR(!lengthField()->hasFocus());
     EXPECT_EQ(1u, length.commits.size());
+    EXPECT_EQ(length.validated, std::vector<std::wstring> {L"2750"}) << "nor validated twice";
 }
 
 TEST_F(PropertyGridTest, ARejectedValueShowsItsMessageAndTheOldTextReturns)

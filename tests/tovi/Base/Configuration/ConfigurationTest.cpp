@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -241,6 +243,87 @@ TEST(ConfigurationFolder, EndsAnAnswerWithOneSlashAndTakesBackslashesAsSeparator
     };
     for (const auto& [answer, folder] : cases)
         EXPECT_EQ(tovi::configurationFolderFrom(answer), folder) << QString::fromStdWString(answer).toStdString();
+}
+
+/// Two handlers name the folder, the last of them a real one without a trailing slash. Ends the
+/// process with 0 when the folder is that answer with a slash appended and a file named relative
+/// to it is read from there.
+[[noreturn]] void answerTheFolderTwiceAndExit()
+{
+    bool taken = false;
+    {
+        QTemporaryDir answered;
+        QFile probe(answered.filePath(QStringLiteral("Probe.xml")));
+        probe.open(QIODevice::WriteOnly);
+        probe.write("<Probe/>");
+        probe.close();
+        struct Answer : tovi::INotificationCenterEventHandler {
+            std::wstring folder;
+            void onEvent(tovi::INotificationCenterEventArgs* args) override
+            {
+                if (auto* asked = args ? static_cast<tovi::ConfigurationsEventArgs*>(
+                                      args->QueryObject(tovi::ConfigurationsEventArgs::ClassType()))
+                                       : nullptr)
+                    asked->setConfigurationsDirectory(folder);
+            }
+        } first, last;
+        first.folder = L"/no/such/folder/";
+        last.folder = answered.path().toStdWString();
+        tovi::NotificationCenter* centre = tovi::NotificationCenter::get();
+        centre->subscribe(tovi::ENotificationChannel::eOutput, &first);
+        centre->subscribe(tovi::ENotificationChannel::eOutput, &last);
+        const QString folder = QString::fromStdWString(Configuration::directory());
+        RecordingConfiguration configuration;
+        const bool read = configuration.read(L"Probe.xml", true);
+        std::fprintf(stderr, "folder %s, read %d\n", folder.toUtf8().constData(), int(read));
+        taken = folder == answered.path() + QLatin1Char('/') && read;
+        centre->unsubscribe(tovi::ENotificationChannel::eOutput, &first);
+        centre->unsubscribe(tovi::ENotificationChannel::eOutput, &last);
+    }
+    std::fflush(stderr);
+    std::_Exit(taken ? 0 : 1);
+}
+
+TEST(ConfigurationFolder, IsTheAnswerOfTheLastHandlerAskedWithASlashAppended)
+{
+    // The folder is fixed by the first file access of a process, so it is asked for in a process of
+    // its own, started afresh: a fork would inherit the folder that earlier tests fixed.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(answerTheFolderTwiceAndExit(), ::testing::ExitedWithCode(0), "");
+}
+
+/// A handler that reads the folder while it is being asked for it. Ends the process with 0 when
+/// the handler heard the shipped folder, the folder is the handler's answer and it was asked once.
+[[noreturn]] void askForTheFolderInsideTheAnswerAndExit()
+{
+    struct Answer : tovi::INotificationCenterEventHandler {
+        int asked = 0;
+        std::wstring heard;
+        void onEvent(tovi::INotificationCenterEventArgs* args) override
+        {
+            auto* question = args ? static_cast<tovi::ConfigurationsEventArgs*>(
+                                 args->QueryObject(tovi::ConfigurationsEventArgs::ClassType()))
+                                  : nullptr;
+            if (!question)
+                return;
+            ++asked;
+            heard = Configuration::directory();
+            question->setConfigurationsDirectory(L"/answered/");
+        }
+    } answer;
+    tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, &answer);
+    const std::wstring folder = Configuration::directory();
+    tovi::NotificationCenter::get()->unsubscribe(tovi::ENotificationChannel::eOutput, &answer);
+    std::fprintf(stderr, "folder %ls, heard %ls, asked %d\n", folder.c_str(), answer.heard.c_str(), answer.asked);
+    std::fflush(stderr);
+    std::_Exit(
+        folder == L"/answered/" && answer.heard == Configuration::defaultDirectory() && answer.asked == 1 ? 0 : 1);
+}
+
+TEST(ConfigurationFolder, AHandlerThatReadsTheFolderWhileAskedHearsTheShippedOneAndIsAskedOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(askForTheFolderInsideTheAnswerAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ConfigurationFolder, DefaultsToTheShippedFilesAndIsFixedOnce)

@@ -7,12 +7,16 @@
 #include <tovi/Base/InputControls/ColorInputControl.h>
 #include <tovi/Base/InputControls/TextControl.h>
 #include <tovi/Base/InputControls/WidgetAgentControl.h>
+#include <tovi/Base/Items/WidgetAgent.h>
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace tovi;
 
@@ -43,6 +47,16 @@ TEST(TextControl, ValidatesThroughItsObserverWhileItLives)
     EXPECT_TRUE(control.validateText(L"-3", &message));
 }
 
+/// A colour item that writes down what its control tells it.
+struct ColorShown : ColorControlAdpatation {
+    std::vector<std::string> log;
+    void onVisibilityChanged(bool visible) override { log.push_back(visible ? "shown" : "hidden"); }
+    void onAbilityChanged(bool) override { }
+    void onCollectLocation(std::set<const plix::UniqueString*>&) const override { }
+    void onColorChanged(const Color& color) override { log.push_back("colour " + color.hex(true)); }
+    void onSmartColorEnabled(bool enabled) override { log.push_back(enabled ? "smart" : "plain"); }
+};
+
 TEST(ColorInputControl, HandsTheHandlerTheFourBytes)
 {
     struct Handler : IColorControlHandler {
@@ -54,13 +68,26 @@ TEST(ColorInputControl, HandsTheHandlerTheFourBytes)
         std::vector<int> bytes;
     } handler;
     ColorInputControl control(&handler);
-    control.setColor(Color(10, 20, 30, 255), nullptr);
+    ColorShown source;
+    ColorShown other;
+    control.subscribe(&source);
+    control.subscribe(&other);
+    control.setColor(Color(10, 20, 30, 255), &source);
     EXPECT_EQ(handler.bytes, (std::vector<int> {10, 20, 30, 255}));
+    EXPECT_TRUE(source.log.empty());
+    EXPECT_EQ(other.log, std::vector<std::string> {"colour #FF0A141E"});
 
+    // Without a handler a change reaches nobody, not even the items; a state broadcast still does.
     ColorInputControl lonely(nullptr);
+    ColorShown item;
+    lonely.subscribe(&item);
+    lonely.setColor(Color(1, 2, 3, 4), nullptr);
     TOVI_EXPECT_WARNING("handler为空");
     lonely.setSmartColorEnabled(true, nullptr);
     EXPECT_FALSE(lonely.isNotifying());
+    EXPECT_TRUE(item.log.empty());
+    lonely.setVisible(false);
+    EXPECT_EQ(item.log, std::vector<std::string> {"hidden"});
 }
 
 TEST(WidgetAgentControl, HandsItsWidgetOnOnceAndNeverDeletesIt)
@@ -74,6 +101,24 @@ TEST(WidgetAgentControl, HandsItsWidgetOnOnceAndNeverDeletesIt)
         EXPECT_EQ(control.qtWidget(), nullptr);
     }
     widget.setObjectName(QStringLiteral("still here"));
+}
+
+TEST(WidgetAgentControl, AWidgetTheHostDeletedBeforeItWasHandedOnIsNotHandedOn)
+{
+    auto* widget = new QWidget;
+    plix::OwnerPtr<Info> info;
+    WidgetAgentControl control(nullptr, widget, info, true);
+    delete widget;
+    EXPECT_EQ(control.qtWidget(), nullptr);
+    EXPECT_EQ(control.takeAwayQtWidget(), nullptr);
+
+    // The item that took a widget over forgets it too once the host deletes it.
+    auto* shown = new QWidget;
+    WidgetAgent agent(nullptr);
+    agent.setQtWidget(shown);
+    delete shown;
+    EXPECT_EQ(agent.qtWidget(), nullptr);
+    EXPECT_EQ(agent.takeAwayQtWidget(), nullptr);
 }
 
 TEST(CheckGroupControl, KeepsItsBoxesAndCurrentStatuses)

@@ -1,12 +1,16 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/StyleSheet/StyleSheetComposer.h>
 #include <tovi/Base/StyleSheet/StyleSheetKinds.h>
 
 #include <gtest/gtest.h>
 
+#include <plix/StringUtil.h>
+
 #include <QPixmap>
+#include <QString>
 
 #include <regex>
 
@@ -105,6 +109,79 @@ TEST(StyleSheet, WritesEveryColourAlphaFirstFromTheCurrentTheme)
         return erased(std::regex_replace(sized, colour, "#colour"), "Dark/");
     };
     EXPECT_EQ(shape(dark), shape(light));
+}
+
+// The palette keys in code order, and the keys each kind colours its text with, in the order of
+// its text; "|disabled" marks a key's disabled form.
+const char* const kKeys[] = {"Text01", "Text02", "Text03", "Button01", "Button02", "Label01", "Label02", "Panel01",
+    "Panel02", "Panel03", "PanelM", "Input01", "Input02", "Line01", "Line02", "Line03", "TopT2", "TopT1", "TopB2",
+    "TopB1", "TopTag1", "B01", "B02", "B03", "B04", "M101", "M102", "M201", "M202", "M301", "M302", "Transparent"};
+
+const std::pair<StyleSheet::EType, const char*> kColourKeys[] = {
+    {StyleSheet::eQWidget, "Panel02 Label02"},
+    {StyleSheet::eQPushButton,
+        "Text01 Button01 Line03 B01 B03 Text01 B01 B04 Text02 Button02 B02 B01 Line03 Label02 Text03 Label02"},
+    {StyleSheet::eQCheckBox, "Text01 Text03"},
+    {StyleSheet::eQLabel, "Text01"},
+    {StyleSheet::eQLineEdit, "Input01 Line01 Text01 B01 Text03 Line03 Label02"},
+    {StyleSheet::eQGroupBox, "Text02 Panel02 Line01 Text02 Panel02 Line01 Text02"},
+    {StyleSheet::eQTable,
+        "Text01 Line01 Line01 Input02 Input01 Text01 B03 B01 Panel03 B03 Text01 Text01 PanelM Label02 Text01 Line01"},
+    {StyleSheet::eQDialog, ""},
+    {StyleSheet::eQTabBar, "Text01 Panel02 Text03 Panel02"},
+    {StyleSheet::eQComboBox, "Text01 Line01 Input01 Text01 Input01 Panel03"},
+    {StyleSheet::eQScrollBar, "PanelM Line02 PanelM Line02"},
+    {StyleSheet::eQTableView, "Text01 Input02"},
+    {StyleSheet::eQSpinBox, "Text01 Input01 Line01 Text03 Input01"},
+    {StyleSheet::eQDoubleSpinBox, "Text01 Input01 Text03 Input01"},
+    {StyleSheet::eQListWidget, "Text01 Line01 Input02"},
+    {StyleSheet::eQTreeWidget, "Text01 Line01 Input02 Text01|disabled Text01 Input02"},
+    {StyleSheet::eQListView, "Text01 Line01 Input02 Text01 Input02 Input01 Text01 B03 Panel03 B03 Text01"},
+    {StyleSheet::eQTabWidget, "Text01 Input02 Text01 Input02"},
+    {StyleSheet::eQRadioButton, "Text01 Panel02 Text03 Label02"},
+    {StyleSheet::eQTreeView,
+        "Text01 Line01 Input02 Text01 Input02 Input02 Text01 Panel03 B03 Text01 Input02 Panel03 B03"},
+};
+
+constexpr int kProbeAlpha = 0xC0;
+constexpr int kProbeDisabledAlpha = 0x4C;
+
+/// The keys whose colours `text` holds, in order, read back from a palette that gives each key a
+/// colour of its own: its blue is the key's number and its alpha differs from every other byte.
+std::string keysIn(const std::string& text)
+{
+    const std::regex colour("#([0-9A-F]{2})([0-9A-F]{6})(?![0-9A-Za-z_])");
+    std::string keys;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), colour); match != std::sregex_iterator();
+         ++match) {
+        const int alpha = std::stoi((*match)[1], nullptr, 16);
+        const int key = std::stoi((*match)[2], nullptr, 16) - 0x102000;
+        keys += keys.empty() ? "" : " ";
+        if (key < 0 || key >= int(std::size(kKeys)) || (alpha != kProbeAlpha && alpha != kProbeDisabledAlpha)) {
+            keys += "?" + (*match).str();
+            continue;
+        }
+        keys += kKeys[key];
+        if (alpha == kProbeDisabledAlpha)
+            keys += "|disabled";
+    }
+    return keys;
+}
+
+TEST(StyleSheet, EachKindTakesEachColourFromItsOwnKeyAlphaFirst)
+{
+    tovi::test::ScopedColorBoards boards;
+    tovi::ColorPalette palette;
+    tovi::ColorBoard* board = palette.addColorBoard(ETheme::Light);
+    for (int key = 0; key < int(std::size(kKeys)); ++key)
+        board->addColor(plix::StringUtil::ToWString(kKeys[key]),
+            QStringLiteral("#C0102%1").arg(key, 3, 16, QLatin1Char('0')).toStdWString(), kProbeDisabledAlpha);
+    tovi::test::ScopedAppearance appearance(ETheme::Light, &palette);
+    palette.setTheme(ETheme::Light);
+    for (const auto& [type, keys] : kColourKeys) {
+        EXPECT_EQ(keysIn(textOf(type, nullptr)), keys) << type;
+        EXPECT_EQ(keysIn(textOf(type, "probe")), keys) << type << " named";
+    }
 }
 
 TEST(StyleSheet, WithoutAPaletteEveryColourIsRed)

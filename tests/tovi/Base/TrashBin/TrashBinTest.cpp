@@ -2,10 +2,12 @@
 #include "support/TestItems.h"
 
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/TrashBin/TrashBin.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/WeakPtr.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -32,6 +34,12 @@ public:
     }
     int count = 0;
 };
+
+/// The timers the bin keeps running.
+QList<QAbstractEventDispatcher::TimerInfo> binTimers()
+{
+    return QAbstractEventDispatcher::instance()->registeredTimers(&TrashBin::get());
+}
 
 class Handler : public IItemEventHandler {
 public:
@@ -140,6 +148,11 @@ TEST(TrashBin, DeletesInOrderOfDiscardingAndReachesWhatADestructorDiscardsInTheS
     (new Litter("later", gone))->discard();
     EXPECT_TRUE(QTest::qWaitFor([&] { return gone.size() == 5; }, kPatience));
     EXPECT_EQ(gone.back(), "later");
+    // Empty, the bin stops looking until something is discarded again.
+    EXPECT_TRUE(QTest::qWaitFor([] { return binTimers().isEmpty(); }, kPatience));
+    (new Litter("last", gone))->discard();
+    EXPECT_EQ(binTimers().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.size() == 6 && binTimers().isEmpty(); }, kPatience));
 }
 
 TEST(Utility, CommandsEndLastInFirstOut)

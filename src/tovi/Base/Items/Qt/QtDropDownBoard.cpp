@@ -2,6 +2,7 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/DropDownBoardAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
@@ -482,6 +484,9 @@ QSize QtDropDownBoard::sizeHint() const
 
 void QtDropDownBoard::popup(int x, int y)
 {
+    // The tip of the button that opens the board would stand over the board's first rows.
+    if (isWindow())
+        Balloon::get()->hide();
     prepareToPopup();
     if (pos() != QPoint(x, y))
         move(x, y);
@@ -516,6 +521,15 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_open = false;
     watchApplication(false);
     allowResizeSticks(true);
+    // The event that closed the board from the filter is still on its way to its receiver, which
+    // a host that hears of the closing may delete: it hears once that event has been delivered.
+    if (m_filtering) {
+        QTimer::singleShot(0, this, [this] {
+            if (DropDownBoard* board = item())
+                board->onClosed();
+        });
+        return;
+    }
     // Last: the item may report to host code, after which nothing here is assumed alive.
     if (DropDownBoard* board = item())
         board->onClosed();
@@ -589,8 +603,11 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (close)
+    if (close) {
+        m_filtering = true;
         closeBoard();
+        m_filtering = false;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

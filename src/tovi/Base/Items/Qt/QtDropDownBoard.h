@@ -120,6 +120,8 @@ private:
     QPointer<QWidget> m_ownerWindow;
     bool m_open = false;
     bool m_watching = false;
+    // The application filter is closing the board.
+    bool m_filtering = false;
     bool m_lookStale = true;
 };
 

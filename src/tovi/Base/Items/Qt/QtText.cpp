@@ -278,10 +278,15 @@ void QtText::onEditingFinished()
 {
     if (AppearanceSetting::s_isInReplay || !m_lineEdit)
         return;
+    Text* text = item();
+    // The line edit finishes an edit again when it loses the focus after Return: a text the item
+    // already has, or took back after a rejection, is not handed in, nor validated, a second time.
+    const std::wstring shown = m_lineEdit->text().toStdWString();
+    if (!text || shown == text->text())
+        return;
     // The item may reject the text and put the old one back, or its handler may rebuild the
     // panel that holds this view: nothing is used afterwards.
-    if (Text* text = item())
-        text->setText(m_lineEdit->text().toStdWString(), true);
+    text->setText(shown, true);
 }
 
 void QtText::onTextChanged(const QString& shown)

@@ -57,9 +57,10 @@ class QtFamilyTypeButton;
 
 /// The colours the user keeps at hand: two rows of thirteen cells, filled in order from the shared
 /// list. The add button of its title row appends the colour last picked on the preset board; the
-/// second button has no action. While the list is empty a hint stands in for
-/// the well, until the add button is pressed. The buttons are the first two of the owner's
-/// toolbar buttons; with fewer the board warns and shows only its title.
+/// second takes the current cell's colour away, or the newest one when the current cell is blank.
+/// While the list is empty a hint stands in for the well, until the add button is pressed. The
+/// buttons are the first two of the owner's toolbar buttons; with fewer the board warns and shows
+/// only its title.
 class TOVI_EXPORT QtCommonlyUsedColorBoard : public QWidget {
     Q_OBJECT
 public:

@@ -5,10 +5,12 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
+#include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
@@ -119,6 +121,13 @@ TEST_F(BoardViewFixture, ExclusiveCheckRowsShareOneButtonGroup)
     ASSERT_TRUE(button(0) && button(1) && button(2));
     EXPECT_TRUE(button(0)->group() && button(0)->group() == button(1)->group());
     EXPECT_EQ(button(2)->group(), nullptr);
+    // Ticking one exclusive row clears the other, and the tick itself stays on a second click.
+    button(0)->click();
+    button(1)->click();
+    button(1)->click();
+    button(2)->click();
+    EXPECT_EQ((std::vector<bool> {button(0)->isChecked(), button(1)->isChecked(), button(2)->isChecked()}),
+        (std::vector<bool> {false, true, true}));
 }
 
 TEST_F(BoardViewFixture, RowsOfUnsupportedKindsAreLeftOutWithoutHarm)
@@ -161,7 +170,10 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
     test::tolerateDiagnostic("does not support raise()");
     add(L"A");
     makeView();
-    QWidget elsewhere;
+    struct Pressed : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } elsewhere;
     elsewhere.setGeometry(700, 500, 100, 100);
     elsewhere.show();
     struct Case {
@@ -189,11 +201,45 @@ TEST_F(BoardViewFixture, AnOpenBoardClosesOnTabOrAloneAltAndOnAPressOutside)
     view->popup(100, 100);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(view->isVisible()) << "a press inside";
+    EXPECT_EQ(elsewhere.presses, 0);
     QTest::mouseClick(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(view->isVisible()) << "a press outside";
-    // Closed, the board no longer watches the application.
+    EXPECT_EQ(elsewhere.presses, 1) << "the press that closes the board still reaches its widget";
+    // Closed, the board no longer watches the application: shown again by other means than a
+    // popup, it stays up through a Tab.
+    view->show();
     QTest::keyClick(&elsewhere, Qt::Key_Tab);
-    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    view->hide();
+}
+
+TEST(QtDropDownBoard, AHostMayDeleteThePressedWidgetWhenItHearsThatThePressClosedTheBoard)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckListButton owner(&root);
+    DropDownBoard* board = owner.dropDownBoard();
+    auto* elsewhere = new QWidget;
+    elsewhere->setGeometry(700, 500, 100, 100);
+    elsewhere->show();
+    struct Host : IItemEventHandler {
+        QWidget* doomed = nullptr;
+        void onCheckStatusChanged(DropDownBoard*, const std::vector<bool>&) override
+        {
+            delete doomed;
+            doomed = nullptr;
+        }
+    } host;
+    host.doomed = elsewhere;
+    root.setEventHandler(&host);
+    QtDropDownBoard view(board, root.appearanceSetting()->dropDownBoardAppearanceSetting(), nullptr);
+    view.popup(100, 100);
+    // A check-list board reports its ticks when it closes; the press that closed it reaches its
+    // widget before the host hears of it.
+    QTest::mouseClick(elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.doomed; }));
 }
 
 TEST(QtToolButton, ARowInANestedBoardOpensToTheRight)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -47,22 +48,58 @@ TEST(Text, ShowsItsTextBeforeAnyHandlerIsInstalled)
 
 TEST(QtText, CommitsAnEditOnceWhenEditingFinishes)
 {
+    test::tolerateDiagnostic("does not support propagateSizeHints()");
     test::StyledRoot bar(Style::PanelNameValuePairs);
     TextRecorder recorder;
     bar->setEventHandler(&recorder);
-    Text* text = bar->add<Text>();
+    struct Asked : ITextControlObserver {
+        mutable std::vector<std::wstring> texts;
+        bool onValidateText(const std::wstring& text, std::wstring*) const override
+        {
+            texts.push_back(text);
+            return true;
+        }
+    } validated;
+    TextControl control(nullptr, false, plix::OwnerPtr<Info>());
+    control.setObserver(&validated);
+    Text* typed = bar->add<Text>();
+    Text* other = bar->add<Text>();
+    control.subscribe(typed);
     QWidget window;
-    auto* view = new QtText(text, &window);
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new QtText(typed, &window);
+    auto* otherView = new QtText(other, &window);
+    layout->addWidget(view);
+    layout->addWidget(otherView);
     window.show();
+    // Focus events reach only the widgets of the active window.
+    QApplication::setActiveWindow(&window);
     QLineEdit* edit = view->lineEditCell();
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
+    QLineEdit* otherEdit = otherView->lineEditCell();
+    ASSERT_TRUE(edit && otherEdit);
+
+    // Return finishes the edit, and the click into the next field that follows takes the focus,
+    // which finishes it again: the host is asked and told once.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(edit->hasFocus());
     QTest::keyClicks(edit, QStringLiteral("12"));
-    EXPECT_TRUE(text->text().empty());
+    EXPECT_TRUE(typed->text().empty());
     QTest::keyClick(edit, Qt::Key_Return);
-    edit->clearFocus();
-    EXPECT_EQ(text->text(), L"12");
+    QTest::mouseClick(otherEdit, Qt::LeftButton);
+    ASSERT_TRUE(otherEdit->hasFocus());
+    EXPECT_EQ(typed->text(), L"12");
+    EXPECT_EQ(validated.texts, std::vector<std::wstring> {L"12"});
     EXPECT_EQ(recorder.changes, std::vector<std::wstring> {L"12"});
+
+    // A loss of focus alone finishes an edit as well.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the focus selects the whole text first
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    QTest::mouseClick(otherEdit, Qt::LeftButton);
+    EXPECT_EQ(validated.texts, (std::vector<std::wstring> {L"12", L"123"}));
+    control.unsubscribe(typed);
+    EXPECT_EQ(recorder.changes, (std::vector<std::wstring> {L"12", L"123"}));
 }
 
 TEST(QtText, SelectsItsTextOnFocusAndTakesReplayedTextAtOnce)

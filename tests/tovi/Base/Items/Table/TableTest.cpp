@@ -96,10 +96,57 @@ TEST_F(TableTest, CollapsingHidesDescendantsWhoseAncestorsAreNotAllExpanded)
 TEST_F(TableTest, RebuildsOnlyWhileShownAndOnePassAtATime)
 {
     Table table;
+    addColumns(table, {L"", L"A", L"B"});
     TableRow* row = table.addTableRow(infoOf(L"Row"));
-    TOVI_EXPECT_WARNING("");
+    Item* first = row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+    // Each step out of turn warns with an empty text and changes nothing.
+    test::expectDiagnostic("warning:  (", 3);
+
     row->beginToRebuildCells();
+    EXPECT_FALSE(row->isRebuildingCells()) << "no view yet";
+    EXPECT_EQ(row->rawCells(), std::vector<Item*> {first});
+
+    QtTable view(&table);
+    row->endToRebuildCells();
+    EXPECT_NE(view.cellWidget(1, 1), nullptr) << "an end without a begin keeps the cells shown";
+
+    row->beginToRebuildCells();
+    EXPECT_TRUE(row->isRebuildingCells());
+    EXPECT_TRUE(row->rawCells().empty());
+    EXPECT_EQ(view.cellWidget(1, 1), nullptr);
+    Item* second = row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    row->beginToRebuildCells();
+    EXPECT_TRUE(row->isRebuildingCells());
+    EXPECT_EQ(row->rawCells(), std::vector<Item*> {second}) << "a second begin keeps what was appended";
+
+    row->endToRebuildCells();
     EXPECT_FALSE(row->isRebuildingCells());
+    ASSERT_NE(view.cellWidget(1, 1), nullptr);
+    EXPECT_NE(view.cellWidget(1, 1)->findChild<QAbstractButton*>(), nullptr) << "the new cell is shown";
+}
+
+TEST_F(TableTest, AShownViewOutlivesItsTableUntilItGoes)
+{
+    auto table = std::make_unique<Table>();
+    addColumns(*table, {L"", L"A", L"B"});
+    table->setButtonCountOnRowTableHeader(1);
+    TableRow* row = table->addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    TableRow* child = row->addTableRow(infoOf(L"Child"));
+    child->addCell(plix::OwnerPtr<Item>(new Text(child)));
+    row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    QtTable view(table.get());
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    table.reset();
+    test::tolerateDiagnostic("row为空");
+    test::tolerateDiagnostic("table为空");
+    // Presses on the row header's buttons and on a check cell read no look of the table that went.
+    for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+        QTest::mouseClick(button, Qt::LeftButton);
+    view.resize(500, 300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(TableTest, LaysCellsOutAfterTheRowHeaderAndFillsTheRestWithInertItems)
