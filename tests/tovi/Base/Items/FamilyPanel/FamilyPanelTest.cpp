@@ -145,6 +145,16 @@ TEST_F(FamilyPanelView, FollowsTheTreesSwitchBothWaysAndItsButtonsFollowThePanel
     EXPECT_FALSE(panelView->isEnabled());
     panel->setEnabled(true);
     EXPECT_TRUE(panelView->isEnabled());
+
+    // A tree switched off while the panel was off still holds the panel once it is back on.
+    panel->setEnabled(false);
+    tree->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(panelView->isEnabled()) << "the panel came back on over a disabled tree";
+    EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled());
+    tree->setEnabled(true);
+    EXPECT_TRUE(panelView->isEnabled());
+    EXPECT_TRUE(panel->getCloudButton()->qtItem()->isEnabled());
 }
 
 TEST(FamilyPanelItem, MakesNoPartsOutsideAToolbarAndStaysQuietWithoutHandlerOrView)

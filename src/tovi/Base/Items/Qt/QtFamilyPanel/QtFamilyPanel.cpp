@@ -150,6 +150,9 @@ void QtFamilyPanel::refresh(EWhatDirty whatDirty)
     for (QtButtonEx* button : {m_cloudButton, m_contextButton})
         if (button)
             button->setEnabled(panel->enabled());
+    // A tree switched off while the panel was off told nothing (its widget was off already); it
+    // still holds the panel now.
+    followTree();
 }
 
 void QtFamilyPanel::onClicked()
