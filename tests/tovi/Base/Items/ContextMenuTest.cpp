@@ -217,5 +217,46 @@ TEST(ContextMenu, AHandlerMayRetireItsMenuFromInsideTheChoice)
     EXPECT_FALSE(view);
 }
 
+// A host that reads the ticked row's state in the pick's handler, or refuses the tick.
+struct TickReader : IItemEventHandler {
+    void onCurrentIndexChanged(ContextMenu* menu) override
+    {
+        const bool ticked = menu->currentEntry()->getMenuEntryCheckState();
+        heard.push_back(ticked);
+        if (refuse && ticked)
+            const_cast<DropdownMenuEntry*>(menu->currentEntry())->setMenuEntryCheckState(false);
+    }
+    std::vector<bool> heard;
+    bool refuse = false;
+};
+
+TEST_F(ContextMenuTest, ACheckRowsTickIsItsEntrysStateWhenTheHostHearsAndAtTheNextPopup)
+{
+    TickReader reader;
+    menu.setEventHandler(&reader);
+    Info caption(L"A");
+    a->setInfo(&caption);
+    a->setAsCheckBox(true);
+    menu.setWantToMarkTheSelected(true);
+    menu.setSupportMultiSelection(true);
+
+    menu.popup(100, 100);
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible());
+    trigger(0);
+    EXPECT_TRUE(a->getMenuEntryCheckState());
+    menu.popup(100, 100);
+    EXPECT_TRUE(view().rows()[0]->isMarkVisible());
+    trigger(0);
+    EXPECT_FALSE(a->getMenuEntryCheckState());
+    EXPECT_EQ(reader.heard, (std::vector<bool> {true, false}));
+
+    reader.refuse = true;
+    menu.popup(100, 100);
+    trigger(0);
+    EXPECT_FALSE(a->getMenuEntryCheckState());
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible()) << "the mark follows the host's answer";
+    a->setInfo(nullptr);
+}
+
 }  // namespace
 }  // namespace tovi::test

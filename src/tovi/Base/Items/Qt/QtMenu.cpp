@@ -150,6 +150,11 @@ void QtMenu::handleAction(QAction* action)
         return;
     const int index = action->data().toInt();
     TOVI_CHECK(list->at(index), "Failed to get the DropDownMenuEntry!", return );
+    // A check row's tick is its entry's state: stored before the host hears of the pick, so that
+    // the host reads the new state, and shown from the entry again at the next popup.
+    const bool ticks = m_markSelected && m_multipleSelection && list->at(index)->asCheckBox() && row->item();
+    if (ticks)
+        row->item()->setMenuEntryCheckState(!row->item()->getMenuEntryCheckState());
     list->setCurrentIndex(index, true);
     // The handler may have taken the menu down.
     list = entryList();
@@ -157,7 +162,12 @@ void QtMenu::handleAction(QAction* action)
     if (!current)
         return;
     for (QtDropdownMenuActionWidget* candidate : m_rows) {
-        if (m_markSelected && current->info() && candidate->index() == index)
+        if (!m_markSelected || !current->info() || candidate->index() != index)
+            continue;
+        // The host may have set the state again in its answer.
+        if (ticks)
+            candidate->setMarkVisible(list->at(index) && list->at(index)->getMenuEntryCheckState());
+        else
             candidate->toggleMark();
     }
     for (QtDropdownMenuActionWidget* candidate : m_rows)
