@@ -197,7 +197,7 @@ TEST(ButtonEx, InfoPixmapAndToggle)
     EXPECT_FALSE(button.isToggled());
 }
 
-TEST(ButtonEx, ARowPassesItsSelectionToTheButtonThatOwnsTheBoard)
+TEST(ButtonEx, ASelectedButtonSelectsTheButtonThatOwnsItsBoardOrHoldsIt)
 {
     ButtonTreeRoot root;
     DropDownButton owner(&root);
@@ -207,6 +207,10 @@ TEST(ButtonEx, ARowPassesItsSelectionToTheButtonThatOwnsTheBoard)
     EXPECT_TRUE(owner.isSelected());
     row->setSelected(false);
     EXPECT_FALSE(owner.isSelected());
+
+    PushButton inner(&owner);  // a button held by a button, outside any board
+    inner.setSelected(true);
+    EXPECT_TRUE(owner.isSelected());
 }
 
 TEST(ButtonEx, TheOwnerOfABoardIsEnabledWhileAnyRowIs)
