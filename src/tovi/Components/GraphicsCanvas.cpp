@@ -21,7 +21,12 @@
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <drox/DroxDocSessionData.h>
+#include <plix/StringUtil.h>
+#include <plix/UiDocumentViewManager.h>
+
 #include <algorithm>
+#include <sstream>
 
 namespace tovi {
 namespace {
@@ -83,7 +88,8 @@ GraphicsCanvas* GraphicsCanvas::get()
 
 IAssetDisplay* GraphicsCanvas::assetDisplayById(const std::string& id) const
 {
-    for (IAssetDisplay* one : m_assetDisplays) {
+    for (const plix::WeakPtr<IAssetDisplay>& entry : m_assetDisplays) {
+        IAssetDisplay* one = entry.get();
         TOVI_CHECK(one, "one为空", continue);
         if (one->id() == id)
             return one;
@@ -91,17 +97,42 @@ IAssetDisplay* GraphicsCanvas::assetDisplayById(const std::string& id) const
     return nullptr;
 }
 
+std::list<IAssetDisplay*> GraphicsCanvas::assetDisplayList() const
+{
+    std::list<IAssetDisplay*> views;
+    for (const plix::WeakPtr<IAssetDisplay>& entry : m_assetDisplays) {
+        if (IAssetDisplay* one = entry.get())
+            views.push_back(one);
+    }
+    return views;
+}
+
+void GraphicsCanvas::forgetDeleted()
+{
+    // A host that ends without closing its views deletes them all at once; that is no fault.
+    m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) { return entry.expired(); });
+}
+
+GraphicsCanvas::Listed::iterator GraphicsCanvas::listed(const IAssetDisplay* assetDisplay)
+{
+    return std::find_if(
+        m_assetDisplays.begin(), m_assetDisplays.end(), [assetDisplay](const plix::WeakPtr<IAssetDisplay>& entry) {
+            return assetDisplay && entry.get() == assetDisplay;
+        });
+}
+
 void GraphicsCanvas::transfer(
     GraphicsCanvas* target, const IAssetDisplay* assetDisplay, const IAssetDisplay* next, bool showNext)
 {
     TOVI_CHECK(target && assetDisplay && m_qtCanvas && target->m_qtCanvas, kFailedToTransfer, return );
     auto found = std::find_if(m_assetDisplays.begin(), m_assetDisplays.end(),
-        [&](IAssetDisplay* one) { return one && one->id() == assetDisplay->id(); });
+        [&](const plix::WeakPtr<IAssetDisplay>& one) { return one && one->id() == assetDisplay->id(); });
     TOVI_CHECK(found != m_assetDisplays.end(), kFailedToTransfer, return );
-    IAssetDisplay* moved = *found;
+    IAssetDisplay* moved = found->get();
     m_assetDisplays.erase(found);
     // A target that lists the view already (a project shown again meanwhile) keeps one entry.
-    target->m_assetDisplays.remove(moved);
+    if (auto again = target->listed(moved); again != target->m_assetDisplays.end())
+        target->m_assetDisplays.erase(again);
 
     if (!showNext)
         show(nullptr);
@@ -112,7 +143,7 @@ void GraphicsCanvas::transfer(
     else
         TOVI_WARN("The program should not reach here!");
 
-    target->m_assetDisplays.push_back(moved);
+    target->m_assetDisplays.emplace_back(moved);
     if (target->m_assetDisplays.size() > 1 && !target->shows(moved))
         return;
     target->show(moved);
@@ -122,7 +153,8 @@ void GraphicsCanvas::dropAssetDisplaysOf(const IProjectDisplay* project)
 {
     if (!project)
         return;
-    m_assetDisplays.remove_if([project](IAssetDisplay* one) { return one && one->projectDisplay() == project; });
+    m_assetDisplays.remove_if(
+        [project](const plix::WeakPtr<IAssetDisplay>& one) { return one && one->projectDisplay() == project; });
     showNoneUnlessListed();
 }
 
@@ -246,6 +278,7 @@ void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
 
 void GraphicsCanvas::onEvent(INotificationCenterEventArgs* args)
 {
+    forgetDeleted();
     visitDisplayEvent(args, [this](auto* event) { handleEvent(event); });
 }
 
@@ -253,7 +286,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
 {
     IAssetDisplay* view = args ? args->assetDisplay() : nullptr;
     TOVI_CHECK(view, kFailedToHandle, return );
-    auto found = std::find(m_assetDisplays.begin(), m_assetDisplays.end(), view);
+    auto found = this->listed(view);
     const bool listed = found != m_assetDisplays.end();
 
     switch (args->type()) {
@@ -263,7 +296,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
             return;
         // A view shown in a window of its own is open already.
         TOVI_CHECK(!listed && !isHeldInIsolatedWindow(view), kFailedToHandle, return );
-        m_assetDisplays.push_back(view);
+        m_assetDisplays.emplace_back(view);
         return;
     case AssetDisplayEventArgs::EType::Activated:
         if (!listed)
@@ -283,7 +316,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
             return;
         if (m_assetDisplays.empty())
             activateAnotherAssetDisplayBeforeDeactivateOne();
-        else if (IAssetDisplay* last = m_assetDisplays.back())
+        else if (IAssetDisplay* last = m_assetDisplays.back().get())
             last->activate();
         return;
     default:
@@ -302,7 +335,8 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         return;
 
     if (!manager->isShowingAllProjects()) {
-        m_assetDisplays.remove_if([](IAssetDisplay* one) {
+        m_assetDisplays.remove_if([](const plix::WeakPtr<IAssetDisplay>& entry) {
+            IAssetDisplay* one = entry.get();
             TOVI_CHECK(one, "display为空", return false);
             IProjectDisplay* project = one->projectDisplay();
             return project && !project->isActive();
@@ -317,10 +351,9 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         std::list<IAssetDisplay*> views = project->assetDisplayList();
         // A repeated event, or a view in a window of its own, must not be listed twice.
         views.remove_if([this](IAssetDisplay* one) {
-            return !one || std::find(m_assetDisplays.begin(), m_assetDisplays.end(), one) != m_assetDisplays.end()
-                || isHeldInIsolatedWindow(one);
+            return !one || listed(one) != m_assetDisplays.end() || isHeldInIsolatedWindow(one);
         });
-        m_assetDisplays.splice(m_assetDisplays.begin(), views);
+        m_assetDisplays.insert(m_assetDisplays.begin(), views.begin(), views.end());
     }
 }
 
@@ -335,10 +368,13 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
     case ProjectDisplayEventArgs::EType::Activated:
         if (manager->isShowingAllProjects() || isConnectedInIsolatedWindow())
             return;
-        m_assetDisplays = project->assetDisplayList();
+        m_assetDisplays.clear();
+        for (IAssetDisplay* one : project->assetDisplayList())
+            m_assetDisplays.emplace_back(one);
         // A view shown in a window of its own stays that window's: listed here too, its next
         // activation would pull its widget into this canvas.
-        m_assetDisplays.remove_if([this](IAssetDisplay* one) { return isHeldInIsolatedWindow(one); });
+        m_assetDisplays.remove_if(
+            [this](const plix::WeakPtr<IAssetDisplay>& one) { return isHeldInIsolatedWindow(one.get()); });
         showNoneUnlessListed();
         return;
     case ProjectDisplayEventArgs::EType::Deactivated:
@@ -364,7 +400,39 @@ bool GraphicsCanvas::isProjectClosing(const IAssetDisplay* assetDisplay) const
     return project && project->isClosing();
 }
 
-void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne() { }
+void GraphicsCanvas::activateAnotherAssetDisplayBeforeDeactivateOne()
+{
+    // While a profile view of the current document is being customised, the product model keeps
+    // the view that was active before; once the canvas has no view left, that one comes back.
+    // A host without documents, views or that memory has nothing to bring back.
+    using Store = drox::IDroxDocSessionData;
+    plix::IUiDocumentViewManager* manager = plix::IUiDocumentViewManager::Get();
+    plix::IUiDocument* document = manager ? manager->GetCurrentUiDocument() : nullptr;
+    plix::IDocument* model = document ? document->GetDocument() : nullptr;
+    Store* store = model ? Store::GetInstance() : nullptr;
+    if (!store)
+        return;
+    const std::wstring id = model->GetIdentifier();
+    if (!store->GetBool(id, Store::kCustomizeProfileViewStateKey))
+        return;
+    const std::wstring previous = store->GetText(id, Store::kPreActiveUiViewKey);
+    if (previous.empty())
+        return;
+    int viewId = 0;
+    std::wistringstream(plix::StringUtil::TrimSpace(previous)) >> viewId;
+    plix::IUiView* view = manager->GetUiViewById(viewId);
+    if (!view)
+        return;
+    const std::vector<plix::IUiView*> views = document->GetUiViews();
+    if (std::find(views.begin(), views.end(), view) == views.end())
+        return;
+    store->RemoveValue(id, Store::kCustomizeProfileViewStateKey, false);
+    store->RemoveValue(id, Store::kPreActiveUiViewKey, true);
+    // The store is the host's: the view is looked up again after it has had its say.
+    manager = plix::IUiDocumentViewManager::Get();
+    if (plix::IUiView* again = manager ? manager->GetUiViewById(viewId) : nullptr)
+        manager->ActivateUiView(again, false);
+}
 
 bool GraphicsCanvas::isConnectedInIsolatedWindow() const
 {
@@ -401,8 +469,8 @@ void GraphicsCanvas::showNoneUnlessListed()
 {
     if (!m_qtCanvas || !m_qtCanvas->viewWidget())
         return;
-    for (IAssetDisplay* one : m_assetDisplays)
-        if (shows(one))
+    for (const plix::WeakPtr<IAssetDisplay>& one : m_assetDisplays)
+        if (shows(one.get()))
             return;
     show(nullptr);
 }

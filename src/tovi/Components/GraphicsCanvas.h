@@ -5,6 +5,7 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <cstdint>
 #include <list>
@@ -45,8 +46,8 @@ public:
     /// The main canvas, or null.
     static GraphicsCanvas* get();
 
-    /// A copy of the views, in activation order.
-    std::list<IAssetDisplay*> assetDisplayList() const { return m_assetDisplays; }
+    /// The views, in activation order. A view the host deleted without closing it is left out.
+    std::list<IAssetDisplay*> assetDisplayList() const;
     /// The first view whose id equals `id` byte for byte, or null.
     IAssetDisplay* assetDisplayById(const std::string& id) const;
     /// Moves `assetDisplay` into `target`. With `showNext`, this canvas shows `next` (or none when
@@ -90,8 +91,12 @@ public:
     void onEvent(INotificationCenterEventArgs* args) override;
 
 protected:
-    /// After the last view closed. A platform that records the previously active view of the
-    /// current document re-activates it here; this platform keeps no such record, so nothing happens.
+    /// After the last view closed: while a profile view of the current document is being
+    /// customised (a flag in the product model's per-document store, `drox::IDroxDocSessionData`),
+    /// the view that was active in the document before it, by the id the store keeps, is activated
+    /// again through `plix::IUiDocumentViewManager`, and both values are forgotten. Nothing happens
+    /// when either service is missing, or the document, the flag, the id or that view of the
+    /// current document.
     void activateAnotherAssetDisplayBeforeDeactivateOne();
     bool isProjectClosing(const IAssetDisplay* assetDisplay) const;
 
@@ -110,7 +115,13 @@ private:
     /// Whether the view is shown by a canvas of an isolated window of this canvas's desktop.
     bool isHeldInIsolatedWindow(const IAssetDisplay* assetDisplay) const;
 
-    std::list<IAssetDisplay*> m_assetDisplays;
+    using Listed = std::list<plix::WeakPtr<IAssetDisplay>>;
+    Listed::iterator listed(const IAssetDisplay* assetDisplay);
+    /// Drops the entries of views the host deleted without closing them.
+    void forgetDeleted();
+
+    /// Weak: a host may delete a view without closing it, and the entry is then passed over.
+    Listed m_assetDisplays;
     plix::OwnerPtr<QtGraphicsCanvas> m_qtCanvas;
 };
 

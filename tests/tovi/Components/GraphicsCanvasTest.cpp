@@ -18,13 +18,21 @@
 #include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 
+#include <drox/DroxDocSessionData.h>
+#include <plix/StringUtil.h>
+#include <plix/UiDocumentViewManager.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
 
+#include <functional>
+#include <list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tovi;
@@ -120,6 +128,23 @@ TEST_F(GraphicsCanvasTest, ViewsFollowOpenActivateAndCloseInActivationOrder)
     EXPECT_EQ(canvas.assetDisplayById("1-1"), nullptr);
 }
 
+TEST_F(GraphicsCanvasTest, AViewTheHostDeletedUntoldIsPassedOverAndForgotten)
+{
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    openAndActivate(a);
+    openAndActivate(b);
+    project.views.pop_back();  // the host deletes b and does not say so
+    TOVI_EXPECT_WARNING("one为空");
+    EXPECT_EQ(canvas.assetDisplayById("1-3"), nullptr);
+    EXPECT_EQ(canvas.assetDisplayList(), (std::list<IAssetDisplay*> {a}));
+
+    send(AssetKind::Activated, a);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(shown(), a->qtWidget());
+    EXPECT_EQ(canvas.assetDisplayById("1-3"), nullptr) << "the entry is gone, and its warning with it";
+}
+
 TEST_F(GraphicsCanvasTest, ClosingTheLastViewOfAClosingProjectActivatesNothing)
 {
     FakeView* a = project.addView("1-1", L"a");
@@ -130,6 +155,123 @@ TEST_F(GraphicsCanvasTest, ClosingTheLastViewOfAClosingProjectActivatesNothing)
     send(AssetKind::Closed, b);
     EXPECT_EQ(a->activateCalls, 0);
     EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+}
+
+/// The platform's documents and views and the product model's store as a host installs them, with
+/// one document whose profile view is being customised after view 7 was active. Every call that
+/// changes something is written down.
+struct RecalledView {
+    struct View : plix::IUiView {
+        explicit View(int id) : id(id) { }
+        int GetId() const override { return id; }
+        int id;
+    };
+    struct Document : plix::IDocument {
+        std::wstring GetIdentifier() const override { return L"doc-1"; }
+    };
+    struct UiDocument : plix::IUiDocument {
+        plix::IDocument* GetDocument() const override { return document; }
+        std::vector<plix::IUiView*> GetUiViews() const override { return views; }
+        plix::IDocument* document = nullptr;
+        std::vector<plix::IUiView*> views;
+    };
+    struct Manager : plix::IUiDocumentViewManager {
+        explicit Manager(std::vector<std::string>& log) : log(log) { }
+        plix::IUiDocument* GetCurrentUiDocument() const override { return current; }
+        plix::IUiView* GetUiViewById(int id) const override
+        {
+            for (plix::IUiView* view : all)
+                if (view->GetId() == id)
+                    return view;
+            return nullptr;
+        }
+        void ActivateUiView(plix::IUiView* view, bool byUser) override
+        {
+            log.push_back("activate " + std::to_string(view->GetId()) + (byUser ? " by user" : ""));
+        }
+        std::vector<std::string>& log;
+        plix::IUiDocument* current = nullptr;
+        std::vector<plix::IUiView*> all;
+    };
+    struct Store : drox::IDroxDocSessionData {
+        explicit Store(std::vector<std::string>& log) : log(log) { }
+        bool GetBool(const std::wstring& document, const std::wstring& key) const override
+        {
+            const auto found = flags.find({document, key});
+            return found != flags.end() && found->second;
+        }
+        std::wstring GetText(const std::wstring& document, const std::wstring& key) const override
+        {
+            const auto found = texts.find({document, key});
+            return found != texts.end() ? found->second : std::wstring();
+        }
+        void RemoveValue(const std::wstring& document, const std::wstring& key, bool isText) override
+        {
+            log.push_back("forget " + plix::StringUtil::ToString(document) + " " + plix::StringUtil::ToString(key)
+                + (isText ? " text" : " flag"));
+        }
+        std::vector<std::string>& log;
+        std::map<std::pair<std::wstring, std::wstring>, bool> flags;
+        std::map<std::pair<std::wstring, std::wstring>, std::wstring> texts;
+    };
+
+    RecalledView()
+    {
+        document.document = &model;
+        document.views = {&other, &previous};
+        manager.current = &document;
+        manager.all = {&other, &previous, &elsewhere};
+        store.flags[{L"doc-1", drox::IDroxDocSessionData::kCustomizeProfileViewStateKey}] = true;
+        store.texts[{L"doc-1", drox::IDroxDocSessionData::kPreActiveUiViewKey}] = L" 7 ";
+        plix::IUiDocumentViewManager::Set(&manager);
+        drox::IDroxDocSessionData::SetInstance(&store);
+    }
+    ~RecalledView()
+    {
+        plix::IUiDocumentViewManager::Set(nullptr);
+        drox::IDroxDocSessionData::SetInstance(nullptr);
+    }
+
+    std::vector<std::string> log;
+    View other {3};
+    View previous {7};
+    View elsewhere {9};  // a view of another document
+    Document model;
+    UiDocument document;
+    Manager manager {log};
+    Store store {log};
+};
+
+TEST_F(GraphicsCanvasTest, ClosingTheLastViewBringsBackTheViewActiveBeforeAProfileViewWasCustomised)
+{
+    using Store = drox::IDroxDocSessionData;
+    const std::vector<std::string> recalled {"forget doc-1 DroxIsCustomizeProfileViewStateKey flag",
+        "forget doc-1 DroxPreActiveUiViewInCurrentDocumentKey text", "activate 7"};
+    const struct {
+        const char* missing;
+        std::function<void(RecalledView&)> take;
+    } cases[] = {
+        {"nothing", [](RecalledView&) {}},
+        {"a manager", [](RecalledView&) { plix::IUiDocumentViewManager::Set(nullptr); }},
+        {"a current document", [](RecalledView& host) { host.manager.current = nullptr; }},
+        {"a model document", [](RecalledView& host) { host.document.document = nullptr; }},
+        {"a store", [](RecalledView&) { Store::SetInstance(nullptr); }},
+        {"the customising flag", [](RecalledView& host) { host.store.flags.clear(); }},
+        {"a previous view", [](RecalledView& host) { host.store.texts.clear(); }},
+        {"a number", [](RecalledView& host) { host.store.texts.begin()->second = L"seven"; }},
+        {"a view of that id", [](RecalledView& host) { host.manager.all = {&host.other}; }},
+        {"that view in the current document", [](RecalledView& host) { host.store.texts.begin()->second = L"9"; }},
+    };
+    int serial = 0;
+    for (const auto& test : cases) {
+        RecalledView host;
+        test.take(host);
+        FakeView* view = project.addView("1-" + std::to_string(++serial), L"a");
+        openAndActivate(view);
+        send(AssetKind::Closed, view);
+        const bool whole = std::string(test.missing) == "nothing";
+        EXPECT_EQ(host.log, whole ? recalled : std::vector<std::string> {}) << "without " << test.missing;
+    }
 }
 
 TEST_F(GraphicsCanvasTest, ShowAllPutsOtherProjectsInFrontAndDroppingThemShowsNoneOfTheirs)

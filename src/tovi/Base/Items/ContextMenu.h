@@ -36,8 +36,8 @@ public:
     void setAsSeparator(bool separator) { m_asSeparator = separator; }
     bool asCheckBox() const { return m_asCheckBox; }
     void setAsCheckBox(bool checkBox) { m_asCheckBox = checkBox; }
-    /// The tick of a check row. In a menu that marks its choices and allows several, the user's
-    /// pick of the row flips it before the host hears of the pick; the host may set it back.
+    /// The tick of a check-box row in a menu that marks several choices. A click on the row turns
+    /// it over before the menu's handler hears of the choice.
     bool getMenuEntryCheckState() const { return m_checked; }
     void setMenuEntryCheckState(bool checked) { m_checked = checked; }
     /// Its place in its menu, separators counted; -1 outside a menu.

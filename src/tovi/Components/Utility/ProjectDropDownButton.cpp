@@ -11,6 +11,7 @@
 #include <plix/Translator.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovi {
 namespace {
@@ -28,6 +29,14 @@ Info showAllInfo()
 {
     return Info(
         plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"显示所有文件")), L"", L"");
+}
+
+/// The row of a project still alive, or -1.
+int indexIn(const std::vector<plix::WeakPtr<IProjectDisplay>>& projects, const IProjectDisplay* project)
+{
+    const auto found = std::find_if(projects.begin(), projects.end(),
+        [project](const plix::WeakPtr<IProjectDisplay>& entry) { return project && entry.get() == project; });
+    return found == projects.end() ? -1 : static_cast<int>(found - projects.begin());
 }
 
 plix::OwnerPtr<ButtonAppearanceSetting> buttonLook()
@@ -119,8 +128,7 @@ void ProjectDropDownButton::onCreated(IDisplayManager& manager, IProjectDisplay*
 {
     if (manager.isShowingAllProjects())
         manager.setShowingAllProjects(false);
-    TOVI_CHECK(std::find(m_projects.begin(), m_projects.end(), project) == m_projects.end(),
-        "The display project should have not existed!", return );
+    TOVI_CHECK(indexIn(m_projects, project) < 0, "The display project should have not existed!", return );
 
     const Info row(project->caption(), L"", L"");
     if (m_showAllRowPresent) {
@@ -136,7 +144,7 @@ void ProjectDropDownButton::onCreated(IDisplayManager& manager, IProjectDisplay*
             m_showAllRowPresent = true;
         }
     }
-    m_projects.push_back(project);
+    m_projects.emplace_back(project);
     if (m_showAllRowPresent)
         setCustomizeArrowPathforIndexOfButton(showAllRow(), kCheckedRowIcon);
     decorateButton();
@@ -155,41 +163,59 @@ void ProjectDropDownButton::onShown(IDisplayManager& manager, IProjectDisplay* p
     if (!manager.isShowingAllProjects()) {
         const int row = indexOf(project);
         setCustomizeArrowPathforIndexOfButton(row, kCheckedRowIcon);
-        selectMenuItem(row);
+        showChosen(row);
     }
     // A project shown while all are shown keeps the show-all row chosen. Switching show-all on here
     // would undo the pick of a single project, whose answer is this very event.
     if (m_showAllRowPresent && manager.isShowingAllProjects())
-        selectMenuItem(showAllRow());
+        showChosen(showAllRow());
+}
+
+void ProjectDropDownButton::showChosen(int row)
+{
+    // A board clicks the row it is told to select, and the click comes back as a check change and
+    // a pick; the host has told us already, or is telling us now.
+    const bool before = std::exchange(m_showingChosen, true);
+    selectMenuItem(row);
+    m_showingChosen = before;
 }
 
 void ProjectDropDownButton::onClosed(IDisplayManager& manager, IProjectDisplay* project)
 {
-    const auto found = std::find(m_projects.begin(), m_projects.end(), project);
-    TOVI_CHECK(found != m_projects.end(), "The display project should exist!", return );
-    removeMenuItem(static_cast<int>(found - m_projects.begin()));
-    m_projects.erase(found);
+    const int row = indexIn(m_projects, project);
+    TOVI_CHECK(row >= 0, "The display project should exist!", return );
+    removeMenuItem(row);
+    m_projects.erase(m_projects.begin() + row);
+    // A project the host deleted without closing it can be closed no more: its row goes now.
+    for (int dead = showAllRow() - 1; dead >= 0; --dead) {
+        if (!m_projects[std::size_t(dead)]) {
+            removeMenuItem(dead);
+            m_projects.erase(m_projects.begin() + dead);
+        }
+    }
 
-    if (m_projects.size() == 1 && m_showAllRowPresent) {
-        if (manager.isShowingAllProjects())
-            selectMenuItem(0);
-        removeMenuItem(1);
+    if (m_projects.size() <= 1 && m_showAllRowPresent) {
+        if (!m_projects.empty() && manager.isShowingAllProjects())
+            showChosen(0);
+        removeMenuItem(showAllRow());
         m_showAllRowPresent = false;
     }
 }
 
 int ProjectDropDownButton::indexOf(const IProjectDisplay* project) const
 {
-    const auto found = std::find(m_projects.begin(), m_projects.end(), project);
-    TOVI_CHECK(found != m_projects.end(), "The display project should exist!", return -1);
-    return static_cast<int>(found - m_projects.begin());
+    const int row = indexIn(m_projects, project);
+    TOVI_CHECK(row >= 0, "The display project should exist!", return -1);
+    return row;
 }
 
 void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
 {
-    if (!checked)
+    if (!checked || m_showingChosen)
         return;
-    IDisplayManager* manager = m_projects.empty() ? nullptr : m_projects.front()->displayManager();
+    m_rowAskedByCheck = -1;
+    IProjectDisplay* first = m_projects.empty() ? nullptr : m_projects.front().get();
+    IDisplayManager* manager = first ? first->displayManager() : nullptr;
     TOVI_CHECK(manager, "Failed to get the display manager!", return );
     TOVI_CHECK(row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
 
@@ -202,25 +228,32 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
         manager->setShowingAllProjects(false);
     // Walks the list as the host's answer to the call above left it.
     int position = 0;
-    for (IProjectDisplay* project : m_projects) {
+    for (const plix::WeakPtr<IProjectDisplay>& entry : m_projects) {
+        IProjectDisplay* project = entry.get();
         if (!project) {
             TOVI_WARN("display为空");
             continue;
         }
         if (position++ == row) {
+            m_rowAskedByCheck = row;
             project->setActive(true);
             break;
         }
     }
-    selectMenuItem(row);
+    showChosen(row);
 }
 
 void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
 {
+    if (m_showingChosen)
+        return;
+    // A click that checked the row has asked the host through the check change, just before.
+    if (std::exchange(m_rowAskedByCheck, -1) == row)
+        return;
     // The row of the project already shown stays checked when it is clicked, so no check change
     // reports it; it is a pick all the same, which matters where the views are not on screen,
-    // as on the welcome page. Like every pick, it reaches a host that may be told more than once.
-    IProjectDisplay* project = row >= 0 && row < showAllRow() ? m_projects[std::size_t(row)] : nullptr;
+    // as on the welcome page.
+    IProjectDisplay* project = row >= 0 && row < showAllRow() ? m_projects[std::size_t(row)].get() : nullptr;
     if (project && project->isActive())
         project->setActive(true);
 }
@@ -231,8 +264,12 @@ void ProjectDropDownButton::onAssetDisplayEvent(AssetDisplayEventArgs& args)
     TOVI_CHECK(view, "asset display is null", return );
     using EType = AssetDisplayEventArgs::EType;
     const EType type = args.type();
-    if (type == EType::Opened || type == EType::Activated || type == EType::CaptionChanged)
-        setButtonText(view->fullCaption());
+    if (type == EType::Opened || type == EType::Activated)
+        m_namedView = view->id();
+    // A view renamed off the screen leaves the text to the one it names.
+    else if (type != EType::CaptionChanged || view->id() != m_namedView)
+        return;
+    setButtonText(view->fullCaption());
 }
 
 }  // namespace tovi

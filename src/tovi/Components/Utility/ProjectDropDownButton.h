@@ -3,6 +3,9 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 #include <tovi/ToolDefinitions/DropdownMenuToolDefinition.h>
 
+#include <plix/WeakPtr.h>
+
+#include <string>
 #include <vector>
 
 namespace tovi {
@@ -18,8 +21,14 @@ class ProjectDisplayEventArgs;
 /// them; the button's text follows the host's active view.
 ///
 /// It learns of projects and views only from the host's `ProjectDisplayEventArgs` and
-/// `AssetDisplayEventArgs` on `eInput`, keeps the projects it was told of (not owned) and reaches
-/// the host through the display interfaces.
+/// `AssetDisplayEventArgs` on `eInput`, keeps the projects it was told of (weakly: a project the
+/// host deletes without closing it is passed over with a warning) and reaches the host through the
+/// display interfaces.
+///
+/// One click on a row asks the host once: a project's `setActive(true)` or the manager's
+/// show-all switch. A row that the button itself selects, to show what the host told it, is no
+/// pick of the user's, although a board reports it as a click: the host is not asked again from
+/// inside its answer.
 class TOVI_EXPORT ProjectDropDownButton : public DropdownMenuToolDefinition, public INotificationCenterEventHandler {
 public:
     static const wchar_t* const kKey;
@@ -33,7 +42,8 @@ public:
     /// A row chosen on a board.
     void onCheckStatusChanged(int row, bool checked) override;
     using DropdownMenuToolDefinition::onCurrentIndexChanged;
-    /// A row clicked: a click on the row of the active project asks the host to show it again.
+    /// A row clicked: a click on the row of the active project, which changes no check, asks the
+    /// host to show it again; its views may be off screen, as on the welcome page.
     void onCurrentIndexChanged(int row, Item* item) override;
 
 private:
@@ -46,9 +56,17 @@ private:
     int indexOf(const IProjectDisplay* project) const;
     int showAllRow() const { return static_cast<int>(m_projects.size()); }
     void decorateButton();
+    /// Selects the row on every board, as a display of the host's state, not as a pick.
+    void showChosen(int row);
 
-    std::vector<IProjectDisplay*> m_projects;
+    std::vector<plix::WeakPtr<IProjectDisplay>> m_projects;
     bool m_showAllRowPresent = false;
+    bool m_showingChosen = false;
+    /// The project row whose check just asked the host; the click that checked it is then no
+    /// second pick.
+    int m_rowAskedByCheck = -1;
+    // The id of the view whose long caption the button shows.
+    std::string m_namedView;
 };
 
 }  // namespace tovi

@@ -106,6 +106,39 @@ TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCapt
     b->setInfo(nullptr);
 }
 
+TEST_F(ContextMenuTest, ATickedCheckRowIsTheEntrysStateAndShowsSoWhenTheMenuComesAgain)
+{
+    for (DropdownMenuEntry* entry : {a, b})
+        entry->setAsCheckBox(true);
+    a->setMenuEntryCheckState(true);
+    menu.setWantToMarkTheSelected(true);
+    menu.setSupportMultiSelection(true);
+    std::vector<bool> heard;
+    struct StateReader : IItemEventHandler {
+        void onCurrentIndexChanged(ContextMenu* menu) override
+        {
+            heard->push_back(menu->currentEntry()->getMenuEntryCheckState());
+        }
+        std::vector<bool>* heard;
+    } reader;
+    reader.heard = &heard;
+    menu.setEventHandler(&reader);
+
+    menu.popup(100, 100);
+    trigger(2);
+    trigger(0);
+    EXPECT_TRUE(b->getMenuEntryCheckState());
+    EXPECT_FALSE(a->getMenuEntryCheckState());
+    // The handler reads the state the box has just taken.
+    EXPECT_EQ(heard, (std::vector<bool> {true, false}));
+    menu.popup(100, 100);
+    ASSERT_EQ(view().rows().size(), 2u);
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible());
+    EXPECT_TRUE(view().rows()[1]->isMarkVisible());
+    view().hide();
+    menu.setEventHandler(&handler);
+}
+
 TEST_F(ContextMenuTest, AMenuDeletedWhileUpLeavesAViewThatIgnoresThePointerUntilItGoes)
 {
     auto doomed = std::make_unique<ContextMenu>(plix::UniqueString::Find("ContextMenuTestDoomed"));
@@ -217,44 +250,28 @@ TEST(ContextMenu, AHandlerMayRetireItsMenuFromInsideTheChoice)
     EXPECT_FALSE(view);
 }
 
-// A host that reads the ticked row's state in the pick's handler, or refuses the tick.
-struct TickReader : IItemEventHandler {
+// A host that refuses every tick of a check row in its answer to the pick.
+struct TickRefuser : IItemEventHandler {
     void onCurrentIndexChanged(ContextMenu* menu) override
     {
-        const bool ticked = menu->currentEntry()->getMenuEntryCheckState();
-        heard.push_back(ticked);
-        if (refuse && ticked)
-            const_cast<DropdownMenuEntry*>(menu->currentEntry())->setMenuEntryCheckState(false);
+        const_cast<DropdownMenuEntry*>(menu->currentEntry())->setMenuEntryCheckState(false);
     }
-    std::vector<bool> heard;
-    bool refuse = false;
 };
 
-TEST_F(ContextMenuTest, ACheckRowsTickIsItsEntrysStateWhenTheHostHearsAndAtTheNextPopup)
+TEST_F(ContextMenuTest, ACheckRowsMarkFollowsTheStateTheHostAnswersItsTickWith)
 {
-    TickReader reader;
-    menu.setEventHandler(&reader);
+    TickRefuser refuser;
+    menu.setEventHandler(&refuser);
     Info caption(L"A");
     a->setInfo(&caption);
     a->setAsCheckBox(true);
     menu.setWantToMarkTheSelected(true);
     menu.setSupportMultiSelection(true);
-
     menu.popup(100, 100);
+    trigger(0);
+    EXPECT_FALSE(a->getMenuEntryCheckState());
     EXPECT_FALSE(view().rows()[0]->isMarkVisible());
-    trigger(0);
-    EXPECT_TRUE(a->getMenuEntryCheckState());
-    menu.popup(100, 100);
-    EXPECT_TRUE(view().rows()[0]->isMarkVisible());
-    trigger(0);
-    EXPECT_FALSE(a->getMenuEntryCheckState());
-    EXPECT_EQ(reader.heard, (std::vector<bool> {true, false}));
-
-    reader.refuse = true;
-    menu.popup(100, 100);
-    trigger(0);
-    EXPECT_FALSE(a->getMenuEntryCheckState());
-    EXPECT_FALSE(view().rows()[0]->isMarkVisible()) << "the mark follows the host's answer";
+    menu.setEventHandler(&handler);
     a->setInfo(nullptr);
 }
 

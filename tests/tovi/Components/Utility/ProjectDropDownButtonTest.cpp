@@ -14,6 +14,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+class FakeProject;
+
+/// A host's manager of projects: one project active at a time.
 class FakeManager : public IDisplayManager {
 public:
     explicit FakeManager(Log& log) : m_log(log) { }
@@ -35,11 +39,16 @@ public:
     std::list<IProjectDisplay*> projectDisplayList() override { return {}; }
 
     bool showingAll = false;
+    IProjectDisplay* active = nullptr;
 
 private:
     Log& m_log;
 };
 
+/// A project as a host keeps it: active once asked, and answering every request to be shown with
+/// the event that it is shown, as a host that does not remember what it already told may well do.
+/// Past a depth no host reaches, it stops answering and says so, so that a loop fails a test
+/// instead of the stack.
 class FakeProject : public IProjectDisplay {
 public:
     FakeProject(std::wstring name, FakeManager* manager, Log& log)
@@ -51,10 +60,22 @@ public:
     void setActive(bool active) override
     {
         m_log.push_back(plix::StringUtil::ToString(name) + (active ? " active" : " inactive"));
-        if (onActivated)
-            onActivated();
+        if (!active)
+            return;
+        m_manager->active = this;
+        if (!answers)
+            return;
+        static int depth = 0;
+        if (depth == kDeepest) {
+            m_log.push_back("asked again from inside its answer");
+            return;
+        }
+        ++depth;
+        ProjectDisplayEventArgs shown(ProjectDisplayEventArgs::EType::Activated, this);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &shown);
+        --depth;
     }
-    bool isActive() override { return false; }
+    bool isActive() override { return m_manager->active == this; }
     void setAssetDisplayOrder(const std::vector<std::string>&) override { }
     const std::vector<std::string>& assetDisplayOrder() override { return m_order; }
     std::size_t assetDisplayCount() override { return 0; }
@@ -63,17 +84,61 @@ public:
     const std::wstring& caption() override { return name; }
 
     std::wstring name;
-    std::function<void()> onActivated;
+    bool answers = true;
 
 private:
+    static constexpr int kDeepest = 8;
     FakeManager* m_manager;
     Log& m_log;
     std::vector<std::string> m_order;
 };
 
+/// A board of exclusive check rows as the real one behaves: a row selected by the command, like
+/// a row the user clicks, is clicked, so that an unchecked row reports its check and then every
+/// row reports the pick.
+class ClickingBoard : public DropdownMenuControlAdpatation {
+public:
+    explicit ClickingBoard(DropdownMenuControl* control) : m_control(control) { control->subscribe(this); }
+
+    void click(int row)
+    {
+        if (row != checked) {
+            const int before = checked;
+            checked = row;
+            if (before >= 0)
+                m_control->setCheckStatus(before, false, this);
+            m_control->setCheckStatus(row, true, this);
+        }
+        m_control->setCurrentIndex(row, this);
+    }
+
+    int checked = -1;
+
+    void onCollectLocation(std::set<const plix::UniqueString*>&) const override { }
+    void selectMenuItem(int index) override { click(index); }
+    void removeMenuItem(int index) override
+    {
+        if (index == checked)
+            checked = -1;
+        else if (index < checked)
+            --checked;
+    }
+    void onCheckStatusChanged(int index, bool isChecked) override
+    {
+        if (isChecked)
+            checked = index;
+    }
+
+private:
+    DropdownMenuControl* m_control;
+};
+
 class FakeView : public IAssetDisplay {
 public:
-    explicit FakeView(std::wstring fullCaption) : m_fullCaption(std::move(fullCaption)) { }
+    explicit FakeView(std::wstring fullCaption, std::string id = {})
+        : m_id(std::move(id)), m_fullCaption(std::move(fullCaption))
+    {
+    }
     IProjectDisplay* projectDisplay() override { return nullptr; }
     void close() override { }
     void activate() override { }
@@ -120,6 +185,7 @@ struct ProjectDropDownButtonTest : ::testing::Test {
         NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
     }
     void choose(int row, bool checked = true) { button->dropdownMenuControl()->setCheckStatus(row, checked, nullptr); }
+    void click(int row) { clicks.click(row); }
     Log takeBoardLog() { return std::exchange(board.log, {}); }
     Log takeHostLog() { return std::exchange(hostLog, {}); }
 
@@ -127,6 +193,7 @@ struct ProjectDropDownButtonTest : ::testing::Test {
         ToolDefinitionManager::get()->toolDefinitionBy(ProjectDropDownButton::kKey));
     test::RecordingBoard board {button->dropdownMenuControl()};
     test::RecordingButton dropDown {button->dropdownButtonControl()};
+    ClickingBoard clicks {button->dropdownMenuControl()};
     Log hostLog;
     FakeManager manager {hostLog};
     std::list<std::unique_ptr<FakeProject>> projects;
@@ -166,9 +233,12 @@ TEST_F(ProjectDropDownButtonTest, ClosingDownToOneProjectDropsTheShowAllRow)
     open(L"B");
     takeBoardLog();
 
-    manager.showingAll = true;
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"}));
     send(Kind::Closed, a);
     EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "select 0", "remove 1"}));
+    EXPECT_EQ(clicks.checked, 0);
+    EXPECT_TRUE(takeHostLog().empty()) << "the row the command selects is no pick of the user's";
 
     TOVI_EXPECT_WARNING("The display project should exist!");
     send(Kind::Closed, a);
@@ -178,7 +248,7 @@ TEST_F(ProjectDropDownButtonTest, ClosingDownToOneProjectDropsTheShowAllRow)
 TEST_F(ProjectDropDownButtonTest, ChoosingARowAsksTheHost)
 {
     open(L"A");
-    FakeProject* b = open(L"B");
+    open(L"B");
     takeBoardLog();
     takeHostLog();
 
@@ -188,8 +258,6 @@ TEST_F(ProjectDropDownButtonTest, ChoosingARowAsksTheHost)
     choose(2);
     EXPECT_TRUE(takeHostLog().empty()) << "already showing all";
 
-    // The host answers a project's activation with the event that it is shown.
-    b->onActivated = [&] { send(Kind::Activated, b); };
     choose(1);
     EXPECT_EQ(takeHostLog(), (Log {"show one", "B active"}));
     EXPECT_FALSE(manager.showingAll) << "the answer must not switch show-all back on";
@@ -198,6 +266,47 @@ TEST_F(ProjectDropDownButtonTest, ChoosingARowAsksTheHost)
     TOVI_EXPECT_WARNING("The programme should not reach here! Fix it, soon!");
     choose(3);
     EXPECT_TRUE(takeHostLog().empty());
+}
+
+TEST_F(ProjectDropDownButtonTest, OneClickOnARowAsksTheHostOnceAndItsAnswerNotAgain)
+{
+    FakeProject* a = open(L"A");
+    open(L"B");
+    a->setActive(true);  // the host shows its first project
+    EXPECT_EQ(takeHostLog(), (Log {"A active"}));
+    EXPECT_EQ(clicks.checked, 0);
+
+    click(1);
+    EXPECT_EQ(takeHostLog(), (Log {"B active"}));
+    // The row of the project shown, clicked again, is a pick too: its views may be off screen.
+    click(1);
+    EXPECT_EQ(takeHostLog(), (Log {"B active"}));
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"}));
+    click(0);
+    EXPECT_EQ(takeHostLog(), (Log {"show one", "A active"}));
+    EXPECT_EQ(clicks.checked, 0);
+}
+
+TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletedUntoldIsPassedOver)
+{
+    open(L"A");
+    open(L"B");
+    projects.pop_back();  // the host deletes B and does not say so
+    takeHostLog();
+
+    TOVI_EXPECT_WARNING("display为空");
+    click(1);
+    EXPECT_TRUE(takeHostLog().empty());
+    click(0);
+    EXPECT_EQ(takeHostLog(), (Log {"A active"}));
+
+    // Closing another project takes B's row away with the show-all row.
+    FakeProject* a = projects.front().get();
+    takeBoardLog();
+    send(Kind::Closed, a);
+    projects.pop_front();
+    EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "remove 0", "remove 0"}));
 }
 
 TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)
@@ -224,6 +333,19 @@ TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsTheActiveView)
 
     TOVI_EXPECT_WARNING("asset display is null");
     sendView(ViewKind::Opened, nullptr);
+}
+
+TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsACaptionChangeOfTheActiveViewAlone)
+{
+    using ViewKind = AssetDisplayEventArgs::EType;
+    FakeView shown(L"Plan 1 - Ground floor", "1-1");
+    FakeView other(L"Plan 2 - Ground floor", "2-1");
+    sendView(ViewKind::Activated, &shown);
+    sendView(ViewKind::CaptionChanged, &other);
+    sendView(ViewKind::CaptionChanged, &shown);
+    EXPECT_EQ(dropDown.log,
+        (Log {
+            "info Plan 1 - Ground floor|Plan 1 - Ground floor|", "info Plan 1 - Ground floor|Plan 1 - Ground floor|"}));
 }
 
 TEST(ProjectDropDownButton, AChoiceWithoutProjectsFindsNoManager)
