@@ -84,7 +84,9 @@ void QtList::appendEntry(const Info& entry)
 {
     const QSignalBlocker blocker(this);
     addItem(QString::fromStdWString(entry.caption()));
-    if (List* list = item(); list && list->GetSelectedIndex() == count() - 1)
+    // The first entry of an empty box becomes current by itself; the box shows the item's index
+    // all the same, which may be none or lie past the entries.
+    if (List* list = item(); list && list->GetSelectedIndex() != currentIndex())
         setCurrentIndex(list->GetSelectedIndex());
     showDisplayText();
 }
