@@ -1,4 +1,5 @@
 #include "support/Palette.h"
+#include "support/RealInput.h"
 #include "support/Wait.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
@@ -65,18 +66,34 @@ TEST_F(ListPopupTest, ThePopupIsAsWideAsTheWidestCaption)
     view->hidePopup();
 }
 
+/// Clicks with the real pointer at `local` in `widget`, once the pointer is seen over it: the
+/// window manager may still be placing the window.
+void clickInto(QWidget* widget, const QPoint& local)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        test::input::moveTo(widget->mapToGlobal(local));
+        if (QTest::qWaitFor([&] { return widget->underMouse(); }, 400))
+            break;
+    }
+    test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+}
+
 TEST_F(ListPopupTest, AClickIntoTheDisplayTextOpensThePopup)
 {
     list.AddItem(plix::makeOwner<Info>(L"A"));
     list.AddItem(plix::makeOwner<Info>(L"B"));
     list.setDisplayText(L"2 chosen");
     QtList* view = show();
-    ASSERT_NE(nullptr, view->lineEdit());
-    QTest::mouseClick(view->lineEdit(), Qt::LeftButton);
+    view->setFixedWidth(160);
+    QLineEdit* shown = view->lineEdit();
+    ASSERT_NE(nullptr, shown);
+    // The release of the click lands on the popup that its press opened, and leaves it open.
+    clickInto(shown, QPoint(shown->width() / 4, shown->height() / 2));
     TOVI_WAIT_FOR(view->view()->isVisible());
     view->hidePopup();
     TOVI_WAIT_FOR(!view->view()->isVisible());
-    QTest::mouseClick(view->lineEdit(), Qt::LeftButton);
+    // Elsewhere in the field, or the second click would make a double click.
+    clickInto(shown, QPoint(shown->width() * 3 / 4, shown->height() / 2));
     // The popup opens again after it closed by itself.
     TOVI_WAIT_FOR(view->view()->isVisible());
     view->hidePopup();
