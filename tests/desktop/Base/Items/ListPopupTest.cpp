@@ -4,6 +4,7 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Qt/QtList.h>
 #include <tovi/Base/Items/RootItem.h>
@@ -97,6 +98,35 @@ TEST_F(ListPopupTest, AClickIntoTheDisplayTextOpensThePopup)
     // The popup opens again after it closed by itself.
     TOVI_WAIT_FOR(view->view()->isVisible());
     view->hidePopup();
+}
+
+TEST_F(ListPopupTest, APickKeepsTheDisplayTextInPlaceOfTheEntry)
+{
+    struct Picks : IItemEventHandler {
+        std::vector<int> indexes;
+        void onCurrentIndexChanged(List*, int index) override { indexes.push_back(index); }
+    } picks;
+    root.setEventHandler(&picks);
+    for (const wchar_t* caption : {L"A", L"B", L"C"})
+        list.AddItem(plix::makeOwner<Info>(caption));
+    list.setDisplayText(L"2 chosen");
+    QtList* view = show();
+    QLineEdit* shown = view->lineEdit();
+    ASSERT_NE(nullptr, shown);
+
+    // The entry that is current already, then another one.
+    for (const int row : {0, 2}) {
+        clickInto(shown, shown->rect().center());
+        QAbstractItemView* popup = view->view();
+        TOVI_WAIT_OR_STOP(popup->isVisible());
+        clickInto(popup->viewport(), popup->visualRect(popup->model()->index(row, 0)).center());
+        TOVI_WAIT_OR_STOP(!popup->isVisible());
+        EXPECT_EQ(row, list.GetSelectedIndex());
+        EXPECT_EQ(QStringLiteral("2 chosen"), shown->text()) << "after a pick of row " << row;
+        EXPECT_EQ(L"2 chosen", list.Text());
+    }
+    EXPECT_EQ(std::vector<int>({2}), picks.indexes);
+    root.setEventHandler(nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ QtList::QtList(List* item) : QtItemWith<QComboBox, List>("tovi::QtList::QtList",
         lineEdit()->setReadOnly(true);
         lineEdit()->installEventFilter(this);
         lineEdit()->setFocusPolicy(Qt::NoFocus);
+        // A pick writes the entry's caption into the line edit, without a change of index when the
+        // entry was current already: the display text goes back in its place.
+        connect(this, QOverload<int>::of(&QComboBox::activated), this, &QtList::showDisplayText);
     }
     if (m_styledPopup)
         setView(new QListView(this));
