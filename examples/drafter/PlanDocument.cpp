@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -210,12 +211,26 @@ void PlanView::paintEvent(QPaintEvent*)
     if (!look.name.isEmpty()) {
         painter.resetTransform();
         painter.setPen(colours.wall);
-        QFont font = painter.font();
-        font.setPixelSize(16);
-        painter.setFont(font);
-        painter.drawText(
-            rect().adjusted(16, 12, -16, -12), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, look.name);
+        painter.setFont(nameFont());
+        painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shownName());
     }
+}
+
+QFont PlanView::nameFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(16);
+    return font;
+}
+
+QRect PlanView::nameBox() const
+{
+    return rect().adjusted(16, 12, -16, -12);
+}
+
+QString PlanView::shownName() const
+{
+    return QFontMetrics(nameFont()).elidedText(m_plan.look.name, Qt::ElideRight, std::max(nameBox().width(), 0));
 }
 
 PlanAssetDisplay::PlanAssetDisplay(PlanProject& project, int viewNumber, const std::wstring& caption)
@@ -232,6 +247,11 @@ PlanAssetDisplay::~PlanAssetDisplay()
     delete m_view.data();
 }
 
+const std::wstring& PlanAssetDisplay::caption()
+{
+    return m_project.displayManager()->isShowingAllProjects() ? m_fullCaption : m_caption;
+}
+
 tovi::IProjectDisplay* PlanAssetDisplay::projectDisplay()
 {
     return &m_project;
@@ -245,6 +265,11 @@ void PlanAssetDisplay::close()
 void PlanAssetDisplay::activate()
 {
     m_project.noteActive(this);
+    // The plan of the view brought up is the one the commands and panels act on, also while
+    // every plan's views are shown together: a tab, the list of views or a click in a tile may
+    // bring up another plan's view.
+    if (!m_project.isActive())
+        m_project.takeOver();
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Activated, this);
 }
 
@@ -255,6 +280,10 @@ void PlanDisplayManager::setShowingAllProjects(bool showAll)
     m_showAll = showAll;
     tovi::DisplayManagerEventArgs args(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
     tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
+    // The tabs made before the change keep the names they were made with until told.
+    for (tovi::IProjectDisplay* project : projectDisplayList())
+        for (tovi::IAssetDisplay* view : project->assetDisplayList())
+            sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
 }
 
 void PlanDisplayManager::closeAll()
@@ -323,11 +352,8 @@ void PlanProject::setActive(bool active)
         return;
     }
     if (!m_active) {
-        // One plan is active at a time: the canvas and the tab bar let the other's views go
-        // first, then take this plan's, and show the view that was active in it last.
-        m_manager.deactivateAllBut(this);
-        m_active = true;
-        sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
+        // The view that was active in this plan last is shown again.
+        takeOver();
         if (m_lastActive)
             m_lastActive->activate();
         else
@@ -342,6 +368,15 @@ void PlanProject::setActive(bool active)
     // The welcome page took the view's caption off the title; the view's activation brings it back.
     if (m_lastActive)
         m_lastActive->activate();
+}
+
+void PlanProject::takeOver()
+{
+    // One plan is active at a time: the canvas and the tab bar let the other's views go first,
+    // then take this plan's.
+    m_manager.deactivateAllBut(this);
+    m_active = true;
+    sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, this);
 }
 
 tovi::IAssetDisplay* PlanProject::assetDisplayById(const std::string& id)

@@ -32,6 +32,9 @@ public:
     /// Puts a piece of furniture of `size`, in plan units, and of `family` (as `FloorPlan::Piece`
     /// names it), centred under a point of the screen.
     void placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint);
+    /// The plan's name as the view writes it in its top left corner: whole when it fits on one
+    /// line, otherwise cut with an ellipsis at the view's margin.
+    QString shownName() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,8 @@ private:
     void onCurrentIndexChanged(tovi::ContextMenu* menu) override;
     /// From plan units to the view's pixels: the plan fits the view, centred, at its zoom.
     QTransform planToView() const;
+    QFont nameFont() const;
+    QRect nameBox() const;
 
     FloorPlan& m_plan;
     plix::OwnerPtr<tovi::ContextMenu> m_menu;
@@ -57,7 +62,8 @@ public:
     void activate() override;
     bool isChecked() override { return true; }
     const std::string& id() const override { return m_id; }
-    const std::wstring& caption() override { return m_caption; }
+    /// The view's own name, and its plan's name with it while every plan's views are shown.
+    const std::wstring& caption() override;
     const std::wstring& fullCaption() override { return m_fullCaption; }
     QWidget* qtWidget() override { return m_view; }
 
@@ -73,7 +79,8 @@ private:
 class PlanDisplayManager : public tovi::IDisplayManager {
 public:
     /// Tells the library when it changes, so that the canvas and the tab bar show the views of
-    /// every project, or of the active one again.
+    /// every project, or of the active one again, and that each view's tab names its plan too
+    /// while they are shown together.
     void setShowingAllProjects(bool showAll) override;
     bool isShowingAllProjects() override { return m_showAll; }
     std::list<tovi::IProjectDisplay*> projectDisplayList() override;
@@ -121,6 +128,8 @@ public:
     QWidget* shownView();
     /// Notes the view the library was told is active, which comes back when the plan is shown again.
     void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }
+    /// Makes this plan the active one, the others not, and tells the library; shows no view.
+    void takeOver();
 
 private:
     PlanDisplayManager& m_manager;

@@ -2,7 +2,10 @@
 
 #include "support/RealInput.h"
 
+#include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace drafter::test {
 namespace {
@@ -33,16 +38,10 @@ bool oneCurrentTabShows(tovi::TabBar* tabs)
     return current && current->selected() && selected == 1;
 }
 
-TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowItsButtons)
+/// Drags the tab off the bar and lets it go below, as a user tears a view off.
+void tearOff(const QWidget* tab)
 {
-    openPlan();
-    run(L"DrafterNewView");
-    run(L"DrafterNewView");
-    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
-    ASSERT_EQ(tabs->rawTabs().size(), 3u);
-    QWidget* tab = widgetOf(tabs->rawTabs()[1]);
-    TOVI_WAIT_OR_STOP(tab && tab->isVisible() && oneCurrentTabShows(tabs));
-    // One burst of paced input: the drag runs a loop of its own, in which this test waits.
+    // One burst of paced input: the drag runs a loop of its own, in which the test waits.
     const QPoint from = tab->mapToGlobal(tab->rect().center());
     const auto at
         = [&](const QPoint& step) { return QStringLiteral("%1 %2").arg(from.x() + step.x()).arg(from.y() + step.y()); };
@@ -52,6 +51,39 @@ TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowIt
                                      "sleep 0.2 mousemove %4 sleep 0.2 mouseup 1")
                           .arg(at({0, 0}), at({0, 150}), at({100, 300}), at({200, 350}))}),
         0);
+}
+
+std::vector<std::wstring> captionsOf(tovi::TabBar* tabs)
+{
+    std::vector<std::wstring> captions;
+    for (const tovi::Tab* tab : tabs->rawTabs())
+        captions.push_back(tab->caption());
+    return captions;
+}
+
+/// The captions of the tabs as the row shows them, left to right.
+std::vector<std::wstring> rowOf(tovi::TabBar* tabs)
+{
+    std::vector<std::pair<int, std::wstring>> row;
+    for (tovi::Tab* one : tabs->rawTabs())
+        row.emplace_back(widgetOf(one)->x(), one->caption());
+    std::sort(row.begin(), row.end());
+    std::vector<std::wstring> captions;
+    for (const auto& [x, caption] : row)
+        captions.push_back(caption);
+    return captions;
+}
+
+TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowItsButtons)
+{
+    openPlan();
+    run(L"DrafterNewView");
+    run(L"DrafterNewView");
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 3u);
+    QWidget* tab = widgetOf(tabs->rawTabs()[1]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible() && oneCurrentTabShows(tabs));
+    tearOff(tab);
     TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 2u);
     QTest::qWait(300);
     TOVI_WAIT_FOR(oneCurrentTabShows(tabs));
@@ -80,6 +112,36 @@ TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowIt
     }
     EXPECT_GE(buttons, 4);
     tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+}
+
+TEST_F(DrafterRun, AViewBroughtBackTakesItsPlaceAndTheBarStillSendsTheTabsThatDoNotFitToItsList)
+{
+    openPlan();
+    run(L"DrafterNewView");
+    run(L"DrafterNewView");
+    tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
+    tovi::TabBar* tabs = bar->tabBar();
+    const std::vector<std::wstring> order = captionsOf(tabs);
+    ASSERT_EQ(order.size(), 3u);
+    QWidget* tab = widgetOf(tabs->rawTabs()[1]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+    tearOff(tab);
+    const auto* back = static_cast<tovi::FamilyTypeButton*>(bar->returnButton());
+    TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 2u && back->qtItem() && back->enabled());
+    clickOn(back->qtItem());
+    TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 3u);
+    EXPECT_EQ(captionsOf(tabs), order);
+    TOVI_WAIT_FOR(rowOf(tabs) == order) << "the row shows the tabs in another order than the bar";
+
+    // More views than the row holds: the row keeps those that fit, the list has the rest.
+    for (int views = 3; views < 30; ++views)
+        run(L"DrafterNewView");
+    tovi::ButtonEx* more = bar->showMoreButton();
+    TOVI_WAIT_FOR(more && more->visible() && widgetOf(more)->isVisible());
+    int hidden = 0;
+    for (tovi::Tab* one : tabs->rawTabs())
+        hidden += !widgetOf(one)->isVisible();
+    EXPECT_GT(hidden, 0) << "every tab squeezed into the row";
 }
 
 }  // namespace

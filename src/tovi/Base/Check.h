@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 /// Checks that warn and recover. Each reports through the platform with file, line and function,
@@ -61,5 +62,26 @@ inline void warn(const char* file, int line, const char* function, const char* m
 
 /// A broken invariant: to the assertion service when assertions are on, else to its log.
 TOVI_EXPORT void assertion(const char* condition, const char* file, int line, const char* function);
+
+/// While one lives, every warning and assertion ends with " (" + what `describe` answers at that
+/// moment + ")", unless it answers nothing. A reader of a file keeps one that names the place it
+/// has reached, so that a mistake reported by any code the reading runs says where it is.
+/// Contexts nest: the innermost one speaks. Made and destroyed in turn on one thread.
+class TOVI_EXPORT Context {
+public:
+    explicit Context(std::function<QString()> describe);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    QString describe() const { return m_describe(); }
+
+private:
+    std::function<QString()> m_describe;
+    const Context* m_outer;
+};
+
+/// What a warning would end with now: " (" + the innermost context's answer + ")", or nothing.
+TOVI_EXPORT QString currentContext();
 
 }  // namespace tovi::diagnostics

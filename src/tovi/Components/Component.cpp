@@ -8,6 +8,7 @@
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -38,7 +39,9 @@ constexpr int kErrorLogType = 6;
 void logUnboundButton(const std::wstring& key)
 {
     plix::LogManager* log = plix::LogManager::CreateOrGetForWrite(std::wstring(), std::wstring(), false);
-    log->WriteLine(kErrorLogType, L"Failed to get the button definition of " + key + L"!", false);
+    // A button read from a file names its place in it.
+    log->WriteLine(kErrorLogType,
+        L"Failed to get the button definition of " + key + L"!" + diagnostics::currentContext().toStdWString(), false);
 }
 
 }  // namespace
@@ -165,6 +168,9 @@ void Component::onAdded(const std::wstring& key, ButtonEx* button) const
     if (definition && definition->type() == EItemType::DropdownMenuControl && toolButton) {
         auto* menu = static_cast<DropdownMenuToolDefinition*>(definition);
         onButtonAdded(menu->dropdownButtonControl(), key, button);
+        // The arrow was sent only to the buttons bound then; the command keeps it for later ones.
+        if (!menu->customizeArrowIconPath().empty())
+            toolButton->assignCustomizeArrowInfo(Info(L"", L"", menu->customizeArrowIconPath()));
         if (menu->dropdownMenuControl() && toolButton->dropDownBoard())
             menu->dropdownMenuControl()->subscribe(toolButton->dropDownBoard());
         return;
@@ -183,6 +189,9 @@ void Component::onButtonAdded(ButtonControl* control, const std::wstring& key, B
     button->setUserData(plix::Any(key));
     button->setIsRecordUI(false);
     control->subscribe(button);
+    // Nothing is told while the file is read: the host might answer by taking this toolbar down.
+    if (auto* check = itemCast<CheckButton>(button))
+        check->showChecked(control->bindCheckState(check->isChecked()));
 }
 
 Item* Component::searchItem(EItemType type, const std::function<bool(const Item*)>& accept) const

@@ -127,8 +127,9 @@ private:
 
     /// The first active tab that carries `id`, or null.
     Tab* tabOf(TabBar* tabBar, const std::string& id) const;
-    /// Moves a tab that came back to the main bar to its view's place in its project's order of
-    /// views, so that taking views off and bringing them back leaves the tabs as they were.
+    /// Moves a tab that came back to the main bar to its view's place among its project's tabs,
+    /// in the project's order of views, so that taking views off and bringing them back leaves the
+    /// tabs as they were; the tabs of other projects keep their places.
     void placeInViewOrder(TabBar* tabBar, const Tab* tab, IAssetDisplay& view) const;
     Tab* appendTab(TabBar* tabBar, IAssetDisplay* view) const;
     /// Adds tabs for the project's views in the order it keeps, skipping views that have one.

@@ -211,17 +211,26 @@ void ViewTabBar::placeInViewOrder(TabBar* bar, const Tab* tab, IAssetDisplay& vi
     if (!project)
         return;
     const std::vector<std::string> order = project->assetDisplayOrder();
-    // A view of another project, or one the order leaves out, counts as coming after every other.
-    const auto rank = [this, &order](const Tab* one) {
-        const std::string* id = viewIdOf(one);
-        return id ? std::find(order.begin(), order.end(), *id) - order.begin() : std::ptrdiff_t(order.size());
-    };
-    const Tab* current = bar->currentTab();
-    int index = bar->indexOf(tab);
-    while (index > 0 && rank(bar->rawTabs()[index - 1]) > rank(tab)) {
-        bar->swapTab(index - 1, index);
-        --index;
+    const auto rank
+        = [&order](const std::string& id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    const std::string* id = viewIdOf(tab);
+    if (!id)
+        return;
+    // The tab goes before the first tab of its project that comes after it in the project's
+    // order; another project's tabs, shown with every project's, keep their places.
+    const std::vector<Tab*> tabs = bar->rawTabs();
+    int target = -1;
+    for (int index = 0; index < int(tabs.size()) && target < 0; ++index) {
+        const std::string* other = viewIdOf(tabs[index]);
+        IAssetDisplay* shown = other && tabs[index] != tab ? project->assetDisplayById(*other) : nullptr;
+        if (shown && rank(*other) > rank(*id))
+            target = index;
     }
+    if (target < 0)
+        return;
+    const Tab* current = bar->currentTab();
+    for (int index = bar->indexOf(tab); index > target; --index)
+        bar->swapTab(index - 1, index);
     if (current && bar->indexOf(current) != bar->currentIndex())
         bar->setCurrentIndex(bar->indexOf(current), false);
     if (QtTabBar* row = bar->qtItem())

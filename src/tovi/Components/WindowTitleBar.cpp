@@ -345,9 +345,13 @@ void WindowTitleBar::onEvent(INotificationCenterEventArgs* args)
     if (!display || !display->assetDisplay() || !m_syncWindowTitle)
         return;
     const AssetDisplayEventArgs::EType type = display->type();
-    if (type != AssetDisplayEventArgs::EType::Activated && type != AssetDisplayEventArgs::EType::CaptionChanged)
+    IAssetDisplay* view = display->assetDisplay();
+    if (type == AssetDisplayEventArgs::EType::Activated)
+        m_titledView = view->id();
+    // A view renamed off the screen leaves the title to the one it names.
+    else if (type != AssetDisplayEventArgs::EType::CaptionChanged || view->id() != m_titledView)
         return;
-    const std::wstring title = display->assetDisplay()->fullCaption();
+    const std::wstring title = view->fullCaption();
     setWindowTitle(title);
     if (m_window)
         m_window->setWindowTitle(QString::fromStdWString(title));

@@ -133,6 +133,8 @@ private:
     bool m_enabled = true;
     // As set: the title text shows an escaped copy when the title looks like markup.
     std::wstring m_title;
+    // The id of the view the title names, the one activated last.
+    std::string m_titledView;
 };
 
 }  // namespace tovi

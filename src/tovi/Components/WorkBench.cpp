@@ -288,13 +288,64 @@ void WorkBench::openWelcomeStage()
 void WorkBench::swapStages(WorkStage* stage, bool toWelcome)
 {
     TOVI_CHECK(m_window && stage, "The work stage or its window is missing!", return );
+    if (toWelcome)
+        putViewWindowsAway();
     m_window->operate(nullptr);
     m_window->operate(stage);
-    if (!toWelcome)
+    if (!toWelcome) {
+        bringViewWindowsBack();
         return;
+    }
     if (WindowTitleBar* titleBar = m_window->windowTitleBar())
         titleBar->setWindowTitle(m_defaultWindowTitle);
     Utility::refreshStatus();
+}
+
+namespace {
+
+DesktopArrangementArea* projectDesktopOf(WorkStage* stage)
+{
+    Desktop* desktop = stage ? stage->desktop() : nullptr;
+    return desktop ? desktop->rootArrangementArea() : nullptr;
+}
+
+IIsolatedWindowShell* windowShellOf(const IsolatedArrangementArea* area)
+{
+    IsolatedArrangementAreaContent* content = area ? area->isolatedArrangementAreaContent() : nullptr;
+    IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
+    return shell && shell->hasWindow() ? shell : nullptr;
+}
+
+}  // namespace
+
+void WorkBench::putViewWindowsAway()
+{
+    m_viewWindowsPutAway.clear();
+    DesktopArrangementArea* desktop = projectDesktopOf(m_desktopStage.get());
+    if (!desktop)
+        return;
+    for (IsolatedArrangementArea* area : desktop->isolatedArrangementAreas()) {
+        IIsolatedWindowShell* shell = windowShellOf(area);
+        const QWidget* widget = shell ? shell->contentWidget() : nullptr;
+        if (widget && widget->window()->isVisible()) {
+            shell->setWindowVisible(false);
+            m_viewWindowsPutAway.push_back(area);
+        }
+    }
+}
+
+void WorkBench::bringViewWindowsBack()
+{
+    const std::vector<const IsolatedArrangementArea*> putAway = std::exchange(m_viewWindowsPutAway, {});
+    DesktopArrangementArea* desktop = projectDesktopOf(m_desktopStage.get());
+    if (!desktop)
+        return;
+    // Only the windows still open: a view closed meanwhile took its window with it.
+    for (IsolatedArrangementArea* area : desktop->isolatedArrangementAreas()) {
+        IIsolatedWindowShell* shell = windowShellOf(area);
+        if (shell && std::find(putAway.begin(), putAway.end(), area) != putAway.end())
+            shell->setWindowVisible(true);
+    }
 }
 
 void WorkBench::closeStages()

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 namespace tovi {
 
 class ColorPalette;
 class Desktop;
 class DeveloperToolbar;
+class IsolatedArrangementArea;
 class Preferences;
 class QtWorkBenchWindow;
 class SdkImplement;
@@ -123,6 +125,10 @@ private:
     void initializeStage();
     void openWelcomeStage();
     void swapStages(WorkStage* stage, bool toWelcome);
+    /// The project stage's floating views hide while the welcome page is up, and those that it
+    /// hid come back with the project stage.
+    void putViewWindowsAway();
+    void bringViewWindowsBack();
     void closeStages();
     void splashProgress(const wchar_t* message, int progress, bool finish);
 
@@ -134,6 +140,7 @@ private:
     plix::OwnerPtr<SplashScreen> m_splashScreen;
     plix::OwnerPtr<WorkStage> m_welcomeStage;
     plix::OwnerPtr<WorkStage> m_desktopStage;
+    std::vector<const IsolatedArrangementArea*> m_viewWindowsPutAway;  // compared, never followed
     std::list<plix::OwnerPtr<SdkImplement>> m_sdkImplements;
     plix::OwnerPtr<Preferences> m_preferences;
     plix::OwnerPtr<Preferences> m_minorPreferences;

@@ -72,6 +72,9 @@ void DropdownMenuToolDefinition::setCustomizeArrowPathforIndexOfButton(int index
 
 void DropdownMenuToolDefinition::setButtonInfo(const Info& info)
 {
+    // Buttons bound later, and hotkey records, take the control's Info: it must be the new one.
+    if (Info* current = m_buttonControl->info())
+        *current = info;
     m_buttonControl->setButtonInfo(info, nullptr);
 }
 
@@ -84,7 +87,7 @@ void DropdownMenuToolDefinition::setButtonText(const std::wstring& text)
 {
     const Info* oldInfo = m_buttonControl->info();
     TOVI_CHECK(oldInfo, "oldInfo为空", return );
-    m_buttonControl->setButtonInfo(Info(text, text, oldInfo->iconDir()), nullptr);
+    setButtonInfo(Info(text, text, oldInfo->iconDir()));
 }
 
 void DropdownMenuToolDefinition::setCustomizeArrowIconPath(const std::wstring& path)

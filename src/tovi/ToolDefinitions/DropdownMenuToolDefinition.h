@@ -55,6 +55,8 @@ public:
     void setCustomizeArrowPathforIndexOfButton(int index, const std::wstring& path);
 
     // Button edits.
+    /// Shows `info` on every button of the command, and keeps it as the drop-down button
+    /// control's `Info` (when it has one), which buttons bound from now on show too.
     void setButtonInfo(const Info& info);
     void setCustomizeAppearanceSetting(plix::OwnerPtr<ButtonAppearanceSetting>& setting);
     /// A new caption and tooltip, keeping the icon folder. Warns "oldInfo为空" when the button

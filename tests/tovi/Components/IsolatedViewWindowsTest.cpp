@@ -177,6 +177,29 @@ TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)
     EXPECT_EQ(entries, (std::vector<std::pair<std::wstring, bool>> {{L"b", false}, {L"c", false}, {L"a", true}}));
 }
 
+TEST_F(IsolatedViewWindows, AViewBroughtBackAmongAnotherProjectsTabsTakesItsPlaceAmongItsOwn)
+{
+    // Every project's views are shown: a view of another project has the first tab.
+    manager.showingAll = true;
+    FakeProject other {L"Q", &manager};
+    FakeView* elsewhere = other.addView("2-1", L"q");
+    send(AssetKind::Opened, elsewhere);
+    open("1-1", L"a");
+    open("1-2", L"b");
+    ASSERT_EQ(tabIds(bar), (std::vector<std::string> {"2-1", "1-1", "1-2"}));
+
+    ASSERT_TRUE(tearOff(1));
+    bar->retrieveIsolatedWindows();
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"2-1", "1-1", "1-2"}));
+
+    bar->tileIsolatedWindows();
+    bar->retrieveIsolatedWindows();
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"2-1", "1-1", "1-2"}));
+    send(AssetKind::Closed, elsewhere);
+    manager.projects.remove(&other);
+    manager.showingAll = false;
+}
+
 TEST_F(IsolatedViewWindows, ATakeOffWhoseViewIsGoneMakesNoWindow)
 {
     open("1-1", L"a");

@@ -55,7 +55,8 @@ const QByteArray kBarFile = R"(<Toolbar>
 /// A view of the host with a fixed caption.
 class View : public IAssetDisplay {
 public:
-    explicit View(const std::wstring& fullCaption) : m_full(fullCaption) { }
+    explicit View(const std::wstring& fullCaption, std::string id = "1-1")
+        : m_id(std::move(id)), m_full(fullCaption) { }
     IProjectDisplay* projectDisplay() override { return nullptr; }
     void close() override { }
     void activate() override { }
@@ -66,7 +67,7 @@ public:
     QWidget* qtWidget() override { return nullptr; }
 
 private:
-    std::string m_id = "1-1";
+    std::string m_id;
     std::wstring m_full;
 };
 
@@ -335,6 +336,17 @@ TEST_F(WindowTitleBarTest, TheTitleFollowsTheActiveViewUntilTheBarStopsSyncing)
     announce(AssetDisplayEventArgs::EType::Activated, &plan);
     EXPECT_EQ(bar->windowTitle(), L"<b>Plan</b> & co");
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("<b>Plan</b> & co"));
+}
+
+TEST_F(WindowTitleBarTest, ACaptionChangeOfAViewNotOnScreenLeavesTheTitle)
+{
+    tovi::test::tolerateDiagnostic("Failed to handleEvent!");
+    View shown(L"Plan 1 - Ground floor", "1-1");
+    View other(L"Plan 2 - Ground floor", "2-1");
+    announce(AssetDisplayEventArgs::EType::Activated, &shown);
+    announce(AssetDisplayEventArgs::EType::CaptionChanged, &other);
+    EXPECT_EQ(bar->windowTitle(), L"Plan 1 - Ground floor");
+    EXPECT_EQ(m_window->windowTitle().toStdWString(), L"Plan 1 - Ground floor");
 }
 
 TEST_F(WindowTitleBarTest, DisablingActsOnceAndEnablingAlsoEnablesTheProjectMenu)

@@ -1,13 +1,25 @@
+#include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
+#include "support/FakeDisplays.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/ColorPalette/ColorBoard.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
+#include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/Components/WorkBenchObserver.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/PreferencesChangedEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
@@ -207,6 +219,44 @@ TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToAChangeOfItsMainPreference
     workBench.setWorkStage(EWorkStage::Closed);
 }
 
+TEST(WorkBench, StartsInTheLightThemeWhenTheUsersFileNamesAThemeItDoesNotKnow)
+{
+    for (const char* tolerated :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(tolerated);
+    const test::SavedPreferencesRemoved saved;
+    saved.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Preferences>
+  <Group Key="Appearance" DisplayName="Appearance">
+    <Theme Key="Theme" DisplayName="Theme" Alert="" Theme="Drak"/>
+  </Group>
+</Preferences>
+)");
+
+    // One warning for the word, and none from the colours of the whole window.
+    TOVI_EXPECT_WARNING("Don't know this theme name!");
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+
+    const auto* entry
+        = static_cast<const ThemePreferenceEntry*>(workBench->preferences()->entryBy(PreferenceEntry::Theme));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->theme(), ETheme::Light);
+    EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
+    const ColorBoard* board = workBench->colorPalette()->currentBoard();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->theme(), ETheme::Light);
+    EXPECT_EQ(Color::fromCode(ColorCode::TopB1, false), board->getColor(ColorCode::TopB1));
+    EXPECT_NE(Color::fromCode(ColorCode::TopB1, false), ColorBoard::missingColor());
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
+}
+
 TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
 {
     struct Observer : WorkBenchObserver {
@@ -273,6 +323,72 @@ TEST(WorkBench, ACommandOfTheDeveloperToolbarRefreshesNoStatusWhenItEnds)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     workBench = nullptr;
     test::recoverFromQuit();
+}
+
+TEST(WorkBench, TheWelcomePageHidesTheFloatingViewsAndTheProjectStageBringsThemBack)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support", "Failed to handleEvent!"})
+        test::tolerateDiagnostic(diagnostic);
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    test::FakeManager manager;
+    test::FakeProject project(L"P", &manager);
+    project.active = true;
+    const auto announce = [](AssetDisplayEventArgs::EType kind, IAssetDisplay* view) {
+        AssetDisplayEventArgs args(kind, view);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    };
+    for (const char* id : {"1-1", "1-2"}) {
+        test::FakeView* view = project.addView(id, L"View");
+        announce(AssetDisplayEventArgs::EType::Opened, view);
+        announce(AssetDisplayEventArgs::EType::Activated, view);
+    }
+    ASSERT_TRUE(ViewTabBar::get()->onReplayJournal({{L"TabIndex", L"0"}}));  // a tab torn off
+    DesktopArrangementArea* desktop = workBench->desktop()->rootArrangementArea();
+    ASSERT_EQ(desktop->isolatedArrangementAreas().size(), 1u);
+    IIsolatedWindowShell* shell
+        = desktop->isolatedArrangementAreas().front()->isolatedArrangementAreaContent()->windowShell();
+    QPointer<QWidget> floating = shell && shell->contentWidget() ? shell->contentWidget()->window() : nullptr;
+    ASSERT_TRUE(floating && floating->isVisible());
+
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_FALSE(floating->isVisible()) << "a floating view covers the welcome page";
+    workBench->setWorkStage(EWorkStage::Desktop);
+    EXPECT_TRUE(floating->isVisible());
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    for (auto& view : project.views)
+        announce(AssetDisplayEventArgs::EType::Closed, view.get());
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+}
+
+TEST(WorkBench, AStatusRefreshThatRunsACommandIsNotAskedAgainFromInsideIt)
+{
+    // A host's status refresh may run a command of its own, bracketed as every command is.
+    struct RunsACommand : StatusRefreshes {
+        void onRefreshStatus() override
+        {
+            // Enough to tell one refresh from many, without an endless one overflowing the stack.
+            if (++commands > 5)
+                return;
+            Utility::setExecutingCommand(L"fromTheRefresh", true, nullptr);
+            Utility::setExecutingCommand(L"fromTheRefresh", false, nullptr);
+        }
+    } refreshes;
+    Utility::setExecutingCommand(L"fromTheUser", true, nullptr);
+    Utility::setExecutingCommand(L"fromTheUser", false, nullptr);
+    EXPECT_EQ(refreshes.commands, 1);
+    EXPECT_FALSE(Utility::isExecutingCommand());
+
+    Utility::setExecutingCommand(L"fromTheUser", true, nullptr);
+    Utility::setExecutingCommand(L"fromTheUser", false, nullptr);
+    EXPECT_EQ(refreshes.commands, 2);
 }
 
 }  // namespace

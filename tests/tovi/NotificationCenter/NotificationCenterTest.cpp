@@ -95,7 +95,7 @@ TEST(NotificationCenter, CallsHandlersOnceEachInSubscriptionOrderAndStampsTheCha
     EXPECT_EQ(journal.back(), "second");
 }
 
-TEST(NotificationCenter, HandlerDestroyedByAnEarlierOneIsSkippedAndDropped)
+TEST(NotificationCenter, AHandlerDestroyedByAnEarlierOneIsSkipped)
 {
     std::vector<std::string> journal;
     Recorder first("first", journal), third("third", journal);

@@ -68,7 +68,7 @@ ETheme BaseUtil::toTheme(const std::wstring& name)
         return ETheme::Light;
     if (name == s_themeDark)
         return ETheme::Dark;
-    TOVI_WARN("Don't know this theme name!");
+    TOVI_WARN(QStringLiteral("Don't know this theme name! \"%1\"").arg(QString::fromStdWString(name)));
     return ETheme::Unknown;
 }
 

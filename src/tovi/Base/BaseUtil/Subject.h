@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +13,8 @@ namespace tovi {
 /// A registry of observers of class `TObserver`, each subscribed on one of three channels at a
 /// priority level; the deriving class tells the observers of a channel, lowest level first and,
 /// within a level, in the order of their addresses. The registry neither owns its observers nor
-/// watches their lifetime: an observer unsubscribes before it dies.
+/// watches their lifetime: an observer unsubscribes before it dies. An observer may destroy the
+/// registry itself while it is told; the walk then ends.
 template<class TObserver> class Subject {
 public:
     enum Channel : std::uint32_t {
@@ -28,8 +31,13 @@ public:
         eLast = 1000,
     };
 
-    Subject(const Subject& other) = default;
-    Subject& operator=(const Subject& other) = default;
+    /// A copy tells the same observers; the observers are shared, not copied.
+    Subject(const Subject& other) : m_channels(other.m_channels) { }
+    Subject& operator=(const Subject& other)
+    {
+        m_channels = other.m_channels;
+        return *this;
+    }
     virtual ~Subject() = default;
 
     /// Subscribes `observer` on `channel` at `level`, once per level. A null observer or an
@@ -54,7 +62,9 @@ private:
     Levels* levelsOf(Channel channel) { return channel < kChannelCount ? &m_channels[channel] : nullptr; }
     const Levels* levelsOf(Channel channel) const { return channel < kChannelCount ? &m_channels[channel] : nullptr; }
 
-    Levels m_channels[kChannelCount];
+    std::array<Levels, kChannelCount> m_channels;
+    // Each registry has its own, copies too: a walk ends once its registry has gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 template<class TObserver> void Subject<TObserver>::subscribe(TObserver* observer, Channel channel, PriorityLevel level)
@@ -86,7 +96,10 @@ void Subject<TObserver>::notify(
         for (TObserver* observer : level.second)
             snapshot.emplace_back(level.first, observer);
     }
+    const std::weak_ptr<const bool> alive = m_alive;
     for (const auto& [level, observer] : snapshot) {
+        if (alive.expired())
+            return;
         const auto live = levels->find(level);
         if (!observer || observer == except || live == levels->end() || !live->second.count(observer))
             continue;

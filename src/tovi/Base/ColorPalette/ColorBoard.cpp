@@ -11,7 +11,7 @@ ColorBoard::ColorBoard(ETheme theme) : m_theme(theme) { }
 void ColorBoard::addColor(const std::wstring& key, const std::wstring& value, unsigned char disabledAlpha)
 {
     const ColorCode code = BaseUtil::toColorCode(key);
-    TOVI_CHECK(code != ColorCode::Unknown, "invalid color key", return );
+    TOVI_CHECK(code != ColorCode::Unknown, L"invalid color key " + key, return );
 
     QColor parsed;
     parsed.setNamedColor(QString::fromStdWString(value));

@@ -80,7 +80,8 @@ void ColorPaletteConfiguration::addColorBoard(const QXmlStreamAttributes& attrib
     if (attributes.hasAttribute(kName)) {
         board = m_palette.addColorBoard(BaseUtil::toTheme(attributes.value(kName).toString().toStdWString()));
         if (!board) {
-            TOVI_WARN("this theme color board is already existed");
+            TOVI_WARN(QStringLiteral("this theme color board is already existed: Name=\"%1\"; its colours are left out")
+                          .arg(attributes.value(kName)));
             m_boards.push_back(nullptr);
             return;
         }
@@ -92,7 +93,10 @@ void ColorPaletteConfiguration::addColorBoard(const QXmlStreamAttributes& attrib
 
 void ColorPaletteConfiguration::parseColor(const QXmlStreamAttributes& attributes)
 {
-    TOVI_CHECK(currentBoard(), "Failed to parse the color palette!", return );
+    TOVI_CHECK(currentBoard(),
+        m_boards.empty() ? QStringLiteral("Failed to parse the color palette! The Color stands outside any Theme.")
+                         : QStringLiteral("Failed to parse the color palette! The Theme around it made no board."),
+        return );
     if (!attributes.hasAttribute(kKey) || !attributes.hasAttribute(kValue))
         return;
     ColorBoard& board = *currentBoard();

@@ -70,6 +70,18 @@ QString pathOf(const std::wstring& fileName, bool relative)
     return QString::fromStdWString(relative ? Configuration::directory() + fileName : fileName);
 }
 
+// Where a reader is in a file: the file, the line where the token at hand begins and, for the start
+// or the end of an element, its name.
+QString placeIn(const QString& path, qint64 line, const QXmlStreamReader& reader)
+{
+    QString place = QStringLiteral("in %1, line %2").arg(path).arg(line);
+    if (reader.isStartElement())
+        place += QStringLiteral(", element %1").arg(reader.name());
+    else if (reader.isEndElement())
+        place += QStringLiteral(", end of element %1").arg(reader.name());
+    return place;
+}
+
 }  // namespace
 
 std::wstring configurationFolderFrom(const std::wstring& answer)
@@ -129,21 +141,16 @@ std::wstring Configuration::defaultDirectory()
     return QFileInfo(QString::fromStdWString(besideLibrary)).isDir() ? besideLibrary : besideExecutable;
 }
 
-bool Configuration::read(const std::wstring& fileName, bool relative)
+void Configuration::parseTokens(QXmlStreamReader& reader, const QString& path)
 {
-    const QString path = pathOf(fileName, relative);
-    TOVI_CHECK(QFileInfo::exists(path), QString(path + QStringLiteral(" does not exist!")), return false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-
-    QXmlStreamReader reader(&file);
-    TOVI_CHECK(reader.readNext() == QXmlStreamReader::StartDocument, "Failed to read the xml file!", return false);
-    m_version = reader.documentVersion().toString().toStdString();
-    m_encoding = reader.documentEncoding().toString().toStdString();
-
+    qint64 line = reader.lineNumber();
+    const diagnostics::Context place([&] { return placeIn(path, line, reader); });
     for (int depth = 0; !reader.atEnd();) {
+        const qint64 before = reader.lineNumber();
         QXmlStreamReader::TokenType token = reader.readNext();
+        // Inside the document element every character belongs to some token, so the reader stood
+        // where this one begins; before it, blanks are skipped unseen.
+        line = depth > 0 ? before : reader.lineNumber();
         if (token == QXmlStreamReader::EndElement)
             --depth;
         else if (token == QXmlStreamReader::StartElement && ++depth > kDeepestNesting) {
@@ -153,6 +160,23 @@ bool Configuration::read(const std::wstring& fileName, bool relative)
         }
         parseElement(token, reader);
     }
+}
+
+bool Configuration::read(const std::wstring& fileName, bool relative)
+{
+    const QString path = pathOf(fileName, relative);
+    TOVI_CHECK(QFileInfo::exists(path), QString(path + QStringLiteral(" does not exist!")), return false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+
+    QXmlStreamReader reader(&file);
+    TOVI_CHECK(reader.readNext() == QXmlStreamReader::StartDocument,
+        QStringLiteral("Failed to read the xml file! %1 holds no XML document").arg(path), return false);
+    m_version = reader.documentVersion().toString().toStdString();
+    m_encoding = reader.documentEncoding().toString().toStdString();
+
+    parseTokens(reader, path);
     TOVI_CHECK(!reader.hasError(),
         QStringLiteral("Failed to parse %1: %2 at line %3").arg(path, reader.errorString()).arg(reader.lineNumber()),
         return false);

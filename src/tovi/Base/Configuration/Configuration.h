@@ -39,7 +39,9 @@ public:
 
     /// Reads one file, handing every token after the start of the document to `parseElement`.
     /// With `relative` the name is taken inside `directory`, else it is a full path. Elements nested
-    /// more than 256 deep break the file off there, as a syntax error does.
+    /// more than 256 deep break the file off there, as a syntax error does. Every warning given
+    /// while the tokens are read, by the reader or by what it calls, ends with where the reader is:
+    /// " (in /path/Layout.xml, line 12, element Area)".
     bool read(const std::wstring& fileName, bool relative);
 
     /// Writes one document through the virtual `write`. The old file is replaced only once the whole
@@ -62,6 +64,10 @@ protected:
     const std::string& documentEncoding() const { return m_encoding; }
 
 private:
+    /// Hands the tokens after the start of the document to `parseElement`. While it runs, every
+    /// warning ends with the place in the file that the reader has reached.
+    void parseTokens(QXmlStreamReader& reader, const QString& path);
+
     std::string m_version;
     std::string m_encoding;
 };

@@ -5,6 +5,7 @@
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/NotificationCenter/EventArgs/ConfigurationsEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 namespace tovi {
 
@@ -31,6 +32,24 @@ std::vector<std::wstring> submitKeysOf(const XmlAttributes& attributes)
     return keys;
 }
 
+// Why the manager refused the hotkey of `attributes` in `group`.
+QString refusalOf(const XmlAttributes& attributes, const HotkeyGroup* group)
+{
+    const QString id = attributes.text(kId);
+    const QString value = attributes.text(kValue);
+    if (id.isEmpty())
+        return QStringLiteral("It has no ID.");
+    if (value.isEmpty())
+        return QStringLiteral("It has no Value.");
+    if (!group)
+        return QStringLiteral("No HotkeyBlock comes before it in its file.");
+    if (HotkeyManager::get()->GetButtonToolDefinitionByKey(value.toStdWString()))
+        return QStringLiteral("The key text \"%1\" is bound already.").arg(value);
+    if (!ToolDefinitionManager::get()->toolDefinitionBy(id.toStdWString()))
+        return QStringLiteral("No command has the ID \"%1\".").arg(id);
+    return QStringLiteral("The command \"%1\" is no button command.").arg(id);
+}
+
 }  // namespace
 
 bool HotkeyConfiguration::read()
@@ -44,7 +63,7 @@ bool HotkeyConfiguration::read()
     NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
     for (const std::wstring& path : args.filePathes()) {
         if (!Configuration::read(path, false)) {
-            TOVI_WARN("Failed to load hotkey.xml!");
+            TOVI_WARN(QStringLiteral("Failed to load hotkey.xml! %1").arg(QString::fromStdWString(path)));
             result = false;
         }
     }
@@ -60,7 +79,8 @@ void HotkeyConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlSt
         } else if (reader.name() == kHotkeyBlock) {
             TOVI_CHECK(AddHotkeyGroup(reader.attributes()), "Failed to add the hotkey group!");
         } else if (reader.name() == kHotkey) {
-            TOVI_CHECK(AddHotkey(reader.attributes()), "Failed to add the hotkey!");
+            TOVI_CHECK(AddHotkey(reader.attributes()),
+                "Failed to add the hotkey! " + refusalOf(XmlAttributes(reader.attributes()), currentGroup()));
         }
         break;
     case QXmlStreamReader::EndDocument:
@@ -76,7 +96,7 @@ bool HotkeyConfiguration::AddHotkeyGroup(const QXmlStreamAttributes& attributes)
     const XmlAttributes values(attributes);
     HotkeyGroup* group = HotkeyManager::get()->AddHotKeyGroup(
         values.wideText(kCaption), values.wideText(kWhatIsThis), submitKeysOf(values));
-    TOVI_CHECK(group, "Failed to add the hotkey group!", return false);
+    TOVI_CHECK(group, "Failed to add the hotkey group! It has no Caption.", return false);
     m_groupStack.push_back(group);
     return true;
 }
@@ -84,8 +104,13 @@ bool HotkeyConfiguration::AddHotkeyGroup(const QXmlStreamAttributes& attributes)
 bool HotkeyConfiguration::AddHotkey(const QXmlStreamAttributes& attributes)
 {
     const XmlAttributes values(attributes);
-    HotkeyGroup* group = m_groupStack.empty() ? nullptr : m_groupStack.back();
-    return HotkeyManager::get()->AddHotKey(values.wideText(kId), values.wideText(kValue), submitKeysOf(values), group);
+    return HotkeyManager::get()->AddHotKey(
+        values.wideText(kId), values.wideText(kValue), submitKeysOf(values), currentGroup());
+}
+
+HotkeyGroup* HotkeyConfiguration::currentGroup() const
+{
+    return m_groupStack.empty() ? nullptr : m_groupStack.back();
 }
 
 }  // namespace tovi

@@ -43,6 +43,9 @@ protected:
     void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override;
 
 private:
+    /// The group that hotkeys go to now: the last one added in this file, or null.
+    HotkeyGroup* currentGroup() const;
+
     std::vector<HotkeyGroup*> m_groupStack;  // the groups added in this file; the last is current
 };
 

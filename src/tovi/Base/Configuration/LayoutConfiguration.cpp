@@ -57,12 +57,13 @@ template<ArrangementArea::EDirection side> void allowDocking(ArrangementArea& ar
 void padding(ArrangementArea& area, const QString& value)
 {
     const QStringList parts = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    TOVI_CHECK(parts.size() == 4, "Should have 4 strings!", return );
+    const QString given = QStringLiteral(" Padding=\"%1\"").arg(value);
+    TOVI_CHECK(parts.size() == 4, "Should have 4 strings!" + given, return );
     int sides[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         sides[i] = integerOf(parts[i], &ok);
-        TOVI_CHECK(ok, "The padding values (left, top, right, bottom) are wrong!", return );
+        TOVI_CHECK(ok, "The padding values (left, top, right, bottom) are wrong!" + given, return );
     }
     area.setPadding(sides[0], sides[1], sides[2], sides[3]);
 }
@@ -114,7 +115,9 @@ void LayoutConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlSt
         if (reader.name() == kArea) {
             parseArea(reader.attributes());
         } else {
-            TOVI_FAIL();
+            TOVI_WARN(QStringLiteral("%1 is no layout element: only Area makes an area, so it and what it holds are "
+                                     "left out")
+                          .arg(reader.name()));
             m_areaStack.emplace_back();
         }
         break;
@@ -135,17 +138,36 @@ void LayoutConfiguration::parseArea(const QXmlStreamAttributes& attributes)
     ArrangementArea* area = nullptr;
     if (m_areaStack.empty()) {
         area = getRootArea();  // the root keeps the pattern of its class
-    } else if (ArrangementArea* parent = m_areaStack.back().get()) {
-        if (const std::optional<ELayoutPattern> pattern = patternOf(XmlAttributes(attributes).text(kLayoutPattern)))
-            area = parent->addArrangementArea(*pattern);
-    }
-    m_areaStack.emplace_back(area);
-    if (!area) {
-        TOVI_FAIL();
-        return;
+        m_areaStack.emplace_back(area);
+        if (!area)
+            TOVI_FAIL(return );
+    } else {
+        area = addChildArea(m_areaStack.back().get(), XmlAttributes(attributes));
+        m_areaStack.emplace_back(area);
+        if (!area)
+            return;
     }
     // Pushed first, so that a content connected here already finds its area in the tree.
     setValues(*area, attributes);
+}
+
+ArrangementArea* LayoutConfiguration::addChildArea(ArrangementArea* parent, const XmlAttributes& attributes)
+{
+    TOVI_CHECK(parent, "The element around this Area made no area, so neither does it", return nullptr);
+    const QString word = attributes.text(kLayoutPattern);
+    const std::optional<ELayoutPattern> pattern = patternOf(word);
+    TOVI_CHECK(pattern,
+        attributes.has(kLayoutPattern)
+            ? QStringLiteral("LayoutPattern=\"%1\" is none of Row, Column and Fill: the area and what it holds are "
+                             "left out")
+                  .arg(word)
+            : QStringLiteral("A nested Area needs a LayoutPattern (Row, Column or Fill): it and what it holds are "
+                             "left out"),
+        return nullptr);
+    ArrangementArea* area = parent->addArrangementArea(*pattern);
+    if (!area)
+        TOVI_FAIL(return nullptr);
+    return area;
 }
 
 void LayoutConfiguration::setValues(ArrangementArea& area, const QXmlStreamAttributes& attributes)
@@ -156,9 +178,12 @@ void LayoutConfiguration::setValues(ArrangementArea& area, const QXmlStreamAttri
     }
     if (!attributes.hasAttribute(kContent))
         return;
-    ArrangementAreaContent* content
-        = ArrangementAreaContentManager::get()->contentBy(attributes.value(kContent).toString().toStdWString());
-    TOVI_CHECK(content, "Failed to get the arrangement area content!", return );
+    const QString key = attributes.value(kContent).toString();
+    ArrangementAreaContent* content = ArrangementAreaContentManager::get()->contentBy(key.toStdWString());
+    TOVI_CHECK(content,
+        QStringLiteral("Failed to get the arrangement area content! Content=\"%1\" names no registered content")
+            .arg(key),
+        return );
     connectContent(&area, content);
 }
 

@@ -17,6 +17,7 @@ class ArrangementArea;
 class ArrangementAreaContent;
 class DesktopArrangementArea;
 class IsolatedArrangementArea;
+class XmlAttributes;
 
 /// Reads a layout file into a tree of arrangement areas. The document element is the root area;
 /// each nested `Area` becomes the last child of its parent, placed by the parent's pattern, and may
@@ -32,8 +33,9 @@ class IsolatedArrangementArea;
 ///
 /// A content is connected the moment its element is read, so a component comes to life (and reads
 /// its own files) before the next element. An element that is not taken (not an `Area`, or a nested
-/// one without a valid `LayoutPattern`) is reported and builds nothing, nor does anything inside it;
-/// its siblings are read as usual. Whatever was built before a syntax error stays built.
+/// one without a valid `LayoutPattern`) is reported, with why, and builds nothing, nor does
+/// anything inside it; its siblings are read as usual. Whatever was built before a syntax error
+/// stays built.
 class TOVI_EXPORT LayoutConfiguration : public Configuration {
 protected:
     LayoutConfiguration() = default;
@@ -48,6 +50,9 @@ protected:
 
 private:
     void parseArea(const QXmlStreamAttributes& attributes);
+    /// The child that a nested `Area` makes in `parent` by its `LayoutPattern`; null, reported,
+    /// when it makes none.
+    ArrangementArea* addChildArea(ArrangementArea* parent, const XmlAttributes& attributes);
     void setValues(ArrangementArea& area, const QXmlStreamAttributes& attributes);
 
     /// One entry per open element; an empty one for an element that built no area.

@@ -117,19 +117,24 @@ void PreferenceConfiguration::parseGroup(const QXmlStreamAttributes& attributes)
 
 void PreferenceConfiguration::parseTheme(const QXmlStreamAttributes& attributes)
 {
-    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the theme!", return );
+    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the theme! It stands outside any Group.", return );
     auto* entry = static_cast<ThemePreferenceEntry*>(m_groupStack.back()->addEntry(PreferenceEntry::Theme));
     const XmlAttributes values(attributes);
     readNode(*entry, values);
-    if (values.has(kTheme))
-        entry->setTheme(BaseUtil::toTheme(values.wideText(kTheme)));
+    // A name the library does not know keeps the entry's Light: no colour board answers an unknown
+    // theme, and the whole window would be left without colours.
+    if (values.has(kTheme)) {
+        const ETheme theme = BaseUtil::toTheme(values.wideText(kTheme));
+        if (theme != ETheme::Unknown)
+            entry->setTheme(theme);
+    }
     if (values.has(kAlert))
         entry->setAlert(values.wideText(kAlert));
 }
 
 void PreferenceConfiguration::parseBoolean(const QXmlStreamAttributes& attributes)
 {
-    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the boolean!", return );
+    TOVI_CHECK(!m_groupStack.empty(), "Failed to parse the boolean! It stands outside any Group.", return );
     auto* entry = static_cast<BooleanPreferenceEntry*>(m_groupStack.back()->addEntry(PreferenceEntry::Boolean));
     const XmlAttributes values(attributes);
     if (values.has(kKey))
@@ -137,7 +142,9 @@ void PreferenceConfiguration::parseBoolean(const QXmlStreamAttributes& attribute
     if (!values.has(kValue))
         return;
     const std::optional<bool> value = values.boolean(kValue);
-    TOVI_CHECK(value, "Don't know this value!", return );
+    TOVI_CHECK(value,
+        QStringLiteral("Don't know this value! Value=\"%1\" is neither True nor False").arg(values.text(kValue)),
+        return );
     entry->setValue(*value);
 }
 

@@ -28,25 +28,25 @@ const QString kId = QStringLiteral("ID");
 const QString kCaption = QStringLiteral("Caption");
 const QString kVisible = QStringLiteral("Visible");
 
-// A boolean attribute whose other texts are a broken invariant of the file: the property stays.
-void applyOrAssert(const XmlAttributes& attributes, const QString& name, const std::function<void(bool)>& apply)
-{
-    if (!attributes.has(name))
-        return;
-    const std::optional<bool> value = attributes.boolean(name);
-    if (!value)
-        TOVI_FAIL(return );
-    apply(*value);
-}
+// Where elements may stand.
+const char* const kInToolbar = "a Toolbar";
+const char* const kInBlock = "a Block";
+const char* const kInBlockOrMenu = "a Block, a DropdownMenu or an inline menu";
+const char* const kInMenu = "a DropdownMenu or an inline menu";
+const char* const kInTabBar = "a WorkspaceTabBar";
 
-// A boolean attribute whose other texts are reported with `warning`: the property stays.
+// The warning for the boolean attributes whose other texts leave the property as it was.
+const char* const kInvalidValue = "Invalid XML attribute value!";
+
+// A boolean attribute whose other texts are reported with `warning` and the text: the property stays.
 void applyOrWarn(
     const XmlAttributes& attributes, const QString& name, const char* warning, const std::function<void(bool)>& apply)
 {
     if (!attributes.has(name))
         return;
     const std::optional<bool> value = attributes.boolean(name);
-    TOVI_CHECK(value, warning, return );
+    TOVI_CHECK(value,
+        QStringLiteral("%1 %2=\"%3\" is neither True nor False").arg(warning, name, attributes.text(name)), return );
     apply(*value);
 }
 
@@ -79,17 +79,45 @@ const std::wstring* commandCaptionOf(const std::wstring& key)
 
 Item* ToolbarConfiguration::topItem() const
 {
-    Item* item = m_itemStack.empty() ? nullptr : m_itemStack.back().get();
+    Item* item = m_itemStack.empty() ? nullptr : m_itemStack.back().item.get();
     TOVI_CHECK(item, "The item stack is emtpy!");
     return item;
+}
+
+std::nullptr_t ToolbarConfiguration::refuse(const QString& why)
+{
+    m_refusal = why;
+    return nullptr;
+}
+
+std::nullptr_t ToolbarConfiguration::misplaced(const char* where)
+{
+    QString parent = QStringLiteral("the top of the file");
+    if (!m_itemStack.empty()) {
+        const Entry& top = m_itemStack.back();
+        const Item* item = top.item.get();
+        parent = top.name;
+        if (!item)
+            parent += QStringLiteral(", which made nothing");
+        else if (item->type() == EItemType::ComboBoxButton)
+            parent += QStringLiteral(", a combo box");
+    }
+    return refuse(QStringLiteral("%1 stands in %2; this one stands in %3.").arg(m_element, where, parent));
+}
+
+QString ToolbarConfiguration::failure(const char* text) const
+{
+    return m_refusal.isEmpty() ? QString::fromUtf8(text) : QStringLiteral("%1 %2").arg(text, m_refusal);
 }
 
 void ToolbarConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader)
 {
     switch (token) {
-    case QXmlStreamReader::StartElement:
-        m_itemStack.emplace_back(startElement(reader.name(), XmlAttributes(reader.attributes())));
+    case QXmlStreamReader::StartElement: {
+        Item* made = startElement(reader.name(), XmlAttributes(reader.attributes()));
+        m_itemStack.push_back({plix::WeakPtr<Item>(made), reader.name().toString()});
         break;
+    }
     case QXmlStreamReader::EndElement:
         if (!m_itemStack.empty())
             m_itemStack.pop_back();
@@ -125,13 +153,15 @@ Item* ToolbarConfiguration::startElement(const QStringRef& name, const XmlAttrib
             "Failed to add the WorkspaceTabBar!"},
         {QStringLiteral("WorkspaceTab"), &ToolbarConfiguration::addWorkspaceTab, "Failed to add the WorkspaceTab!"},
     };
-    Item* parent = m_itemStack.empty() ? nullptr : m_itemStack.back().get();
+    Item* parent = m_itemStack.empty() ? nullptr : m_itemStack.back().item.get();
+    m_element = name.toString();
+    m_refusal.clear();
     for (const Element& element : kElements) {
         if (name != element.name)
             continue;
         Item* made = (this->*element.build)(parent, attributes);
         if (!made && element.failure)
-            TOVI_WARN(element.failure);
+            TOVI_WARN(failure(element.failure));
         return made;
     }
     TOVI_WARN("An unknown xml node found!");
@@ -147,7 +177,7 @@ Item* ToolbarConfiguration::addBlock(Item* parent, const XmlAttributes& attribut
 {
     Toolbar* toolbar = itemCast<Toolbar>(parent);
     if (!toolbar)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInToolbar);
     Block* block = toolbar->addBlock();
     Block::BlockAppearanceSetting& setting = block->rBlockAppearanceSetting();
     const std::pair<QString, int Block::BlockAppearanceSetting::*> spacings[] = {
@@ -177,13 +207,13 @@ Item* ToolbarConfiguration::addDropdownMenu(Item* parent, const XmlAttributes& a
 {
     if (attributes.isTrue(QStringLiteral("InlineMenu"))) {
         Item* board = addInlineMenu(parent, attributes);
-        TOVI_CHECK(board, "Failed to add the dropdownBoard!");
+        TOVI_CHECK(board, failure("Failed to add the dropdownBoard!"));
         return board;
     }
     const EItemType kind
         = attributes.isTrue(QStringLiteral("AsComboBox")) ? EItemType::ComboBoxButton : EItemType::DropDownButton;
     ButtonEx* button = makeButton(parent, kind, attributes);
-    TOVI_CHECK(button, "Failed to add the ButtonEx!");
+    TOVI_CHECK(button, failure("Failed to add the ButtonEx!"));
     return button;
 }
 
@@ -195,10 +225,10 @@ Item* ToolbarConfiguration::addInlineMenu(Item* parent, const XmlAttributes& att
             parentBoard = button->dropDownBoard();
             TOVI_CHECK(parentBoard, "parent 为空", return nullptr);
         } else if (itemCast<ButtonEx>(parent)) {
-            return nullptr;
+            return misplaced(kInMenu);
         } else {
             TOVI_WARN("配置出错，不允许在此处创建内联菜单");
-            return nullptr;
+            return misplaced(kInMenu);
         }
     }
     auto owner = plix::makeOwner<DropDownBoard>(parentBoard);
@@ -222,14 +252,18 @@ Item* ToolbarConfiguration::addDropdownMenuEntry(Item* parent, const XmlAttribut
 {
     if (attributes.isTrue(QStringLiteral("AsSeparator"))) {
         DropDownBoard* board = boardOf(parent);
-        TOVI_CHECK(board, "Failed to get the DropDownBoard!", return nullptr);
+        if (!board) {
+            misplaced(kInMenu);
+            TOVI_WARN(failure("Failed to get the DropDownBoard!"));
+            return nullptr;
+        }
         board->addSeparator();
         return nullptr;  // a separator has no children
     }
     const EItemType kind
         = attributes.isTrue(QStringLiteral("WantToMarkTheSelected")) ? EItemType::CheckButton : EItemType::PushButton;
     ButtonEx* button = makeButton(parent, kind, attributes);
-    TOVI_CHECK(button, "Failed to add the ButtonEx!");
+    TOVI_CHECK(button, failure("Failed to add the ButtonEx!"));
     return button;
 }
 
@@ -244,18 +278,17 @@ ButtonEx* ToolbarConfiguration::makeButton(Item* parent, EItemType kind, const X
         if (owner)
             board->addMenuItem(std::move(owner));
     } else {
-        TOVI_FAIL();
+        return misplaced(kInBlockOrMenu);
     }
     if (!button)
         return nullptr;
 
-    applyOrAssert(attributes, QStringLiteral("HasText"), [button](bool on) { button->showText(on); });
-    applyOrAssert(attributes, QStringLiteral("HasIcon"), [button](bool on) { button->showIcon(on); });
+    applyOrWarn(attributes, QStringLiteral("HasText"), kInvalidValue, [button](bool on) { button->showText(on); });
+    applyOrWarn(attributes, QStringLiteral("HasIcon"), kInvalidValue, [button](bool on) { button->showIcon(on); });
     if (CheckButton* check = itemCast<CheckButton>(button)) {
-        applyOrWarn(attributes, QStringLiteral("SupportMultiSelection"), "Invalid XML attribute value!",
+        applyOrWarn(attributes, QStringLiteral("SupportMultiSelection"), kInvalidValue,
             [check](bool on) { check->setCheckType(on ? CheckButton::Independent : CheckButton::Exclusive); });
-        applyOrWarn(attributes, QStringLiteral("CheckState"), "Invalid XML attribute value!",
-            [check](bool on) { check->setCheck(on); });
+        applyOrWarn(attributes, QStringLiteral("CheckState"), kInvalidValue, [check](bool on) { check->setCheck(on); });
     }
     tellWatcher(attributes, button);
     return button;
@@ -271,7 +304,7 @@ Item* ToolbarConfiguration::addNameValuePairs(Item* parent, const XmlAttributes&
 {
     Toolbar* toolbar = itemCast<Toolbar>(parent);
     if (!toolbar)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInToolbar);
     return toolbar->addNameValuePairs();
 }
 
@@ -279,7 +312,7 @@ Item* ToolbarConfiguration::addNameValuePair(Item* parent, const XmlAttributes& 
 {
     Block* block = itemCast<Block>(parent);
     if (!block)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInBlock);
     // "ValueHasBorder" reads the other way round: a bordered value is no tag-name row.
     bool tagName = true;
     applyOrWarn(attributes, QStringLiteral("ValueHasBorder"), "Don't know this attribute!",
@@ -288,7 +321,10 @@ Item* ToolbarConfiguration::addNameValuePair(Item* parent, const XmlAttributes& 
     const std::optional<EItemType> kind = value == QLatin1String("List") ? std::optional(EItemType::List)
         : value == QLatin1String("PushButton")                           ? std::optional(EItemType::PushButton)
                                                                          : std::nullopt;
-    TOVI_CHECK(kind, "item为空!", return nullptr);
+    if (!kind) {
+        TOVI_WARN("item为空!");
+        return refuse(QStringLiteral("Value=\"%1\" is neither List nor PushButton.").arg(value));
+    }
     Item* item = block->addNameValuePair(
         plix::makeOwner<Info>(attributes.wideText(kCaption), std::wstring(), std::wstring()), *kind, tagName);
     TOVI_CHECK(item, "item为空!", return nullptr);
@@ -305,7 +341,7 @@ Item* ToolbarConfiguration::addProgressBar(Item* parent, const XmlAttributes& at
 {
     Block* block = itemCast<Block>(parent);
     if (!block)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInBlock);
     ProgressBar* bar = block->addProgressBar();
     const QString minimum = QStringLiteral("Minimum");
     const QString maximum = QStringLiteral("Maximum");
@@ -321,11 +357,11 @@ Item* ToolbarConfiguration::addText(Item* parent, const XmlAttributes& attribute
 {
     Block* block = itemCast<Block>(parent);
     if (!block)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInBlock);
     Text* text = block->addText();
     if (attributes.has(QStringLiteral("Text")))
         text->setText(attributes.wideText(QStringLiteral("Text")), false);
-    applyOrAssert(attributes, QStringLiteral("Readonly"), [text](bool on) { text->setReadonly(on); });
+    applyOrWarn(attributes, QStringLiteral("Readonly"), kInvalidValue, [text](bool on) { text->setReadonly(on); });
     return text;
 }
 
@@ -338,13 +374,13 @@ Item* ToolbarConfiguration::addWorkspaceTab(Item* parent, const XmlAttributes& a
 {
     WorkspaceTabBar* bar = itemCast<WorkspaceTabBar>(parent);
     if (!bar)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInTabBar);
     WorkspaceTab* tab = bar->addWorkspaceTab();
     if (attributes.has(QStringLiteral("Key")))
         tab->setWorkspaceKey(attributes.wideText(QStringLiteral("Key")));
     if (attributes.has(kCaption))
         tab->setCaption(attributes.wideText(kCaption));
-    applyOrAssert(attributes, QStringLiteral("AsCurrent"), [bar, tab](bool current) {
+    applyOrWarn(attributes, QStringLiteral("AsCurrent"), kInvalidValue, [bar, tab](bool current) {
         if (current)
             bar->setCurrentIndex(tab->index(), false);
     });
@@ -369,7 +405,7 @@ plix::OwnerPtr<Toolbar> MajorToolbarConfiguration::read(const std::wstring& file
 Toolbar* MajorToolbarConfiguration::getToolbar()
 {
     if (m_toolbar)
-        TOVI_FAIL(return nullptr);
+        return refuse(QStringLiteral("A toolbar file holds one Toolbar."));
     m_toolbar = plix::makeOwner<Toolbar>(m_toolbarKey);
     return m_toolbar.get();
 }
@@ -378,7 +414,7 @@ WorkspaceTabBar* MajorToolbarConfiguration::getWorkspaceTabBar(const QXmlStreamA
 {
     Toolbar* toolbar = itemCast<Toolbar>(topItem());
     if (!toolbar)
-        TOVI_FAIL(return nullptr);
+        return misplaced(kInToolbar);
     return toolbar->addWorkspaceTabBar();
 }
 
@@ -390,13 +426,13 @@ bool MinorToolbarConfiguration::read(const std::wstring& path)
 WorkspaceTabBar* MinorToolbarConfiguration::getWorkspaceTabBar(const QXmlStreamAttributes&)
 {
     Toolbar* toolbar = itemCast<Toolbar>(topItem());
-    if (toolbar) {
-        for (const plix::OwnerPtr<Item>& item : toolbar->contents()) {
-            if (item->type() == EItemType::WorkspaceTabBar)
-                return static_cast<WorkspaceTabBar*>(item.get());
-        }
+    if (!toolbar)
+        return misplaced(kInToolbar);
+    for (const plix::OwnerPtr<Item>& item : toolbar->contents()) {
+        if (item->type() == EItemType::WorkspaceTabBar)
+            return static_cast<WorkspaceTabBar*>(item.get());
     }
-    TOVI_FAIL(return nullptr);
+    return refuse(QStringLiteral("The toolbar has no workspace tab bar for its tabs."));
 }
 
 }  // namespace tovi

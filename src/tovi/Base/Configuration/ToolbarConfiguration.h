@@ -7,6 +7,9 @@
 #include <plix/OwnerPtr.h>
 #include <plix/WeakPtr.h>
 
+#include <QString>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,8 @@ class XmlAttributes;
 ///     </Toolbar>
 ///
 /// Every element stands for exactly one entry of the reader's stack, an empty one when it made
-/// nothing, so an element that fails (reported once) takes its children with it and leaves its
-/// siblings alone. Whatever was built before a syntax error stays.
+/// nothing, so an element that fails (reported once, with why) takes its children with it and
+/// leaves its siblings alone. Whatever was built before a syntax error stays.
 class TOVI_EXPORT ToolbarConfiguration : public Configuration {
 public:
     /// The item of the innermost open element; null, with the warning "The item stack is emtpy!",
@@ -63,8 +66,22 @@ protected:
     /// The tab bar that a "WorkspaceTabBar" element stands for, or null.
     virtual WorkspaceTabBar* getWorkspaceTabBar(const QXmlStreamAttributes& attributes) = 0;
 
+    /// Null, for an element that makes nothing because of `why`, which its failure warning names.
+    std::nullptr_t refuse(const QString& why);
+    /// Null, for an element that makes nothing because it stands elsewhere than `where` (such as
+    /// "a Block"); its failure warning names both places.
+    std::nullptr_t misplaced(const char* where);
+
 private:
+    /// An open element: the item it made (none when it failed) and its name.
+    struct Entry {
+        plix::WeakPtr<Item> item;
+        QString name;
+    };
+
     Item* startElement(const QStringRef& name, const XmlAttributes& attributes);
+    /// The failure warning `text` of the element at hand, with the reason it failed when known.
+    QString failure(const char* text) const;
     Item* addToolbar(Item* parent, const XmlAttributes& attributes);
     Item* addBlock(Item* parent, const XmlAttributes& attributes);
     Item* addButton(Item* parent, const XmlAttributes& attributes);
@@ -81,7 +98,9 @@ private:
     void tellWatcher(const XmlAttributes& attributes, ButtonEx* button) const;
 
     const IToolbarWatcher* m_watcher;
-    std::vector<plix::WeakPtr<Item>> m_itemStack;  // one entry per open element
+    std::vector<Entry> m_itemStack;  // one entry per open element
+    QString m_element;  // the name of the element being started
+    QString m_refusal;  // why it made nothing, when it says
 };
 
 /// Reads a component's own toolbar file and makes its toolbar.

@@ -49,6 +49,7 @@ public:
     /// assumed alive afterwards but the drag-move itself.
     void run();
     /// Finds the accepting content under a screen point; the smallest of overlapping ones wins.
+    /// While the point stays in the area of the content found, that content stays, unasked.
     void moveTo(int x, int y);
     /// Hands the drop to the content under the cursor, else to the drop callback.
     void drop();

@@ -74,7 +74,7 @@ public:
     void onCurrentIndexChanged(TabBar* tabBar) override;
     void onCurrentIndexChanged(WorkspaceTabBar* tabBar) override;
     void onTabCloseButtonClicked(Tab* tab) override;
-    /// True without a tab: nothing holds the drag.
+    /// False without a tab.
     bool onDragOff(Tab* tab) override;
     /// False without a bar.
     bool onDoesApproveOfSwitching(WorkspaceTabBar* tabBar, WorkspaceTab* current, WorkspaceTab* next) override;

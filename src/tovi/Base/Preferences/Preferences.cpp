@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace tovi {
 
 namespace {
@@ -131,21 +133,24 @@ void Preferences::eraseSnapshots(bool writeBack)
 
 void Preferences::save()
 {
-    m_changed.clear();
+    std::vector<const PreferenceEntry*> changed;
     for (const plix::OwnerPtr<PreferenceEntrySnapshot>& snapshot : m_snapshots) {
         if (snapshot->isChanged())
-            m_changed.push_back(&snapshot->entry());
+            changed.push_back(&snapshot->entry());
     }
     m_snapshots.clear();
-    if (m_changed.empty())
+    if (changed.empty())
         return;
 
+    // A receiver may save again while it is told, before the others hear of this change: its save
+    // announces its own change and then gives this one back.
+    const std::vector<const PreferenceEntry*> outer = std::exchange(m_changed, std::move(changed));
     IPreferencesResponder* responder = IPreferencesResponder::get();
     TOVI_CHECK(responder, "The work bench is not created yet!");
     if (responder)
         responder->respondTo(this);
     writeUserFile();
-    m_changed.clear();
+    m_changed = outer;
 }
 
 void Preferences::persist()

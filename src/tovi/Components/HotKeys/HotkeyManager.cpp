@@ -111,12 +111,19 @@ bool HotkeyManager::AddHotKey(const std::wstring& commandId, const std::wstring&
 {
     if (hotkey.empty() || commandId.empty() || !group)
         return false;
-    TOVI_CHECK(!m_bindings.count(hotkey), "Hotkey duplicated!", return false);
+    if (const auto bound = m_bindings.find(hotkey); bound != m_bindings.end()) {
+        TOVI_WARN(QStringLiteral("Hotkey duplicated! The key text \"%1\" is bound already to \"%2\".")
+                      .arg(QString::fromStdWString(hotkey), QString::fromStdWString(bound->second->key())));
+        return false;
+    }
     ToolDefinition* found = ToolDefinitionManager::get()->toolDefinitionBy(commandId);
     if (!found)
         return false;
     auto* definition = dynamic_cast<ButtonToolDefinition*>(found);
-    TOVI_CHECK(definition, "Not normal case. The command dosn't have definition?", return false);
+    TOVI_CHECK(definition,
+        QStringLiteral("Not normal case. The command dosn't have definition? \"%1\" is no button command.")
+            .arg(QString::fromStdWString(commandId)),
+        return false);
 
     m_bindings.emplace(hotkey, definition);
     const Info* info = definition->buttonControl()->info();

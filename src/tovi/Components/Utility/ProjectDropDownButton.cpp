@@ -264,8 +264,12 @@ void ProjectDropDownButton::onAssetDisplayEvent(AssetDisplayEventArgs& args)
     TOVI_CHECK(view, "asset display is null", return );
     using EType = AssetDisplayEventArgs::EType;
     const EType type = args.type();
-    if (type == EType::Opened || type == EType::Activated || type == EType::CaptionChanged)
-        setButtonText(view->fullCaption());
+    if (type == EType::Opened || type == EType::Activated)
+        m_namedView = view->id();
+    // A view renamed off the screen leaves the text to the one it names.
+    else if (type != EType::CaptionChanged || view->id() != m_namedView)
+        return;
+    setButtonText(view->fullCaption());
 }
 
 }  // namespace tovi

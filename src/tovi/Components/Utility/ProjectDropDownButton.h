@@ -5,6 +5,7 @@
 
 #include <plix/WeakPtr.h>
 
+#include <string>
 #include <vector>
 
 namespace tovi {
@@ -64,6 +65,8 @@ private:
     /// The project row whose check just asked the host; the click that checked it is then no
     /// second pick.
     int m_rowAskedByCheck = -1;
+    // The id of the view whose long caption the button shows.
+    std::string m_namedView;
 };
 
 }  // namespace tovi

@@ -74,10 +74,16 @@ void Utility::setExecutingCommand(const std::wstring& id, bool executing, const 
     }
     if (!commands.empty() && commands.back() == id)
         commands.pop_back();
+    // The refresh calls the host, which may run a command of its own meanwhile: that command's
+    // finish is not refreshed again from inside the refresh, which would then never end.
+    static bool refreshing = false;
     // A copy: a refresh may install others.
     const auto afterCommand = statusRefresh().afterCommand;
-    if (afterCommand)
-        afterCommand(source);
+    if (!afterCommand || refreshing)
+        return;
+    refreshing = true;
+    afterCommand(source);
+    refreshing = false;
 }
 
 void Utility::setStatusRefresh(StatusRefresh refresh)

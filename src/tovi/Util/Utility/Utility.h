@@ -40,7 +40,8 @@ public:
     /// after. Ids are undone last in, first out: finishing an id that is not the last one started
     /// leaves the list as it is. `source` is the unique key of the component the command came
     /// from, or null. The start of the outermost command runs the installed `beforeCommand`, each
-    /// finish the installed `afterCommand` refresh.
+    /// finish the installed `afterCommand` refresh, except a finish that comes while that refresh
+    /// runs: a command the host runs from inside the refresh is not refreshed again.
     static void setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source);
 
     /// The status refreshes, installed from the layers that own what they refresh.
@@ -78,7 +79,8 @@ public:
     /// The advance of `text` in `font`, and the font's line height.
     static void calculate(const QFont& font, const std::wstring& text, int& width, int& height);
 
-    /// A copy of `pixmap` whose every pixel's alpha is multiplied by alpha / 255.
+    /// A copy of `pixmap` whose every pixel's alpha is multiplied by alpha / 255. An alpha beyond 0
+    /// to 255 warns and is taken at the nearer end.
     static QPixmap adjustPixmapTransparency(const QPixmap& pixmap, int alpha);
     /// The pixmap as Base64 text of a PNG file.
     static std::wstring convertPixmapToWString(const QPixmap& pixmap);

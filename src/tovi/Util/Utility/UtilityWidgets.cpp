@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kDebugTextSize = 4096;
 constexpr int kDefaultFontPixelSize = 12;
+constexpr int kOpaque = 255;
 const wchar_t* const kBalloonTipIcon = L":/images/Announcement/Error/16x16";
 
 void setBrushInAllGroups(QPalette& palette, QPalette::ColorRole role, const QBrush& brush)
@@ -100,6 +102,11 @@ void Utility::calculate(const QFont& font, const std::wstring& text, int& width,
 
 QPixmap Utility::adjustPixmapTransparency(const QPixmap& pixmap, int alpha)
 {
+    // A colour with an alpha beyond the range is invalid, and filling with it would wipe the picture.
+    if (alpha < 0 || alpha > kOpaque) {
+        TOVI_WARN("An alpha should be from 0 to 255!");
+        alpha = std::clamp(alpha, 0, kOpaque);
+    }
     // The copy keeps the picture's pixel ratio, so that one made for a magnified screen is painted
     // over its whole area and shown at its size.
     QPixmap adjusted(pixmap.size());

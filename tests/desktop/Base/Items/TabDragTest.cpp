@@ -12,14 +12,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QDrag>
+#include <QMimeData>
+
 namespace tovi {
 namespace {
 
 struct DragEvents : IItemEventHandler {
     int dragOffs = 0;
-    bool onDragOff(Tab*) override
+    /// Tears the tab off as a view tab bar does: a drag of its own, whose loop takes the release,
+    /// and the tab out of the bar once it is let go.
+    bool tearOff = false;
+    bool onDragOff(Tab* tab) override
     {
         ++dragOffs;
+        if (tearOff) {
+            auto* drag = new QDrag(tab->qtItem());
+            drag->setMimeData(new QMimeData);
+            drag->exec(Qt::MoveAction);
+            static_cast<TabBar*>(tab->parent())->removeTab(tab);
+        }
         return true;
     }
 };
@@ -87,6 +99,31 @@ TEST_F(TabDragTest, DraggingATabOffTheRowAsksTheHandler)
         test::xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.05 mousemove %2 sleep 0.05").arg(start, below)));
     TOVI_WAIT_FOR(events.dragOffs >= 1);
     EXPECT_EQ(bar->rawTabs(), tabs);
+}
+
+TEST_F(TabDragTest, ARowWhoseTabWasTornOffFitsItsTabsAgain)
+{
+    events.tearOff = true;
+    QtTab* middle = tabs[1]->qtItem();
+    const QString start = test::centreOf(middle);
+    const QString below = test::screenPoint(middle, QPoint(middle->width() / 2, middle->height() * 3));
+    const QString further = test::screenPoint(middle, QPoint(middle->width(), middle->height() * 6));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.2 mousemove %3 "
+                                         "sleep 0.2 mouseup 1")
+                              .arg(start, below, further)));
+    TOVI_WAIT_OR_STOP(events.dragOffs == 1 && bar->rawTabs().size() == 2u);
+
+    // The drag took the release; the row is no longer held and keeps to its room.
+    const int room = tabs[0]->qtItem()->width() + tabs[2]->qtItem()->width() + 10;
+    bar->setRoom({[room] { return room; }, nullptr});
+    for (const wchar_t* caption : {L"Detail", L"Roof"})
+        bar->addTab(caption, {&icon, &close}, plix::Any(), caption);
+    EXPECT_EQ(2, view->shownTabs().size());
+    EXPECT_EQ(2, view->hiddenTabs().size());
+    bar->swapTab(0, 1);
+    view->fitTabs();
+    ASSERT_EQ(2, view->shownTabs().size());
+    EXPECT_EQ(view->shownTabs()[0].data(), bar->rawTabs()[0]->qtItem()) << "the row kept its old order";
 }
 
 TEST_F(TabDragTest, WithTabsLeftOutTheLastShownTabStaysAndTheOthersSwap)

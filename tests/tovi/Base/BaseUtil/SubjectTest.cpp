@@ -89,5 +89,17 @@ TEST_F(SubjectTest, AnObserverUnsubscribedDuringTheWalkIsNotToldAfter)
     EXPECT_EQ(heard, std::vector<std::string> {"first:x"});
 }
 
+TEST_F(SubjectTest, AnObserverThatDestroysTheRegistryEndsTheWalk)
+{
+    // As a host may delete its work bench from the observer that hears it started.
+    auto* owned = new Registry;
+    Observer first = make("first"), second = make("second");
+    owned->subscribe(&first, Registry::eChannel2, Registry::eFirst);
+    owned->subscribe(&second, Registry::eChannel2, Registry::eLast);
+    first.onTold = [&] { delete owned; };
+    owned->tell(Registry::eChannel2);
+    EXPECT_EQ(heard, std::vector<std::string> {"first:x"});
+}
+
 }  // namespace
 }  // namespace tovi::test

@@ -114,7 +114,9 @@ TEST_F(LayoutFile, WrongValuesChangeWhatTheyShouldAndReportWhatTheyShould)
 
 TEST_F(LayoutFile, AnElementNotTakenBuildsNothingInsideButLeavesItsSiblings)
 {
-    tovi::test::expectDiagnostic("assertion: false", 3);
+    TOVI_EXPECT_WARNING("LayoutPattern=\"Diagonal\" is none of Row, Column and Fill");
+    TOVI_EXPECT_WARNING("The element around this Area made no area, so neither does it");
+    TOVI_EXPECT_WARNING("Panel is no layout element");
     TOVI_EXPECT_WARNING("Failed to get the arrangement area content!");
     plix::OwnerPtr<DesktopArrangementArea> desktop = readFile(R"(<Area>
           <Area Key="a" LayoutPattern="Row"/>
@@ -134,7 +136,8 @@ TEST_F(LayoutFile, MissingForeignAndCutOffFilesGiveNothingOrWhatWasBuilt)
     TOVI_EXPECT_WARNING(" does not exist!");
     EXPECT_FALSE(tovi::DesktopLayoutConfiguration().read(m_files.relativeName(QStringLiteral("None.xml")), false));
 
-    tovi::test::expectDiagnostic("assertion: false", 2);
+    TOVI_EXPECT_WARNING("Layout is no layout element");
+    TOVI_EXPECT_WARNING("The element around this Area made no area, so neither does it");
     EXPECT_FALSE(readFile(R"(<Layout><Area LayoutPattern="Row"/></Layout>)"));
 
     TOVI_EXPECT_WARNING("Failed to read the xml file!");

@@ -153,12 +153,17 @@ TEST_F(ToolbarFile, BuildsEveryKindOfItemAndShowsThemWithTheirTexts)
 
 TEST_F(ToolbarFile, AnElementInTheWrongPlaceFailsWithEverythingInsideButLeavesItsSiblings)
 {
-    tovi::test::expectDiagnostic("assertion: false", 5);
-    tovi::test::expectDiagnostic("Failed to add the ButtonEx!", 3);
-    TOVI_EXPECT_WARNING("Failed to add the toolbar!");
-    TOVI_EXPECT_WARNING("Failed to add the Block!");
+    const std::string inBlockOrMenu = " stands in a Block, a DropdownMenu or an inline menu; this one stands in ";
+    TOVI_EXPECT_WARNING("Failed to add the ButtonEx! Button" + inBlockOrMenu + "Toolbar.");
+    TOVI_EXPECT_WARNING("Failed to add the ButtonEx! Button" + inBlockOrMenu + "Button, which made nothing.");
+    TOVI_EXPECT_WARNING("Failed to add the toolbar! A toolbar file holds one Toolbar.");
+    TOVI_EXPECT_WARNING("Failed to add the Block! Block stands in a Toolbar; this one stands in Toolbar, which made "
+                        "nothing.");
     TOVI_EXPECT_WARNING("配置出错，不允许在此处创建内联菜单");
-    TOVI_EXPECT_WARNING("Failed to add the dropdownBoard!");
+    TOVI_EXPECT_WARNING("Failed to add the dropdownBoard! DropdownMenu stands in a DropdownMenu or an inline menu; "
+                        "this one stands in Block.");
+    TOVI_EXPECT_WARNING(
+        "Failed to add the ButtonEx! DropdownMenuEntry" + inBlockOrMenu + "DropdownMenu, which made nothing.");
     plix::OwnerPtr<Toolbar> toolbar = read(R"(<Toolbar>
           <Button ID="TbOutside"><Button ID="TbInsideFailed"/></Button>
           <Toolbar><Block/></Toolbar>
@@ -168,7 +173,6 @@ TEST_F(ToolbarFile, AnElementInTheWrongPlaceFailsWithEverythingInsideButLeavesIt
           </Block>
         </Toolbar>)");
     ASSERT_TRUE(toolbar);
-    // The orphan entry met a null parent: one more assertion and ButtonEx warning counted above.
     ASSERT_EQ(toolbar->contents().size(), 1u);
     EXPECT_EQ(firstBlock(*toolbar)->contents().size(), 1u);
     EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbKept"});
@@ -181,8 +185,8 @@ TEST_F(ToolbarFile, WrongValuesAreReportedAndChangeNothing)
         const char* warning;
     };
     const Case cases[] = {
-        {R"(<Button HasText="yes"/>)", "assertion: false"},
-        {R"(<Text Readonly="no"/>)", "assertion: false"},
+        {R"(<Button HasText="yes"/>)", "Invalid XML attribute value! HasText=\"yes\" is neither True nor False"},
+        {R"(<Text Readonly="no"/>)", "Invalid XML attribute value! Readonly=\"no\" is neither True nor False"},
         {R"(<DropdownMenu><DropdownMenuEntry WantToMarkTheSelected="True" CheckState="on"/></DropdownMenu>)",
             "Invalid XML attribute value!"},
         {R"(<DropdownMenu><DropdownMenuEntry WantToMarkTheSelected="True" SupportMultiSelection="1"/></DropdownMenu>)",
@@ -298,9 +302,9 @@ TEST_F(ToolbarFile, AnAddInFileAddsItsWorkspaceTabsToTheTabBarTheToolbarHas)
 
     // A toolbar without a tab bar takes no tabs from an add-in file.
     plix::OwnerPtr<Toolbar> plain = read(R"(<Toolbar><Block/></Toolbar>)");
-    tovi::test::expectDiagnostic("assertion: false", 2);
-    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTabBar!");
-    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTab!");
+    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTabBar! The toolbar has no workspace tab bar for its tabs.");
+    TOVI_EXPECT_WARNING("Failed to add the WorkspaceTab! WorkspaceTab stands in a WorkspaceTabBar; this one stands in "
+                        "WorkspaceTabBar, which made nothing.");
     EXPECT_TRUE(MinorToolbarConfiguration(&m_watcher, plain.get())
                     .read(m_files.write(QStringLiteral("Tabs.xml"),
                         R"(<Toolbar><WorkspaceTabBar><WorkspaceTab Caption="Lost"/></WorkspaceTabBar></Toolbar>)")));

@@ -13,12 +13,14 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <functional>
 #include <linux/capability.h>
 #include <memory>
 #include <random>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using tovi::BooleanPreferenceEntry;
 using tovi::ETheme;
@@ -50,12 +52,16 @@ public:
     void respondTo(const Preferences* preferences) override
     {
         ++told;
+        // A receiver told before the others, as a host's handler of the change is.
+        if (auto first = std::exchange(toldFirst, nullptr))
+            first();
         changedTheme = preferences->changedEntryBy(PreferenceEntry::Theme) != nullptr;
         changedGrid = preferences->changedEntryBy(L"Grid") != nullptr;
         userFileExisted = m_files.exists(QStringLiteral("User.xml"));
     }
 
     int told = 0;
+    std::function<void()> toldFirst;
     bool changedTheme = false;
     bool changedGrid = false;
     bool userFileExisted = false;
@@ -119,6 +125,31 @@ TEST_F(PreferencesFiles, ASavedChangeIsAnnouncedThenWrittenAndSurvivesARestart)
     ASSERT_EQ(restarted->groups().size(), 2u);
     EXPECT_EQ(restarted->groups()[1]->displayName(), L"Nothing here");
     EXPECT_TRUE(restarted->groups()[1]->entries().empty());
+}
+
+TEST_F(PreferencesFiles, AReceiverThatSavesAgainLeavesTheChangeForThoseToldAfterIt)
+{
+    std::unique_ptr<Preferences> preferences = start();
+    // Its own save, of a change of its own, is announced and written on its own.
+    m_responder.toldFirst = [&] {
+        preferences->makeSnapshots();
+        grid(*preferences).setValue(false);
+        preferences->save();
+        EXPECT_TRUE(m_responder.changedGrid);
+        EXPECT_FALSE(m_responder.changedTheme);
+        preferences->save();  // nothing more to save
+    };
+    preferences->makeSnapshots();
+    theme(*preferences).setTheme(ETheme::Light);
+    preferences->save();
+
+    EXPECT_EQ(m_responder.told, 2);
+    EXPECT_TRUE(m_responder.changedTheme);
+    EXPECT_FALSE(m_responder.changedGrid);
+    EXPECT_FALSE(preferences->isChanged());
+    std::unique_ptr<Preferences> restarted = start();
+    EXPECT_EQ(theme(*restarted).theme(), ETheme::Light);
+    EXPECT_FALSE(grid(*restarted).value());
 }
 
 TEST_F(PreferencesFiles, NothingChangedMeansNothingAnnouncedAndNothingWritten)

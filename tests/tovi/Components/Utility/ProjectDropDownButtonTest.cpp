@@ -135,7 +135,10 @@ private:
 
 class FakeView : public IAssetDisplay {
 public:
-    explicit FakeView(std::wstring fullCaption) : m_fullCaption(std::move(fullCaption)) { }
+    explicit FakeView(std::wstring fullCaption, std::string id = {})
+        : m_id(std::move(id)), m_fullCaption(std::move(fullCaption))
+    {
+    }
     IProjectDisplay* projectDisplay() override { return nullptr; }
     void close() override { }
     void activate() override { }
@@ -330,6 +333,19 @@ TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsTheActiveView)
 
     TOVI_EXPECT_WARNING("asset display is null");
     sendView(ViewKind::Opened, nullptr);
+}
+
+TEST_F(ProjectDropDownButtonTest, TheButtonTextFollowsACaptionChangeOfTheActiveViewAlone)
+{
+    using ViewKind = AssetDisplayEventArgs::EType;
+    FakeView shown(L"Plan 1 - Ground floor", "1-1");
+    FakeView other(L"Plan 2 - Ground floor", "2-1");
+    sendView(ViewKind::Activated, &shown);
+    sendView(ViewKind::CaptionChanged, &other);
+    sendView(ViewKind::CaptionChanged, &shown);
+    EXPECT_EQ(dropDown.log,
+        (Log {
+            "info Plan 1 - Ground floor|Plan 1 - Ground floor|", "info Plan 1 - Ground floor|Plan 1 - Ground floor|"}));
 }
 
 TEST(ProjectDropDownButton, AChoiceWithoutProjectsFindsNoManager)

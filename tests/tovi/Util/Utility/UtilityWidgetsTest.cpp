@@ -66,6 +66,12 @@ TEST(Utility, TransparencyMultipliesEveryAlpha)
     const QImage none = Utility::adjustPixmapTransparency(source, 0).toImage();
     EXPECT_EQ(none.pixelColor(0, 0).alpha(), 0);
 
+    // An alpha beyond the range is taken at the nearest end, not as a colour that paints nothing.
+    TOVI_EXPECT_WARNING("An alpha should be from 0 to 255!");
+    EXPECT_EQ(Utility::adjustPixmapTransparency(source, 300).toImage(), source.toImage());
+    TOVI_EXPECT_WARNING("An alpha should be from 0 to 255!");
+    EXPECT_EQ(Utility::adjustPixmapTransparency(source, -5).toImage().pixelColor(0, 0).alpha(), 0);
+
     // A picture for a magnified screen keeps its ratio and is faded all over, not in one corner.
     QPixmap sharp(8, 8);
     sharp.fill(Qt::red);

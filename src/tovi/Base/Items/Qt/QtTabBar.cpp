@@ -352,8 +352,16 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     if (y < -(height / 2) || y > height + height / 2) {
         ItemEventDispatcher* dispatcher = bar->eventDispatcher();
         // The handler may tear the tab off; without one the drag ends here.
-        if (!dispatcher || dispatcher->onDragOff(tab))
+        if (!dispatcher)
             return;
+        const QPointer<QtTabBar> self(this);
+        if (dispatcher->onDragOff(tab)) {
+            // The handler's drag ran a loop of its own, which took the release: the press is
+            // over, or the row would stay as the press left it, whatever tabs come and go.
+            if (self)
+                endPress();
+            return;
+        }
     }
 
     // The ends of the row are those of the shown tabs, which need not be the item's first ones.
@@ -364,7 +372,10 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
     if (std::abs(dx) > QApplication::startDragDistance()) {
         // The tab follows the point where it was grabbed, so that a relayout of the row (a
         // restyled tab, a neighbour moved in the layout) does not lose the distance dragged.
-        view->move(mapFromGlobal(event->globalPos()).x() - m_grabOffset, view->y());
+        const int x = mapFromGlobal(event->globalPos()).x() - m_grabOffset;
+        // The grab point travels with the tab: a drag off the row hangs its picture there.
+        m_pressPosition.rx() += x - view->x();
+        view->move(x, view->y());
         m_lastMousePos = event->globalPos();
     }
     const int offset = view->x() - m_pressTabPos.x();
@@ -422,6 +433,15 @@ void QtTabBar::mouseReleaseEvent(QMouseEvent* event)
         fitTabs();
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void QtTabBar::endPress()
+{
+    m_pressed = false;
+    m_dragging = false;
+    TabBar* bar = item();
+    m_currentIndex = bar ? bar->currentIndex() : -1;
+    fitTabs();
 }
 
 void QtTabBar::onClickOrDrag()

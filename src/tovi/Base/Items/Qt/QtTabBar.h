@@ -48,7 +48,8 @@ public:
     const QList<QPointer<QtTab>>& hiddenTabs() const { return m_hiddenTabs; }
 
     bool shouldIgnoreRecord() const;
-    /// The global position of the latest press on a tab, where a drag of that tab began.
+    /// The global position of the point where the latest pressed tab was grabbed; it moves with
+    /// the tab as the tab slides along the row, so that a drag of it off the row starts there.
     QPoint pressPosition() const { return m_pressPosition; }
 
 public slots:
@@ -87,6 +88,8 @@ private:
     /// The width the layout gives the widget when the row has room for it.
     static int naturalWidth(const QtTab* view);
     int lastShownIndex() const;
+    /// Lets go of the pressed tab without a release, as after a drag that took the release.
+    void endPress();
 
     QList<QPointer<QtTab>> m_shownTabs;
     QList<QPointer<QtTab>> m_hiddenTabs;

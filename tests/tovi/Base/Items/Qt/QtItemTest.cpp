@@ -253,16 +253,32 @@ TEST(QtItem, ASearchFindsTheDeepestBoundItemUnderThePoint)
     root.disconnectFromQtItem();
 }
 
-TEST(QtItem, AThemeChangeRefreshesTheLookOfEveryBoundItem)
+TEST(QtItem, AThemeChangeRefreshesTheLookOfEveryBoundItemTheRootFirst)
 {
     TestRoot root;
     auto* child = root.add<TestItem>();
     RootView rootView(&root);
     ItemView childView(child);
     ThemePreferenceChangedItemInteriorEvent event(&root, ETheme::Dark);
+    // What the root's view had been told when its child's view was refreshed.
+    std::size_t rootRefreshesBeforeChild = 0;
+    struct Spy : ItemView {
+        using ItemView::ItemView;
+        void refresh(QtItem::EWhatDirty whatDirty) override
+        {
+            ItemView::refresh(whatDirty);
+            if (then)
+                then();
+        }
+        std::function<void()> then;
+    };
+    childView.disconnectFromItem();
+    Spy spy(child);
+    spy.then = [&] { rootRefreshesBeforeChild = rootView.refreshed.size(); };
     event.send();
     EXPECT_EQ(rootView.refreshed, std::vector<QtItem::EWhatDirty> {QtItem::eAppearanceSetting});
-    EXPECT_EQ(childView.refreshed, std::vector<QtItem::EWhatDirty> {QtItem::eAppearanceSetting});
+    EXPECT_EQ(spy.refreshed, std::vector<QtItem::EWhatDirty> {QtItem::eAppearanceSetting});
+    EXPECT_EQ(rootRefreshesBeforeChild, 1u);
     root.disconnectFromQtItem();
 }
 
