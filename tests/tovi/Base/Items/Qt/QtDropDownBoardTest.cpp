@@ -282,8 +282,10 @@ TEST(QtToolButton, AButtonWhoseBoardHasNoRowsPopsNothingUntilItGetsOne)
     plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, owner.dropDownBoard());
     row->assignInfo(Info(L"Open"));
     owner.dropDownBoard()->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    view->setFixedWidth(400);
     view->popup();
     EXPECT_TRUE(view->dropDownBoard()->isVisible());
+    EXPECT_EQ(view->dropDownBoard()->width(), 400) << "a board narrower than its button is as wide as the button";
     view->closeDropWidget();
 }
 
