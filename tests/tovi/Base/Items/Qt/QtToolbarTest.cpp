@@ -557,6 +557,11 @@ TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)
     EXPECT_EQ(separatorLines(row, 3, 0, false, 300), (std::vector<QLine> {QLine(99, 0, 99, 60)}));
     EXPECT_EQ(separatorLines(row, 4, 20, false, 300), (std::vector<QLine> {QLine(98, 20, 98, 40)}));
     EXPECT_TRUE(separatorLines(row, 6, 0, false, 300).empty());
+    // Below a toolbar's top margin a short line is centred on the blocks, not on the margin's edge.
+    const std::vector<SeparatedBlock> belowMargin {
+        {QRect(0, 8, 100, 60), 0, 0, 2, 0}, {QRect(100, 8, 80, 60), 2, 0, 0, 0}};
+    EXPECT_EQ(separatorLines(belowMargin, 1, 20, false, 300), (std::vector<QLine> {QLine(99, 28, 99, 48)}));
+    EXPECT_EQ(separatorLines(belowMargin, 1, 0, false, 300), (std::vector<QLine> {QLine(99, 8, 99, 68)}));
 
     const std::vector<SeparatedBlock> column {
         {QRect(0, 0, 200, 40), 0, 0, 0, 1},
