@@ -489,6 +489,55 @@ TEST(ArrangementAreaContent, ConnectionFollowsTheLifeOfEitherSide)
     EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(L"lifetime-survivor"), &survivor);
 }
 
+TEST(ArrangementAreaContent, ADisconnectionHookMayDeleteItsContentOrTakeItsAreaAway)
+{
+    // What goes from inside the hook, and what started the disconnection.
+    enum class Gone { Content, Area };
+    enum class Start { AreaLetsGo, AreaGoes, ContentGoes };
+    const std::pair<Gone, Start> cases[] = {
+        {Gone::Content, Start::AreaLetsGo},
+        {Gone::Content, Start::AreaGoes},
+        {Gone::Area, Start::AreaLetsGo},
+        {Gone::Area, Start::ContentGoes},
+    };
+    for (const auto& [gone, start] : cases) {
+        SCOPED_TRACE(testing::Message() << "gone " << static_cast<int>(gone) << ", start " << static_cast<int>(start));
+        LayoutTree tree(100, 100);
+        ArrangementArea* area = tree.leaf();
+        ArrangementArea* other = tree.leaf();
+        tree.desktop->submit();
+        std::unique_ptr<RecordingContent> content = std::move(tree.contents[0]);
+        const std::wstring key = content->key();
+        int hooksHeard = 0;
+        RecordingContent* told = content.get();
+        content->onDisconnected = [&] {
+            hooksHeard = told->count("disconnected");
+            if (gone == Gone::Content)
+                content.reset();
+            else
+                tree.desktop->removeArrangementArea(area);
+        };
+        if (start == Start::AreaLetsGo)
+            area->disconnectFromArrangementAreaContent();
+        else if (start == Start::AreaGoes)
+            tree.desktop->removeArrangementArea(area);
+        else
+            content.reset();
+        EXPECT_EQ(hooksHeard, 1);
+        if (content) {
+            EXPECT_EQ(content->count("disconnected"), 1) << "the hook ran once";
+            EXPECT_EQ(content->arrangementArea(), nullptr);
+        } else {
+            EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(key), nullptr);
+        }
+        if (gone == Gone::Area || start == Start::AreaGoes) {
+            EXPECT_EQ(tree.desktop->rowChildren(), std::vector<ArrangementArea*> {other});
+        } else {
+            EXPECT_EQ(area->arrangementAreaContent(), nullptr);
+        }
+    }
+}
+
 /// Records the order in which areas see an event.
 class OrderContent : public RecordingContent {
 public:
@@ -637,6 +686,42 @@ TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
             EXPECT_EQ(left->isDirectDisplayUnitActive(), left == takingOver);
         }
     }
+}
+
+TEST(DisplayUnit, AUnitActivatedFromInsideAnotherUnitsActivationLeavesOneUnitActive)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* main = tree.leaf();
+    main->setAsDisplayUnit(true);
+    ArrangementArea* first = tree.leaf();
+    first->setAsDisplayUnit(true);
+    ArrangementArea* second = tree.leaf();
+    second->setAsDisplayUnit(true);
+    // The host answers the first unit's activation by activating the second.
+    bool answered = false;
+    tree.contents[1]->onAnyEvent = [&](ArrangementAreaEvent* event) {
+        if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity
+            && static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active
+            && !std::exchange(answered, true))
+            second->setDirectDisplayUnitActive(true);
+    };
+    first->setDirectDisplayUnitActive(true);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    EXPECT_FALSE(first->isDirectDisplayUnitActive());
+    EXPECT_TRUE(second->isDirectDisplayUnitActive()) << "the later request wins";
+    ASSERT_NE(DisplayUnitGroup::get()->activeTop(), nullptr) << "the active unit is the top";
+    EXPECT_EQ(DisplayUnitGroup::get()->activeTop()->area(), second);
+}
+
+TEST(ArrangementAreaEvent, AHostMayDeleteTheDesktopThatTellsItOfChangedPreferences)
+{
+    auto tree = std::make_unique<LayoutTree>(100, 100);
+    tree->leaf();
+    tree->desktopContent->onAnyEvent = [&](ArrangementAreaEvent*) { tree->desktop.reset(); };
+    PreferencesChangedAreaEvent event(tree->desktop.get(), nullptr);
+    event.send();
+    EXPECT_EQ(tree->desktop, nullptr);
 }
 
 TEST(DesktopArrangementArea, KeepsEachBoundaryOnceInItsOrderAndOnlyBetweenSiblings)
