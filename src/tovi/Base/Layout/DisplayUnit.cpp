@@ -58,7 +58,9 @@ void DisplayUnit::setActive(bool active)
     const plix::WeakPtr<DisplayUnit> self(this);
     if (next)
         next->activate(false);
-    if (self)
+    // The unit that took over may have handed the activity straight back, and this unit has
+    // told so already: it does not take it back with a late "inactive".
+    if (self && !m_active)
         announce(false);
 }
 

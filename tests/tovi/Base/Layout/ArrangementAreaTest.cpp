@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
@@ -712,6 +713,38 @@ TEST(DisplayUnit, AUnitActivatedFromInsideAnotherUnitsActivationLeavesOneUnitAct
     EXPECT_TRUE(second->isDirectDisplayUnitActive()) << "the later request wins";
     ASSERT_NE(DisplayUnitGroup::get()->activeTop(), nullptr) << "the active unit is the top";
     EXPECT_EQ(DisplayUnitGroup::get()->activeTop()->area(), second);
+}
+
+TEST(DisplayUnit, AUnitThatGivesUpWhileTakingOverHandsTheActivityBackAndTheLastWordAgrees)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* main = tree.leaf();
+    main->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    other->setDirectDisplayUnitActive(true);
+    // The last activity each area's content heard of.
+    std::map<const ArrangementArea*, bool> heard;
+    for (ArrangementArea* area : {main, other}) {
+        auto* content = static_cast<RecordingContent*>(area->arrangementAreaContent());
+        content->onAnyEvent = [&heard, area](ArrangementAreaEvent* event) {
+            if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity)
+                heard[area] = static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active;
+        };
+    }
+    // The main unit refuses the activity it is handed and gives it back.
+    auto* mainContent = static_cast<RecordingContent*>(main->arrangementAreaContent());
+    mainContent->onAnyEvent = [&, record = mainContent->onAnyEvent](ArrangementAreaEvent* event) {
+        record(event);
+        if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity
+            && static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active)
+            main->setDirectDisplayUnitActive(false);
+    };
+    other->setDirectDisplayUnitActive(false);
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    EXPECT_TRUE(other->isDirectDisplayUnitActive());
+    EXPECT_EQ(heard[main], main->isDirectDisplayUnitActive());
+    EXPECT_EQ(heard[other], other->isDirectDisplayUnitActive()) << "the last word agrees with the state";
 }
 
 TEST(ArrangementAreaEvent, AHostMayDeleteTheDesktopThatTellsItOfChangedPreferences)
