@@ -6,6 +6,7 @@
 #include <tovi/Base/Layout/DisplayUnit.h>
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 
 #include <gtest/gtest.h>
 
@@ -655,6 +656,29 @@ TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
     // One activity event each way reached each area's content.
     EXPECT_EQ(tree.contents[0]->count("event"), 2);
     EXPECT_EQ(tree.contents[1]->count("event"), 2);
+    other->setAsDisplayUnit(false);
+
+    // Isolated windows start inactive below the main unit. An isolated window that gives up the
+    // activity hands it to the isolated window that had it last, even one that lies below the
+    // main unit, and to the main unit only when no isolated window is left.
+    // Without windows they go with the desktop, unclosed.
+    expectDiagnostic("Should be closing!", 2);
+    ArrangementArea* first = tree.desktop->addIsolatedArrangementArea();
+    first->setAsDisplayUnit(true);
+    ArrangementArea* second = tree.desktop->addIsolatedArrangementArea();
+    second->setAsDisplayUnit(true);
+    EXPECT_FALSE(first->isDirectDisplayUnitActive());
+    EXPECT_FALSE(second->isDirectDisplayUnitActive());
+    first->setDirectDisplayUnitActive(true);
+    first->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(second->isDirectDisplayUnitActive()) << "not the main unit, which lay above it";
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    second->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(first->isDirectDisplayUnitActive());
+    second->setAsDisplayUnit(false);
+    first->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(main->isDirectDisplayUnitActive());
+    first->setAsDisplayUnit(false);
 }
 
 TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
