@@ -3,6 +3,7 @@
 #include "support/Palette.h"
 #include "support/SampleTables.h"
 
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
@@ -545,6 +546,34 @@ TEST_F(TableTest, ACellsOwnClickMayTakeTheWholeViewDown)
     EXPECT_TRUE(button) << "the clicked cell lives on until its click is over";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(button);
+}
+
+TEST_F(TableTest, ARowHeaderIndentsByDepthAndShowsItsButtonsOnlyWhenTheSlotsHoldThemAll)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(3);
+    TableRow* top = table.addTableRow(infoOf(L"Top"));
+    top->addRowHeaderButton(infoOf(L"One"), {});
+    TableRow* nested = top->addTableRow(infoOf(L"Nested"))->addTableRow(infoOf(L"Deeper"));
+    for (const wchar_t* caption : {L"1", L"2", L"3", L"4"})
+        nested->addRowHeaderButton(infoOf(caption), {});
+    QtTable view(&table);
+    const int step = table.appearanceSetting()->tableAppearanceSetting()->indentation;
+    ASSERT_GT(step, 0);
+    const auto header = [&](int bodyRow) { return view.cellWidget(bodyRow, 0)->findChild<QtTableRowHeader*>(); };
+    ASSERT_TRUE(header(1) && header(3));
+
+    EXPECT_EQ(header(1)->layout()->contentsMargins().left(), step);
+    EXPECT_EQ(header(3)->layout()->contentsMargins().left(), 3 * step);
+    // One button in three slots: the button, then two empty slots of its size.
+    const QList<QAbstractButton*> buttons = header(1)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QWidget* strip = buttons[0]->parentWidget();
+    ASSERT_EQ(strip->layout()->count(), 3);
+    EXPECT_EQ(strip->layout()->itemAt(0)->widget(), buttons[0]);
+    EXPECT_EQ(strip->layout()->itemAt(2)->widget()->size(), QSize(24, 24));
+    EXPECT_TRUE(header(3)->findChildren<QAbstractButton*>().isEmpty()) << "four buttons do not fit three slots";
 }
 
 /// Takes the table's view down from inside a row header button's click.
