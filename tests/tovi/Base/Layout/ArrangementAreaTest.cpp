@@ -351,6 +351,12 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     tree.desktop->submit();
     MaskWatcher watcher;
     area->setObserver(&watcher);
+    // The area's content hears of each change, and the event answers with the state as it is.
+    std::vector<bool> told;
+    tree.contents[0]->onAnyEvent = [&](ArrangementAreaEvent* event) {
+        if (event->type() == ArrangementAreaEvent::EType::Masked)
+            told.push_back(static_cast<MaskedArrangementAreaEvent*>(event)->isMasked());
+    };
 
     // The mask is the window's only push button.
     area->setMasked(true);
@@ -363,6 +369,7 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     area->setMasked(false);
     EXPECT_FALSE(area->isMasked());
     EXPECT_FALSE(mask->isVisible());
+    EXPECT_EQ(told, (std::vector<bool> {true, false}));
 
     // Without any widget above it, a mask stays hidden instead of opening a window of its own.
     LayoutTree bare(100, 100);

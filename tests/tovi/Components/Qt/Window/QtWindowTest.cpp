@@ -235,6 +235,12 @@ TEST_F(FramedWindowTest, AStateChangeEventWithoutTheOldStateLeavesTheTitleBarAlo
     EXPECT_TRUE(hosting.last->iconUpdates.empty());
 }
 
+TEST_F(FramedWindowTest, TellsItsUserWhereItMoved)
+{
+    window.move(160, 140);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !user.moves.empty() && user.moves.back() == QPoint(160, 140); }));
+}
+
 TEST_F(FramedWindowTest, MaximisingTellsTheUserFirstAndTurnsTheTitleBarButton)
 {
     window.showMaximized();
