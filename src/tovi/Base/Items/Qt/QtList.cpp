@@ -139,7 +139,11 @@ void QtList::refreshStyleSheet()
 bool QtList::event(QEvent* event)
 {
     m_look.onEvent(*this, event, [this] { applyStyle(); });
-    return QComboBox::event(event);
+    const bool handled = QComboBox::event(event);
+    // The frame takes the accent while the list has the keyboard.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && isVisible())
+        applyStyle();
+    return handled;
 }
 
 void QtList::applyStyle()
@@ -159,10 +163,11 @@ void QtList::applyStyle()
     if (m_styledPopup)
         font = QStringLiteral("font-size:12px;font-family:%1;")
                    .arg(QString::fromStdWString(AppearanceSetting::s_fontFamily));
+    const QString frameColour = hasFocus() ? QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true)) : border;
     QString frame = QStringLiteral("border-width:%1px;border-style: solid;border-radius:%2px;border-color:%3;")
                         .arg(m_setting->borderWidth)
                         .arg(m_setting->borderRadius)
-                        .arg(border);
+                        .arg(frameColour);
     // A list in a tag-named row sits flush in its tag.
     auto* row = item() ? itemCast<NameValuePair>(item()->parent()) : nullptr;
     if (row && row->isTagNameType())
