@@ -609,6 +609,36 @@ TEST_F(TableTest, ARowHeaderButtonsClickMayTakeTheWholeViewDown)
     EXPECT_FALSE(row->hasQtItem());
 }
 
+/// Drops the header button that was clicked, from inside its click.
+class ButtonDroppingHandler : public IItemEventHandler {
+public:
+    void onClicked(TableRow* row, int index) override
+    {
+        auto& buttons = row->rawRuttons();
+        buttons.erase(buttons.begin() + index);
+    }
+};
+
+TEST_F(TableTest, ARowHeaderButtonsClickMayDropItsButton)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(2);
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    row->addRowHeaderButton(infoOf(L"Two"), {});
+    ButtonDroppingHandler handler;
+    table.setEventHandler(&handler);
+    QtTable view(&table);
+    view.show();
+    QList<QAbstractButton*> buttons = view.cellWidget(1, 0)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(row->buttons().size(), 1u);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(row->buttons().size(), 1u) << "a view whose button went does nothing";
+}
+
 /// Rebuilds the row of a text cell whose edit was handed in, as a host that recomputes a row does.
 class TextRebuildingHandler : public IItemEventHandler {
 public:
