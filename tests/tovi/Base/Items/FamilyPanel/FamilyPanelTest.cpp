@@ -157,6 +157,33 @@ TEST_F(FamilyPanelView, FollowsTheTreesSwitchBothWaysAndItsButtonsFollowThePanel
     EXPECT_TRUE(panel->getCloudButton()->qtItem()->isEnabled());
 }
 
+TEST(FamilyPanelItem, AViewBuiltAfterThePanelOrItsTreeWasSwitchedOffStartsOff)
+{
+    test::tolerateDiagnostic("searchAction为空");
+    test::tolerateDiagnostic("This plugin does not support");
+    for (const bool treeOff : {false, true}) {
+        test::StyledToolbar bar(Style::TreeWithSearchBoxAndNodeButtons);
+        FamilyPanel* panel = bar->addContent<FamilyPanel>();
+        if (treeOff)
+            panel->getFamilyTree()->setEnabled(false);
+        else
+            panel->setEnabled(false);
+        QWidget window;
+        (new QVBoxLayout(&window))->addWidget(new QtToolbar(bar.root.get(), Direction::Horizontal));
+        window.show();
+        EXPECT_FALSE(panel->qtItem()->isEnabled()) << treeOff;
+        EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled()) << treeOff;
+        // Switched on again, the panel comes back whole.
+        if (treeOff)
+            panel->getFamilyTree()->setEnabled(true);
+        else
+            panel->setEnabled(true);
+        EXPECT_TRUE(panel->qtItem()->isEnabled()) << treeOff;
+        EXPECT_TRUE(panel->getContextButton()->qtItem()->isEnabled()) << treeOff;
+        bar->disconnectFromQtItem();
+    }
+}
+
 TEST(FamilyPanelItem, MakesNoPartsOutsideAToolbarAndStaysQuietWithoutHandlerOrView)
 {
     test::StyledToolbar bar(Style::TreeWithSearchBoxAndNodeButtons);

@@ -59,6 +59,8 @@ void QtFamilyPanel::initialize()
     m_historyBoard = plix::makeOwner<HistoryBoard>(m_searchBox);
     registerEventFilter();
     registerSlots();
+    // The host may have switched the panel or its tree off before this view was built.
+    refresh(eAbility);
 }
 
 bool QtFamilyPanel::addSearchBox(FamilyPanel& panel)
