@@ -218,6 +218,24 @@ void WorkBench::initialize()
 
 void WorkBench::setWorkStage(EWorkStage stage)
 {
+    // A host may answer a switch's events by asking for another stage. Run at once, that switch
+    // would end before the one it interrupts, which then carries on against a window and stages
+    // that have changed under it; it waits instead until the running switch has sent its last
+    // event, and the requests run in the order they came.
+    m_requestedStages.push_back(stage);
+    if (m_switching)
+        return;
+    m_switching = true;
+    while (!m_requestedStages.empty()) {
+        const EWorkStage next = m_requestedStages.front();
+        m_requestedStages.pop_front();
+        switchTo(next);
+    }
+    m_switching = false;
+}
+
+void WorkBench::switchTo(EWorkStage stage)
+{
     const EWorkStage old = m_workStage;
     if (stage == old)
         return;

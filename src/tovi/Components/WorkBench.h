@@ -10,6 +10,7 @@
 #include <plix/OwnerPtr.h>
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     /// the observers of channel 2.
     void initialize();
 
+    /// Asked for from inside a switch (by a handler of its events), a stage follows once that
+    /// switch has ended.
     void setWorkStage(EWorkStage stage);
     EWorkStage workStage() const override { return m_workStage; }
 
@@ -122,6 +125,8 @@ public:
 private:
     class Environment;
 
+    /// One switch, framed by its two events.
+    void switchTo(EWorkStage stage);
     void initializeStage();
     void openWelcomeStage();
     void swapStages(WorkStage* stage, bool toWelcome);
@@ -133,6 +138,8 @@ private:
     void splashProgress(const wchar_t* message, int progress, bool finish);
 
     EWorkStage m_workStage = EWorkStage::None;
+    bool m_switching = false;
+    std::deque<EWorkStage> m_requestedStages;
     std::wstring m_windowIcon = L"64x64.png";
     std::wstring m_defaultWindowTitle;
     bool m_developerToolbarEnabled = false;

@@ -237,6 +237,67 @@ TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
     workBench.unsubscribe(&observer, WorkBench::eChannel2);
 }
 
+TEST(WorkBench, AStageAskedForFromInsideASwitchFollowsOnceThatSwitchHasEnded)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    /// Answers one stage switch by asking for another stage, as a host that changes its mind does.
+    struct Redirect : INotificationCenterEventHandler {
+        Redirect() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Redirect() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* pre = args ? static_cast<WorkStagePreSwitchedEventArgs*>(
+                            args->QueryObject(WorkStagePreSwitchedEventArgs::ClassType()))
+                             : nullptr;
+            if (pre && pre->newWorkStage() == on && workBench)
+                std::exchange(workBench, nullptr)->setWorkStage(then);
+        }
+        WorkBench* workBench = nullptr;
+        EWorkStage on = EWorkStage::None;
+        EWorkStage then = EWorkStage::None;
+    };
+    struct Case {
+        EWorkStage on;
+        EWorkStage then;
+        Events events;
+    };
+    const Case cases[] = {
+        {EWorkStage::Desktop, EWorkStage::WelcomePanel, {"pre 2->3", "post 2->3", "pre 3->2", "post 3->2"}},
+        {EWorkStage::WelcomePanel, EWorkStage::Closed, {"pre 1->2", "post 1->2", "pre 2->4", "post 2->4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.on));
+        auto workBench = plix::makeOwner<WorkBench>();
+        workBench->setWorkStage(EWorkStage::Initialized);
+        if (c.on == EWorkStage::Desktop)
+            workBench->setWorkStage(EWorkStage::WelcomePanel);
+        StageRecorder recorder;
+        Redirect redirect;
+        redirect.workBench = workBench.get();
+        redirect.on = c.on;
+        redirect.then = c.then;
+        workBench->setWorkStage(c.on);
+        EXPECT_EQ(recorder.takeEvents(), c.events);
+        EXPECT_EQ(workBench->workStage(), c.then);
+        if (c.then == EWorkStage::Closed) {
+            EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+            EXPECT_EQ(workBench->welcomePanelDeveloperToolbar(), nullptr) << "no stage outlives the close";
+        } else {
+            ASSERT_TRUE(workBench->qtWorkBenchWindow());
+            IOperatedStage* shown = workBench->qtWorkBenchWindow()->operatedStage();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->desktop(), workBench->desktop()) << "the window shows the stage the work bench is at";
+            workBench->setWorkStage(EWorkStage::Closed);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        workBench = nullptr;
+        test::recoverFromQuit();
+    }
+}
+
 /// Counts the status refreshes of the commands and of the product's lists.
 struct StatusRefreshes : ButtonToolDefinition, drox::IDroxListCtrlManager {
     StatusRefreshes() : ButtonToolDefinition(L"workBenchTestRefreshes", true, plix::OwnerPtr<Info>())
