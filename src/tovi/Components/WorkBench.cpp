@@ -174,8 +174,9 @@ WorkBench::~WorkBench()
     // The host hears of the end first, while the window and the stages it may tidy up still stand.
     MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
     sendOutput(&args);
-    // A stage still shown would outlive the palette and areas its title bar is coupled with.
-    if (m_workStage == EWorkStage::WelcomePanel || m_workStage == EWorkStage::Desktop)
+    // A stage still shown would outlive the palette and areas its title bar is coupled with; a
+    // window not yet shown (a host that ends at stage 1) is discarded as stage 4 would.
+    if (m_window || m_welcomeStage || m_desktopStage)
         closeStages();
     releasePreferenceSettingPallet();
     if (processWorkBench() != this)

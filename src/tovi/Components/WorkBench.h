@@ -50,8 +50,8 @@ class WorkStage;
 class TOVI_EXPORT WorkBench : public Subject<WorkBenchObserver>, public IWorkBenchOfWindow {
 public:
     WorkBench();
-    /// Tears a stage that is still shown down first (without stage events), then releases
-    /// everything it owns and empties the trash bin.
+    /// Takes the window and the stages down first where stage 4 has not (without stage events),
+    /// then releases everything it owns and empties the trash bin.
     ~WorkBench() override;
     WorkBench(const WorkBench&) = delete;
     WorkBench& operator=(const WorkBench&) = delete;

@@ -298,6 +298,17 @@ TEST(WorkBench, AStageAskedForFromInsideASwitchFollowsOnceThatSwitchHasEnded)
     }
 }
 
+TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)
+{
+    // A host may give up at the splash screen, before any stage is shown.
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    QPointer<QWidget> window = workBench->qtWorkBenchWindow();
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
 /// Counts the status refreshes of the commands and of the product's lists.
 struct StatusRefreshes : ButtonToolDefinition, drox::IDroxListCtrlManager {
     StatusRefreshes() : ButtonToolDefinition(L"workBenchTestRefreshes", true, plix::OwnerPtr<Info>())
