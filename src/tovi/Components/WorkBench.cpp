@@ -43,7 +43,6 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QScreen>
 #include <QSize>
 
 namespace tovi {
@@ -60,14 +59,6 @@ WorkBench*& processWorkBench()
 {
     static WorkBench* workBench = nullptr;
     return workBench;
-}
-
-/// The window's least size, but no more than the room of its screen: on a small or magnified
-/// screen a window held wider than the screen would show neither its right side nor its buttons.
-QSize minimumSizeOn(const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    return screen ? kMinimumWindowSize.boundedTo(screen->availableGeometry().size()) : kMinimumWindowSize;
 }
 
 std::wstring translated(const wchar_t* text)
@@ -297,7 +288,8 @@ void WorkBench::openWelcomeStage()
 
     if (m_window) {
         m_window->operate(m_welcomeStage.get());
-        m_window->setMinimumSize(minimumSizeOn(*m_window));
+        // Before the state is maximised: a maximised geometry is taken within the least size.
+        m_window->fitMinimumSizeToScreen();
         m_window->showMaximized();
     }
     Utility::refreshStatus();

@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -307,6 +309,30 @@ TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)
     workBench = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST(WorkBench, ALeastSizeTheHostGivesBeforeTheShowIsKeptWithinTheScreen)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    window->setMinimumSize(640, 400);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(window->minimumSize(), QSize(640, 400));
+
+    // One wider than the screen is held to the screen's room.
+    const QSize room = window->screen()->availableGeometry().size();
+    window->setMinimumSize(room.width() + 100, 400);
+    Q_EMIT window->windowHandle()->screenChanged(window->screen());
+    EXPECT_EQ(window->minimumSize(), QSize(room.width(), 400));
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
 }
 
 /// Counts the status refreshes of the commands and of the product's lists.
