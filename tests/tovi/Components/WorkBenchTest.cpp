@@ -4,6 +4,7 @@
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
@@ -298,6 +299,37 @@ TEST(WorkBench, AStageAskedForFromInsideASwitchFollowsOnceThatSwitchHasEnded)
         workBench = nullptr;
         test::recoverFromQuit();
     }
+}
+
+TEST(WorkBench, AHostThatClosesAsItsProjectDesktopGoesInoperativeIsHeardOnceTheSwapHasEnded)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    /// Ends the program when the project stage is put away, as a host that has no welcome page may.
+    struct Closer : IArrangementAreaObserver {
+        void onArrangementAreaEvent(ArrangementAreaEvent* event) override
+        {
+            if (workBench && event->type() == ArrangementAreaEvent::EType::DesktopStatusChanged)
+                std::exchange(workBench, nullptr)->setWorkStage(EWorkStage::Closed);
+        }
+        WorkBench* workBench = nullptr;
+    };
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    StageRecorder recorder;
+    Closer closer;
+    closer.workBench = workBench.get();
+    workBench->desktop()->rootArrangementArea()->setObserver(&closer);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(recorder.takeEvents(), (Events {"pre 3->2", "post 3->2", "pre 2->4", "post 2->4"}));
+    EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
 }
 
 TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)
