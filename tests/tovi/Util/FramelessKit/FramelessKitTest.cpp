@@ -202,3 +202,13 @@ TEST_F(FramelessKitTest, AWidgetThatGoesTakesItsDragRoleAlong)
     EXPECT_EQ(hitAt(QPoint(60, 10)), frame::HitCaption) << "the new button was never made non-dragging";
     second->~QPushButton();
 }
+
+TEST_F(FramelessKitTest, AKitReplacedByAnotherLeavesTheWindowToTheNewOne)
+{
+    auto* second = new FramelessKit(&window);
+    second->setTitleBarHeight(30);
+    window.resize(401, 300);  // the second kit makes its frame handler
+    delete std::exchange(kit, nullptr);
+    EXPECT_EQ(hitAt(QPoint(50, 10)), frame::HitCaption);
+    EXPECT_EQ(hitAt(QPoint(0, 150)), frame::HitLeft);
+}
