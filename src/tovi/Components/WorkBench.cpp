@@ -218,10 +218,14 @@ void WorkBench::setWorkStage(EWorkStage stage)
     if (m_switching)
         return;
     m_switching = true;
+    // A host may delete the work bench once it has heard that a switch ended.
+    const std::weak_ptr<const bool> alive = m_alive;
     while (!m_requestedStages.empty()) {
         const EWorkStage next = m_requestedStages.front();
         m_requestedStages.pop_front();
         switchTo(next);
+        if (alive.expired())
+            return;
     }
     m_switching = false;
 }

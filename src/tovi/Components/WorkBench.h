@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,7 @@ private:
     EWorkStage m_workStage = EWorkStage::None;
     bool m_switching = false;
     std::deque<EWorkStage> m_requestedStages;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     std::wstring m_windowIcon = L"64x64.png";
     std::wstring m_defaultWindowTitle;
     bool m_developerToolbarEnabled = false;

@@ -332,6 +332,34 @@ TEST(WorkBench, AHostThatClosesAsItsProjectDesktopGoesInoperativeIsHeardOnceTheS
     test::recoverFromQuit();
 }
 
+TEST(WorkBench, AHostMayDeleteTheWorkBenchOnceItHasClosed)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    struct Deleter : INotificationCenterEventHandler {
+        Deleter() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Deleter() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* post = args ? static_cast<WorkStagePostSwitchedEventArgs*>(
+                             args->QueryObject(WorkStagePostSwitchedEventArgs::ClassType()))
+                              : nullptr;
+            if (post && post->newWorkStage() == EWorkStage::Closed)
+                workBench = nullptr;
+        }
+        plix::OwnerPtr<WorkBench> workBench;
+    } host;
+    host.workBench = plix::makeOwner<WorkBench>();
+    host.workBench->setWorkStage(EWorkStage::Initialized);
+    host.workBench->setWorkStage(EWorkStage::WelcomePanel);
+    host.workBench->setWorkStage(EWorkStage::Closed);
+    EXPECT_EQ(host.workBench, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+}
+
 TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)
 {
     // A host may give up at the splash screen, before any stage is shown.
