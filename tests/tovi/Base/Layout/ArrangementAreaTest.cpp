@@ -747,6 +747,32 @@ TEST(FloatingArrangementArea, ResizingIgnoresChangesBelowTheMinimumAsAWhole)
     EXPECT_EQ(floating->width(), 102);  // the puppet does not stretch sideways
 }
 
+TEST(FloatingArrangementArea, ResizingStopsAtThePuppetsOwnMinimum)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(800, 600);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    tree.leaf(column);
+    ArrangementArea* puppet = tree.leaf(column);
+    puppet->setExpectedWidth(280);
+    puppet->setMinimumWidth(240);
+    puppet->setMinimumHeight(120);
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    auto* floating = static_cast<FloatingArrangementArea*>(puppet->parent());
+    ASSERT_EQ(floating->width(), 282);
+    EXPECT_EQ(floating->minimumWidth(), 242);
+    EXPECT_EQ(floating->minimumHeight(), 122);
+    floating->resizeIncrementally(-100, 0);
+    EXPECT_EQ(floating->width(), 282);
+    floating->resizeIncrementally(-40, -(floating->height() - 122));
+    EXPECT_EQ(floating->width(), 242);
+    EXPECT_EQ(puppet->width(), 240);
+    EXPECT_EQ(floating->height(), 122);
+    floating->resizeIncrementally(0, -1);
+    EXPECT_EQ(floating->height(), 122);
+}
+
 TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
 {
     // Before the docking place a neighbour keeps its size; after it a stretchable one may shrink
@@ -799,6 +825,52 @@ TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
         parent->childAt(0)->setVisible(false);
         parent->childAt(4)->setVisible(false);
         EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked + 100 + 40);
+    }
+}
+
+TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastItsMinimumWide)
+{
+    // A place on the working area's right: the working area before it keeps its width, so the
+    // room left is narrower than the pallet may be. Rows mirror columns.
+    for (const ELayoutPattern pattern : {ELayoutPattern::Column, ELayoutPattern::Row}) {
+        SCOPED_TRACE(int(pattern));
+        const bool vertical = pattern == ELayoutPattern::Row;
+        const auto length
+            = [vertical](const ArrangementArea* area) { return vertical ? area->height() : area->width(); };
+        const auto setMinimum = [vertical](ArrangementArea* area, int minimum) {
+            vertical ? area->setMinimumHeight(minimum) : area->setMinimumWidth(minimum);
+        };
+        const auto setExpected = [vertical](ArrangementArea* area, int expected) {
+            vertical ? area->setExpectedHeight(expected) : area->setExpectedWidth(expected);
+        };
+        tolerateFloatingWindows();
+        LayoutTree tree(1200, 1200);
+        ArrangementArea* strip = tree.desktop->addArrangementArea(pattern);
+        ArrangementArea* left = tree.leaf(strip);
+        setExpected(left, 200);
+        ArrangementArea* working = tree.leaf(strip);
+        setMinimum(working, 280);
+        ArrangementArea* pallet = tree.leaf(strip);
+        setExpected(pallet, 280);
+        setMinimum(pallet, 240);
+        ArrangementArea* right = tree.leaf(strip);
+        setExpected(right, 300);
+        setMinimum(right, 240);
+        tree.desktop->submit();
+        ASSERT_EQ(length(pallet), 280);
+
+        tree.desktop->setFloating(pallet);
+        ASSERT_TRUE(pallet->isFloating());
+        DockingArrangementArea* place = strip->addDockingArrangementAreaAt(working->index() + 1, 5, 5);
+        tree.desktop->submit();
+        ASSERT_LT(vertical ? place->dockedHeight() : place->dockedWidth(), 240);
+        tree.desktop->dock(pallet, place);
+        strip->removeArrangementArea(place);
+        tree.desktop->submit();
+        ASSERT_EQ(pallet->parent(), strip);
+        EXPECT_EQ(pallet->index(), working->index() + 1);
+        EXPECT_GE(length(pallet), 240);
+        EXPECT_GE(length(working), 280);
     }
 }
 
