@@ -1,5 +1,6 @@
 #include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Qt/QtText.h>
@@ -163,6 +164,32 @@ TEST(PreferenceSettingPallet, EscapeHidesItAndANewWorkBenchGetsAPalletOfItsOwn)
     ASSERT_TRUE(preferencePallet());
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PreferenceSettingPallet, AWorkBenchDeletedWhileItIsShownTakesItsWindowAlongAtOnce)
+{
+    tolerateWindows();
+    tolerateDiagnostic("The QtWindow's user should be nullptr!");
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->showPreferenceSettingDialog();
+    QtPallet* shell = preferencePallet();
+    ASSERT_TRUE(shell);
+    QPointer<QWidget> window = shell->qtWidget();
+    std::vector<QPointer<QWidget>> inputs;
+    for (QtButtonEx* thumbnail : thumbnails(*shell))
+        inputs.emplace_back(thumbnail);
+    inputs.emplace_back(shell->footerWidget()->buttons().front());
+    inputs.emplace_back(shell->headerWidget()->headerButtons().front());
+
+    // Without closing the stages first: no thumbnail, button or window is left for the user's
+    // next click or key to reach, since they would speak to a pallet that went with the bench.
+    workBench = nullptr;
+    EXPECT_TRUE(window.isNull());
+    for (const QPointer<QWidget>& input : inputs)
+        EXPECT_TRUE(input.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
 }
 
 TEST(PreferenceSettingPallet, ShowsAnEntrysNameFromTheFileAsItIsWritten)
