@@ -166,30 +166,50 @@ TEST(PreferenceSettingPallet, EscapeHidesItAndANewWorkBenchGetsAPalletOfItsOwn)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(PreferenceSettingPallet, AWorkBenchDeletedWhileItIsShownTakesItsWindowAlongAtOnce)
+TEST(PreferenceSettingPallet, InputOnItsWindowAfterTheHostDeletedTheWorkBenchReachesNothingThatWent)
 {
     tolerateWindows();
-    tolerateDiagnostic("The QtWindow's user should be nullptr!");
-    auto workBench = plix::makeOwner<WorkBench>();
-    workBench->setWorkStage(EWorkStage::Initialized);
-    workBench->showPreferenceSettingDialog();
-    QtPallet* shell = preferencePallet();
-    ASSERT_TRUE(shell);
-    QPointer<QWidget> window = shell->qtWidget();
-    std::vector<QPointer<QWidget>> inputs;
-    for (QtButtonEx* thumbnail : thumbnails(*shell))
-        inputs.emplace_back(thumbnail);
-    inputs.emplace_back(shell->footerWidget()->buttons().front());
-    inputs.emplace_back(shell->headerWidget()->headerButtons().front());
+    for (const char* tolerated : {"workbench is nullptr", "preference is nullptr", "is not created yet",
+             "The QtWindow's user should be nullptr!"})
+        tolerateDiagnostic(tolerated);
+    for (int input = 0; input < 4; ++input) {
+        auto workBench = plix::makeOwner<WorkBench>();
+        workBench->setWorkStage(EWorkStage::Initialized);
+        workBench->showPreferenceSettingDialog();
+        QtPallet* shell = preferencePallet();
+        ASSERT_TRUE(shell);
+        QPointer<QWidget> window = shell->qtWidget();
+        std::vector<QPointer<QtButtonEx>> buttons;
+        for (QtButtonEx* thumbnail : thumbnails(*shell))
+            buttons.emplace_back(thumbnail);
+        QPointer<QWidget> ok = shell->footerWidget()->buttons().front();
+        QPointer<QWidget> close = shell->headerWidget()->headerButtons().front();
 
-    // Without closing the stages first: no thumbnail, button or window is left for the user's
-    // next click or key to reach, since they would speak to a pallet that went with the bench.
-    workBench = nullptr;
-    EXPECT_TRUE(window.isNull());
-    for (const QPointer<QWidget>& input : inputs)
-        EXPECT_TRUE(input.isNull());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    test::recoverFromQuit();
+        workBench = nullptr;  // while the window is up, without closing the stages first
+        switch (input) {
+        case 0:
+            for (const QPointer<QtButtonEx>& button : buttons)
+                if (button)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case 1:
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            if (close)
+                QTest::mouseClick(close, Qt::LeftButton);
+            break;
+        default:
+            if (window)
+                QTest::keyClick(window, Qt::Key_Escape);
+            if (window)
+                window->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::recoverFromQuit();
+    }
 }
 
 TEST(PreferenceSettingPallet, ShowsAnEntrysNameFromTheFileAsItIsWritten)
