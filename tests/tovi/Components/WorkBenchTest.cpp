@@ -16,6 +16,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/PreferenceSettingPallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WorkBench.h>
@@ -258,6 +259,35 @@ TEST(WorkBench, StartsInTheLightThemeWhenTheUsersFileNamesAThemeItDoesNotKnow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     workBench = nullptr;
     test::recoverFromQuit();
+}
+
+TEST(WorkBench, GoesOnInTheLightThemeWhenAHostSavesAThemeItDoesNotKnow)
+{
+    const test::SavedPreferencesRemoved saved;
+    WorkBench workBench;
+    workBench.setWorkStage(EWorkStage::Initialized);
+    // The one editor of the main preferences that the library hands a host.
+    Preferences& preferences = *PreferenceSettingPallet::get()->preferences();
+    auto& entry = static_cast<ThemePreferenceEntry&>(*preferences.rEntryBy(PreferenceEntry::Theme));
+    for (const ETheme unknown : {ETheme::Unknown, static_cast<ETheme>(7)}) {
+        preferences.makeSnapshots();
+        entry.setTheme(ETheme::Dark);
+        preferences.save();
+        ASSERT_EQ(BaseUtil::currentTheme(), ETheme::Dark);
+
+        preferences.makeSnapshots();
+        TOVI_EXPECT_WARNING("Don't know this theme!");
+        entry.setTheme(unknown);
+        preferences.save();
+        EXPECT_EQ(entry.theme(), ETheme::Light);
+        EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
+        const ColorBoard* board = workBench.colorPalette()->currentBoard();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->theme(), ETheme::Light);
+        EXPECT_EQ(Color::fromCode(ColorCode::TopB1, false), board->getColor(ColorCode::TopB1));
+    }
+    workBench.setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
