@@ -140,8 +140,11 @@ void QtFall::startPopAnimation()
 void QtFall::placeAll(bool animated)
 {
     for (std::size_t i = 0; i < m_staying.size(); ++i) {
+        TOVI_CHECK(m_staying[i], "Fall just support widget", continue);
+        // A card's window goes with the windows when the application quits, before the cards do.
         QWidget* window = windowOf(m_staying[i]);
-        TOVI_CHECK(window, "Fall just support widget", continue);
+        if (!window)
+            continue;
         // A card halfway through a slide is where the slide put it; one at rest is where it was
         // put, whatever its window last reported.
         const QPoint from = stopSlides(window) ? window->pos() : m_places[i];
