@@ -32,6 +32,14 @@
         <translation>Last usage event: %1</translation>
     </message>
     <message>
+        <source>墙上没有地方再开一扇门了</source>
+        <translation>No wall has room for another door</translation>
+    </message>
+    <message>
+        <source>平面图上没有地方再放一张桌子了</source>
+        <translation>The plan has no room for another table</translation>
+    </message>
+    <message>
         <source>本示例没有云构件库</source>
         <translation>This sample has no cloud library to search</translation>
     </message>
