@@ -157,6 +157,9 @@ void Commands::addToolCommands()
         });
     add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
         L":/images/Help", &notices::showHelp);
+    // The application button of the title bar, with the library's picture.
+    add(L"DrafterAbout", QT_TRANSLATE_NOOP("Drafter", "关于 Drafter"), QT_TRANSLATE_NOOP("Drafter", "关于 Drafter"),
+        L":/images/Application/YRT", &notices::showHelp);
     add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
         QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())

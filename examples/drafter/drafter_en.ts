@@ -40,6 +40,10 @@
         <translation>The plan has no room for another table</translation>
     </message>
     <message>
+        <source>关于 Drafter</source>
+        <translation>About Drafter</translation>
+    </message>
+    <message>
         <source>本示例没有云构件库</source>
         <translation>This sample has no cloud library to search</translation>
     </message>
