@@ -65,15 +65,20 @@ bool confirmClear()
     return popupDressed(board, 280, L":/images/Announcement/Warning") == 0;
 }
 
+std::wstring helpText()
+{
+    return shown(QT_TRANSLATE_NOOP("Drafter",
+        "Drafter 是一个小小的平面图编辑器，也是本界面库的示例。\n\n"
+        "“新建平面图”打开一张有几个房间的平面图；“墙”“门”“桌子”往当前平面图上添加，"
+        "“清空”先问再删。从“家具”面板把一个类型拖到平面图上，就在那里放下一件。\n\n"
+        "在平面图上输入字母再按空格也能执行命令：WA 墙，DR 门，TB 桌子，NP 新建平面图，NV 新建视图。\n\n"
+        "拖动“概况”面板的标签行可让它浮动或停靠到别处，双击标签行送回原处；“通用工具”“绘图”“平面图属性”面板固定在原处。"
+        "把视图的标签拖出标签栏，它就有了自己的窗口。"));
+}
+
 void showHelp()
 {
-    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "Drafter 帮助")),
-        shown(QT_TRANSLATE_NOOP("Drafter",
-            "Drafter 是一个小小的平面图编辑器，也是本界面库的示例。\n\n"
-            "“新建平面图”打开一张有几个房间的平面图；“墙”“门”“桌子”往当前平面图上添加，"
-            "“清空”先问再删。从“家具”面板把一个类型拖到平面图上，就在那里放下一件。\n\n"
-            "在平面图上输入字母再按空格也能执行命令：WA 墙，DR 门，TB 桌子，NP 新建平面图，NV 新建视图。\n\n"
-            "拖动面板的标题可让它浮动或停靠到别处，双击标题送回原处；把视图的标签拖出标签栏，它就有了自己的窗口。")),
+    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "Drafter 帮助")), helpText(),
         {shown(QT_TRANSLATE_NOOP("Drafter", "知道了"))}, 0);
     popupDressed(board, 420, L":/images/Announcement/Info");
 }

@@ -15,7 +15,10 @@ void announce(const std::wstring& text, tovi::AnnouncementLevel level);
 /// Asks whether to clear the plan, in a message board above the main window; true for "清空".
 bool confirmClear();
 
-/// Says in a message board what the drafter is and how to use it, until the user closes it.
+/// What Help says: what the drafter is and how to use it, in the shown language.
+std::wstring helpText();
+
+/// Says `helpText` in a message board, until the user closes it.
 void showHelp();
 
 /// Asks as `confirmClear` does, then clears the plan, unless it went while the board was up, and

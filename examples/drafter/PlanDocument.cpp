@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -210,12 +211,26 @@ void PlanView::paintEvent(QPaintEvent*)
     if (!look.name.isEmpty()) {
         painter.resetTransform();
         painter.setPen(colours.wall);
-        QFont font = painter.font();
-        font.setPixelSize(16);
-        painter.setFont(font);
-        painter.drawText(
-            rect().adjusted(16, 12, -16, -12), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, look.name);
+        painter.setFont(nameFont());
+        painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shownName());
     }
+}
+
+QFont PlanView::nameFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(16);
+    return font;
+}
+
+QRect PlanView::nameBox() const
+{
+    return rect().adjusted(16, 12, -16, -12);
+}
+
+QString PlanView::shownName() const
+{
+    return QFontMetrics(nameFont()).elidedText(m_plan.look.name, Qt::ElideRight, std::max(nameBox().width(), 0));
 }
 
 PlanAssetDisplay::PlanAssetDisplay(PlanProject& project, int viewNumber, const std::wstring& caption)

@@ -32,6 +32,9 @@ public:
     /// Puts a piece of furniture of `size`, in plan units, and of `family` (as `FloorPlan::Piece`
     /// names it), centred under a point of the screen.
     void placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint);
+    /// The plan's name as the view writes it in its top left corner: whole when it fits on one
+    /// line, otherwise cut with an ellipsis at the view's margin.
+    QString shownName() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,8 @@ private:
     void onCurrentIndexChanged(tovi::ContextMenu* menu) override;
     /// From plan units to the view's pixels: the plan fits the view, centred, at its zoom.
     QTransform planToView() const;
+    QFont nameFont() const;
+    QRect nameBox() const;
 
     FloorPlan& m_plan;
     plix::OwnerPtr<tovi::ContextMenu> m_menu;

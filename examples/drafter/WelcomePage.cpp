@@ -17,9 +17,10 @@ const char* const kPageSheet = R"(
 QWidget#welcome { background: transparent; }
 QLabel#title { font-size: 30px; font-weight: 600; color: %1; }
 QLabel#subtitle { font-size: 14px; color: %2; }
-QPushButton#start { font-size: 14px; color: #FFFFFF; background: #1F6BD0; border: none; border-radius: 6px;
-                    padding: 10px 28px; }
-QPushButton#start:hover { background: #2A78DE; }
+QPushButton#start { font-size: 14px; color: #FFFFFF; background: #1F6BD0; border: 2px solid #1F6BD0;
+                    border-radius: 6px; padding: 8px 26px; }
+QPushButton#start:hover { background: #2A78DE; border-color: #2A78DE; }
+QPushButton#start:focus { border-color: %1; }
 QLabel#hint { font-size: 12px; color: %2; }
 )";
 

@@ -1,6 +1,7 @@
 // The examples of the documentation, compiled here and run where they can run offscreen. Each code
-// example of docs/ must stand, line for line, in this file or in examples/minimal/main.cpp, and each
-// configuration example must load without a warning.
+// example of docs/ must stand, line for line, in this file or in one of the example hosts
+// (examples/minimal and examples/panels, which CI runs), and each configuration example must load
+// without a warning.
 
 #include "fuzz/Readers.h"
 #include "support/ConfigurationFiles.h"
@@ -100,14 +101,25 @@ bool standsIn(const QStringList& example, const QStringList& source)
 TEST(DocExamples, EveryCodeExampleIsCompiledCode)
 {
     const QStringList compiled = meaningfulLines(sourceText(QStringLiteral("tests/docs/DocExamplesTest.cpp")))
-        + meaningfulLines(sourceText(QStringLiteral("examples/minimal/main.cpp")));
+        + meaningfulLines(sourceText(QStringLiteral("examples/minimal/main.cpp")))
+        + meaningfulLines(sourceText(QStringLiteral("examples/panels/main.cpp")));
     int examples = 0;
     for (const QString& page : QDir(QStringLiteral(TOVI_SOURCE_DIR "/docs")).entryList({QStringLiteral("*.md")}))
         for (const QString& example : examplesOf(page, QStringLiteral("cpp"))) {
             ++examples;
             EXPECT_TRUE(standsIn(meaningfulLines(example), compiled)) << qPrintable(page + QLatin1Char('\n') + example);
         }
-    EXPECT_GE(examples, 3);
+    EXPECT_GE(examples, 9);
+}
+
+TEST(DocExamples, EveryFileOfTheHostingPageIsTheOneItsExampleHostReads)
+{
+    const QStringList host = meaningfulLines(sourceText(QStringLiteral("examples/panels/main.cpp")));
+    const QStringList files = examplesOf(QStringLiteral("hosting.md"), QStringLiteral("xml"));
+    // The first line of each shares its line of the source with the string that holds the file.
+    for (const QString& example : files)
+        EXPECT_TRUE(standsIn(meaningfulLines(example).mid(1), host)) << qPrintable(example);
+    EXPECT_GE(files.size(), 1);
 }
 
 /// A button command that does nothing, under the key that an example names.

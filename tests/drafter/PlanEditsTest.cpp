@@ -1,5 +1,6 @@
 #include "DrafterRun.h"
 
+#include "PlanDocument.h"
 #include "support/RealInput.h"
 
 #include <tovi/Components/Fall.h>
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -164,6 +166,33 @@ TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
         TOVI_WAIT_FOR(!QApplication::activeModalWidget());
         EXPECT_EQ(wallsWhileAsked, walls) << "cleared before the user answered";
         TOVI_WAIT_FOR(plan.walls.size() == (clear ? 0u : walls));
+    }
+}
+
+TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)
+{
+    FloorPlan& plan = openPlan();
+    PlanView* view = nullptr;
+    TOVI_WAIT_OR_STOP((view = [this]() -> PlanView* {
+        for (QWidget* one : window->findChildren<QWidget*>())
+            if (auto* shown = dynamic_cast<PlanView*>(one); shown && shown->isVisible())
+                return shown;
+        return nullptr;
+    }()));
+    const QString longName
+        = QStringLiteral("North wing, ground floor, with the long gallery and the old stables").repeated(3);
+    for (const QString& name : {QStringLiteral("Hall"), longName}) {
+        FloorPlan::Look look = plan.look;
+        look.name = name;
+        plan.setLook(look);
+        const QString shown = view->shownName();
+        QFont font = view->font();
+        font.setPixelSize(16);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), view->width() - 32) << shown.toStdString();
+        if (name == longName)
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))) << shown.toStdString();
+        else
+            EXPECT_EQ(shown, name);
     }
 }
 

@@ -61,23 +61,39 @@ private:
 };
 
 /// Takes the user's saved preferences away again when it goes, so that later tests start from the
-/// shipped ones; a file that was there before stays.
+/// shipped ones; a file that was there before is put back as it was.
 class SavedPreferencesRemoved {
 public:
     SavedPreferencesRemoved()
         : m_path(QString::fromStdWString(Configuration::userDirectory()) + QStringLiteral("PreferencesModified.xml")),
           m_existed(QFile::exists(m_path))
     {
+        QFile earlier(m_path);
+        if (m_existed && earlier.open(QIODevice::ReadOnly))
+            m_content = earlier.readAll();
     }
     ~SavedPreferencesRemoved()
     {
+        QFile file(m_path);
         if (!m_existed)
-            QFile::remove(m_path);
+            file.remove();
+        else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(m_content);
+    }
+
+    /// Stands for the user's saved preferences until this object goes.
+    void write(const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(m_path).path());
+        QFile file(m_path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
     }
 
 private:
     QString m_path;
     bool m_existed;
+    QByteArray m_content;
 };
 
 }  // namespace tovi::test

@@ -8,6 +8,7 @@
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -188,6 +189,9 @@ void Component::onButtonAdded(ButtonControl* control, const std::wstring& key, B
     button->setUserData(plix::Any(key));
     button->setIsRecordUI(false);
     control->subscribe(button);
+    // Nothing is told while the file is read: the host might answer by taking this toolbar down.
+    if (auto* check = itemCast<CheckButton>(button))
+        check->showChecked(control->bindCheckState(check->isChecked()));
 }
 
 Item* Component::searchItem(EItemType type, const std::function<bool(const Item*)>& accept) const

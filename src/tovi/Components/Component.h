@@ -31,8 +31,10 @@ class Toolbar;
 ///
 /// While the file is read, every button that names a command is bound to the tool definition of
 /// that key: it shows the command's `Info`, carries the key as a wide string in its user data,
-/// and a click runs the command. A button whose key names no fitting definition is logged and
-/// stays unbound.
+/// and a click runs the command. A check button shows the command's state once a box or the host
+/// has set it; before that its file's `CheckState` (unticked without one) becomes the command's
+/// state. Nobody is told of that; from then on the command hears every change of the box through
+/// `onChecked`. A button whose key names no fitting definition is logged and stays unbound.
 ///
 /// A component that overrides `onPreDisconnectedFromArrangementArea` disconnects from its area in
 /// its own destructor; this one does so for its own hook.

@@ -5,10 +5,13 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/ButtonControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Text.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -74,6 +77,14 @@ public:
     }
     int runs = 0;
     std::function<void()> action;
+};
+
+/// A command with a check state that notes every change of it that it hears, as "on" or "off".
+class Toggle : public Command {
+public:
+    explicit Toggle(const wchar_t* key) : Command(key, key) { }
+    void onChecked(bool checked) override { heard.push_back(checked ? "on" : "off"); }
+    std::vector<std::string> heard;
 };
 
 /// Collects the platform's log lines while it lives and passes every record on.
@@ -161,6 +172,54 @@ TEST_F(ComponentTest, BindsConfiguredButtonsToTheirCommandsAndLogsEveryOtherKey)
     panel.rawToolbar()->eventDispatcher()->onClicked(bound);
     EXPECT_EQ(save.runs, 1);
     EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(ComponentTest, ACheckRowTellsItsCommandOfEveryTickFromTheFirstOn)
+{
+    Toggle grid(L"CmpGrid");
+    Toggle snap(L"CmpSnap");
+    Toggle rulers(L"CmpRulers");
+    Toggle axes(L"CmpAxes");
+    // A state the host set before the toolbar was built is the one the box shows.
+    axes.buttonControl()->setChecked(true, nullptr);
+    Panel panel(L"CmpChecks", toolbarFile(R"(<Toolbar><Block>
+        <DropdownMenuEntry ID="CmpGrid" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="False"/>
+        <DropdownMenuEntry ID="CmpSnap" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="True"/>
+        <DropdownMenuEntry ID="CmpRulers" WantToMarkTheSelected="True" SupportMultiSelection="True"/>
+        <DropdownMenuEntry ID="CmpAxes" WantToMarkTheSelected="True" SupportMultiSelection="True" CheckState="False"/>
+      </Block></Toolbar>)"));
+    m_area->setArrangementAreaContent(&panel);
+    const auto row = [&](int index) { return nth<CheckButton>(nth<Block>(panel.rawToolbar(), 0), index); };
+
+    const std::vector<std::pair<Toggle*, bool>> rows {{&grid, false}, {&snap, true}, {&rulers, false}, {&axes, true}};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto [command, first] = rows[index];
+        SCOPED_TRACE(index);
+        CheckButton* check = row(static_cast<int>(index));
+        ASSERT_TRUE(check && check->qtItem());
+        EXPECT_EQ(check->isChecked(), first);
+        EXPECT_EQ(command->buttonControl()->isChecked(), first);
+        EXPECT_TRUE(command->heard.empty());
+
+        QWidget* view = check->qtItem()->castQWidget();
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+        EXPECT_EQ(command->heard,
+            first ? (std::vector<std::string> {"off", "on"}) : (std::vector<std::string> {"on", "off"}));
+        EXPECT_EQ(command->runs, 2);
+        EXPECT_EQ(command->buttonControl()->isChecked(), first);
+        EXPECT_EQ(check->isChecked(), first);
+    }
+
+    // A toolbar built again shows the state the user gave the command, not the file's.
+    QWidget* view = row(0)->qtItem()->castQWidget();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    grid.heard.clear();
+    m_area->disconnectFromArrangementAreaContent();
+    m_area->setArrangementAreaContent(&panel);
+    EXPECT_TRUE(row(0)->isChecked());
+    EXPECT_TRUE(grid.buttonControl()->isChecked());
+    EXPECT_TRUE(grid.heard.empty());
 }
 
 TEST_F(ComponentTest, AButtonBoundAfterItsMenuCommandChangedShowsTheChangedCommand)

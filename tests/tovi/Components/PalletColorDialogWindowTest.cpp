@@ -1,6 +1,8 @@
+#include "support/ColorDialogs.h"
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/ColorPushButton/QtColorPushButton.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/PalletColorDialogWindow.h>
 
@@ -8,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace tovi::test {
@@ -37,6 +40,26 @@ TEST(PalletColorDialogWindow, HandsTheDialogBackWhoeverClosesItAndShowsItAgainNe
         EXPECT_EQ(window.pallet()->qtWidget(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST(PalletColorDialogWindow, AColourButtonMayGoWhileItsDialogRunsInThePallet)
+{
+    tolerateDiagnostic("does not support raise()");
+    tolerateDiagnostic("does not support propagateSizeHints()");
+    ScopedPalette palette {ETheme::Light};
+    const IColorDialogWindow::Maker previous
+        = IColorDialogWindow::install([] { return plix::OwnerPtr<IColorDialogWindow>(new PalletColorDialogWindow); });
+    auto* button = new QtColorPushButton(nullptr, Qt::red);
+    QPointer<QtColorDialog> seen;
+    whenColorDialogShows([&](QtColorDialog& dialog) {
+        seen = &dialog;
+        delete button;
+    });
+    button->editColor();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    IColorDialogWindow::install(previous);
+    EXPECT_TRUE(seen.isNull());
+    EXPECT_EQ(shownColorDialog(), nullptr);
 }
 
 }  // namespace

@@ -192,6 +192,30 @@ TEST_F(FreePalletTest, AShellOutlivingItsPalletIsHiddenAndIgnoresInput)
     EXPECT_FALSE(shell);
 }
 
+TEST_F(FreePalletTest, ATabOfAShellOutlivingItsPalletIgnoresAClick)
+{
+    QPointer<QWidget> shell;
+    QPointer<QtPalletButton> second;
+    {
+        Pallet doomed;
+        for (const wchar_t* caption : {L"One", L"Two"}) {
+            plix::OwnerPtr<Info> tab = infoOf(caption);
+            doomed.rHeader().addTab(tab);
+        }
+        doomed.show(false);
+        shell = doomed.qtWidget();
+        second = doomed.qtPallet()->headerWidget()->tabs()[1];
+    }
+    ASSERT_TRUE(shell && second);
+    // The header row read and wrote the header of the pallet that has gone.
+    second->click();
+    EXPECT_FALSE(second->selected());
+    shell->update();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell);
+}
+
 TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowCountsAsNone)
 {
     QPointer<QLabel> owned(new QLabel);
@@ -360,6 +384,57 @@ TEST(PalletHeaderRow, TheCurrentTextTabIsMarkedByTheUnderlineAlone)
     ASSERT_TRUE(underline);
     EXPECT_EQ(underline->geometry().left(), header.tabs()[0]->geometry().left());
     EXPECT_EQ(underline->width(), header.tabs()[0]->width());
+}
+
+TEST(PalletHeaderRow, ARowNarrowerThanItsTabsShortensTheirCaptionsAndTheUnderlineFollowsTheCurrentTab)
+{
+    tolerateDiagnostic("does not support propagateSizeHints()");
+    ScopedPalette palette {ETheme::Light};
+    Pallet pallet;
+    const QStringList captions {
+        QStringLiteral("Summary"), QStringLiteral("Hotkeys"), QStringLiteral("Furniture"), QStringLiteral("Schedule")};
+    for (const QString& caption : captions) {
+        plix::OwnerPtr<Info> tab = infoOf(caption.toStdWString().c_str());
+        pallet.rHeader().addTab(tab);
+    }
+    pallet.rHeader().hasStretch = true;
+    // Inside a shell, as a docked pallet's header is: its width is whatever the shell gives.
+    QWidget shell;
+    QtPalletHeader header(&pallet);
+    header.setParent(&shell);
+    shell.resize(600, 100);
+    shell.show();
+    QCoreApplication::processEvents();
+    header.tabs()[3]->click();
+    const auto underline = [&header]() -> const QWidget* {
+        for (const QLabel* label : header.findChildren<QLabel*>())
+            if (label->isVisible() && label->height() == 2)
+                return label;
+        return nullptr;
+    };
+
+    // Narrow, wide and narrow again: at every width each caption shows whole or cut at its end,
+    // and the line lies under the current tab.
+    for (const int width : {150, 520, 190}) {
+        SCOPED_TRACE(width);
+        header.setGeometry(0, 0, width, header.height());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < captions.size(); ++i) {
+            const QtPalletButton* tab = header.tabs()[std::size_t(i)];
+            const QString shown = tab->text();
+            const bool whole = shown == captions[i];
+            EXPECT_TRUE(whole || (shown.endsWith(QChar(0x2026)) && captions[i].startsWith(shown.chopped(1))))
+                << shown.toStdString();
+            EXPECT_LE(tab->fontMetrics().horizontalAdvance(shown), tab->width()) << shown.toStdString();
+            EXPECT_EQ(tab->toolTip(), whole ? QString() : captions[i]);
+            if (width == 520)
+                EXPECT_TRUE(whole) << shown.toStdString();
+        }
+        const QWidget* line = underline();
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->geometry().left(), header.tabs()[3]->geometry().left());
+        EXPECT_EQ(line->width(), header.tabs()[3]->width());
+    }
 }
 
 TEST_F(FreePalletTest, AHeaderDragMovesOnlyPastTheStartDistanceAndThenByTheWholeStep)

@@ -1,12 +1,17 @@
+#include "support/ConfigurationFiles.h"
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/FakeDisplays.h"
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/ColorPalette/ColorBoard.h>
+#include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
+#include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
@@ -212,6 +217,44 @@ TEST(WorkBench, AnswersWithoutAWindowAndRespondsOnlyToAChangeOfItsMainPreference
     workBench.respondTo(workBench.preferences());
     EXPECT_TRUE(recorder.takeEvents().empty());
     workBench.setWorkStage(EWorkStage::Closed);
+}
+
+TEST(WorkBench, StartsInTheLightThemeWhenTheUsersFileNamesAThemeItDoesNotKnow)
+{
+    for (const char* tolerated :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(tolerated);
+    const test::SavedPreferencesRemoved saved;
+    saved.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Preferences>
+  <Group Key="Appearance" DisplayName="Appearance">
+    <Theme Key="Theme" DisplayName="Theme" Alert="" Theme="Drak"/>
+  </Group>
+</Preferences>
+)");
+
+    // One warning for the word, and none from the colours of the whole window.
+    TOVI_EXPECT_WARNING("Don't know this theme name!");
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+
+    const auto* entry
+        = static_cast<const ThemePreferenceEntry*>(workBench->preferences()->entryBy(PreferenceEntry::Theme));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->theme(), ETheme::Light);
+    EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
+    const ColorBoard* board = workBench->colorPalette()->currentBoard();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->theme(), ETheme::Light);
+    EXPECT_EQ(Color::fromCode(ColorCode::TopB1, false), board->getColor(ColorCode::TopB1));
+    EXPECT_NE(Color::fromCode(ColorCode::TopB1, false), ColorBoard::missingColor());
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
 }
 
 TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)

@@ -6,7 +6,7 @@
 
 #include <plix/Composition.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -86,6 +86,7 @@ void QtBalloon::buildContents()
 
 void QtBalloon::start()
 {
+    watchForPopups(true);
     if (m_hideTimer)
         m_hideTimer->stop();
     if (m_showTimer)
@@ -96,6 +97,7 @@ void QtBalloon::start()
 
 void QtBalloon::retire()
 {
+    watchForPopups(false);
     if (m_showTimer)
         m_showTimer->stop();
     if (m_hideTimer)
@@ -107,6 +109,10 @@ void QtBalloon::retire()
 // Sized and placed before it appears, so that it never shows at a wrong place first.
 void QtBalloon::showQtBalloon()
 {
+    if (QApplication::activePopupWidget()) {
+        hideQtBalloon();
+        return;
+    }
     adjustSize();
     const Planet& planet = m_balloon.planet();
     ItemPositionContext context {
@@ -123,9 +129,32 @@ void QtBalloon::showQtBalloon()
 
 void QtBalloon::hideQtBalloon()
 {
+    watchForPopups(false);
     if (m_showTimer)
         m_showTimer->stop();
     hide();
+}
+
+// The application is watched only while the tip is up or waiting to come up.
+void QtBalloon::watchForPopups(bool watch)
+{
+    if (watch == m_watching)
+        return;
+    m_watching = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool QtBalloon::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->windowType() == Qt::Popup)
+            hideQtBalloon();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Without a compositor the see-through band around the body would show black, so the window is

@@ -12,7 +12,9 @@ namespace tovi {
 
 /// The widget of one balloon tip: a rounded body with an optional icon, a one-line caption and an
 /// optional arrow toward the anchor. It keeps the settings it was made with. Made by
-/// `Balloon::show`, retired by the balloon's next `show` or `hide`.
+/// `Balloon::show`, retired by the balloon's next `show` or `hide`. A popup that opens, a menu or
+/// the list of a combo box, takes the tip off the screen, and a tip whose delay ends while a popup
+/// is open stays away.
 class TOVI_EXPORT QtBalloon : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void showQtBalloon();
@@ -44,10 +47,12 @@ private slots:
 private:
     void buildContents();
     void maskWithoutCompositor();
+    void watchForPopups(bool watch);
 
     const Balloon m_balloon;
     QTimer* m_showTimer = nullptr;
     QTimer* m_hideTimer = nullptr;
+    bool m_watching = false;
 };
 
 }  // namespace tovi

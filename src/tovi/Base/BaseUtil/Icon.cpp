@@ -3,8 +3,12 @@
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/Check.h>
 
-#include <QHash>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace plix {
 DebugMode DEBUG_MODE_WantToShowWarningIfIconNotExisted(
@@ -20,20 +24,39 @@ bool endsWithSeparator(const std::wstring& text)
     return !text.empty() && (text.back() == L'/' || text.back() == L'\\');
 }
 
-// Each path is decoded once. A compiled-in picture that is missing stays missing; a file that is
-// missing may still be written, by a host that draws its previews, so it is looked for again.
+// The names Qt's image reader tries for a path without a suffix: the path itself, then the path
+// with each suffix it can read, in its order.
+const QStringList& imageSuffixes()
+{
+    static const QStringList suffixes = [] {
+        QStringList list;
+        for (const QByteArray& format : QImageReader::supportedImageFormats())
+            list << QLatin1Char('.') + QString::fromLatin1(format);
+        return list;
+    }();
+    return suffixes;
+}
+
+bool anyFileOf(const QString& path)
+{
+    return QFileInfo::exists(path)
+        || std::any_of(imageSuffixes().cbegin(), imageSuffixes().cend(),
+            [&](const QString& suffix) { return QFileInfo::exists(path + suffix); });
+}
+
+// Each picture is decoded once. A miss is not remembered: a host may write the file later, or
+// register a plug-in's compiled-in pictures, and the picture must be found then. Asking whether a
+// file of the path is there costs a fraction of a failed read, so a miss stays cheap.
 bool loads(const std::wstring& path)
 {
-    static QHash<QString, bool> known;
+    static QSet<QString> loaded;
     const QString file = QString::fromStdWString(path);
-    const auto found = known.constFind(file);
-    if (found != known.cend())
-        return *found;
-    QImageReader reader(file);
-    const bool loaded = !reader.read().isNull();
-    if (loaded || file.startsWith(QLatin1Char(':')))
-        known.insert(file, loaded);
-    return loaded;
+    if (loaded.contains(file))
+        return true;
+    if (!anyFileOf(file) || QImageReader(file).read().isNull())
+        return false;
+    loaded.insert(file);
+    return true;
 }
 
 const wchar_t* statusWord(EIconStatus status)

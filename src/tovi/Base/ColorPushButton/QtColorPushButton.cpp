@@ -118,11 +118,10 @@ const QColor& QtColorPushButton::editColor()
         return m_color;  // a dialog of this button is up already
     QPointer<QtColorPushButton> self(this);
     QPointer<QtColorDialog> dialog = new QtColorDialog(this);
-    if (!m_window) {
-        m_window = IColorDialogWindow::make();
-        m_window->setCaption(
-            plix::TranslatorManager::Get()->Translate("ZantheraFramework", QStringLiteral("选择颜色")));
-    }
+    // The kind of window and its style sheet are those of this moment: a work bench may have come
+    // or gone since the last edit.
+    m_window = IColorDialogWindow::make();
+    m_window->setCaption(plix::TranslatorManager::Get()->Translate("ZantheraFramework", QStringLiteral("选择颜色")));
     const QString styleSheet = m_window->styleSheet();
     if (!styleSheet.isEmpty())
         dialog->setStyleSheet(styleSheet);
@@ -132,8 +131,10 @@ const QColor& QtColorPushButton::editColor()
 
     // The window may have been closed by other means, and anything may have run meanwhile: the
     // dialog always leaves the window, which always goes, so the next edit starts afresh.
-    if (self && m_window)
+    if (self && m_window) {
         m_window->close();
+        m_window.reset();
+    }
     delete dialog.data();
     return self ? m_color : gone;
 }

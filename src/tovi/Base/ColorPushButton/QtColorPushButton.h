@@ -21,8 +21,9 @@ class QtColorDialog;
 /// a stamp split into the light and the dark theme's backgrounds. `editColor` lets the user pick
 /// a colour in a modal colour dialog.
 ///
-/// The dialog opens in a window from `IColorDialogWindow`, made on the first edit and owned by
-/// the button; each dialog lives for one `editColor` call.
+/// The dialog opens in a window from `IColorDialogWindow`, made for each edit by the maker
+/// installed at that moment and owned by the button until the edit ends; each dialog lives for one
+/// `editColor` call.
 class TOVI_EXPORT QtColorPushButton : public QPushButton {
     Q_OBJECT
 public:

@@ -121,8 +121,13 @@ void PreferenceConfiguration::parseTheme(const QXmlStreamAttributes& attributes)
     auto* entry = static_cast<ThemePreferenceEntry*>(m_groupStack.back()->addEntry(PreferenceEntry::Theme));
     const XmlAttributes values(attributes);
     readNode(*entry, values);
-    if (values.has(kTheme))
-        entry->setTheme(BaseUtil::toTheme(values.wideText(kTheme)));
+    // A name the library does not know keeps the entry's Light: no colour board answers an unknown
+    // theme, and the whole window would be left without colours.
+    if (values.has(kTheme)) {
+        const ETheme theme = BaseUtil::toTheme(values.wideText(kTheme));
+        if (theme != ETheme::Unknown)
+            entry->setTheme(theme);
+    }
     if (values.has(kAlert))
         entry->setAlert(values.wideText(kAlert));
 }

@@ -24,7 +24,7 @@ class Preferences;
 ///
 /// Groups form one flat list in file order, also when written inside one another. Entries outside
 /// any group, unknown elements and values other than the vocabulary's are reported; the rest of the
-/// file is read as usual.
+/// file is read as usual. A theme name other than "Light" and "Dark" leaves the entry Light.
 class TOVI_EXPORT PreferenceConfiguration final : public Configuration {
 public:
     /// Reads into and writes from `preferences`, which owns this object.

@@ -52,12 +52,22 @@ void ButtonControl::click(const ButtonControlAdpatation* source)
 
 void ButtonControl::setChecked(bool checked, const ButtonControlAdpatation* source)
 {
+    m_checkedSet = true;
     if (checked == m_checked)
         return;
     m_checked = checked;
     notifyChange<ButtonControlAdpatation>(
         kValueChannel, source, [&] { buttonControlHandler()->onChecked(checked); },
         [checked](ButtonControlAdpatation& button) { button.onChecked(checked); });
+}
+
+bool ButtonControl::bindCheckState(bool shown)
+{
+    if (!m_checkedSet) {
+        m_checked = shown;
+        m_checkedSet = true;
+    }
+    return m_checked;
 }
 
 void ButtonControl::setButtonInfo(const Info& info, const ButtonControlAdpatation* source)

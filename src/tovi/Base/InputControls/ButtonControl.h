@@ -65,6 +65,11 @@ public:
     void click(const ButtonControlAdpatation* source);
     /// Stores a changed toggle state, then tells the handler and every button but `source`.
     void setChecked(bool checked, const ButtonControlAdpatation* source);
+    /// The state a check button shows once it is bound to the command, `shown` being its own (from
+    /// its toolbar file): the command's, once a box or a `setChecked` has set it; before that the
+    /// button's, which the command takes. Tells nobody. The box's next change is then the
+    /// command's too, and reaches the handler.
+    bool bindCheckState(bool shown);
     /// Relays: every button but `source` copies what it needs; the control keeps nothing.
     void setButtonInfo(const Info& info, const ButtonControlAdpatation* source);
     void setCustomizeArrowIconInfo(const Info& info, const ButtonControlAdpatation* source);
@@ -78,6 +83,7 @@ private:
     plix::OwnerPtr<Info> m_info;
     plix::OwnerPtr<Info> m_info2;
     bool m_checked = true;
+    bool m_checkedSet = false;
 };
 
 }  // namespace tovi

@@ -36,6 +36,8 @@ public:
     void setAsSeparator(bool separator) { m_asSeparator = separator; }
     bool asCheckBox() const { return m_asCheckBox; }
     void setAsCheckBox(bool checkBox) { m_asCheckBox = checkBox; }
+    /// The tick of a check-box row in a menu that marks several choices. A click on the row turns
+    /// it over before the menu's handler hears of the choice.
     bool getMenuEntryCheckState() const { return m_checked; }
     void setMenuEntryCheckState(bool checked) { m_checked = checked; }
     /// Its place in its menu, separators counted; -1 outside a menu.

@@ -5,6 +5,8 @@
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
 
+#include <plix/WeakPtr.h>
+
 namespace tovi {
 
 Text::Text(Item* parent) : ItemWith("tovi::Text::Text", Type, parent) { }
@@ -20,14 +22,21 @@ void Text::setText(const std::wstring& text, bool notify)
     // same, only validation and the report need the dispatcher.
     ItemEventDispatcher* dispatcher = eventDispatcher();
     if (dispatcher) {
+        const plix::WeakPtr<Text> self(this);
         std::wstring message;
-        if (!dispatcher->onValidateText(this, text, &message)) {
+        const bool accepted = dispatcher->onValidateText(this, text, &message);
+        // The validator is the host's: it may have given the tree another handler, or none, or
+        // taken this text away. What is reported goes to the handler installed now.
+        if (!self)
+            return;
+        if (!accepted) {
             if (qtItem()) {
                 qtItem()->showBalloonTip(&message);
                 qtItem()->setText(m_text);
             }
             return;
         }
+        dispatcher = eventDispatcher();
     }
     const bool changed = notify && text != m_text;
     m_text = text;

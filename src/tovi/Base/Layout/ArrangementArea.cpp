@@ -300,10 +300,16 @@ void ArrangementArea::setArrangementAreaContent(ArrangementAreaContent* content)
 
 void ArrangementArea::disconnectFromArrangementAreaContent()
 {
-    if (!m_content)
+    // The content's hook may delete the content, whose destructor asks again, or take this area
+    // out of its tree, whose destructor does.
+    if (!m_content || m_disconnecting)
         return;
-    ArrangementAreaContent* content = m_content;
-    content->disconnectFrom(this);
+    const plix::WeakPtr<ArrangementArea> self(this);
+    m_disconnecting = true;
+    m_content->disconnectFrom(this);
+    if (!self)
+        return;
+    m_disconnecting = false;
     m_content = nullptr;
 }
 

@@ -168,6 +168,8 @@ public:
     void setObserver(IArrangementAreaObserver* observer);
     /// Connects a content; an area keeps its first content, and a content connected elsewhere is refused.
     void setArrangementAreaContent(ArrangementAreaContent* content);
+    /// Tells the content once that it goes, then forgets it. The content's hook may delete the
+    /// content or take this area away; a second request from inside it changes nothing.
     void disconnectFromArrangementAreaContent();
     /// The opacity of this area (`propagate` false) or of its whole subtree; values outside
     /// [0, 1] and changes under 0.001 are ignored.
@@ -238,6 +240,8 @@ private:
     Padding m_padding;
     Stretchable m_stretchable;
     ArrangementAreaContent* m_content = nullptr;
+    /// While the content hears that it goes: it is told once, whoever asks again meanwhile.
+    bool m_disconnecting = false;
     std::list<Owner> m_children;
     bool m_expectedVisibility = true;
     bool m_visible = true;

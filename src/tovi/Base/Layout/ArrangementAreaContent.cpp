@@ -94,8 +94,10 @@ void ArrangementAreaContent::disconnectFrom(const ArrangementArea* area)
 {
     if (!m_arrangementArea || m_arrangementArea != area)
         TOVI_FAIL(return );
+    const plix::WeakPtr<plix::WeakReferenceable> alive(&m_life);
     onPreDisconnectedFromArrangementArea();
-    m_arrangementArea = nullptr;
+    if (alive)
+        m_arrangementArea = nullptr;
 }
 
 bool ArrangementAreaContent::isInIsolatedWindow() const

@@ -3,6 +3,7 @@
 #include <tovi/Export.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <map>
 #include <set>
@@ -75,6 +76,8 @@ private:
 
     const std::wstring m_key;
     ArrangementArea* m_arrangementArea = nullptr;
+    /// Goes with the content: the disconnection hook may delete the content that it runs on.
+    plix::WeakReferenceable m_life;
 };
 
 /// The process-wide registry of contents by key. It does not own them. Keys are unique: a second

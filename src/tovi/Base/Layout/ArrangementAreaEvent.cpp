@@ -136,8 +136,10 @@ PreferencesChangedAreaEvent::PreferencesChangedAreaEvent(ArrangementArea* source
 
 void PreferencesChangedAreaEvent::onSend()
 {
+    // A content that hears of the change may close the stage, and its desktop with it.
+    const plix::WeakPtr<ArrangementArea> source(arrangementArea());
     ArrangementAreaEvent::onSend();
-    if (!arrangementArea() || arrangementArea()->type() != ArrangementArea::Desktop)
+    if (!source || source->type() != ArrangementArea::Desktop)
         return;
     static_cast<DesktopArrangementArea*>(arrangementArea())
         ->travelAllSubStandaloneArrangementAreas([this](StandaloneArrangementArea* area) {

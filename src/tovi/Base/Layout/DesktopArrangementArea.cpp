@@ -125,6 +125,11 @@ void DesktopArrangementArea::dock(ArrangementArea* area, const DockingArrangemen
             width = area->width();
         if (height < 0 || area->height() < height)
             height = area->height();
+        // The room beside the place may be narrower than the area can be shown in, as beside a
+        // wide neighbour that keeps its size: the area comes back at no less than its least
+        // size, and the neighbours that stretch give way.
+        width = std::max(width, area->minimumWidth());
+        height = std::max(height, area->minimumHeight());
         floating->setDockTarget(target->parent(), target->index(), width, height);
     } else {
         floating->resetDockTarget();

@@ -39,6 +39,8 @@ public:
     /// Undocks the area into a floating tool window near its old place.
     void setFloating(ArrangementArea* area);
     /// Docks a floating area's puppet at `target`'s place, or back at its origin without target.
+    /// At a place it takes the room that its neighbours can give (`DockingArrangementArea`),
+    /// but no more than its own size and no less than its minimum size.
     void dock(ArrangementArea* area, const class DockingArrangementArea* target);
     void dockAllArrangementAreas();
     const std::list<plix::OwnerPtr<FloatingArrangementArea>>& floatingArrangementAreas() const

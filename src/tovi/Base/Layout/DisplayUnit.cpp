@@ -33,16 +33,16 @@ void DisplayUnit::activate(bool deactivatePrevious)
     if (m_active)
         return;
     DisplayUnitGroup* group = DisplayUnitGroup::get();
-    const plix::WeakPtr<DisplayUnit> self(this);
     const plix::WeakPtr<DisplayUnit> previous(deactivatePrevious ? group->activeTop() : nullptr);
     m_active = true;
+    // On top before anybody hears of it: a unit that a handler activates in answer then finds
+    // this one as the active top and switches it off, so the later request wins.
+    group->moveToTop(this);
     announce(true);
     if (previous && previous->m_active) {
         previous->m_active = false;
         previous->announce(false);
     }
-    if (self)
-        group->moveToTop(this);
 }
 
 void DisplayUnit::setActive(bool active)
@@ -58,7 +58,9 @@ void DisplayUnit::setActive(bool active)
     const plix::WeakPtr<DisplayUnit> self(this);
     if (next)
         next->activate(false);
-    if (self)
+    // The unit that took over may have handed the activity straight back, and this unit has
+    // told so already: it does not take it back with a late "inactive".
+    if (self && !m_active)
         announce(false);
 }
 

@@ -6,6 +6,8 @@
 
 #include <plix/GuidUtils.h>
 
+#include <algorithm>
+
 namespace tovi {
 
 FloatingArrangementAreaContent::FloatingArrangementAreaContent()
@@ -83,8 +85,10 @@ FloatingArrangementArea::FloatingArrangementArea(DesktopArrangementArea* desktop
     if (puppet->height() > kMaximumPuppetHeight)
         puppet->setHeight(kMaximumPuppetHeight);
     setHeight(puppet->height() + 2);
-    setMinimumWidth(kMinimumSide);
-    setMinimumHeight(kMinimumSide);
+    // The window's grip cannot shrink the puppet below what it can be shown in, nor below the
+    // frame's own least size.
+    setMinimumWidth(std::max(kMinimumSide, std::min(puppet->minimumWidth(), puppet->width()) + 2));
+    setMinimumHeight(std::max(kMinimumSide, std::min(puppet->minimumHeight(), puppet->height()) + 2));
     // Centred horizontally over the place the puppet had.
     setX(global.x - static_cast<int>((m_originWidth - width()) * -0.5));
     setY(global.y);

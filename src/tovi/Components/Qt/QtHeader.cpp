@@ -71,6 +71,11 @@ void QtHeaderLabelUnderline::setStyle()
 void QtHeaderLabelUnderline::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
+    follow();
+}
+
+void QtHeaderLabelUnderline::follow()
+{
     QtPalletButton* tab = m_owner ? m_owner->currentQtTab() : nullptr;
     if (!tab)
         return;
@@ -92,6 +97,7 @@ QtHeader::~QtHeader()
 {
     // The parts read the header while they go; it goes last.
     delete m_underline;
+    m_underline = nullptr;
     for (QtPalletButton* tab : m_tabs)
         delete tab;
     m_tabs.clear();
@@ -123,6 +129,7 @@ void QtHeader::initialize()
             if (!info)
                 continue;
             auto* tab = new QtPalletButton(this, *info, QtPalletButton::EKind::Tab);
+            tab->installEventFilter(this);
             m_tabs.push_back(tab);
             layout->addWidget(tab, 0);
         }
@@ -176,8 +183,30 @@ void QtHeader::setCurrentQtTab(QtPalletButton* tab)
     }
 }
 
+bool QtHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    // The row lays its tabs out again whenever the header's width changes: the line under the
+    // current tab goes where that tab now is.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && watched == m_currentTab && m_underline)
+        m_underline->follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtHeader::detachHeader()
+{
+    if (m_detached)
+        return;
+    m_detached = true;
+    // The parts read the header while they paint and go; an empty one stands in for it.
+    m_ownedHeader = plix::makeOwner<Header>();
+    m_header = m_ownedHeader.get();
+}
+
 void QtHeader::click(QtPalletButton* button)
 {
+    if (m_detached)
+        return;
     if (indexOf(button) >= 0)
         setCurrentQtTab(button);
 }

@@ -33,6 +33,8 @@ class TOVI_EXPORT QtHeaderLabelUnderline : public QLabel {
 public:
     explicit QtHeaderLabelUnderline(QtHeader* owner);
     void setStyle();
+    /// Goes under the current tab, as wide as it.
+    void follow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +64,9 @@ public:
     /// Makes a tab current and writes its index into the header, telling `onTabChanged` when the
     /// index changes. Null deselects the current tab and leaves the index.
     void setCurrentQtTab(QtPalletButton* tab);
+    /// The header shown goes before this widget, as a pallet's does when its shell is retired:
+    /// from then on the widget reads an empty header of its own and ignores clicks.
+    void detachHeader();
     /// A tab or header button was clicked.
     virtual void click(QtPalletButton* button);
     /// Re-applies every style.
@@ -73,6 +78,7 @@ Q_SIGNALS:
 protected:
     void assignHeight(int height);
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initialize();
@@ -80,6 +86,7 @@ private:
 
     plix::OwnerPtr<Header> m_ownedHeader;
     Header* m_header;
+    bool m_detached = false;
     int m_tallest = 0;
     QtHeaderLabel* m_iconLabel = nullptr;
     QtHeaderLabel* m_captionLabel = nullptr;

@@ -9,7 +9,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace tovi {
 
@@ -48,8 +51,9 @@ QString footerSheet(bool selected)
 
 QString tabSheet()
 {
-    return QStringLiteral("QPushButton { background-color:transparent; border:none; padding:0 6px;}"
-                          "QPushButton:hover { color:%1;}")
+    return QStringLiteral("QPushButton { background-color:transparent; border:none; padding:0 %1px;}"
+                          "QPushButton:hover { color:%2;}")
+        .arg(QtPalletButton::kTabPadding)
         .arg(colorOf(ColorCode::Text01));
 }
 
@@ -70,7 +74,8 @@ QtPalletButton::QtPalletButton(QtHeader* header, const Info& info, EKind kind)
                 kTabIconSize.height() + kIconTabMargins.top() + kIconTabMargins.bottom());
         } else {
             Utility::setFont(this);
-            setText(QString::fromStdWString(info.caption()));
+            m_fullText = QString::fromStdWString(info.caption());
+            setText(m_fullText);
             adjustSize();
         }
         refresh();
@@ -187,6 +192,45 @@ void QtPalletButton::setAvailable(bool available)
         look = QStringLiteral("color: black; background-color:%1; border:1px solid %2;")
                    .arg(colorOf(ColorCode::Button02), colorOf(ColorCode::Line03));
     setStyleSheet(QStringLiteral("QPushButton { border-radius:2px;") + look + QStringLiteral(" }"));
+}
+
+bool QtPalletButton::isTextTab() const
+{
+    return isTab() && !isIconTab() && !m_fullText.isEmpty();
+}
+
+QSize QtPalletButton::sizeHint() const
+{
+    // The whole caption's size, whatever part of it shows now: a shortened caption does not
+    // make its row give the tab less room.
+    if (!isTextTab())
+        return QPushButton::sizeHint();
+    if (text() == m_fullText || !m_fullSize.isValid())
+        m_fullSize = QPushButton::sizeHint();
+    return m_fullSize;
+}
+
+QSize QtPalletButton::minimumSizeHint() const
+{
+    if (!isTextTab())
+        return QPushButton::minimumSizeHint();
+    const QSize whole = sizeHint();
+    const int ellipsis = fontMetrics().horizontalAdvance(QChar(0x2026));
+    return QSize(std::min(whole.width(), ellipsis + 2 * kTabPadding + 1), whole.height());
+}
+
+void QtPalletButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    if (!isTextTab())
+        return;
+    // A row narrower than its tabs cuts each caption at its end, with an ellipsis, rather than
+    // clipping it at both sides; the whole caption shows as a tooltip then.
+    const QString elided = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width() - 2 * kTabPadding);
+    const QString shown = elided.isEmpty() ? QString(QChar(0x2026)) : elided;
+    if (shown != text())
+        setText(shown);
+    setToolTip(shown == m_fullText ? QString() : m_fullText);
 }
 
 void QtPalletButton::enterEvent(QEvent* event)

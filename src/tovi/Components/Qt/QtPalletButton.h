@@ -32,6 +32,8 @@ public:
     static const QSize kTabIconSize;
     static const QSize kHeaderButtonIconSize;
     static const QMargins kIconTabMargins;
+    /// The room on either side of a text tab's caption.
+    static constexpr int kTabPadding = 6;
 
     /// A tab (`EKind::Tab`) or a header button (`EKind::HeaderButton`) of `header`, showing `info`.
     QtPalletButton(QtHeader* header, const Info& info, EKind kind);
@@ -51,7 +53,12 @@ public:
     /// Re-applies the icon and the base look.
     void refresh();
 
+    /// A text tab asks for the room of its whole caption, and can shrink to an ellipsis.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +70,7 @@ private Q_SLOTS:
 private:
     void nameAndDefaults(const std::wstring& name);
     bool isIconTab() const;
+    bool isTextTab() const;
     bool isCurrentTab() const;
     void showIconMode(QIcon::Mode mode);
 
@@ -71,6 +79,9 @@ private:
     const EKind m_kind;
     Info m_info;
     QIcon m_icon;
+    /// A text tab's whole caption and the size it needs.
+    QString m_fullText;
+    mutable QSize m_fullSize;
     bool m_selected = false;
 };
 

@@ -53,6 +53,7 @@ QtPalletHeader::~QtPalletHeader()
 void QtPalletHeader::detachPallet()
 {
     m_pallet = nullptr;
+    detachHeader();
     letPointerGo();
 }
 

@@ -4,6 +4,7 @@
 #include "support/Palette.h"
 #include "support/Screenshots.h"
 
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/ButtonControl.h>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProcess>
@@ -388,6 +390,82 @@ TEST_P(ButtonsAndBoards, QtsTooltipStaysAwayWhileABalloonSpeaksForTheButton)
     QApplication::sendEvent(view, &help);
     QCoreApplication::processEvents();
     EXPECT_FALSE(QToolTip::isVisible());
+    balloon->hide();
+}
+
+/// Shows the balloon on `widget` as a component's hover handler does: below it, with its arrow,
+/// after `delay` milliseconds.
+void showBalloonOn(QWidget* widget, int delay = -1)
+{
+    Balloon* balloon = Balloon::get();
+    balloon->hide();
+    balloon->setPlanet(*widget);
+    balloon->setCaption(L"Opens a recent plan");
+    balloon->setShowArrow(true);
+    balloon->setDelayToShow(delay);
+    balloon->show();
+}
+
+TEST(ButtonsAndBoardsBalloon, GoesWhenABoardOrAPopupOpens)
+{
+    Stage stage(ETheme::Light);
+    DropDownButton clicked(&stage.root);
+    clicked.assignInfo(Info(L"Open", L"Open", L":/images/File"));
+    plix::OwnerPtr<ButtonAppearanceSetting> look = stage.root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    look->setClickedPopup(true);
+    clicked.assignCustomizeAppearanceSetting(std::move(look));
+    addRow(clicked.dropDownBoard(), L"Recent");
+    DropDownButton hovered(&stage.root);
+    hovered.assignInfo(Info(L"Import", L"Import", L":/images/File"));
+    addRow(hovered.dropDownBoard(), L"Plan");
+    auto* clickedView = stage.place<QtToolButton>(&clicked);
+    auto* hoveredView = stage.place<QtToolButton>(&hovered);
+    auto* combo = new QComboBox(&stage.window);
+    combo->addItems({QStringLiteral("Plan"), QStringLiteral("Section")});
+    stage.window.layout()->addWidget(combo);
+    stage.show();
+    Balloon* balloon = Balloon::get();
+    const auto closeBoard = [&](QtToolButton* view) {
+        clickAt(stage.window.mapToGlobal(QPoint(2, stage.window.height() - 2)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    };
+
+    // The tip of a hovered drop-down, which then opens on a click.
+    ASSERT_TRUE(hoverOnto(clickedView));
+    showBalloonOn(clickedView);
+    ASSERT_TRUE(balloon->visible());
+    clickOn(clickedView);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clickedView->dropDownBoard()->isVisible(); }));
+    EXPECT_FALSE(balloon->visible());
+    screenshot(&stage.window, QStringLiteral("board-opened-from-under-a-balloon"));
+    closeBoard(clickedView);
+
+    // A tip still waiting for its delay does not come up over the board either.
+    ASSERT_TRUE(hoverOnto(clickedView));
+    showBalloonOn(clickedView, 300);
+    clickOn(clickedView);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clickedView->dropDownBoard()->isVisible(); }));
+    QTest::qWait(500);
+    EXPECT_FALSE(balloon->visible());
+    closeBoard(clickedView);
+
+    // A drop-down that opens as the pointer moves over it.
+    showBalloonOn(hoveredView);
+    ASSERT_TRUE(balloon->visible());
+    ASSERT_TRUE(hoverOnto(hoveredView));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoveredView->dropDownBoard()->isVisible(); }));
+    EXPECT_FALSE(balloon->visible());
+    closeBoard(hoveredView);
+
+    // Qt's own popups: the list of a combo box.
+    ASSERT_TRUE(hoverOnto(combo));
+    showBalloonOn(combo);
+    ASSERT_TRUE(balloon->visible());
+    clickOn(combo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_FALSE(balloon->visible());
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     balloon->hide();
 }
 

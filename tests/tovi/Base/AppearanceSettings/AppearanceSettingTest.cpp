@@ -173,6 +173,85 @@ std::string separator(const AppearanceSetting& s)
         + " length " + name(line->length);
 }
 
+// The fifteen colours of a button: backgrounds, borders and texts, each normal, hovered, pressed,
+// selected and disabled.
+std::string colours(const ButtonAppearanceSetting& b)
+{
+    const Color* all[]
+        = {b.backgroundColor(), b.hoverColor(), b.pressedColor(), b.selectedColor(), b.disabledColor(), b.borderColor(),
+            b.hoveredBorderColor(), b.pressedBorderColor(), b.selectedBorderColor(), b.disabledBorderColor(),
+            b.textColor(), b.hoveredTextColor(), b.pressedTextColor(), b.selectedTextColor(), b.disabledTextColor()};
+    std::string text;
+    for (std::size_t index = 0; index < std::size(all); ++index)
+        text += (index == 0 ? "" : index % 5 == 0 ? " / " : " ") + name(all[index]);
+    return text;
+}
+
+// What the button colour rule makes of three keys: normal, hovered, and pressed and selected, with
+// the disabled variant of the normal key.
+std::string shades(const std::string& normal, const std::string& hovered, const std::string& pressed)
+{
+    return normal + " " + hovered + " " + pressed + " " + pressed + " disabled " + normal;
+}
+
+std::string ruled(const std::string& background, const std::string& border, const std::string& text)
+{
+    return background + " / " + border + " / " + text + " " + text + " " + text + " " + text + " disabled " + text;
+}
+
+std::string frameOf(const ButtonAppearanceSetting& b)
+{
+    return "icon " + name(b.iconSize()) + " arrow " + name(b.arrowSize()) + ", " + name(b.width()) + "x"
+        + name(b.height()) + ", spacing " + name(b.spacing()) + ", padding " + name(b.padding()) + ", radius "
+        + name(b.borderRadius());
+}
+
+std::string boardOf(const DropDownBoardAppearanceSetting& d)
+{
+    return name(d.width()) + "x" + name(d.height()) + ", spacing " + name(d.spacing()) + ", padding "
+        + name(d.padding()) + ", " + name(d.backgroundColor()) + " on " + name(d.borderColor());
+}
+
+// A text's least size, radius and flags, then its colours: text, border, focus border, background,
+// read-only background and read-only text.
+std::string textOf(const TextAppearanceSetting& t)
+{
+    return name(t.minimumWidth) + "x" + name(t.minimumHeight) + " radius " + name(t.borderRadius)
+        + (t.hasBorder ? " bordered" : " frameless") + (t.expanding ? " expanding" : "") + ": " + name(t.textColor)
+        + ", " + name(t.borderColor) + ", " + name(t.focusBorderColor) + ", " + name(t.backgroundColor) + ", "
+        + name(t.readOnlyBackgroundColor) + ", " + name(t.readOnlyTextColor);
+}
+
+std::string listColours(const ListAppearanceSetting& l)
+{
+    return name(l.borderColor) + " " + name(l.accentColor) + " " + name(l.backgroundColor) + " " + name(l.textColor);
+}
+
+std::string searchBoxOf(const SearchBoxAppearanceSetting& b)
+{
+    return name(b.width()) + "x" + name(b.height()) + ", " + name(b.borderColor()) + " " + name(b.backgroundColor())
+        + " " + name(b.textColor());
+}
+
+// The tree's backgrounds and texts: background, border, node, text, hover, selection, leaf hover
+// and leaf selection.
+std::string treeColours(const TreeViewAppearanceSetting& t)
+{
+    return name(t.backgroundColor()) + " " + name(t.borderColor()) + " " + name(t.nodeColor()) + " "
+        + name(t.textColor()) + " " + name(t.hoverColor()) + " " + name(t.selectedColor()) + " "
+        + name(t.leafHoverColor()) + " " + name(t.leafSelectedColor());
+}
+
+const std::string kStandardTree = "Input02 Input02 Input02 Text01 Panel03 B03 Panel03 B03";
+const std::string kStandardBoard = "1x1, spacing 0, padding (1, 4, 1, 4), Panel02 on Line01";
+const std::string kStandardItemColours
+    = ruled(shades("Panel02", "Panel03", "Panel03"), shades("Panel02", "Panel03", "Panel03"), "Text01");
+const std::string kStandardItemFrame = "icon 16 arrow 16, -1x-1, spacing 4, padding (4, 4, 4, 4), radius 0";
+const std::string kInputText = "1x24 radius 2 bordered: Text01, Line01, B01, Input01, PanelM, Text01";
+const std::string kTransparent = "rgba(255, 255, 255, 0)";
+const std::string kClear
+    = kTransparent + " " + kTransparent + " " + kTransparent + " " + kTransparent + " " + kTransparent;
+
 struct Probe {
     Style style;
     const char* field;
@@ -359,6 +438,190 @@ const Probe kProbes[] = {
                 + name(b.disabledBorderColor());
         },
         "32 Panel03, disabled Input01, Transparent"},
+
+    // Every button, board and menu item whole, against the values of each style.
+    {Style::MainTitleBar, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("TopB1", "TopB2", "TopB2"), shades("TopB1", "TopB2", "TopB2"), "TopT2")
+            + "; icon 16 arrow 16, 1x1, spacing 4, padding (4, 4, 4, 4), radius 0"},
+    {Style::MainTitleBar, "board and menu item",
+        [](auto& s) { return boardOf(board(s)) + "; " + colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        kStandardBoard + "; " + kStandardItemColours + "; " + kStandardItemFrame},
+    {Style::MainTitleBar, "workspace tabs",
+        [](auto& s) {
+            const WorkspaceTabBarApparanceSetting& t = s.workSpacetabBarAppearanceSetting();
+            return name(t.backgroundColor) + " " + name(t.textColor) + " " + name(t.hoveredTextColor) + " "
+                + name(t.selectedTextColor) + ", height " + name(t.tabHeight) + ", side " + name(t.sideWidth)
+                + ", margin " + name(t.textMargin) + ", offset " + name(t.buttonOffset);
+        },
+        "TopTag1 TopT1 Button01 Text01, height 24, side 24, margin 2, offset 2"},
+    {Style::WindowTitleBar, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(kClear, kClear, "TopT2") + "; icon 16 arrow 16, 22x-1, spacing 0, padding (4, 4, 4, 4), radius 0"},
+    {Style::WindowTitleBar, "menu item and text",
+        [](auto& s) {
+            return colours(menuItem(s)) + "; " + frameOf(menuItem(s)) + "; " + name(text(s).readOnlyTextColor);
+        },
+        kStandardItemColours + "; icon 16 arrow 16, -1x-1, spacing 4, padding (0, 0, 0, 0), radius 0; TopT2"},
+    {Style::MainToolbar, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("PanelM", "B03", "B02"), shades("PanelM", "B01", "B01"), "Text01")
+            + "; icon 32 arrow 4, -1x-1, spacing 2, padding (2, 2, 2, 2), radius 2"},
+    {Style::MainToolbar, "board and menu item",
+        [](auto& s) { return boardOf(board(s)) + "; " + colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        kStandardBoard + "; "
+            + ruled(shades("Panel02", "Panel03", "B03"), shades("Panel02", "Panel03", "B03"), "Text01")
+            + "; icon 24 arrow 16, -1x-1, spacing 4, padding (12, 4, 12, 4), radius 0"},
+    {Style::MainToolbar, "scroll buttons",
+        [](auto& s) { return colours(scrollButtons(s)) + "; " + frameOf(scrollButtons(s)); },
+        ruled(shades("PanelM", "TopB2", "TopB2"), shades("PanelM", "TopB2", "TopB2"), "Text01")
+            + "; icon 16 arrow 4, 1x1, spacing 2, padding (2, 2, 2, 2), radius 2"},
+    {Style::MainToolbar, "toolbar",
+        [](auto& s) {
+            const ToolbarAppearanceSetting& t = toolbar(s);
+            return name(t.backgroundColor) + " " + name(t.contentsMargins) + " aux " + name(t.auxInt1) + " "
+                + name(t.auxInt2) + " " + name(t.auxInt3) + ", icon " + name(t.iconSize);
+        },
+        "PanelM (0, 8, 0, 8) aux 8 4 16, icon 32"},
+    {Style::MainToolbarSmallIcons, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("PanelM", "B03", "B02"), shades("PanelM", "B01", "B01"), "Text01")
+            + "; icon 24 arrow 8, -1x-1, spacing 2, padding (2, 2, 2, 2), radius 2"},
+    {Style::MainToolbarSmallIcons, "menu item",
+        [](auto& s) { return colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        kStandardItemColours + "; icon 24 arrow 16, -1x-1, spacing 4, padding (4, 4, 4, 4), radius 0"},
+    {Style::ViewTabBar, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("Label01", "B03", "B03"), shades("Label01", "B01", "B01"), "Text01")
+            + "; icon 16 arrow 8, 30x30, spacing 0, padding (0, 0, 0, 0), radius 0"},
+    {Style::ViewTabBar, "toolbar and tabs",
+        [](auto& s) {
+            const ViewTabbarAppearanceSetting& t = s.viewtabbarAppearanceSetting();
+            return name(toolbar(s).backgroundColor) + " " + name(toolbar(s).contentsMargins) + "; " + name(t.tabColor)
+                + " " + name(t.captionColor) + " " + name(t.selectedCaptionColor) + " " + name(t.auxColor1) + " "
+                + name(t.auxColor2) + " " + name(t.tabBorderColor);
+        },
+        "Label02 (0, 1, 0, 1); Label01 Text03 Text01 Label01 Button01 Line01"},
+    {Style::BottomToolbar, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("PanelM", "B03", "B03"), shades("PanelM", "B01", "B01"), "Text01")
+            + "; icon 16 arrow 8, 1x-1, spacing 4, padding (4, 4, 4, 4), radius 0"},
+    {Style::BottomToolbar, "list and progress label",
+        [](auto& s) {
+            return name(list(s).minimumWidth) + "x" + name(list(s).minimumHeight) + " " + listColours(list(s)) + ", "
+                + name(must(s.progressBarAppearanceSetting()).labelMinimumWidth);
+        },
+        "75x20 Line01 B01 Input01 Text01, 32"},
+    {Style::ContextMenu, "board and menu item",
+        [](auto& s) { return boardOf(board(s)) + "; " + colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        kStandardBoard + "; " + kStandardItemColours + "; " + kStandardItemFrame},
+    {Style::Panel, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("PanelM", "B03", "B02"), shades("PanelM", "B01", "B01"), "Text01")
+            + "; icon 24 arrow 8, 36x36, spacing 0, padding (6, 6, 6, 6), radius 2"},
+    {Style::TreeWithNodeButtons, "tree and node buttons",
+        [](auto& s) { return treeColours(tree(s)) + "; " + colours(nodeButtons(s)) + "; " + frameOf(nodeButtons(s)); },
+        kStandardTree + "; "
+            + ruled(shades("Input01", "B02", "B02"), "Transparent Transparent Transparent Transparent Transparent",
+                "Text01")
+            + "; icon 32 arrow 16, 1x1, spacing 0, padding (0, 0, 0, 0), radius 0"},
+    {Style::TreeWithNodeButtons, "board", [](auto& s) { return boardOf(board(s)); },
+        "1x1, spacing 0, padding (1, 1, 1, 1), Panel02 on Line01"},
+    {Style::PanelNameValuePairs, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("Input01", "B02", "B02"), shades("Line01", "B01", "B01"), "Text01")
+            + "; icon 16 arrow 16, -1x-1, spacing 0, padding (5, 5, 5, 5), radius 2"},
+    {Style::PanelNameValuePairs, "text and list", [](auto& s) { return textOf(text(s)) + "; " + listColours(list(s)); },
+        "90x24 radius 2 bordered: Text01, Line01, B01, Input01, PanelM at 76, Text01 at 76; Line01 B01 Input01 Text01"},
+    {Style::PanelNameValuePairs, "board and menu item",
+        [](auto& s) { return boardOf(board(s)) + "; " + colours(menuItem(s)); },
+        "1x1, spacing 4, padding (4, 4, 4, 4), Input01 on Line01; "
+            + ruled(shades("Input01", "Panel03", "Panel03"), shades("Input01", "Panel03", "Panel03"), "Text01")},
+    {Style::PanelNameValuePairs, "toolbar and tag text",
+        [](auto& s) {
+            return name(toolbar(s).contentsMargins) + " "
+                + name(s.tagNameOfNameValuePairAppearanceSetting().textColor());
+        },
+        "(10, 4, 10, 10) Text03"},
+    // The colours the style leaves alone keep the button's defaults.
+    {Style::FamilyTypes, "type buttons",
+        [](auto& s) {
+            const ButtonAppearanceSetting& b = must(familyTypes(s).familyTypeButtonAppearanceSetting());
+            return colours(b) + "; " + frameOf(b);
+        },
+        "Input02 Input02 rgba(255, 255, 255, 255) rgba(89, 99, 112, 255) rgba(55, 63, 72, 255) / Line01 "
+        "rgba(200, 200, 200, 255) rgba(200, 200, 200, 255) rgba(200, 200, 200, 255) rgba(200, 200, 200, 255) / "
+        "Text01 rgba(0, 0, 0, 255) rgba(0, 0, 0, 255) rgba(0, 0, 0, 255) disabled Text01; "
+        "icon 32 arrow 8, -1x50, spacing 0, padding (4, 0, 0, 0), radius 2"},
+    {Style::FamilyTypes, "tree",
+        [](auto& s) {
+            const TreeViewAppearanceSetting& t = tree(s);
+            return treeColours(t) + "; rows " + name(t.rowHeight()) + "/" + name(t.leafRowHeight()) + ", icons "
+                + name(t.iconSize()) + "/" + name(t.leafIconSize()) + "; search " + searchBoxOf(searchBox(s));
+        },
+        "Input02 Line01 Input02 Text01 Panel03 Panel03 Panel03 B03; rows 32/28, icons 32/24; search -1x20, Line01 "
+        "Input01 Text01"},
+    {Style::TreeWithSearchBox, "tree and search box",
+        [](auto& s) {
+            const TreeViewAppearanceSetting& t = tree(s);
+            return treeColours(t) + "; rows " + name(t.rowHeight()) + "/" + name(t.leafRowHeight()) + ", icons "
+                + name(t.iconSize()) + "/" + name(t.leafIconSize()) + "; search " + searchBoxOf(searchBox(s))
+                + "; toolbar " + name(toolbar(s).contentsMargins) + " spacing " + name(toolbar(s).spacing);
+        },
+        kStandardTree
+            + "; rows 24/24, icons 16/16; search 300x20, Line01 Input01 Text01; toolbar (6, 0, 6, 6) spacing 6"},
+    {Style::PreferenceSetting, "text and toolbar",
+        [](auto& s) { return textOf(text(s)) + "; " + name(toolbar(s).contentsMargins); },
+        "1x14 radius 0 bordered: Text01, none, none, none, PanelM, Text01; (8, 8, 8, 0)"},
+    {Style::InputPanel, "buttons", [](auto& s) { return colours(buttons(s)) + "; " + frameOf(buttons(s)); },
+        ruled(shades("Input01", "B03", "B02"), shades("Line01", "B01", "B01"), "Text01")
+            + "; icon 16 arrow 8, -1x-1, spacing 2, padding (2, 2, 2, 2), radius 2"},
+    {Style::InputPanel, "text, list and search box",
+        [](auto& s) { return textOf(text(s)) + "; " + listColours(list(s)) + "; " + searchBoxOf(searchBox(s)); },
+        kInputText + "; Line01 B01 Input01 Text01; -1x20, Line01 Input01 Text01"},
+    {Style::SearchBoxWithMenu, "search box, board and text",
+        [](auto& s) { return searchBoxOf(searchBox(s)) + "; " + boardOf(board(s)) + "; " + textOf(text(s)); },
+        "100x24, Line01 Panel02 Text01; 1x1, spacing 0, padding (2, 2, 2, 2), Panel02 on Line01; " + kInputText},
+    {Style::SearchBoxWithMenu, "menu item", [](auto& s) { return colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        ruled(shades("Panel02", "Panel03", "B03"), shades("Panel02", "Panel03", "B03"), "Text01")
+            + "; icon 24 arrow 16, -1x-1, spacing 4, padding (10, 0, 10, 0), radius 0"},
+    {Style::Table, "buttons",
+        [](auto& s) {
+            return colours(buttons(s)) + "; " + frameOf(buttons(s)) + ", align " + name(buttons(s).textAliginment());
+        },
+        ruled("PanelM B02 B02 B02 disabled Input01", shades("Line01", "B01", "B01"), "Text01")
+            + "; icon 16 arrow 8, -1x-1, spacing 4, padding (4, 4, 4, 4), radius 0, align 129"},
+    {Style::Table, "text, list and colour control",
+        [](auto& s) {
+            const ColorControlAppearanceSetting& c = must(s.colorControlAppearanceSetting());
+            return textOf(text(s)) + "; " + listColours(list(s)) + " width " + name(list(s).borderWidth) + "; "
+                + name(c.backgroundColor()) + " " + name(c.hoverColor()) + " " + name(c.borderColor()) + " "
+                + name(c.textColor()) + " " + name(c.width) + "x" + name(c.height);
+        },
+        "116x24 radius 0 frameless expanding: Text01, none, none, PanelM, PanelM, Text01; Line01 B01 Input01 Text01 "
+        "width 0; PanelM B02 Line01 Text01 -1x-1"},
+    {Style::Table, "table",
+        [](auto& s) {
+            const TableAppearanceSetting& t = must(s.tableAppearanceSetting());
+            return name(t.borderColor) + " " + name(t.textColor) + " " + name(t.rowBackgroundColor) + " "
+                + name(t.backgroundColor) + " " + name(t.headerBackgroundColor) + " "
+                + name(t.subHeaderBackgroundColor);
+        },
+        "Line01 Text01 Panel02 PanelM Label01 Label01"},
+    {Style::Table, "board and menu item",
+        [](auto& s) { return boardOf(board(s)) + "; " + colours(menuItem(s)) + "; " + frameOf(menuItem(s)); },
+        "1x1, spacing 0, padding (1, 1, 1, 1), Input01 on Line01; "
+            + ruled(shades("Input01", "Panel03", "Panel03"), shades("Input01", "Panel03", "Panel03"), "Text01")
+            + "; icon 65535 arrow 16, -1x-1, spacing 4, padding (4, 0, 4, 0), radius 0"},
+    {Style::TreeWithSearchBoxAndNodeButtons, "buttons and node buttons",
+        [](auto& s) {
+            return colours(buttons(s)) + " " + name(buttons(s).height()) + "; " + colours(nodeButtons(s)) + "; "
+                + frameOf(nodeButtons(s));
+        },
+        ruled(shades("Input01", "B03", "B02"), shades("Line01", "B01", "B01"), "Text01") + " 20; "
+            + ruled("Panel03 B02 B02 B02 disabled Input01",
+                "Transparent Transparent Transparent Transparent Transparent", "Text01")
+            + "; icon 32 arrow 16, 32x32, spacing 0, padding (0, 0, 0, 0), radius 0"},
+    {Style::TreeWithSearchBoxAndNodeButtons, "tree, search box and board",
+        [](auto& s) {
+            return treeColours(tree(s)) + "; " + searchBoxOf(searchBox(s)) + "; " + boardOf(board(s)) + "; "
+                + frameOf(menuItem(s));
+        },
+        kStandardTree
+            + "; -1x28, Line01 Input01 Text01; 1x1, spacing 0, padding (1, 1, 1, 1), Panel02 on Line01; icon 24 arrow "
+              "16, -1x-1, spacing 4, padding (8, 4, 8, 4), radius 0"},
 };
 
 class AppearanceStyle : public ::testing::Test {
@@ -376,6 +639,90 @@ TEST_F(AppearanceStyle, EveryStyleFillsItsSettingFromThePalette)
     }
     for (int style = 0; style < AppearanceSetting::kStyleCount; ++style)
         EXPECT_TRUE(seen[style]) << "style " << style << " has no probe";
+}
+
+TEST_F(AppearanceStyle, SubSettingsStartWithTheirOwnValues)
+{
+    const std::string white = "rgba(255, 255, 255, 255)";
+    const std::string grey = "rgba(200, 200, 200, 255)";
+    const std::string black = "rgba(0, 0, 0, 255)";
+    const std::string mist = "rgba(217, 221, 228, 255)";
+    const ButtonAppearanceSetting button;
+    EXPECT_EQ(colours(button) + "; " + frameOf(button),
+        "rgba(55, 63, 72, 255) " + white + " " + white + " rgba(89, 99, 112, 255) rgba(55, 63, 72, 255) / " + grey + " "
+            + grey + " " + grey + " " + grey + " " + grey + " / " + black + " " + black + " " + black + " " + black
+            + " " + black + "; icon 16 arrow 8, -1x-1, spacing 0, padding (0, 0, 0, 0), radius 2");
+    EXPECT_EQ(name(int(button.fontSize())) + " " + name(button.minWidth()) + "x" + name(button.minHeight()) + " "
+            + name(button.maxWidth()) + "x" + name(button.maxHeight()) + " border " + name(button.borderWidth())
+            + " constraint " + name(int(button.sizeConstraint())) + " policies "
+            + name(int(button.horizontalSizePolicy())) + "/" + name(int(button.verticalSizePolicy())) + " align "
+            + name(button.textAliginment()) + " alpha " + name(button.disabledAlphaValue()),
+        "12 1x1 -1x-1 border 1 constraint 2 policies 1/1 align 132 alpha 76");
+
+    const DropDownBoardAppearanceSetting board;
+    EXPECT_EQ(boardOf(board) + ", max " + name(board.maxWidth()) + "x" + name(board.maxHeight()) + ", least "
+            + name(board.minimumHeight()),
+        "-1x-1, spacing 0, padding (0, 0, 0, 0), rgba(0, 0, 0, 0) on rgba(0, 0, 0, 0), max -1x-1, least -1");
+
+    const DropdownMenuAppearanceSetting menu;
+    EXPECT_EQ(name(menu.backgroundColor) + " " + name(menu.hoveredBackgroundColor) + " "
+            + name(menu.iconBackgroundColor) + " " + name(menu.textColor) + " " + name(menu.separatorColor),
+        white + " " + mist + " " + white + " none " + mist);
+    EXPECT_EQ(name(Region {menu.leftMargin, menu.topMargin, menu.rightMargin, menu.bottomMargin}) + " spacing "
+            + name(menu.spacing) + " icon " + name(menu.iconSize) + " at " + name(menu.iconOffset) + ", "
+            + name(menu.minimumWidth) + "x" + name(menu.itemHeight) + ", separator " + name(menu.separatorHeight),
+        "(4, 4, 0, 4) spacing 4 icon 16 at 2, 116x24, separator 1");
+
+    const ViewTabbarAppearanceSetting tabs;
+    EXPECT_EQ(name(tabs.contentsMargins) + " spacing " + name(tabs.spacing) + " between " + name(tabs.tabSpacing)
+            + " icon " + name(tabs.iconSize) + " close padding " + name(tabs.closeButtonPadding) + " "
+            + name(tabs.tabColor),
+        "(4, 6, 4, 6) spacing 8 between 0 icon 16 close padding 2 none");
+
+    const TreeViewAppearanceSetting tree;
+    EXPECT_EQ(treeColours(tree) + "; " + name(tree.outlineColor()) + " " + name(tree.activedColor()) + " "
+            + name(tree.leafColor()),
+        white + " " + grey + " " + white + " " + black + " rgba(231, 242, 255, 255) rgba(192, 218, 249, 255) "
+            + "rgba(231, 242, 255, 255) rgba(192, 218, 249, 255); rgba(89, 99, 112, 255) " + mist + " " + white);
+    EXPECT_EQ(name(tree.iconSize()) + "/" + name(tree.leafIconSize()) + " indent " + name(tree.indentation())
+            + " least " + name(tree.minimumViewWidth()) + "x" + name(tree.minimumViewHeigth()) + " font "
+            + name(tree.fontSize()) + " rows " + name(tree.rowHeight()) + "/" + name(tree.leafRowHeight()),
+        "16/16 indent 16 least 160x240 font 12 rows 32/32");
+
+    const NameValuePairsAppearanceSetting pairs;
+    EXPECT_EQ(name(pairs.iconSize()) + " label " + name(pairs.minimumLabelWidth()) + " font " + name(pairs.fontSize())
+            + "/" + name(pairs.titleFontSize()) + " row " + name(pairs.rowMinimumHeight()) + " spacing "
+            + name(pairs.spacing()) + "/" + name(pairs.groupSpacing()) + "/" + name(pairs.titleSpacing()) + " margin "
+            + name(pairs.titleMargin()) + " " + name(pairs.backgroundColor()) + " " + name(pairs.textColor()) + " "
+            + name(pairs.arrowIconHoverColor()) + " block " + name(pairs.spacingBetweenControlsInBlock()) + " "
+            + name(pairs.fixedSizeOfButtonInBlock().width) + "x" + name(pairs.fixedSizeOfButtonInBlock().height)
+            + " value " + name(pairs.valueColumnMinimumWidth()) + " align " + name(int(pairs.alignmentFlag())),
+        "16 label 90 font 12/12 row 24 spacing 6/8/2 margin 6 rgba(250, 250, 250, 255) " + black
+            + " rgba(248, 196, 171, 255) block 4 16x16 value 10 align 32");
+
+    const FamilyTypesAppearanceSetting familyTypes;
+    EXPECT_EQ(
+        name(familyTypes.boardWidth()) + "x" + name(familyTypes.boardHeight()) + " " + name(familyTypes.spacing()),
+        "-1x355 2");
+    const SearchBoxAppearanceSetting search;
+    EXPECT_EQ(searchBoxOf(search) + " icon " + name(search.iconSize()) + " font " + name(int(search.fontSize())),
+        "-1x20, " + grey + " none none icon 16 font 10");
+    const ListAppearanceSetting listStart;
+    EXPECT_EQ(name(listStart.minimumWidth) + "x" + name(listStart.minimumHeight) + " radius "
+            + name(listStart.borderRadius) + " border " + name(listStart.borderWidth) + " "
+            + flag(listStart.usesListView) + " " + listColours(listStart),
+        "50x24 radius 2 border 1 false none none none none");
+    EXPECT_EQ(textOf(TextAppearanceSetting()), "0x0 radius 0 bordered: none, none, none, none, none, none");
+    const ColorControlAppearanceSetting colorControl;
+    EXPECT_EQ(name(colorControl.iconSize) + " font " + name(colorControl.fontSize) + " " + name(colorControl.width)
+            + "x" + name(colorControl.height) + " radius " + name(colorControl.borderRadius) + " "
+            + name(colorControl.backgroundColor()) + " " + name(colorControl.hoverColor()) + " "
+            + name(colorControl.borderColor()) + " " + name(colorControl.textColor()),
+        "16 font 12 -1x24 radius 2 " + white + " " + white + " " + mist + " " + black);
+    const ScrollbarAppearanceSetting scrollbar;
+    EXPECT_EQ(name(scrollbar.backgroundColor) + " " + name(scrollbar.handleColor) + " " + name(scrollbar.barWidth) + " "
+            + name(scrollbar.handleMinHeight) + " " + name(scrollbar.barHeight) + " " + name(scrollbar.handleMinWidth),
+        "PanelM Line02 8 20 8 20");
 }
 
 TEST_F(AppearanceStyle, RestylingTakesTheNewThemeIntoTheSameSubSettings)

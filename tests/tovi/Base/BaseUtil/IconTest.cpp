@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 
 using tovi::EIconSize;
@@ -76,6 +79,31 @@ TEST(Icon, APictureWrittenAfterALookupMissedItIsFoundNextTime)
     EXPECT_EQ(icon.get(L"Preview", EIconStatus::Normal, true), L"");
     folder.add("Preview");
     EXPECT_EQ(icon.get(L"Preview", EIconStatus::Normal, true), folder / L"Preview");
+}
+
+TEST(Icon, APictureCompiledInAfterALookupMissedItIsFoundNextTime)
+{
+    // A plug-in's pictures, compiled into a resource file that is registered while the program runs.
+    tovi::test::ScopedAppearance appearance(ETheme::Light);
+    const QTemporaryDir dir;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("32x32.png"))));
+    QFile table(dir.filePath(QStringLiteral("late.qrc")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(R"(<RCC><qresource prefix="/images/LatePlugIn"><file>32x32.png</file></qresource></RCC>)");
+    table.close();
+    const QString compiled = dir.filePath(QStringLiteral("late.rcc"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(TOVI_RCC),
+                  {QStringLiteral("-binary"), table.fileName(), QStringLiteral("-o"), compiled}),
+        0);
+
+    const Icon icon(L":/images/LatePlugIn/");
+    EXPECT_EQ(icon.get16x16(true), L"");
+    ASSERT_TRUE(QResource::registerResource(compiled));
+    EXPECT_EQ(icon.get16x16(true), L":/images/LatePlugIn/32x32");
+    EXPECT_EQ(icon.get(L"32x32", EIconStatus::Hovered, true), L":/images/LatePlugIn/32x32");
+    QResource::unregisterResource(compiled);
 }
 
 TEST(Icon, SizeLookupTriesStateThenDoubleThenNormal)

@@ -164,7 +164,7 @@ TEST_F(ColorButton, SurvivesBeingDestroyedWhileItsDialogRuns)
     EXPECT_EQ(test::shownColorDialog(), nullptr);
 }
 
-TEST_F(ColorButton, OpensInTheInstalledWindow)
+TEST_F(ColorButton, OpensInTheWindowInstalledAtTheTimeOfEachEdit)
 {
     // Stands for an application's window: it counts its runs and shows them in a plain window.
     struct Recording : IColorDialogWindow {
@@ -183,18 +183,26 @@ TEST_F(ColorButton, OpensInTheInstalledWindow)
     };
     int shown = 0;
     auto plain = std::make_shared<plix::OwnerPtr<IColorDialogWindow>>(IColorDialogWindow::make());
+    auto cancel = [](const QString& expectedSheet) {
+        return [expectedSheet](QtColorDialog& dialog) {
+            EXPECT_EQ(dialog.styleSheet(), expectedSheet);
+            buttonOf(dialog, QtColorDialogButton::eCancel)->click();
+        };
+    };
+    // Edited before the application installs its window, as before a work bench is made, then in
+    // it, and again once the application took its window back.
+    QtColorPushButton button(nullptr, Qt::red);
+    test::whenColorDialogShows(cancel(QString()));
+    button.editColor();
     const IColorDialogWindow::Maker previous = IColorDialogWindow::install([&shown, plain] {
         return plix::OwnerPtr<IColorDialogWindow>(plix::makeOwner<Recording>(shown, std::move(*plain)));
     });
-    {
-        QtColorPushButton button(nullptr, Qt::red);
-        test::whenColorDialogShows([](QtColorDialog& dialog) {
-            EXPECT_EQ(dialog.styleSheet(), QStringLiteral("QPushButton { margin: 1px; }"));
-            buttonOf(dialog, QtColorDialogButton::eCancel)->click();
-        });
-        button.editColor();
-    }
+    test::whenColorDialogShows(cancel(QStringLiteral("QPushButton { margin: 1px; }")));
+    button.editColor();
     IColorDialogWindow::install(previous);
+    EXPECT_EQ(shown, 1);
+    test::whenColorDialogShows(cancel(QString()));
+    button.editColor();
     EXPECT_EQ(shown, 1);
 }
 

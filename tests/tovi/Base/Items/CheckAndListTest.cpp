@@ -204,6 +204,26 @@ TEST_F(CheckAndListTest, AListViewShowsTheEntriesAndReportsTheUsersChoice)
     EXPECT_EQ(0, view->currentIndex()) << "the wheel changes nothing";
 }
 
+TEST_F(CheckAndListTest, AListViewShowsNoEntryWhileTheIndexPointsAtNone)
+{
+    // No entry, or one not added yet: the box selects nothing, as after a refill.
+    for (const int index : {-1, 2}) {
+        list.ClearItem();
+        list.SetSelectedIndex(index, false);
+        auto* view = place(new QtList(&list));
+        for (const wchar_t* caption : {L"Fine", L"Medium"}) {
+            list.AddItem(plix::makeOwner<Info>(caption));
+            EXPECT_EQ(-1, view->currentIndex()) << "index " << index;
+            EXPECT_TRUE(list.Text().empty()) << "index " << index;
+        }
+        list.AddItem(plix::makeOwner<Info>(L"Coarse"));
+        EXPECT_EQ(index == 2 ? 2 : -1, view->currentIndex()) << "index " << index;
+        list.disconnectFromQtItem();
+        delete view;
+    }
+    EXPECT_TRUE(events.listIndexes.empty());
+}
+
 TEST_F(CheckAndListTest, ADisabledListFadesItsColours)
 {
     auto* view = place(new QtList(&list));

@@ -106,6 +106,39 @@ TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCapt
     b->setInfo(nullptr);
 }
 
+TEST_F(ContextMenuTest, ATickedCheckRowIsTheEntrysStateAndShowsSoWhenTheMenuComesAgain)
+{
+    for (DropdownMenuEntry* entry : {a, b})
+        entry->setAsCheckBox(true);
+    a->setMenuEntryCheckState(true);
+    menu.setWantToMarkTheSelected(true);
+    menu.setSupportMultiSelection(true);
+    std::vector<bool> heard;
+    struct StateReader : IItemEventHandler {
+        void onCurrentIndexChanged(ContextMenu* menu) override
+        {
+            heard->push_back(menu->currentEntry()->getMenuEntryCheckState());
+        }
+        std::vector<bool>* heard;
+    } reader;
+    reader.heard = &heard;
+    menu.setEventHandler(&reader);
+
+    menu.popup(100, 100);
+    trigger(2);
+    trigger(0);
+    EXPECT_TRUE(b->getMenuEntryCheckState());
+    EXPECT_FALSE(a->getMenuEntryCheckState());
+    // The handler reads the state the box has just taken.
+    EXPECT_EQ(heard, (std::vector<bool> {true, false}));
+    menu.popup(100, 100);
+    ASSERT_EQ(view().rows().size(), 2u);
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible());
+    EXPECT_TRUE(view().rows()[1]->isMarkVisible());
+    view().hide();
+    menu.setEventHandler(&handler);
+}
+
 TEST_F(ContextMenuTest, AMenuDeletedWhileUpLeavesAViewThatIgnoresThePointerUntilItGoes)
 {
     auto doomed = std::make_unique<ContextMenu>(plix::UniqueString::Find("ContextMenuTestDoomed"));

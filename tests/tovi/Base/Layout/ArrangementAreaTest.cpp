@@ -6,6 +6,7 @@
 #include <tovi/Base/Layout/DisplayUnit.h>
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
@@ -349,6 +351,12 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     tree.desktop->submit();
     MaskWatcher watcher;
     area->setObserver(&watcher);
+    // The area's content hears of each change, and the event answers with the state as it is.
+    std::vector<bool> told;
+    tree.contents[0]->onAnyEvent = [&](ArrangementAreaEvent* event) {
+        if (event->type() == ArrangementAreaEvent::EType::Masked)
+            told.push_back(static_cast<MaskedArrangementAreaEvent*>(event)->isMasked());
+    };
 
     // The mask is the window's only push button.
     area->setMasked(true);
@@ -361,6 +369,7 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     area->setMasked(false);
     EXPECT_FALSE(area->isMasked());
     EXPECT_FALSE(mask->isVisible());
+    EXPECT_EQ(told, (std::vector<bool> {true, false}));
 
     // Without any widget above it, a mask stays hidden instead of opening a window of its own.
     LayoutTree bare(100, 100);
@@ -489,6 +498,55 @@ TEST(ArrangementAreaContent, ConnectionFollowsTheLifeOfEitherSide)
     EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(L"lifetime-survivor"), &survivor);
 }
 
+TEST(ArrangementAreaContent, ADisconnectionHookMayDeleteItsContentOrTakeItsAreaAway)
+{
+    // What goes from inside the hook, and what started the disconnection.
+    enum class Gone { Content, Area };
+    enum class Start { AreaLetsGo, AreaGoes, ContentGoes };
+    const std::pair<Gone, Start> cases[] = {
+        {Gone::Content, Start::AreaLetsGo},
+        {Gone::Content, Start::AreaGoes},
+        {Gone::Area, Start::AreaLetsGo},
+        {Gone::Area, Start::ContentGoes},
+    };
+    for (const auto& [gone, start] : cases) {
+        SCOPED_TRACE(testing::Message() << "gone " << static_cast<int>(gone) << ", start " << static_cast<int>(start));
+        LayoutTree tree(100, 100);
+        ArrangementArea* area = tree.leaf();
+        ArrangementArea* other = tree.leaf();
+        tree.desktop->submit();
+        std::unique_ptr<RecordingContent> content = std::move(tree.contents[0]);
+        const std::wstring key = content->key();
+        int hooksHeard = 0;
+        RecordingContent* told = content.get();
+        content->onDisconnected = [&] {
+            hooksHeard = told->count("disconnected");
+            if (gone == Gone::Content)
+                content.reset();
+            else
+                tree.desktop->removeArrangementArea(area);
+        };
+        if (start == Start::AreaLetsGo)
+            area->disconnectFromArrangementAreaContent();
+        else if (start == Start::AreaGoes)
+            tree.desktop->removeArrangementArea(area);
+        else
+            content.reset();
+        EXPECT_EQ(hooksHeard, 1);
+        if (content) {
+            EXPECT_EQ(content->count("disconnected"), 1) << "the hook ran once";
+            EXPECT_EQ(content->arrangementArea(), nullptr);
+        } else {
+            EXPECT_EQ(ArrangementAreaContentManager::get()->contentBy(key), nullptr);
+        }
+        if (gone == Gone::Area || start == Start::AreaGoes) {
+            EXPECT_EQ(tree.desktop->rowChildren(), std::vector<ArrangementArea*> {other});
+        } else {
+            EXPECT_EQ(area->arrangementAreaContent(), nullptr);
+        }
+    }
+}
+
 /// Records the order in which areas see an event.
 class OrderContent : public RecordingContent {
 public:
@@ -605,6 +663,29 @@ TEST(DisplayUnit, HandsTheActivityToTheMostRecentIsolatedWindowThenToTheMain)
     // One activity event each way reached each area's content.
     EXPECT_EQ(tree.contents[0]->count("event"), 2);
     EXPECT_EQ(tree.contents[1]->count("event"), 2);
+    other->setAsDisplayUnit(false);
+
+    // Isolated windows start inactive below the main unit. An isolated window that gives up the
+    // activity hands it to the isolated window that had it last, even one that lies below the
+    // main unit, and to the main unit only when no isolated window is left.
+    // Without windows they go with the desktop, unclosed.
+    expectDiagnostic("Should be closing!", 2);
+    ArrangementArea* first = tree.desktop->addIsolatedArrangementArea();
+    first->setAsDisplayUnit(true);
+    ArrangementArea* second = tree.desktop->addIsolatedArrangementArea();
+    second->setAsDisplayUnit(true);
+    EXPECT_FALSE(first->isDirectDisplayUnitActive());
+    EXPECT_FALSE(second->isDirectDisplayUnitActive());
+    first->setDirectDisplayUnitActive(true);
+    first->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(second->isDirectDisplayUnitActive()) << "not the main unit, which lay above it";
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    second->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(first->isDirectDisplayUnitActive());
+    second->setAsDisplayUnit(false);
+    first->setDirectDisplayUnitActive(false);
+    EXPECT_TRUE(main->isDirectDisplayUnitActive());
+    first->setAsDisplayUnit(false);
 }
 
 TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
@@ -637,6 +718,74 @@ TEST(DisplayUnit, AContentThatHearsOfTheActivityMayTakeEitherUnitsAreaAway)
             EXPECT_EQ(left->isDirectDisplayUnitActive(), left == takingOver);
         }
     }
+}
+
+TEST(DisplayUnit, AUnitActivatedFromInsideAnotherUnitsActivationLeavesOneUnitActive)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* main = tree.leaf();
+    main->setAsDisplayUnit(true);
+    ArrangementArea* first = tree.leaf();
+    first->setAsDisplayUnit(true);
+    ArrangementArea* second = tree.leaf();
+    second->setAsDisplayUnit(true);
+    // The host answers the first unit's activation by activating the second.
+    bool answered = false;
+    tree.contents[1]->onAnyEvent = [&](ArrangementAreaEvent* event) {
+        if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity
+            && static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active
+            && !std::exchange(answered, true))
+            second->setDirectDisplayUnitActive(true);
+    };
+    first->setDirectDisplayUnitActive(true);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    EXPECT_FALSE(first->isDirectDisplayUnitActive());
+    EXPECT_TRUE(second->isDirectDisplayUnitActive()) << "the later request wins";
+    ASSERT_NE(DisplayUnitGroup::get()->activeTop(), nullptr) << "the active unit is the top";
+    EXPECT_EQ(DisplayUnitGroup::get()->activeTop()->area(), second);
+}
+
+TEST(DisplayUnit, AUnitThatGivesUpWhileTakingOverHandsTheActivityBackAndTheLastWordAgrees)
+{
+    LayoutTree tree(100, 100);
+    ArrangementArea* main = tree.leaf();
+    main->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    other->setDirectDisplayUnitActive(true);
+    // The last activity each area's content heard of.
+    std::map<const ArrangementArea*, bool> heard;
+    for (ArrangementArea* area : {main, other}) {
+        auto* content = static_cast<RecordingContent*>(area->arrangementAreaContent());
+        content->onAnyEvent = [&heard, area](ArrangementAreaEvent* event) {
+            if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity)
+                heard[area] = static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active;
+        };
+    }
+    // The main unit refuses the activity it is handed and gives it back.
+    auto* mainContent = static_cast<RecordingContent*>(main->arrangementAreaContent());
+    mainContent->onAnyEvent = [&, record = mainContent->onAnyEvent](ArrangementAreaEvent* event) {
+        record(event);
+        if (event->type() == ArrangementAreaEvent::EType::SetDisplayUnitActivity
+            && static_cast<SetDisplayUnitActivityArrangementAreaEvent*>(event)->active)
+            main->setDirectDisplayUnitActive(false);
+    };
+    other->setDirectDisplayUnitActive(false);
+    EXPECT_FALSE(main->isDirectDisplayUnitActive());
+    EXPECT_TRUE(other->isDirectDisplayUnitActive());
+    EXPECT_EQ(heard[main], main->isDirectDisplayUnitActive());
+    EXPECT_EQ(heard[other], other->isDirectDisplayUnitActive()) << "the last word agrees with the state";
+}
+
+TEST(ArrangementAreaEvent, AHostMayDeleteTheDesktopThatTellsItOfChangedPreferences)
+{
+    auto tree = std::make_unique<LayoutTree>(100, 100);
+    tree->leaf();
+    tree->desktopContent->onAnyEvent = [&](ArrangementAreaEvent*) { tree->desktop.reset(); };
+    PreferencesChangedAreaEvent event(tree->desktop.get(), nullptr);
+    event.send();
+    EXPECT_EQ(tree->desktop, nullptr);
 }
 
 TEST(DesktopArrangementArea, KeepsEachBoundaryOnceInItsOrderAndOnlyBetweenSiblings)
@@ -747,6 +896,32 @@ TEST(FloatingArrangementArea, ResizingIgnoresChangesBelowTheMinimumAsAWhole)
     EXPECT_EQ(floating->width(), 102);  // the puppet does not stretch sideways
 }
 
+TEST(FloatingArrangementArea, ResizingStopsAtThePuppetsOwnMinimum)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(800, 600);
+    ArrangementArea* column = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    tree.leaf(column);
+    ArrangementArea* puppet = tree.leaf(column);
+    puppet->setExpectedWidth(280);
+    puppet->setMinimumWidth(240);
+    puppet->setMinimumHeight(120);
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    auto* floating = static_cast<FloatingArrangementArea*>(puppet->parent());
+    ASSERT_EQ(floating->width(), 282);
+    EXPECT_EQ(floating->minimumWidth(), 242);
+    EXPECT_EQ(floating->minimumHeight(), 122);
+    floating->resizeIncrementally(-100, 0);
+    EXPECT_EQ(floating->width(), 282);
+    floating->resizeIncrementally(-40, -(floating->height() - 122));
+    EXPECT_EQ(floating->width(), 242);
+    EXPECT_EQ(puppet->width(), 240);
+    EXPECT_EQ(floating->height(), 122);
+    floating->resizeIncrementally(0, -1);
+    EXPECT_EQ(floating->height(), 122);
+}
+
 TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
 {
     // Before the docking place a neighbour keeps its size; after it a stretchable one may shrink
@@ -799,6 +974,52 @@ TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
         parent->childAt(0)->setVisible(false);
         parent->childAt(4)->setVisible(false);
         EXPECT_EQ(vertical ? place->dockedHeight() : place->dockedWidth(), docked + 100 + 40);
+    }
+}
+
+TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastItsMinimumWide)
+{
+    // A place on the working area's right: the working area before it keeps its width, so the
+    // room left is narrower than the pallet may be. Rows mirror columns.
+    for (const ELayoutPattern pattern : {ELayoutPattern::Column, ELayoutPattern::Row}) {
+        SCOPED_TRACE(int(pattern));
+        const bool vertical = pattern == ELayoutPattern::Row;
+        const auto length
+            = [vertical](const ArrangementArea* area) { return vertical ? area->height() : area->width(); };
+        const auto setMinimum = [vertical](ArrangementArea* area, int minimum) {
+            vertical ? area->setMinimumHeight(minimum) : area->setMinimumWidth(minimum);
+        };
+        const auto setExpected = [vertical](ArrangementArea* area, int expected) {
+            vertical ? area->setExpectedHeight(expected) : area->setExpectedWidth(expected);
+        };
+        tolerateFloatingWindows();
+        LayoutTree tree(1200, 1200);
+        ArrangementArea* strip = tree.desktop->addArrangementArea(pattern);
+        ArrangementArea* left = tree.leaf(strip);
+        setExpected(left, 200);
+        ArrangementArea* working = tree.leaf(strip);
+        setMinimum(working, 280);
+        ArrangementArea* pallet = tree.leaf(strip);
+        setExpected(pallet, 280);
+        setMinimum(pallet, 240);
+        ArrangementArea* right = tree.leaf(strip);
+        setExpected(right, 300);
+        setMinimum(right, 240);
+        tree.desktop->submit();
+        ASSERT_EQ(length(pallet), 280);
+
+        tree.desktop->setFloating(pallet);
+        ASSERT_TRUE(pallet->isFloating());
+        DockingArrangementArea* place = strip->addDockingArrangementAreaAt(working->index() + 1, 5, 5);
+        tree.desktop->submit();
+        ASSERT_LT(vertical ? place->dockedHeight() : place->dockedWidth(), 240);
+        tree.desktop->dock(pallet, place);
+        strip->removeArrangementArea(place);
+        tree.desktop->submit();
+        ASSERT_EQ(pallet->parent(), strip);
+        EXPECT_EQ(pallet->index(), working->index() + 1);
+        EXPECT_GE(length(pallet), 240);
+        EXPECT_GE(length(working), 280);
     }
 }
 

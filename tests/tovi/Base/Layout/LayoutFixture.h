@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovi::test {
@@ -57,7 +58,12 @@ public:
     }
     bool onIsBlank() const override { return m_blank; }
     void onPostConnectedWithArrangementArea() override { hooks.push_back("connected"); }
-    void onPreDisconnectedFromArrangementArea() override { hooks.push_back("disconnected"); }
+    void onPreDisconnectedFromArrangementArea() override
+    {
+        hooks.push_back("disconnected");
+        if (onDisconnected)
+            std::exchange(onDisconnected, nullptr)();
+    }
 
     int count(const std::string& hook) const
     {
@@ -73,6 +79,8 @@ public:
     std::function<void()> onVisibility;
     std::function<void(ArrangementAreaEvent*)> onAnyEvent;
     std::function<void()> onParentChanged;
+    /// Runs once, at the first disconnection.
+    std::function<void()> onDisconnected;
 
 private:
     std::unique_ptr<QWidget> m_widget;

@@ -18,6 +18,8 @@ public:
     /// Stores a changed state, shows it and reports it through the tree's dispatcher.
     void setCheck(bool checked);
     bool isChecked() const { return m_checked; }
+    /// Shows a state without reporting it: the state of the command a button is bound to.
+    void showChecked(bool checked) { showCheck(checked); }
 
     /// The stem of the check-mark pictures; a folder without final separator gets "/".
     void setCheckIconPath(const std::wstring& folder);

@@ -99,8 +99,12 @@ void QtCheck::applyStyle()
     const QString uncheckedDisabled = iconPath(L"CheckStatus/UnChecked", EIconStatus::Disabled);
     const QString partial = iconPath(L"CheckStatus/Partial", EIconStatus::Normal);
     const QString caption = QString::fromStdString(Color::fromCode(ColorCode::Text01).hex(true));
+    const QString accent = QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true));
+    // The frame is always there, clear until the box has the keyboard, so that the box does not
+    // shift when it takes the keyboard.
     const QString sheet
-        = QStringLiteral("QCheckBox{color:%7;}"
+        = QStringLiteral("QCheckBox{color:%7;border:1px solid transparent;border-radius:2px;}"
+                         "QCheckBox:focus{border-color:%8;}"
                          "QCheckBox::indicator{width:16px; height:16px;}"
                          "QCheckBox::indicator:checked{ border-image : url(%1)}"
                          "QCheckBox::indicator:unchecked{ border-image : url(%2)}"
@@ -108,7 +112,7 @@ void QtCheck::applyStyle()
                          "QCheckBox::indicator:checked:disabled{ border-image : url(%4)}"
                          "QCheckBox::indicator:unchecked:disabled{ border-image : url(%5)}"
                          "QCheckBox::indicator:indeterminate{ border-image : url(%6)}")
-              .arg(checked, unchecked, uncheckedHovered, checkedDisabled, uncheckedDisabled, partial, caption);
+              .arg(checked, unchecked, uncheckedHovered, checkedDisabled, uncheckedDisabled, partial, caption, accent);
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }

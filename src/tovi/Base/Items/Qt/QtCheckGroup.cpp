@@ -211,11 +211,20 @@ void QtCheckGroup::refresh(QtItem::EWhatDirty whatDirty)
         refreshCheckStates();
         break;
     case QtItem::eAppearanceSetting:
+        renewButtonListLooks();
         SetStyle();
         break;
     default:
         break;
     }
+}
+
+void QtCheckGroup::renewButtonListLooks()
+{
+    // The look of a button list is made of the current theme's colours: a new theme needs a new look.
+    for (QAbstractButton* button : m_buttons)
+        if (auto* view = dynamic_cast<QtButtonEx*>(button); view && view->item())
+            view->item()->assignCustomizeAppearanceSetting(buttonListLook());
 }
 
 void QtCheckGroup::SetStyle()

@@ -17,6 +17,7 @@ namespace tovi {
 /// group's direction says: check boxes, radio buttons, or icon buttons (each with a `CheckButton`
 /// item of its own, held by the group). Clicks become the group's state and an
 /// `onCheckStatusChanged` of its dispatcher. Entries added after it was made show in a new view.
+/// A restyle gives the icon buttons the colours of the theme now current.
 class TOVI_EXPORT QtCheckGroup : public QtItemWith<QGroupBox, CheckGroup> {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ protected:
 private:
     void BuildCheckGroup();
     QAbstractButton* GenerateButtonListItem(const Info& entry);
+    void renewButtonListLooks();
     void applyStyle();
 
     std::vector<QAbstractButton*> m_buttons;

@@ -2,6 +2,7 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/DropDownBoardAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
@@ -483,6 +484,9 @@ QSize QtDropDownBoard::sizeHint() const
 
 void QtDropDownBoard::popup(int x, int y)
 {
+    // The tip of the button that opens the board would stand over the board's first rows.
+    if (isWindow())
+        Balloon::get()->hide();
     prepareToPopup();
     if (pos() != QPoint(x, y))
         move(x, y);

@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -35,6 +36,9 @@ QtList::QtList(List* item) : QtItemWith<QComboBox, List>("tovi::QtList::QtList",
         lineEdit()->setReadOnly(true);
         lineEdit()->installEventFilter(this);
         lineEdit()->setFocusPolicy(Qt::NoFocus);
+        // A pick writes the entry's caption into the line edit, without a change of index when the
+        // entry was current already: the display text goes back in its place.
+        connect(this, QOverload<int>::of(&QComboBox::activated), this, &QtList::showDisplayText);
     }
     if (m_styledPopup)
         setView(new QListView(this));
@@ -84,7 +88,9 @@ void QtList::appendEntry(const Info& entry)
 {
     const QSignalBlocker blocker(this);
     addItem(QString::fromStdWString(entry.caption()));
-    if (List* list = item(); list && list->GetSelectedIndex() == count() - 1)
+    // The first entry of an empty box becomes current by itself; the box shows the item's index
+    // all the same, which may be none or lie past the entries.
+    if (List* list = item(); list && list->GetSelectedIndex() != currentIndex())
         setCurrentIndex(list->GetSelectedIndex());
     showDisplayText();
 }
@@ -139,7 +145,11 @@ void QtList::refreshStyleSheet()
 bool QtList::event(QEvent* event)
 {
     m_look.onEvent(*this, event, [this] { applyStyle(); });
-    return QComboBox::event(event);
+    const bool handled = QComboBox::event(event);
+    // The frame takes the accent while the list has the keyboard.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && isVisible())
+        applyStyle();
+    return handled;
 }
 
 void QtList::applyStyle()
@@ -159,10 +169,11 @@ void QtList::applyStyle()
     if (m_styledPopup)
         font = QStringLiteral("font-size:12px;font-family:%1;")
                    .arg(QString::fromStdWString(AppearanceSetting::s_fontFamily));
+    const QString frameColour = hasFocus() ? QString::fromStdString(Color::fromCode(ColorCode::B01).hex(true)) : border;
     QString frame = QStringLiteral("border-width:%1px;border-style: solid;border-radius:%2px;border-color:%3;")
                         .arg(m_setting->borderWidth)
                         .arg(m_setting->borderRadius)
-                        .arg(border);
+                        .arg(frameColour);
     // A list in a tag-named row sits flush in its tag.
     auto* row = item() ? itemCast<NameValuePair>(item()->parent()) : nullptr;
     if (row && row->isTagNameType())
@@ -231,14 +242,39 @@ void QtList::setPopupShown(bool shown)
         return;
     m_popupShown = shown;
     if (!shown) {
-        if (view())
-            view()->removeEventFilter(this);
+        forgetPopup();
         hidePopup();
         return;
     }
     showPopup();
-    if (view())
-        view()->installEventFilter(this);
+    if (QAbstractItemView* popup = view()) {
+        popup->installEventFilter(this);
+        popup->viewport()->installEventFilter(this);
+        popup->window()->installEventFilter(this);
+    }
+}
+
+void QtList::forgetPopup()
+{
+    m_openingClick.invalidate();
+    if (QAbstractItemView* popup = view()) {
+        popup->removeEventFilter(this);
+        popup->viewport()->removeEventFilter(this);
+        popup->window()->removeEventFilter(this);
+    }
+}
+
+bool QtList::isOpeningRelease(QObject* watched, const QEvent* event)
+{
+    QAbstractItemView* popup = view();
+    if (event->type() != QEvent::MouseButtonRelease || !m_openingClick.isValid() || !popup
+        || (watched != popup->viewport() && watched != popup->window()))
+        return false;
+    // As for a click on the arrow: a release this soon after the press ends the opening click; it
+    // neither picks the row under it nor closes the popup.
+    const bool opening = m_openingClick.elapsed() < QApplication::doubleClickInterval();
+    m_openingClick.invalidate();
+    return opening;
 }
 
 bool QtList::eventFilter(QObject* watched, QEvent* event)
@@ -247,6 +283,8 @@ bool QtList::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             setPopupShown(!m_popupShown);
+            if (m_popupShown)
+                m_openingClick.start();
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -255,10 +293,12 @@ bool QtList::eventFilter(QObject* watched, QEvent* event)
             return QComboBox::eventFilter(watched, event);
         }
     }
+    if (isOpeningRelease(watched, event))
+        return true;
     if (view() && watched == view() && event->type() == QEvent::Hide && m_popupShown) {
         // The popup closed by itself (a pick or a click outside): the next click opens it again.
         m_popupShown = false;
-        view()->removeEventFilter(this);
+        forgetPopup();
     }
     return QComboBox::eventFilter(watched, event);
 }

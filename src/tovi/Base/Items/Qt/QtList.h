@@ -7,6 +7,7 @@
 #include <tovi/Export.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include <string>
 
@@ -47,10 +48,14 @@ private:
     void fillItems();
     void adjustPopupWidth();
     void setPopupShown(bool shown);
+    void forgetPopup();
+    bool isOpeningRelease(QObject* watched, const QEvent* event);
     std::string colorText(const Color* color) const;
 
     TreeOwned<const ListAppearanceSetting> m_setting;
     bool m_popupShown = false;
+    // Since a click into the display text opened the popup, whose release then lands on it.
+    QElapsedTimer m_openingClick;
     bool m_styledPopup = false;
     DeferredLook m_look;
 };

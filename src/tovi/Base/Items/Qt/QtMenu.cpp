@@ -150,6 +150,12 @@ void QtMenu::handleAction(QAction* action)
         return;
     const int index = action->data().toInt();
     TOVI_CHECK(list->at(index), "Failed to get the DropDownMenuEntry!", return );
+    // A check row's tick is its entry's state, stored before the host hears of the choice: the host
+    // reads the new state, and the menu shows it again when it next comes up.
+    DropdownMenuEntry* entry = row->item();
+    const bool checkRow = entry && entry->asCheckBox() && m_markSelected && m_multipleSelection;
+    if (checkRow)
+        entry->setMenuEntryCheckState(!entry->getMenuEntryCheckState());
     list->setCurrentIndex(index, true);
     // The handler may have taken the menu down.
     list = entryList();
@@ -157,7 +163,11 @@ void QtMenu::handleAction(QAction* action)
     if (!current)
         return;
     for (QtDropdownMenuActionWidget* candidate : m_rows) {
-        if (m_markSelected && current->info() && candidate->index() == index)
+        if (candidate->index() != index)
+            continue;
+        if (checkRow)
+            candidate->setMarkVisible(current->getMenuEntryCheckState());
+        else if (m_markSelected && current->info())
             candidate->toggleMark();
     }
     for (QtDropdownMenuActionWidget* candidate : m_rows)

@@ -10,10 +10,17 @@
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tovi {
 
@@ -57,11 +64,14 @@ void showInPlace(QWidget* widget, const Item* item)
 }
 
 /// The height of the row that shows `widget`: at least a row high, and only a row high while the
-/// value is hidden. The rows are measured so when they are built and whenever they are reflowed.
-int rowHeight(QWidget& widget, const NameValuePairsAppearanceSetting& setting)
+/// value is hidden. The rows are measured so when they are built and whenever they are reflowed;
+/// measuring asks for the height the widget wants and leaves its size to the grid, which gave
+/// every row its width.
+int rowHeight(const QWidget& widget, const NameValuePairsAppearanceSetting& setting)
 {
-    widget.adjustSize();
-    return std::max(widget.isHidden() ? 0 : widget.height(), setting.rowMinimumHeight());
+    const int wanted
+        = std::clamp(widget.sizeHint().height(), widget.minimumHeight(), std::max(widget.maximumHeight(), 0));
+    return std::max(widget.isHidden() ? 0 : wanted, setting.rowMinimumHeight());
 }
 
 /// The height that the rows need, each at least a row high, with the gap between them.
@@ -129,6 +139,55 @@ int buildRows(QWidget* panel, const std::vector<Item*>& entries, QtNameValueRows
     return total;
 }
 
+/// Whether the keyboard edits `widget`: a field, a list, a box or a button, and not a read-only
+/// text such as a list's own display.
+bool isField(const QWidget& widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return !edit->isReadOnly();
+    return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractButton*>(&widget)
+        || qobject_cast<const QAbstractSlider*>(&widget);
+}
+
+/// The fields of `rows` in the order they show, those of a block's rows in their place.
+void collectFields(const QtNameValueRows& rows, std::vector<QWidget*>& fields)
+{
+    for (const QtNameValueRow& row : rows) {
+        QWidget* value = row.second ? row.second->castQWidget() : nullptr;
+        if (!value)
+            continue;
+        if (auto* block = dynamic_cast<QtNameValuePairBlock*>(row.second)) {
+            if (block->panel())
+                collectFields(block->panel()->rows(), fields);
+            continue;
+        }
+        std::vector<QWidget*> parts {value};
+        for (QWidget* part : value->findChildren<QWidget*>())
+            parts.push_back(part);
+        // A row's popup, such as a list's board, is a window of its own with a focus chain of its own.
+        for (QWidget* part : parts)
+            if (isField(*part) && part->window() == value->window())
+                fields.push_back(part);
+    }
+}
+
+/// Every field of the grid takes the keyboard from Tab and Shift+Tab, in the order of the rows:
+/// a pallet's fields are reached in turn, none skipped. What took the keyboard from a click still
+/// does; a box or a button that did not goes on leaving the keyboard where it was, so that the
+/// typed hotkeys still reach the plan after a click on it.
+void walkFieldsInOrder(const QtNameValueRows& rows)
+{
+    std::vector<QWidget*> fields;
+    collectFields(rows, fields);
+    QWidget* previous = nullptr;
+    for (QWidget* field : fields) {
+        field->setFocusPolicy(Qt::FocusPolicy(field->focusPolicy() | Qt::TabFocus));
+        if (previous)
+            QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+}
+
 void clearRows(QWidget* panel, QtNameValueRows& rows)
 {
     auto* layout = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
@@ -189,6 +248,7 @@ void QtNameValuePairs::dumpContents()
     if (!m_rows.empty() || !grid || !setting)
         return;
     const int height = buildRows(this, grid->rawContents(), m_rows, *setting);
+    walkFieldsInOrder(m_rows);
     setFixedHeight(height);
     if (grid->parent())
         grid->parent()->onChildHeightChanged(grid, height);
@@ -200,12 +260,11 @@ void QtNameValuePairs::reflow()
     const NameValuePairsAppearanceSetting* setting = gridSetting(grid);
     if (!grid || !setting || m_rows.empty())
         return;
+    // Only the grid takes the new height: its pallet keeps its place and size, so folding a
+    // group moves nothing outside it, and the rows of the group come back into the same room.
     const int height = rowsHeight(m_rows, *setting);
-    if (height == this->height())
-        return;
-    setFixedHeight(height);
-    if (grid->parent())
-        grid->parent()->onChildHeightChanged(grid, height);
+    if (height != this->height())
+        setFixedHeight(height);
 }
 
 void QtNameValuePairs::clearContents()
@@ -256,8 +315,26 @@ QtNameValuePairBlockTitle::QtNameValuePairBlockTitle(QtNameValuePairBlock* block
     m_caption->setFont(font);
     layout->addWidget(m_caption, 1);
 
+    setCursor(Qt::PointingHandCursor);
     SetStyle();
     QObject::connect(m_arrow, &QPushButton::clicked, this, [this] { toggle(); });
+}
+
+void QtNameValuePairBlockTitle::mousePressEvent(QMouseEvent* event)
+{
+    // The caption folds the group as the arrow does: a press on it is kept for its release.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void QtNameValuePairBlockTitle::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        toggle();
+    else
+        QWidget::mouseReleaseEvent(event);
 }
 
 void QtNameValuePairBlockTitle::SetStyle()

@@ -27,7 +27,8 @@ using QtNameValueRows = std::list<QtNameValueRow>;
 
 /// The view of a `NameValuePairs` grid: its rows in two columns (name, value) and each block as
 /// a `QtNameValuePairBlock` across both. Empty when made; the grid item asks it to build its
-/// rows once and to remove them before a refill. Names are cut to a third of the width.
+/// rows once and to remove them before a refill. Names are cut to a third of the width. Tab and
+/// Shift+Tab walk the fields of the rows in order, a block's fields in their place.
 class TOVI_EXPORT QtNameValuePairs : public QtItemWith<QWidget, NameValuePairs> {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ public:
     void clearContents();
     void refresh(QtItem::EWhatDirty whatDirty) override;
 
-    /// Fixes the height to what the rows need now, and tells the grid's parent.
+    /// Fixes the grid's height to what the rows need now, as after a group folded or unfolded.
+    /// Its parent is not told: the pallet keeps its size, and only the rows below the group move.
     void reflow();
 
 protected:
@@ -49,11 +51,16 @@ private:
     QtNameValueRows m_rows;
 };
 
-/// The title of a block: a collapse arrow and the block's caption.
+/// The title of a block: a collapse arrow and the block's caption. A click on either folds or
+/// unfolds the block.
 class TOVI_EXPORT QtNameValuePairBlockTitle : public QWidget {
 public:
     explicit QtNameValuePairBlockTitle(QtNameValuePairBlock* block);
     void SetStyle();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void toggle();
@@ -92,7 +99,7 @@ public:
     const NameValuePairsAppearanceSetting* setting() const { return m_setting.get(); }
     QtNameValuePairBlockPanel* panel() const { return m_panel; }
     QtNameValuePairBlockTitle* title() const { return m_title; }
-    /// The panel was shown or hidden: the grid around makes room or takes it back.
+    /// The panel was shown or hidden: the grid around takes the new height (see `reflow`).
     void onPanelToggled();
 
 private:

@@ -114,7 +114,7 @@ std::vector<QLine> separatorLines(
                 continue;
             const int x = g.x() + g.width() - half;
             if (length > 0) {
-                const int top = (g.height() - length) / 2;
+                const int top = g.y() + (g.height() - length) / 2;
                 lines.emplace_back(x, top, x, top + length);
             } else {
                 lines.emplace_back(x, g.y(), x, g.y() + g.height());

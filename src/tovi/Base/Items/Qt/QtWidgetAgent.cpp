@@ -32,7 +32,10 @@ QtWidgetAgent::QtWidgetAgent(WidgetAgent* item) : QtItemWith("tovi::QtWidgetAgen
     if (!m_widget)
         return;
     if (agentOf(m_widget)) {
-        TOVI_WARN("");
+        // Another agent shows it: taking it would move it out of that agent's place, and releasing
+        // it would take it out again, or delete it.
+        TOVI_WARN("The widget is carried by another agent already!");
+        m_widget = nullptr;
         return;
     }
     m_widget->setProperty(kAgentProperty, QVariant::fromValue(this));
@@ -54,7 +57,7 @@ void QtWidgetAgent::release()
     if (agentOf(widget) == this)
         widget->setProperty(kAgentProperty, QVariant::fromValue<QtWidgetAgent*>(nullptr));
     else
-        TOVI_WARN("");
+        TOVI_WARN("The widget lost the mark of its agent!");
     widget->setParent(nullptr);
     if (m_transferOwnership)
         widget->deleteLater();

@@ -15,7 +15,8 @@ namespace tovi {
 /// itself and never the widget's parent.
 ///
 /// The widget is released when the agent is destroyed or its item lets go of it: a widget the
-/// agent owns is deleted later, any other is taken out of its parent and left to its owner.
+/// agent owns is deleted later, any other is taken out of its parent and left to its owner. A
+/// widget that another agent carries already stays with that agent: this one warns and has none.
 class TOVI_EXPORT QtWidgetAgent : public QtItemWith<QObject, WidgetAgent> {
     Q_OBJECT
 public:

@@ -197,9 +197,17 @@ void TableRow::beginToRebuildCells()
 {
     TOVI_CHECK(isPlacedInView() && !m_rebuilding, "", return );
     m_rebuilding = true;
+    m_takingCellsDown = true;
+    // A cell view that goes hands a pending edit in, and the host's answer may already append
+    // the new cells: only the cells that were shown go.
+    const std::size_t shown = m_cells.size();
+    const plix::WeakPtr<Item> self(this);
     m_qtItem->clearCells();
+    if (!self)
+        return;
+    m_takingCellsDown = false;
     // A cell whose own event asked for the rebuild is still on the stack: it goes to the bin.
-    while (!m_cells.empty()) {
+    for (std::size_t i = 0; i < shown && !m_cells.empty(); ++i) {
         plix::OwnerPtr<Item> cell = std::move(m_cells.front());
         m_cells.pop_front();
         if (cell && cell->isOnEvent())
@@ -209,7 +217,7 @@ void TableRow::beginToRebuildCells()
 
 void TableRow::endToRebuildCells()
 {
-    TOVI_CHECK(isPlacedInView() && m_rebuilding, "", return );
+    TOVI_CHECK(isPlacedInView() && m_rebuilding && !m_takingCellsDown, "", return );
     m_qtItem->dumpCells();
     m_rebuilding = false;
 }

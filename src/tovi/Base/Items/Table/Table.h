@@ -99,6 +99,8 @@ public:
 
     bool isRebuildingCells() const { return m_rebuilding; }
     /// Takes the shown cells down; the host then appends new ones and calls `endToRebuildCells`.
+    /// A cell that goes may hand a pending edit to the host, whose answer may append new cells
+    /// already but neither begins nor ends a rebuild.
     void beginToRebuildCells();
     void endToRebuildCells();
 
@@ -121,6 +123,8 @@ private:
     std::list<plix::OwnerPtr<TableRow>> m_rows;
     std::list<plix::OwnerPtr<Item>> m_cells;
     bool m_rebuilding = false;
+    /// While the shown cells go, which may hand an edit to the host: no rebuild ends meanwhile.
+    bool m_takingCellsDown = false;
 };
 
 /// The root of a table: a tree of header nodes, whose leaves are the columns, and a tree of rows.

@@ -12,7 +12,7 @@ class TOVI_EXPORT IQtWindowUser {
 public:
     /// The window moved to (x, y).
     virtual void onPostPositionChanged(const QtWindow* window, int x, int y);
-    /// The window was discarded; it forgets its user right after.
+    /// The window was discarded and has already forgotten its user: a discard from here tells nobody.
     virtual void onPostDiscarded(QtWindow* window);
     /// Whether a close request is granted; true by default.
     virtual bool onDoClose(QtWindow* window);

@@ -124,10 +124,10 @@ void QtWindow::discard()
     m_framelessStyle.reset();
     hide();
     deleteLater();
-    if (IQtWindowUser* user = m_user) {
+    // Forgotten before it is told: a user that discards the window again from its answer is not
+    // told a second time.
+    if (IQtWindowUser* user = std::exchange(m_user, nullptr))
         user->onPostDiscarded(this);
-        m_user = nullptr;
-    }
 }
 
 void QtWindow::showMaximized()
@@ -233,7 +233,11 @@ void QtWindow::changeEvent(QEvent* event)
 {
     if (event->type() != QEvent::WindowStateChange || !m_titleBar)
         return;
-    const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMaximized);
+    // An event of this type sent as a plain one carries no old state to compare with.
+    const auto* change = dynamic_cast<const QWindowStateChangeEvent*>(event);
+    if (!change)
+        return;
+    const bool wasMaximized = change->oldState().testFlag(Qt::WindowMaximized);
     const bool isMaximizedNow = windowState().testFlag(Qt::WindowMaximized);
     if (wasMaximized != isMaximizedNow)
         m_titleBar->updateIconBy(isMaximizedNow);

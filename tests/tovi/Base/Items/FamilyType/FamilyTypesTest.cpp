@@ -207,6 +207,20 @@ TEST(FamilyTypesItem, AddsTypesOnlyToAFamilyAndCleansUpATreeViewItMadeAlone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tree; }));
 }
 
+TEST(FamilyTypesItem, StartsDisabledWhenDisabledBeforeItsView)
+{
+    test::tolerateDiagnostic("searchAction为空");
+    test::StyledToolbar bar(Style::FamilyTypes);
+    FamilyTypes* picker = bar->addFamilyTypes();
+    picker->setEnabled(false);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    ASSERT_NE(picker->qtItem(), nullptr);
+    EXPECT_FALSE(picker->qtItem()->isEnabled());
+    picker->setEnabled(true);
+    EXPECT_TRUE(picker->qtItem()->isEnabled());
+    bar->disconnectFromQtItem();
+}
+
 TEST(FamilyTypesBoard, OpensTwoPixelsUnderThePickerAsWideAsItsButtons)
 {
     EXPECT_EQ(familyTypesBoardGeometry(QPoint(10, 60), 180, 2, 24, 355), QRect(10, 62, 206, 355));

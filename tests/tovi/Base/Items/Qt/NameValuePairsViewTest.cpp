@@ -53,6 +53,9 @@ TEST_F(NameValuePairsViewTest, RowsTakeAtLeastARowEachAndTheGapsBetween)
     addChecks(*grid, 3);
     grid->dumpContents();
     EXPECT_EQ(24 + 8 + 24 + 8 + 24, view->height());
+    // The toolbar around makes room for that height and its own margins.
+    const Region margins = toolbar.appearanceSetting()->toolbarAppearanceSetting().contentsMargins;
+    EXPECT_EQ(std::vector<int> {view->height() + margins.top + margins.bottom}, handler.toolbarHeights);
     grid->dumpContents();
     EXPECT_EQ(3, names().size()) << "a second build while rows exist does nothing";
 }

@@ -2,6 +2,7 @@
 #include "support/Palette.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/CheckGroupControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -151,6 +152,24 @@ TEST_F(QtCheckGroupTest, AButtonListInAToolbarMakesOneIconButtonPerEntry)
     EXPECT_LT(view->buttons()[0]->x(), view->buttons()[1]->x()) << "a button list runs horizontally";
     view->buttons()[1]->click();
     EXPECT_EQ(1, group.GetSelectedIndex());
+    EXPECT_EQ(std::vector<bool>({false, true, false}), checked(*view));
+}
+
+TEST_F(QtCheckGroupTest, AButtonListTakesTheColoursOfANewTheme)
+{
+    QtCheckGroup* view = show(ECheckGroupStyle::ButtonList, true, {false, false, false});
+    view->buttons()[1]->click();
+    const auto background = [] { return QString::fromStdString(Color::fromCode(ColorCode::Input01).hex(true)); };
+    const QString light = background();
+    palette.setTheme(ETheme::Dark);
+    ASSERT_NE(light, background());
+    root.changeAppearanceSetting([](AppearanceSetting* setting) { setting->setStyle(setting->style()); });
+    QCoreApplication::processEvents();
+    for (QAbstractButton* button : view->buttons()) {
+        const QString sheet = button->styleSheet();
+        EXPECT_TRUE(sheet.contains(background())) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(light)) << sheet.toStdString();
+    }
     EXPECT_EQ(std::vector<bool>({false, true, false}), checked(*view));
 }
 

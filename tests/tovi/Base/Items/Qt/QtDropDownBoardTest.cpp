@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace tovi;
@@ -279,8 +282,44 @@ TEST(QtToolButton, AButtonWhoseBoardHasNoRowsPopsNothingUntilItGetsOne)
     plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, owner.dropDownBoard());
     row->assignInfo(Info(L"Open"));
     owner.dropDownBoard()->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    view->setFixedWidth(400);
     view->popup();
     EXPECT_TRUE(view->dropDownBoard()->isVisible());
+    EXPECT_EQ(view->dropDownBoard()->width(), 400) << "a board narrower than its button is as wide as the button";
+    view->closeDropWidget();
+}
+
+TEST(QtToolButton, FollowsAnOwnLookGivenAfterItWasBuilt)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    DropDownButton owner(&root);
+    owner.assignInfo(Info(L"File"));
+    plix::OwnerPtr<ButtonEx> row = ButtonEx::make(EItemType::PushButton, owner.dropDownBoard());
+    row->assignInfo(Info(L"Open"));
+    owner.dropDownBoard()->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+    QWidget window;
+    auto* view = test::makeButtonView<QtToolButton>(
+        &owner, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    view->move(40, 10);
+    // A host gives the button a look of its own once its toolbar is built, before it shows.
+    plix::OwnerPtr<ButtonAppearanceSetting> own = root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    own->setArrowVisible(false);
+    own->setClickedPopup(true);
+    own->setPopupAlignRight(true);
+    owner.assignCustomizeAppearanceSetting(std::move(own));
+    window.show();
+    QTest::mouseMove(view, view->rect().center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(view->rect().center()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_FALSE(view->dropDownBoard()->isVisible()) << "a board that opens on click does not open on hover";
+    ASSERT_NE(view->arrowLabel(), nullptr);
+    EXPECT_EQ(view->arrowLabel()->width(), 0);
+    view->click();
+    ASSERT_TRUE(view->dropDownBoard()->isVisible());
+    const QPoint corner = view->mapToGlobal(view->rect().bottomRight());
+    EXPECT_EQ(view->dropDownBoard()->geometry().right(), corner.x()) << "it ends under the button's right edge";
     view->closeDropWidget();
 }
 

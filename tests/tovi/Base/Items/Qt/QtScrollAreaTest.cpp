@@ -64,10 +64,14 @@ TEST(QtScrollArea, GlidesToTheEndWithoutPassingIt)
     EXPECT_FALSE(back->isEnabled());
     EXPECT_TRUE(forward->isEnabled());
 
+    // Close to the end, the glide covers only what is left: aimed past the end, it would reach the
+    // end within its first frames and stop there.
     const int maximum = wide.scrollBar()->maximum();
+    const int start = maximum - 50;
+    wide.scrollBar()->setValue(start);
     emit forward->pressed();
-    // It glides: values between the start and the end show up before the end is reached.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wide.scrollBar()->value() > 0 && wide.scrollBar()->value() < maximum; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wide.scrollBar()->value() > start && wide.scrollBar()->value() < maximum; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return wide.scrollBar()->value() == maximum; })) << wide.scrollBar()->value();
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());

@@ -67,6 +67,12 @@ TEST_F(QtSearchBoxTest, WithoutAutoSearchOnlyReturnSearches)
     EXPECT_TRUE(events.heard.empty());
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ((std::vector<std::string> {"searched ab"}), events.heard);
+    // The clear-text icon empties the box, which searches for everything, and hides itself.
+    clear->trigger();
+    EXPECT_TRUE(view->text().isEmpty());
+    EXPECT_FALSE(clear->isVisible());
+    ASSERT_FALSE(events.heard.empty());
+    EXPECT_EQ("searched ", events.heard.back());
 }
 
 TEST_F(QtSearchBoxTest, ShouldIgnoreRecordOnlyAnIgnoredFocusOut)

@@ -253,6 +253,45 @@ TEST(QtText, PutsTheOldTextBackWhenTheControlRejectsAnEdit)
     control.unsubscribe(mirror);
 }
 
+/// A validator that hands the text's tree to another handler, or to none, before it answers.
+struct HandlerSwap : ITextControlObserver {
+    RootItem* root = nullptr;
+    IItemEventHandler* next = nullptr;
+    bool onValidateText(const std::wstring&, std::wstring*) const override
+    {
+        root->setEventHandler(next);
+        return true;
+    }
+};
+
+TEST(Text, ReportsAnEditToTheHandlerInstalledWhenItsValidatorAnswers)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    TextRecorder first;
+    TextRecorder second;
+    bar->setEventHandler(&first);
+    Text* text = bar->add<Text>();
+    Sink sink;
+    HandlerSwap swap;
+    swap.root = bar.root.get();
+    swap.next = &second;
+    TextControl control(&sink, false, plix::OwnerPtr<Info>());
+    control.setObserver(&swap);
+    control.subscribe(text);
+
+    text->setText(L"typed", true);
+    EXPECT_EQ(text->text(), L"typed");
+    EXPECT_TRUE(first.changes.empty());
+    EXPECT_EQ(second.changes, std::vector<std::wstring> {L"typed"});
+    EXPECT_EQ(sink.texts, std::vector<std::wstring> {L"typed"});
+
+    swap.next = nullptr;
+    text->setText(L"kept", true);
+    EXPECT_EQ(text->text(), L"kept");
+    EXPECT_EQ(second.changes, std::vector<std::wstring> {L"typed"}) << "no handler, no report";
+    control.unsubscribe(text);
+}
+
 TEST(TextDecorater, FramesAReadOnlyLabelWithTheTextColours)
 {
     test::StyledRoot bar(Style::PanelNameValuePairs);

@@ -4,11 +4,14 @@
 #include "tovi/Base/Items/ToolbarTree.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/CheckGroupControl.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypes.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/NameValuePair.h>
 #include <tovi/Base/Items/NameValuePairs.h>
@@ -16,17 +19,23 @@
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtToolButton.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypes.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtToolbarAid.h>
 #include <tovi/Base/Items/Text.h>
+#include <tovi/Base/Items/Tree/TreeBoard.h>
+#include <tovi/Base/Items/Tree/TreeNode.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/TrashBin/Trash.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -426,6 +435,77 @@ TEST(QtToolbar, AGridBlockOfAGoneToolbarFoldsWithoutReadingItsLook)
     EXPECT_TRUE(block->panel()->isHidden());
 }
 
+// The rows of a property grid, a tree and a family picker with its board open take every kind of
+// input once their toolbar has gone, and read nothing that went with it.
+TEST(QtToolbar, GridRowsTreesAndPickersOfAGoneToolbarTakeInput)
+{
+    test::tolerateDiagnostic("");
+    test::StyledToolbar bar(Style::InputPanel);
+    NameValuePairs* grid = bar->addNameValuePairs();
+    grid->addColorControl(plix::makeOwner<Info>(L"Colour"));
+    std::vector<plix::OwnerPtr<CheckGroupControl>> controls;
+    for (ECheckGroupStyle style :
+        {ECheckGroupStyle::CheckBoxes, ECheckGroupStyle::RadioButtons, ECheckGroupStyle::ButtonList}) {
+        CheckGroup* group = grid->addCheckGroup(plix::makeOwner<Info>(L"Mode"));
+        std::vector<plix::OwnerPtr<Info>> entries;
+        for (const wchar_t* caption : {L"Line", L"Arc"})
+            entries.push_back(plix::makeOwner<Info>(caption, caption, L":/images/File"));
+        plix::OwnerPtr<Info> name = plix::makeOwner<Info>(L"Mode");
+        controls.push_back(plix::makeOwner<CheckGroupControl>(nullptr, style, name, entries, std::vector<bool>(2)));
+        std::vector<const Info*> taken;
+        controls.back()->GetList(taken);
+        for (const Info* entry : taken)
+            group->AddItem(plix::makeOwner<Info>(entry));
+        group->SetExclusive(style != ECheckGroupStyle::CheckBoxes);
+        controls.back()->subscribe(group);
+    }
+    TreeBoard* tree = bar->addTreeBoard();
+    FamilyTypes* picker = bar->addFamilyTypes();
+    TreeNode* family = picker->addFamily();
+    family->setInfo(0, Info(L"Tables"), L"");
+    picker->addFamilyType(family)->setInfo(0, Info(L"300*600"), L"");
+    QWidget host;
+    auto* view = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    view->setParent(&host);
+    view->setGeometry(0, 0, 1200, 300);
+    grid->dumpContents();
+    TreeNode* root = tree->addTree();
+    root->setInfo(0, Info(L"Walls"), L"");
+    root->addSubNode()->setInfo(0, Info(L"300*600"), L"");
+    host.show();
+    picker->qtItem()->toggleBoard();
+    QList<QWidget*> widgets = view->findChildren<QWidget*>() + picker->qtItem()->board()->findChildren<QWidget*>();
+    controls.clear();
+    bar.root.reset();
+    for (const QPointer<QWidget>& widget : QVector<QPointer<QWidget>>(widgets.begin(), widgets.end())) {
+        const auto input = [&](const std::function<void(QWidget&)>& give) {
+            if (widget && widget->isVisible())
+                give(*widget);
+        };
+        const QPoint middle = widget ? widget->rect().center() : QPoint();
+        input([&](QWidget& target) { QTest::mouseMove(&target, middle); });
+        input([&](QWidget& target) { QTest::mouseClick(&target, Qt::LeftButton, {}, middle); });
+        input([&](QWidget& target) { QTest::mouseClick(&target, Qt::RightButton, {}, middle); });
+        input([&](QWidget& target) { QTest::keyClick(&target, Qt::Key_Down); });
+        input([&](QWidget& target) { QTest::keyClick(&target, Qt::Key_Return); });
+        input([&](QWidget& target) {
+            QWheelEvent wheel(QPointF(middle), QPointF(target.mapToGlobal(middle)), QPoint(), QPoint(0, 120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&target, &wheel);
+        });
+        input([&](QWidget& target) {
+            QEvent change(QEvent::StyleChange);
+            QApplication::sendEvent(&target, &change);
+        });
+        input([&](QWidget& target) { target.hide(); });
+        if (widget)
+            widget->show();
+    }
+    view->resize(400, 90);
+    EXPECT_FALSE(view->grab().toImage().isNull());
+    QApplication::processEvents();
+}
+
 // A host may answer a click or a hover by deleting the toolbar that reported it.
 TEST(QtToolbar, AHostMayDeleteItsToolbarFromAButtonsClickOrHover)
 {
@@ -557,6 +637,11 @@ TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)
     EXPECT_EQ(separatorLines(row, 3, 0, false, 300), (std::vector<QLine> {QLine(99, 0, 99, 60)}));
     EXPECT_EQ(separatorLines(row, 4, 20, false, 300), (std::vector<QLine> {QLine(98, 20, 98, 40)}));
     EXPECT_TRUE(separatorLines(row, 6, 0, false, 300).empty());
+    // Below a toolbar's top margin a short line is centred on the blocks, not on the margin's edge.
+    const std::vector<SeparatedBlock> belowMargin {
+        {QRect(0, 8, 100, 60), 0, 0, 2, 0}, {QRect(100, 8, 80, 60), 2, 0, 0, 0}};
+    EXPECT_EQ(separatorLines(belowMargin, 1, 20, false, 300), (std::vector<QLine> {QLine(99, 28, 99, 48)}));
+    EXPECT_EQ(separatorLines(belowMargin, 1, 0, false, 300), (std::vector<QLine> {QLine(99, 8, 99, 68)}));
 
     const std::vector<SeparatedBlock> column {
         {QRect(0, 0, 200, 40), 0, 0, 0, 1},

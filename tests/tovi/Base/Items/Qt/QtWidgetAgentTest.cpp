@@ -30,28 +30,45 @@ TEST(QtWidgetAgent, MarksTheWidgetItAdopts)
 {
     test::TestRoot toolbar;
     auto* first = toolbar.add<WidgetAgent>();
-    auto* second = toolbar.add<WidgetAgent>();
     QWidget widget;
     first->setQtWidget(&widget);
     first->setTransferOwnership(false);
-    second->setQtWidget(&widget);
-    second->setTransferOwnership(false);
 
     auto* agent = new QtWidgetAgent(first);
     EXPECT_EQ(first->qtWidget(), nullptr);
     EXPECT_EQ(agent->castQWidget(), &widget);
     EXPECT_EQ(agentOf(&widget), agent);
 
-    // Both the second adoption and its release leave the first agent's mark, with an empty warning.
-    test::expectDiagnostic("warning:  (", 2);
-    auto* intruder = new QtWidgetAgent(second);
-    EXPECT_EQ(agentOf(&widget), agent);
-    intruder->refresh(QtItem::eInfo);
-    intruder->destroy();
-
     agent->destroy();
     EXPECT_EQ(agentOf(&widget), nullptr);
     EXPECT_EQ(first->qtItem(), nullptr);
+}
+
+TEST(QtWidgetAgent, LeavesAWidgetThatAnotherAgentCarriesWhereItIs)
+{
+    test::TestRoot toolbar;
+    auto* first = toolbar.add<WidgetAgent>();
+    auto* second = toolbar.add<WidgetAgent>();
+    QWidget panel;
+    QPointer<QWidget> widget = new QWidget;
+    first->setQtWidget(widget);
+    first->setTransferOwnership(false);
+    second->setQtWidget(widget);
+    auto* agent = new QtWidgetAgent(first);
+    widget->setParent(&panel);
+
+    // The second agent gets none of it: nothing to place, nothing to take out or delete.
+    TOVI_EXPECT_WARNING("The widget is carried by another agent already!");
+    auto* intruder = new QtWidgetAgent(second);
+    EXPECT_EQ(intruder->castQWidget(), nullptr);
+    EXPECT_EQ(second->qtWidget(), nullptr);
+    intruder->destroy();
+    QTest::qWait(0);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->parentWidget(), &panel);
+    EXPECT_EQ(agentOf(widget), agent);
+    agent->destroy();
+    delete widget;
 }
 
 TEST(QtWidgetAgent, ReleasesTheWidgetWhenItsToolbarIsTornDown)

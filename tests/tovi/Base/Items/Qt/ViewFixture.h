@@ -25,9 +25,11 @@ struct ViewEvents : IItemEventHandler {
     std::vector<int> workspaceIndexes;
     bool approveSwitching = true;
     std::vector<bool> hovers;
+    std::vector<int> toolbarHeights;
 
     void onCheckStatusChanged(Check*, bool checked) override { checks.push_back(checked); }
     void onHovered(Item*, bool hovered, void*) override { hovers.push_back(hovered); }
+    void onHeightChanged(Toolbar*, int height) override { toolbarHeights.push_back(height); }
     void onCurrentIndexChanged(List*, int index) override { listIndexes.push_back(index); }
     void onCheckStatusChanged(CheckGroup*, int index, bool checked) override
     {

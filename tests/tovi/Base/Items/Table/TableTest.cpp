@@ -3,6 +3,7 @@
 #include "support/Palette.h"
 #include "support/SampleTables.h"
 
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -142,9 +144,11 @@ TEST_F(TableTest, AShownViewOutlivesItsTableUntilItGoes)
     table.reset();
     test::tolerateDiagnostic("row为空");
     test::tolerateDiagnostic("table为空");
-    // Presses on the row header's buttons and on a check cell read no look of the table that went.
+    // Presses on the row header, its buttons and a check cell read no look of the table that went.
     for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
         QTest::mouseClick(button, Qt::LeftButton);
+    for (QtTableRowHeader* header : view.findChildren<QtTableRowHeader*>())
+        QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(2, 2));
     view.resize(500, 300);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -542,6 +546,146 @@ TEST_F(TableTest, ACellsOwnClickMayTakeTheWholeViewDown)
     EXPECT_TRUE(button) << "the clicked cell lives on until its click is over";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(button);
+}
+
+TEST_F(TableTest, ARowHeaderIndentsByDepthAndShowsItsButtonsOnlyWhenTheSlotsHoldThemAll)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(3);
+    TableRow* top = table.addTableRow(infoOf(L"Top"));
+    top->addRowHeaderButton(infoOf(L"One"), {});
+    TableRow* nested = top->addTableRow(infoOf(L"Nested"))->addTableRow(infoOf(L"Deeper"));
+    for (const wchar_t* caption : {L"1", L"2", L"3", L"4"})
+        nested->addRowHeaderButton(infoOf(caption), {});
+    QtTable view(&table);
+    const int step = table.appearanceSetting()->tableAppearanceSetting()->indentation;
+    ASSERT_GT(step, 0);
+    const auto header = [&](int bodyRow) { return view.cellWidget(bodyRow, 0)->findChild<QtTableRowHeader*>(); };
+    ASSERT_TRUE(header(1) && header(3));
+
+    EXPECT_EQ(header(1)->layout()->contentsMargins().left(), step);
+    EXPECT_EQ(header(3)->layout()->contentsMargins().left(), 3 * step);
+    // One button in three slots: the button, then two empty slots of its size.
+    const QList<QAbstractButton*> buttons = header(1)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QWidget* strip = buttons[0]->parentWidget();
+    ASSERT_EQ(strip->layout()->count(), 3);
+    EXPECT_EQ(strip->layout()->itemAt(0)->widget(), buttons[0]);
+    EXPECT_EQ(strip->layout()->itemAt(2)->widget()->size(), QSize(24, 24));
+    EXPECT_TRUE(header(3)->findChildren<QAbstractButton*>().isEmpty()) << "four buttons do not fit three slots";
+}
+
+/// Takes the table's view down from inside a row header button's click.
+class RowClickClosingHandler : public IItemEventHandler {
+public:
+    void onClicked(TableRow*, int) override
+    {
+        ++clicks;
+        view.reset();
+    }
+    int clicks = 0;
+    std::unique_ptr<QtTable> view;
+};
+
+TEST_F(TableTest, ARowHeaderButtonsClickMayTakeTheWholeViewDown)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(1);
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    RowClickClosingHandler handler;
+    table.setEventHandler(&handler);
+    handler.view = std::make_unique<QtTable>(&table);
+    handler.view->show();
+    QPointer<QAbstractButton> button = handler.view->cellWidget(1, 0)->findChild<QAbstractButton*>();
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(handler.clicks, 1);
+    EXPECT_FALSE(handler.view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(row->hasQtItem());
+}
+
+/// Drops the header button that was clicked, from inside its click.
+class ButtonDroppingHandler : public IItemEventHandler {
+public:
+    void onClicked(TableRow* row, int index) override
+    {
+        auto& buttons = row->rawRuttons();
+        buttons.erase(buttons.begin() + index);
+    }
+};
+
+TEST_F(TableTest, ARowHeaderButtonsClickMayDropItsButton)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(2);
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addRowHeaderButton(infoOf(L"One"), {});
+    row->addRowHeaderButton(infoOf(L"Two"), {});
+    ButtonDroppingHandler handler;
+    table.setEventHandler(&handler);
+    QtTable view(&table);
+    view.show();
+    QList<QAbstractButton*> buttons = view.cellWidget(1, 0)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(row->buttons().size(), 1u);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(row->buttons().size(), 1u) << "a view whose button went does nothing";
+}
+
+/// Rebuilds the row of a text cell whose edit was handed in, as a host that recomputes a row does.
+class TextRebuildingHandler : public IItemEventHandler {
+public:
+    void onTextChanged(Text* text) override
+    {
+        ++changes;
+        auto* row = itemCast<TableRow>(text->parent());
+        if (!row)
+            return;
+        row->beginToRebuildCells();
+        row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+        row->endToRebuildCells();
+    }
+    int changes = 0;
+};
+
+TEST_F(TableTest, AnEditHandedInAsARebuildTakesItsCellAwayAddsToThatRebuild)
+{
+    Table table;
+    addColumns(table, {L"", L"A", L"B"});
+    TableRow* row = table.addTableRow(infoOf(L"Row"));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+    TextRebuildingHandler handler;
+    table.setEventHandler(&handler);
+    QtTable view(&table);
+    view.resize(400, 200);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    auto* edit = view.cellWidget(1, 1)->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("7"));
+
+    // Taken out of the table, the edit loses the focus and hands the text in. The host's answer
+    // cannot begin or end a rebuild while one is taking the old cells down (each step warns with
+    // an empty text), but what it appends joins the rebuild under way.
+    test::expectDiagnostic("warning:  (", 2);
+    row->beginToRebuildCells();
+    EXPECT_EQ(handler.changes, 1);
+    row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+    row->endToRebuildCells();
+    EXPECT_FALSE(row->isRebuildingCells());
+    ASSERT_EQ(row->cells().size(), 2u) << "what the host appended during the rebuild is kept";
+    EXPECT_NE(view.cellWidget(1, 1)->findChild<QLineEdit*>(), nullptr);
+    EXPECT_NE(view.cellWidget(1, 2)->findChild<QAbstractButton*>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

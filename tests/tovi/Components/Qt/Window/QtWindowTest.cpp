@@ -12,6 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+#include <cstring>
+#include <new>
 
 using tovi::IQtWindowUser;
 using tovi::QtWindow;
@@ -198,6 +202,43 @@ TEST(QtWindow, DiscardTellsTheUserOnceAndAUserLeftAtTheEndIsReported)
     TestWindow other(nullptr, false, QtWindow::eNoLayout);
     TOVI_EXPECT_WARNING("Failed to set the user of the QtWindow!");
     other.setUser(nullptr);
+}
+
+TEST(QtWindow, AUserThatDiscardsTheWindowAgainWhenToldIsToldOnce)
+{
+    ScopedWindowHosting hosting;
+    struct Rediscarding : IQtWindowUser {
+        void onPostDiscarded(QtWindow* window) override
+        {
+            // Bounded, so that a window that tells its user again fails rather than overflows.
+            if (++discards < 3)
+                window->discard();
+        }
+        int discards = 0;
+    } user;
+    QPointer<QtWindow> window = new QtWindow(&user, false, QtWindow::eVerticalLayout);
+    window->discard();
+    EXPECT_EQ(user.discards, 1);
+    EXPECT_EQ(window->user(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+}
+
+TEST_F(FramedWindowTest, AStateChangeEventWithoutTheOldStateLeavesTheTitleBarAlone)
+{
+    // Sent as a plain event, by a replayer or a host, it carries no old state to compare with.
+    // Made over set bits, so that reading an old state past its end finds one maximised.
+    alignas(QWindowStateChangeEvent) unsigned char room[sizeof(QWindowStateChangeEvent)];
+    std::memset(room, 0xFF, sizeof room);
+    auto* plain = new (room) QEvent(QEvent::WindowStateChange);
+    QCoreApplication::sendEvent(&window, plain);
+    plain->~QEvent();
+    EXPECT_TRUE(hosting.last->iconUpdates.empty());
+}
+
+TEST_F(FramedWindowTest, TellsItsUserWhereItMoved)
+{
+    window.move(160, 140);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !user.moves.empty() && user.moves.back() == QPoint(160, 140); }));
 }
 
 TEST_F(FramedWindowTest, MaximisingTellsTheUserFirstAndTurnsTheTitleBarButton)

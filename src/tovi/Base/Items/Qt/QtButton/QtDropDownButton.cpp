@@ -11,10 +11,14 @@ QtDropDownButton::QtDropDownButton(
     DropDownButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
     : QtToolButton("tovi::QtDropDownButton::QtDropDownButton", item, setting, layoutStyle, parent, nullptr)
 {
-    // A drop-down opens on hover unless its own setting asks for a click; a click then opens too.
-    const ButtonAppearanceSetting* own = item ? item->customizeAppearanceSetting() : nullptr;
-    setPopupOnClick(own && own->clickedPopup() ? 1 : 0);
+    followOwnLook();
     refreshAll();
+}
+
+int QtDropDownButton::popupOnClickFor(const ButtonAppearanceSetting* own) const
+{
+    // A drop-down opens on hover unless its own setting asks for a click.
+    return own && own->clickedPopup() ? 1 : 0;
 }
 
 QtDropDownButton::~QtDropDownButton() = default;
@@ -23,7 +27,6 @@ QtComboBoxButton::QtComboBoxButton(
     ComboBoxButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
     : QtToolButton("tovi::QtComboBoxButton::QtComboBoxButton", item, setting, layoutStyle, parent, nullptr)
 {
-    setPopupOnClick(1);
     refreshAll();
 }
 
@@ -33,7 +36,6 @@ QtCheckListButton::QtCheckListButton(
     CheckListButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
     : QtToolButton("tovi::QtCheckListButton::QtCheckListButton", item, setting, layoutStyle, parent, nullptr)
 {
-    setPopupOnClick(1);
     refreshAll();
 }
 

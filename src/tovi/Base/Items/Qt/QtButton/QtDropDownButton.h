@@ -19,6 +19,9 @@ public:
     QtDropDownButton(
         DropDownButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle);
     ~QtDropDownButton() override;
+
+protected:
+    int popupOnClickFor(const ButtonAppearanceSetting* own) const override;
 };
 
 /// The view of a combo-box button: a click opens the board.

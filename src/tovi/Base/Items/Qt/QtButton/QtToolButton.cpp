@@ -36,7 +36,7 @@ QtToolButton::QtToolButton(const char* className, ToolButton* item, const Button
     setCheckable(false);
     if (!item)
         return;
-    QtToolButton::updateCustomizeAppearanceSetting(item);
+    followOwnLook();
     if (setting && setting->customizeArrowInfo())
         item->assignCustomizeArrowInfo(*setting->customizeArrowInfo());
     if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && layoutStyle == Horizontal) {
@@ -49,7 +49,6 @@ QtToolButton::QtToolButton(const char* className, ToolButton* item, const Button
     m_dropDownBoard = new QtDropDownBoard(item->dropDownBoard(), board, this);
     m_dropDownBoard->closeBoard();
     m_dropDownBoard->installEventFilter(this);
-    setPopupOnClick(m_popupOnClick);
 }
 
 QtToolButton::~QtToolButton()
@@ -57,12 +56,26 @@ QtToolButton::~QtToolButton()
     watchMouse(false);
 }
 
-void QtToolButton::setPopupOnClick(int popupOnClick)
+void QtToolButton::followOwnLook()
 {
-    m_popupOnClick = popupOnClick;
-    const bool connected = static_cast<bool>(m_clickConnection);
-    if (m_popupOnClick == 1 && !connected)
+    ButtonEx* button = item();
+    if (!button)
+        return;
+    const ButtonAppearanceSetting* own = button->customizeAppearanceSetting();
+    m_arrowVisible = true;
+    m_clickedPopup = false;
+    m_popupAlignRight = false;
+    QtToolButton::updateCustomizeAppearanceSetting(button);
+    m_popupOnClick = popupOnClickFor(own);
+    // A click that opened the board goes on opening it: a replayed journal clicks without hovering.
+    const bool onClick = m_popupOnClick == 1 || !own || own->clickedPopup();
+    if (onClick && !m_clickConnection)
         m_clickConnection = connect(this, &QAbstractButton::clicked, this, &QtToolButton::popup);
+}
+
+int QtToolButton::popupOnClickFor(const ButtonAppearanceSetting* /*own*/) const
+{
+    return 1;
 }
 
 void QtToolButton::setDropLayoutStyle(EDropLayoutStyle style)
@@ -85,6 +98,10 @@ void QtToolButton::updateCustomizeAppearanceSetting(ButtonEx* item)
 
 void QtToolButton::refresh(EWhatDirty whatDirty)
 {
+    if (whatDirty == eAppearanceSetting && item()) {
+        followOwnLook();
+        updateArrowInfo();
+    }
     if (whatDirty == eInfo)
         updateArrowInfo();
     QtButtonEx::refresh(whatDirty);

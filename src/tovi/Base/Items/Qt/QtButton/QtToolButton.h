@@ -43,8 +43,14 @@ protected:
     QtToolButton(const char* className, ToolButton* item, const ButtonAppearanceSetting* setting,
         ELayoutStyle layoutStyle, QWidget* parent, const DropDownBoardAppearanceSetting* boardSetting);
 
-    /// Opening on click (1) or on hover (0); the kinds choose after construction.
-    void setPopupOnClick(int popupOnClick);
+    /// Takes the arrow, the opening and the alignment that the item's own look asks for, or those
+    /// the view was built with once it has none; the kinds call it again after construction, and a
+    /// restyle does, so that a look given to a shown button is followed as one given before.
+    void followOwnLook();
+    /// Whether the board opens on click (1) or on hover (0) under the item's own look `own`, which
+    /// may be null. A click opens it too unless the look the view was built with asked for hover
+    /// alone. 1 by default.
+    virtual int popupOnClickFor(const ButtonAppearanceSetting* own) const;
 
     void refreshIcon(const Info* info) override;
     void updateIcon() override;

@@ -59,8 +59,11 @@ QtFamilyTypes::QtFamilyTypes(FamilyTypes* item)
         m_treeView = tree->qtItem() ? tree->qtItem() : new QtTreeBoard(tree);
     if (SearchBox* box = item ? item->searchBox() : nullptr)
         m_searchView = box->qtItem() ? box->qtItem() : new QtSearchBox(box);
-    if (item)
+    if (item) {
         item->setQtItem(this);
+        // A picker disabled before its view was made starts disabled.
+        setEnabled(item->enabled());
+    }
     auto* boardLayout = new QVBoxLayout(m_board);
     boardLayout->setContentsMargins(0, 0, 0, 0);
     boardLayout->setSpacing(0);

@@ -1,0 +1,81 @@
+#include "DrafterRun.h"
+#include "Notices.h"
+
+#include "support/RealInput.h"
+
+#include <tovi/Base/Layout/ArrangementArea.h>
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Components/Desktop.h>
+#include <tovi/Components/Pallet.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletHeader.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace drafter::test {
+namespace {
+
+namespace input = tovi::test::input;
+
+/// The docked pallets of the main window, by the caption of their header or of its first tab.
+std::map<QString, tovi::QtPalletWithArrangementArea*> dockedPallets(QWidget* window)
+{
+    std::map<QString, tovi::QtPalletWithArrangementArea*> pallets;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* one = dynamic_cast<tovi::QtPalletWithArrangementArea*>(widget);
+        const tovi::Pallet* pallet = one && one->isVisible() ? one->pallet() : nullptr;
+        if (!pallet)
+            continue;
+        const tovi::PalletHeader& header = pallet->header();
+        const std::wstring caption
+            = header.tabs().empty() || !header.tabs().front() ? header.caption : header.tabs().front()->caption();
+        pallets[QString::fromStdWString(caption)] = one;
+    }
+    return pallets;
+}
+
+/// A point of the header that no tab or button covers.
+QPoint bareHeaderPoint(const tovi::QtPalletWithArrangementArea& pallet)
+{
+    const QWidget* header = pallet.headerWidget();
+    return header->mapToGlobal(QPoint(header->width() - 4, header->height() / 2));
+}
+
+TEST_F(DrafterRun, ThePalletsThatHelpSaysFloatAreTheOnesThatDo)
+{
+    openPlan();
+    QTest::qWait(300);
+    const QString help = QString::fromStdWString(notices::helpText());
+    const std::map<QString, tovi::QtPalletWithArrangementArea*> pallets = dockedPallets(window);
+    ASSERT_EQ(pallets.size(), 4u);
+    for (const auto& [caption, pallet] : pallets) {
+        SCOPED_TRACE(caption.toStdString());
+        tovi::ArrangementArea* area = pallet->pallet()->area();
+        ASSERT_TRUE(area);
+        const QPoint from = bareHeaderPoint(*pallet);
+        input::drag(from, from + QPoint(-200, 120));
+        QTest::qWait(300);
+        const bool floats = area->isFloating();
+        // Help names every pallet, and lists those that stay where they are.
+        const int named = std::max(help.lastIndexOf(QStringLiteral("\"%1\"").arg(caption)),
+            help.lastIndexOf(QStringLiteral("\u201c%1\u201d").arg(caption)));
+        EXPECT_GE(named, 0) << help.toStdString();
+        const int fixedAt = std::max(help.indexOf(QStringLiteral("stay where they are")),
+            help.indexOf(QStringLiteral("\u56fa\u5b9a\u5728\u539f\u5904")));
+        ASSERT_GE(fixedAt, 0) << help.toStdString();
+        const int listAt
+            = std::max(help.lastIndexOf(QLatin1Char(';'), fixedAt), help.lastIndexOf(QChar(0xff1b), fixedAt));
+        EXPECT_EQ(floats, !(named > listAt && named < fixedAt)) << help.toStdString();
+        if (floats) {
+            static_cast<tovi::DesktopArrangementArea*>(drafter->workBench().desktop()->arrangementArea())
+                ->dockAllArrangementAreas();
+            TOVI_WAIT_OR_STOP(!area->isFloating());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace drafter::test
