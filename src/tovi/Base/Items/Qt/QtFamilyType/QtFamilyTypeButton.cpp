@@ -220,7 +220,10 @@ bool QtFamilyTypeButton::event(QEvent* event)
     m_look.onEvent(*this, event, [this] { applySheets(); });
     switch (event->type()) {
     case QEvent::ToolTip:
-        // The tip is the library's balloon, as on every other button, not Qt's own.
+        // The tip is the library's balloon, as on every other button, not Qt's own; but the
+        // balloon keeps away from an open popup, so a button inside one keeps Qt's tooltip.
+        if (window()->windowType() == Qt::Popup)
+            break;
         showBalloon();
         event->accept();
         return true;
