@@ -59,6 +59,8 @@ public:
     void GetList(std::vector<const Info*>& infos) const;
     const std::vector<bool>& GetCheckStatus() const { return m_statuses; }
 
+    /// A handler or item that changes the same box again while it is being told, or chooses a box,
+    /// has told every item the newer state: the older change stops there, so no item is left on it.
     void setCheckStatus(int index, bool checked, const CheckGroupControlAdpatation* source);
     void setCurrentIndex(int index, const CheckGroupControlAdpatation* source);
 
@@ -70,6 +72,8 @@ private:
     plix::OwnerPtr<Info> m_info;
     std::vector<plix::OwnerPtr<Info>> m_itemInfos;
     std::vector<bool> m_statuses;
+    // Per box, counts its changes: a box change whose count moved on meanwhile was superseded.
+    std::vector<unsigned> m_boxChanges;
 };
 
 }  // namespace tovi

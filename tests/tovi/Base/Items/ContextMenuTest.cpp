@@ -250,5 +250,30 @@ TEST(ContextMenu, AHandlerMayRetireItsMenuFromInsideTheChoice)
     EXPECT_FALSE(view);
 }
 
+// A host that refuses every tick of a check row in its answer to the pick.
+struct TickRefuser : IItemEventHandler {
+    void onCurrentIndexChanged(ContextMenu* menu) override
+    {
+        const_cast<DropdownMenuEntry*>(menu->currentEntry())->setMenuEntryCheckState(false);
+    }
+};
+
+TEST_F(ContextMenuTest, ACheckRowsMarkFollowsTheStateTheHostAnswersItsTickWith)
+{
+    TickRefuser refuser;
+    menu.setEventHandler(&refuser);
+    Info caption(L"A");
+    a->setInfo(&caption);
+    a->setAsCheckBox(true);
+    menu.setWantToMarkTheSelected(true);
+    menu.setSupportMultiSelection(true);
+    menu.popup(100, 100);
+    trigger(0);
+    EXPECT_FALSE(a->getMenuEntryCheckState());
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible());
+    menu.setEventHandler(&handler);
+    a->setInfo(nullptr);
+}
+
 }  // namespace
 }  // namespace tovi::test

@@ -276,4 +276,35 @@ TEST_F(ValueInputs, WidgetAgentHandsItsWidgetOnOnce)
     EXPECT_EQ(control->takeAwayQtWidget(), nullptr);
 }
 
+// A host may answer a row's edit by setting the group's value back: the other row ends on the
+// host's value, not on the edit it refused.
+TEST_F(ValueInputs, AGroupsRowsEndOnTheValueTheHostAnswersAnEditWith)
+{
+    for (const bool exclusive : {false, true}) {
+        auto name = named(L"Sides");
+        auto boxes = entries(2);
+        auto group = exclusive
+            ? std::make_unique<BoolValueInputGroup>(4, 0, boxes, ECheckGroupStyle::RadioButtons, name)
+            : std::make_unique<BoolValueInputGroup>(
+                4, boxes, std::vector<bool> {true, false}, ECheckGroupStyle::CheckBoxes, name);
+        GroupRow a("a", log), b("b", log);
+        CheckGroupControl* control = group->checkGroupControl();
+        control->subscribe(&a);
+        control->subscribe(&b);
+        log.clear();
+        // The host keeps box 0 ticked: an untick, or a choice of box 1, is answered with box 0.
+        recorder.reaction = [&] { group->setValue({0, true}); };
+        if (exclusive)
+            control->setCheckStatus(1, true, &a);
+        else
+            control->setCheckStatus(0, false, &a);
+        recorder.reaction = nullptr;
+
+        EXPECT_EQ(group->value(), std::make_pair(0, true)) << exclusive;
+        EXPECT_EQ(control->GetCheckStatus(), (std::vector<bool> {true, false})) << exclusive;
+        const std::string answer = exclusive ? "index 0" : "box 0 on";
+        EXPECT_EQ(log, (Log {"event", "event", "a " + answer, "b " + answer})) << exclusive;
+    }
+}
+
 }  // namespace

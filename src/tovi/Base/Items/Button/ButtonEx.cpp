@@ -11,6 +11,10 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 
+#include <plix/WeakPtr.h>
+
+#include <utility>
+
 namespace tovi {
 
 namespace {
@@ -140,6 +144,10 @@ void ButtonEx::showTooltip(bool visible)
 
 void ButtonEx::click()
 {
+    // A board clicks the row it is told to select: selecting this row from the answer to its own
+    // click would report the click again, without end.
+    if (m_reportingClick)
+        return;
     if (QtButtonEx* view = qtItem()) {
         view->click();
         return;
@@ -151,8 +159,15 @@ void ButtonEx::onChildItemClicked(Item*) { }
 
 void ButtonEx::onClicked()
 {
-    if (auto* board = itemCast<DropDownBoard>(parent()))
-        board->onCurrentItemClick(this);
+    auto* board = itemCast<DropDownBoard>(parent());
+    if (!board)
+        return;
+    // The host's answer may delete this row.
+    plix::WeakPtr<Item> self(this);
+    const bool reporting = std::exchange(m_reportingClick, true);
+    board->onCurrentItemClick(this);
+    if (self)
+        m_reportingClick = reporting;
 }
 
 void ButtonEx::onSelectionChanged(bool selected)

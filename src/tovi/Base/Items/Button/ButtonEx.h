@@ -64,6 +64,8 @@ public:
     const std::wstring& pixmapStream() const { return m_pixmapStream; }
 
     /// With a view, a real click that travels the whole click road; without one, only `onClicked`.
+    /// A row whose click its board is reporting is not clicked again from inside the answer: a
+    /// host that selects the row it has just heard of is not told of it once more.
     virtual void click();
     /// A row of this button's board was clicked; nothing here.
     virtual void onChildItemClicked(Item* child);
@@ -110,6 +112,7 @@ private:
     bool m_textVisible = true;
     bool m_tooltipVisible = true;
     bool m_recordUI = true;
+    bool m_reportingClick = false;
     std::wstring m_pixmapStream;
 };
 

@@ -95,14 +95,31 @@ QtBlock::QtBlock(Block* block) : QtItemWith("tovi::QtBlock::QtBlock", block)
         layout = new QGridLayout;
     else
         layout = new QHBoxLayout;
-    layout->setSpacing(block->spacingBetweenControls());
-    layout->setContentsMargins(
-        block->leftSpacing(), block->topSpacing(), block->rightSpacing(), block->bottomSpacing());
+    setLayout(layout);
+    applySpacings();
     const bool growsFreely
         = style == Style::MainTitleBar || style == Style::MainToolbar || style == Style::MainToolbarSmallIcons;
     layout->setSizeConstraint(growsFreely ? QLayout::SetMinimumSize : QLayout::SetMinAndMaxSize);
-    setLayout(layout);
     dumpContents();
+}
+
+void QtBlock::refresh(QtItem::EWhatDirty whatDirty)
+{
+    if (whatDirty == QtItem::eAppearanceSetting)
+        applySpacings();
+}
+
+void QtBlock::applySpacings()
+{
+    const Block* block = item();
+    QLayout* target = layout();
+    if (!block || !target)
+        return;
+    const QMargins margins(block->leftSpacing(), block->topSpacing(), block->rightSpacing(), block->bottomSpacing());
+    if (target->contentsMargins() != margins)
+        target->setContentsMargins(margins);
+    if (target->spacing() != block->spacingBetweenControls())
+        target->setSpacing(block->spacingBetweenControls());
 }
 
 QtBlock::~QtBlock()

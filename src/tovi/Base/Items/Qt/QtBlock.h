@@ -36,12 +36,16 @@ public:
     /// that children rebuilt later by `dumpContents` are reflowed for it at once.
     void adjustWidth(int width);
 
-    void refresh(QtItem::EWhatDirty) override { }
+    /// A new look (the toolbar switched between big and small icons, say) takes the block's
+    /// spacings anew, since the compact style shrinks them; nothing else is refreshed.
+    void refresh(QtItem::EWhatDirty whatDirty) override;
     /// A block about to show has its buttons apply their stale looks first: laid out before
     /// them, it would measure each button twice, without its look and again with it.
     void setVisible(bool visible) override;
 
 private:
+    void applySpacings();
+
     std::list<QtItem*> m_views;
     int m_gridColumns = 0;  // of the last reflow; 0 until the grid is reflowed
     int m_availableWidth = -1;  // of the last reflow; -1 until the panel was first laid out

@@ -197,7 +197,7 @@ TEST(ButtonEx, InfoPixmapAndToggle)
     EXPECT_FALSE(button.isToggled());
 }
 
-TEST(ButtonEx, ARowPassesItsSelectionToTheButtonThatOwnsTheBoard)
+TEST(ButtonEx, ASelectedButtonSelectsTheButtonThatOwnsItsBoardOrHoldsIt)
 {
     ButtonTreeRoot root;
     DropDownButton owner(&root);
@@ -207,6 +207,10 @@ TEST(ButtonEx, ARowPassesItsSelectionToTheButtonThatOwnsTheBoard)
     EXPECT_TRUE(owner.isSelected());
     row->setSelected(false);
     EXPECT_FALSE(owner.isSelected());
+
+    PushButton inner(&owner);  // a button held by a button, outside any board
+    inner.setSelected(true);
+    EXPECT_TRUE(owner.isSelected());
 }
 
 TEST(ButtonEx, TheOwnerOfABoardIsEnabledWhileAnyRowIs)
@@ -501,3 +505,33 @@ TEST(ItemEventDispatcher, AHandlerReplacedDuringAClickHearsNoMore)
 }
 
 }  // namespace
+
+// A command that answers each pick by selecting the picked row on every board of its menu, as a
+// display of its state. A board selects a row by clicking it.
+TEST(ButtonEx, ARowSelectedFromTheAnswerToItsOwnPickIsNotPickedAgain)
+{
+    struct Selecting : IDropdownMenuControlHandler {
+        void onCurrentIndexChanged(int index, Item*) override
+        {
+            picks.push_back(index);
+            if (picks.size() < 10)  // the cap keeps a recursion from overflowing the stack
+                control->selectMenuItem(index, nullptr);
+        }
+        std::vector<int> picks;
+        DropdownMenuControl* control = nullptr;
+    } command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    command.control = &control;
+    ButtonTreeRoot root;
+    ButtonTreeHandler component;
+    root.setEventHandler(&component);
+    DropDownBoard board(&root);
+    control.subscribe(&board);
+    control.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    control.addMenuItem(Info(L"Snap"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    static_cast<ButtonEx*>(board.menuItem(1))->click();
+    EXPECT_EQ(command.picks, (std::vector<int> {1}));
+    control.selectMenuItem(0, nullptr);
+    EXPECT_EQ(command.picks, (std::vector<int> {1, 0})) << "a later select is a click again";
+    EXPECT_EQ(component.log, (std::vector<std::string> {"index 1", "index 0"}));
+}

@@ -36,19 +36,25 @@ TEST(GridColumns, FitTheAvailableWidth)
     EXPECT_EQ(gridColumnCount(300, 10, 10, 0, 0), 1);
 }
 
-TEST(QtBlock, LaysOutWithTheShrunkSpacingsOfItsStyle)
+// The toolbar may switch between big and small icons while its blocks are shown.
+TEST(QtBlock, LaysOutWithTheShrunkSpacingsOfItsStyleAndFollowsASwitch)
 {
-    for (auto [style, expected] : {std::pair {Style::MainToolbarSmallIcons, 2}, std::pair {Style::MainToolbar, 8}}) {
-        test::StyledToolbar bar(style);
+    const std::pair<Style, int> small {Style::MainToolbarSmallIcons, 2}, big {Style::MainToolbar, 8};
+    for (auto [first, then] : {std::pair {small, big}, std::pair {big, small}}) {
+        test::StyledToolbar bar(first.first);
         Block* block = bar->addBlock();
         Block::BlockAppearanceSetting& setting = block->rBlockAppearanceSetting();
         setting.leftSpacing = setting.topSpacing = setting.rightSpacing = setting.spacingBetweenControls = 8;
         setting.bottomSpacing = 8;
         setting.spacingShrink = 6;
         QtBlock view(block);
-        EXPECT_EQ(view.layout()->contentsMargins().left(), expected);
-        EXPECT_EQ(view.layout()->spacing(), expected);
+        EXPECT_EQ(view.layout()->contentsMargins().left(), first.second);
+        EXPECT_EQ(view.layout()->spacing(), first.second);
         EXPECT_EQ(view.layout()->sizeConstraint(), QLayout::SetMinimumSize);
+
+        bar->changeAppearanceSetting([style = then.first](AppearanceSetting* look) { look->setStyle(style); });
+        EXPECT_EQ(view.layout()->contentsMargins(), QMargins(then.second, then.second, then.second, then.second));
+        EXPECT_EQ(view.layout()->spacing(), then.second);
     }
 }
 

@@ -291,6 +291,10 @@ TEST_F(ButtonViewFixture, AToggledButtonKeepsItsToggledPictureThroughARestyle)
     EXPECT_EQ(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
     button.toggle();
     EXPECT_NE(view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(), toggled);
+
+    button.toggle();
+    button.assignToggledInfo(Info(L"Found again"));
+    EXPECT_EQ(view->textLabel()->fullText(), QStringLiteral("Found again")) << "a new toggled look shows at once";
 }
 
 TEST_F(ButtonViewFixture, ACompiledInIconShowsThePictureOfEachThemeItIsShownIn)
