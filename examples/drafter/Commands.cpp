@@ -111,15 +111,19 @@ void Commands::addDrawingCommands()
         }));
     add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", onPlan([](FloorPlan& plan) {
-            if (!plan.addDoorInAWall(kDoorWidth))
-                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "没有能开门的墙：先画一面墙")).toStdWString(),
-                    tovi::AnnouncementLevel::Info);
+            if (plan.addDoorInAWall(kDoorWidth))
+                return;
+            notices::announce(plan.walls.empty()
+                    ? shown(QT_TRANSLATE_NOOP("Drafter", "没有能开门的墙：先画一面墙")).toStdWString()
+                    : shown(QT_TRANSLATE_NOOP("Drafter", "墙上没有地方再开一扇门了")).toStdWString(),
+                tovi::AnnouncementLevel::Info);
         }));
     add(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
         L":/drafter/icons/table", onPlan([](FloorPlan& plan) {
             // The size is the table type picked last in the furniture library.
-            plan.addFurniture({QRectF(somewhere(QRectF(50, 50, 700, 400)), FurnitureLibrary::tableSize()),
-                FurnitureLibrary::tableFamily()});
+            if (!plan.addFurnitureWhereItFits(FurnitureLibrary::tableSize(), FurnitureLibrary::tableFamily()))
+                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再放一张桌子了")).toStdWString(),
+                    tovi::AnnouncementLevel::Info);
         }));
     add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
         L":/drafter/icons/clear", onPlan(&notices::clearAfterAsking));
@@ -153,6 +157,9 @@ void Commands::addToolCommands()
         });
     add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
         L":/images/Help", &notices::showHelp);
+    // The application button of the title bar, with the library's picture.
+    add(L"DrafterAbout", QT_TRANSLATE_NOOP("Drafter", "关于 Drafter"), QT_TRANSLATE_NOOP("Drafter", "关于 Drafter"),
+        L":/images/Application/YRT", &notices::showHelp);
     add(L"DrafterPreferences", QT_TRANSLATE_NOOP("Drafter", "界面风格"),
         QT_TRANSLATE_NOOP("Drafter", "选择浅色或深色界面"), L":/drafter/icons/theme", [] {
             if (tovi::WorkBench* bench = tovi::WorkBench::get())

@@ -50,7 +50,9 @@ QString Drafter::prepareConfigurationFolder(const QString& where)
         {":/drafter/config/MainToolbar.xml", "MainToolbar.xml"},
         {":/drafter/config/AssistantPanel.xml", "AssistantPanel.xml"},
         {":/drafter/config/DeveloperToolbar.xml", "DeveloperToolbar.xml"},
-        {":/drafter/config/BaseHotkeys.xml", "Hotkeys.xml"}};
+        {":/drafter/config/BaseHotkeys.xml", "Hotkeys.xml"},
+        // The library's application button does nothing; the drafter's tells what it is.
+        {":/drafter/config/WindowTitleBar.xml", "WindowTitleBar.xml"}};
     for (const auto& [resource, name] : addIns) {
         QFile::remove(folder + QLatin1String(name));
         QFile::copy(QLatin1String(resource), folder + QLatin1String(name));

@@ -3,11 +3,16 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr double kMargin = 100;
 /// What a door keeps clear of either end of its wall, where the wall meets another.
 constexpr double kDoorClearance = 10;
+/// What a piece of furniture keeps clear of walls and other pieces.
+constexpr double kFurnitureGap = 5;
+/// The grid on which a piece's place is looked for.
+constexpr double kFurnitureStep = 10;
 }  // namespace
 
 FloorPlan FloorPlan::sample()
@@ -36,25 +41,112 @@ void FloorPlan::addDoor(const Door& door)
     emit changed();
 }
 
+namespace {
+
+/// Where along a straight wall a door may start: from `from` to `to`, both included.
+struct DoorSlot {
+    const QLineF* wall;
+    double from;
+    double to;
+};
+
+bool isStraight(const QLineF& wall)
+{
+    return wall.dx() == 0 || wall.dy() == 0;
+}
+
+/// The stretches of `wall` that a door, or another wall meeting it, already takes, with the
+/// clearance a door keeps on either side, as coordinates along the wall.
+std::vector<std::pair<double, double>> takenAlong(
+    const QLineF& wall, const std::vector<QLineF>& walls, const std::vector<FloorPlan::Door>& doors)
+{
+    const bool vertical = wall.dx() == 0;
+    const double across = vertical ? wall.x1() : wall.y1();
+    const double low = vertical ? std::min(wall.y1(), wall.y2()) : std::min(wall.x1(), wall.x2());
+    const double high = vertical ? std::max(wall.y1(), wall.y2()) : std::max(wall.x1(), wall.x2());
+    std::vector<std::pair<double, double>> taken;
+    for (const FloorPlan::Door& door : doors) {
+        const double doorAcross = door.inVerticalWall ? door.at.x() : door.at.y();
+        const double start = door.inVerticalWall ? door.at.y() : door.at.x();
+        if (door.inVerticalWall == vertical && doorAcross == across && start + door.width >= low && start <= high)
+            taken.emplace_back(start - kDoorClearance, start + door.width + kDoorClearance);
+    }
+    for (const QLineF& other : walls) {
+        if (&other == &wall || !isStraight(other) || (other.dx() == 0) == vertical)
+            continue;
+        // A wall across this one meets it where its own line crosses this one's.
+        const double at = vertical ? other.y1() : other.x1();
+        const double otherLow = vertical ? std::min(other.x1(), other.x2()) : std::min(other.y1(), other.y2());
+        const double otherHigh = vertical ? std::max(other.x1(), other.x2()) : std::max(other.y1(), other.y2());
+        if (across >= otherLow && across <= otherHigh && at >= low && at <= high)
+            taken.emplace_back(at - kDoorClearance, at + kDoorClearance);
+    }
+    std::sort(taken.begin(), taken.end());
+    return taken;
+}
+
+}  // namespace
+
 bool FloorPlan::addDoorInAWall(double width)
 {
-    std::vector<const QLineF*> fitting;
+    std::vector<DoorSlot> room;
     for (const QLineF& wall : walls) {
-        const bool straight = wall.dx() == 0 || wall.dy() == 0;
-        if (straight && wall.length() >= width + 2 * kDoorClearance)
-            fitting.push_back(&wall);
+        if (!isStraight(wall) || wall.length() == 0)
+            continue;
+        const bool vertical = wall.dx() == 0;
+        const double low = vertical ? std::min(wall.y1(), wall.y2()) : std::min(wall.x1(), wall.x2());
+        const double high = vertical ? std::max(wall.y1(), wall.y2()) : std::max(wall.x1(), wall.x2());
+        double openFrom = low + kDoorClearance;
+        const auto addFreeUpTo = [&](double end) {
+            if (end - openFrom >= width)
+                room.push_back({&wall, openFrom, end - width});
+        };
+        for (const auto& [takenFrom, takenTo] : takenAlong(wall, walls, doors)) {
+            addFreeUpTo(std::min(takenFrom, high - kDoorClearance));
+            openFrom = std::max(openFrom, takenTo);
+        }
+        addFreeUpTo(high - kDoorClearance);
     }
-    if (fitting.empty())
+    if (room.empty())
         return false;
     QRandomGenerator& random = *QRandomGenerator::global();
-    const QLineF& wall = *fitting[random.bounded(static_cast<int>(fitting.size()))];
+    const DoorSlot& slot = room[random.bounded(static_cast<int>(room.size()))];
     Door door;
     door.width = width;
-    door.inVerticalWall = wall.dx() == 0;
-    const double start = door.inVerticalWall ? std::min(wall.y1(), wall.y2()) : std::min(wall.x1(), wall.x2());
-    const double along = start + kDoorClearance + random.bounded(wall.length() - width - 2 * kDoorClearance);
-    door.at = door.inVerticalWall ? QPointF(wall.x1(), along) : QPointF(along, wall.y1());
+    door.inVerticalWall = slot.wall->dx() == 0;
+    const double along = slot.from + random.bounded(1.0) * (slot.to - slot.from);
+    door.at = door.inVerticalWall ? QPointF(slot.wall->x1(), along) : QPointF(along, slot.wall->y1());
     addDoor(door);
+    return true;
+}
+
+bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& family)
+{
+    QRectF extent;
+    for (const QLineF& wall : walls)
+        extent |= QRectF(wall.p1(), wall.p2()).normalized();
+    if (extent.isEmpty())
+        extent = QRectF(0, 0, 900, 600);
+    // What a piece keeps clear of: walls at their drawn width, other pieces and door swings.
+    std::vector<QRectF> taken;
+    const double half = look.wallWidth / 2 + kFurnitureGap;
+    for (const QLineF& wall : walls)
+        taken.push_back(QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half));
+    for (const Piece& piece : furniture)
+        taken.push_back(piece.place.adjusted(-kFurnitureGap, -kFurnitureGap, kFurnitureGap, kFurnitureGap));
+    for (const Door& door : doors)
+        taken.push_back(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)));
+    std::vector<QPointF> places;
+    for (double y = extent.top(); y + size.height() <= extent.bottom(); y += kFurnitureStep)
+        for (double x = extent.left(); x + size.width() <= extent.right(); x += kFurnitureStep) {
+            const QRectF place(QPointF(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& one) { return one.intersects(place); }))
+                places.push_back(place.topLeft());
+        }
+    if (places.empty())
+        return false;
+    const QPointF at = places[QRandomGenerator::global()->bounded(static_cast<int>(places.size()))];
+    addFurniture({QRectF(at, size), family});
     return true;
 }
 

@@ -58,10 +58,14 @@ public:
 
     void addWall(const QLineF& wall);
     void addDoor(const Door& door);
-    /// Puts a door of `width` at a random place along a random straight wall long enough to hold
-    /// it, clear of the wall's ends; false, and no door, when no wall is.
+    /// Puts a door of `width` at a random place along a straight wall, clear of the wall's ends,
+    /// of the walls that meet it and of the doors already in it; false, and no door, when no wall
+    /// has such room left.
     bool addDoorInAWall(double width);
     void addFurniture(const Piece& piece);
+    /// Puts a piece of `size` at a random place within the walls' extent where it stands clear of
+    /// every wall, door swing and other piece; false, and nothing put, when there is no such place.
+    bool addFurnitureWhereItFits(const QSizeF& size, const QString& family);
     void clear();
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);

@@ -148,6 +148,8 @@ QWidget* FurnitureLibrary::page()
     m_picker->searchBox()->setIcon(L":/images/Search");
     // The panel's box has no search icon of its own, which its view would report as missing.
     m_panel->getSearchBox()->setSearchIcon(L":/images/Search");
+    // The drafter has nothing more to offer than the panel shows: no more button.
+    m_panel->getContextButton()->setVisible(false);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -187,14 +189,24 @@ void FurnitureLibrary::restyle()
 
 void FurnitureLibrary::Receive(const vop::UsageEvent& event)
 {
-    QString what = QString::fromStdWString(event.name);
-    auto term = event.values.find(L"searchterm");
-    if (term != event.values.end())
-        if (const std::wstring* text = term->second.tryCast<std::wstring>())
-            what += QStringLiteral(" “%1”").arg(QString::fromStdWString(*text));
-    qCInfo(usageLog).noquote() << what;
-    if (m_usage)
-        m_usage->setText(QCoreApplication::translate("Drafter", "最近的使用记录：%1").arg(what));
+    QString term;
+    auto found = event.values.find(L"searchterm");
+    if (found != event.values.end())
+        if (const std::wstring* text = found->second.tryCast<std::wstring>())
+            term = QString::fromStdWString(*text);
+    // The log keeps the statistics' own names; the page says in words what the user did.
+    qCInfo(usageLog).noquote() << QString::fromStdWString(event.name)
+            + (term.isEmpty() ? QString() : QStringLiteral(" “%1”").arg(term));
+    if (!m_usage)
+        return;
+    QString what;
+    if (event.name == L"droxLogEventTrackingSearchCloudComponentLibrary")
+        what = QCoreApplication::translate("Drafter", "搜索了云构件库");
+    else if (event.name == L"droxLogEventTrackingSearchComponent")
+        what = QCoreApplication::translate("Drafter", "搜索了家具“%1”").arg(term);
+    else
+        what = QCoreApplication::translate("Drafter", "其他");
+    m_usage->setText(QCoreApplication::translate("Drafter", "最近的使用记录：%1").arg(what));
 }
 
 void FurnitureLibrary::fillPicker()
@@ -318,6 +330,9 @@ void FurnitureLibrary::onClicked(tovi::Item* item)
     if (!m_panel || item != m_panel->getCloudButton())
         return;
     const std::wstring* term = item->userData().tryCast<std::wstring>();
-    notices::announce(shownWith(QT_TRANSLATE_NOOP("Drafter", "本示例没有云构件库，未能搜索“%1”"), term ? *term : L""),
+    // An empty box asks for the cloud library itself, not for a search in it.
+    notices::announce(term && !term->empty()
+            ? shownWith(QT_TRANSLATE_NOOP("Drafter", "本示例没有云构件库，未能搜索“%1”"), *term)
+            : shown(QT_TRANSLATE_NOOP("Drafter", "本示例没有云构件库")),
         tovi::AnnouncementLevel::Info);
 }

@@ -11,6 +11,8 @@
 #include <tovi/Base/ValueInput/WidgetAgentValueInput.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
+#include <tovi/Components/WindowTitleBar.h>
+#include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/ValueInputChangeEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/WorkStageSwitchedEventArgs.h>
@@ -152,12 +154,24 @@ void PlanPanels::onEvent(tovi::INotificationCenterEventArgs* args)
     } else if (auto* change = as<tovi::ValueInputChangeEventArgs>(args)) {
         apply(change->valueInput());
     } else if (auto* switched = as<tovi::WorkStagePostSwitchedEventArgs>(args)) {
+        followPlansInTitleBar();
         if (switched->newWorkStage() == tovi::EWorkStage::Desktop)
             showPanels();
     } else if (auto* project = as<tovi::ProjectDisplayEventArgs>(args)) {
+        if (project->type() == tovi::ProjectDisplayEventArgs::EType::Opened)
+            followPlansInTitleBar();
         if (m_shown && project->type() == tovi::ProjectDisplayEventArgs::EType::Activated)
             follow(m_plans.activePlan());
     }
+}
+
+// The title bar's project drop-down lists the open plans: with none it has nothing to offer, and
+// looks so.
+void PlanPanels::followPlansInTitleBar()
+{
+    tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
+    if (tovi::WindowTitleBar* bar = bench ? bench->windowTitleBar() : nullptr)
+        bar->setProjectDropdownEnable(!m_plans.projectDisplayList().empty());
 }
 
 void PlanPanels::addPanels(tovi::INotificationCenterEventArgs* args)

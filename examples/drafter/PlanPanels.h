@@ -33,6 +33,7 @@ public:
     void onEvent(tovi::INotificationCenterEventArgs* args) override;
 
 private:
+    void followPlansInTitleBar();
     void addPanels(tovi::INotificationCenterEventArgs* args);
     void showPanels();
     void follow(FloorPlan* plan);

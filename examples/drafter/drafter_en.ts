@@ -32,6 +32,34 @@
         <translation>Last usage event: %1</translation>
     </message>
     <message>
+        <source>墙上没有地方再开一扇门了</source>
+        <translation>No wall has room for another door</translation>
+    </message>
+    <message>
+        <source>平面图上没有地方再放一张桌子了</source>
+        <translation>The plan has no room for another table</translation>
+    </message>
+    <message>
+        <source>关于 Drafter</source>
+        <translation>About Drafter</translation>
+    </message>
+    <message>
+        <source>本示例没有云构件库</source>
+        <translation>This sample has no cloud library to search</translation>
+    </message>
+    <message>
+        <source>搜索了云构件库</source>
+        <translation>searched the cloud library</translation>
+    </message>
+    <message>
+        <source>搜索了家具“%1”</source>
+        <translation>searched the furniture for “%1”</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>other</translation>
+    </message>
+    <message>
         <source>本示例没有云构件库，未能搜索“%1”</source>
         <translation>This sample has no cloud library to search for “%1”</translation>
     </message>

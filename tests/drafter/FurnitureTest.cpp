@@ -2,7 +2,14 @@
 
 #include "support/RealInput.h"
 
+#include <tovi/Base/Items/FamilyPanel/FamilyPanel.h>
+#include <tovi/Components/Fall.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+
+#include <plix/Translator.h>
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -109,6 +116,53 @@ TEST_F(EnglishDrafter, TheFurnitureSearchFindsFamiliesAndADraggedChairIsListedAs
     TOVI_WAIT_FOR(showing(window, QStringLiteral("Chair 1")));
     EXPECT_TRUE(showing(window, QStringLiteral("Table 1")));
     EXPECT_FALSE(showing(window, QStringLiteral("Table 2")));
+}
+
+/// The text of the newest notice card; empty when none is up.
+std::wstring newestNotice()
+{
+    const auto& cards = tovi::AnnouncementManager::get()->lowFall()->bulletins();
+    return cards.empty() ? std::wstring() : cards.back()->text();
+}
+
+TEST_F(EnglishDrafter, TheCloudLibraryButtonSaysWhatItCouldNotDoInWordsAndNoButtonOfThePanelIsDead)
+{
+    openPlan();
+    TOVI_WAIT_OR_STOP(showing(window, QStringLiteral("Furniture")));
+    clickAt(
+        input::windowPosition(*window) + showing(window, QStringLiteral("Furniture"))->mapTo(window, QPoint(10, 8)));
+    QWidget* cloud = nullptr;
+    TOVI_WAIT_OR_STOP(cloud = showing(window, QString::fromStdWString(tovi::familyPanelTexts::cloudLibrary())));
+    QLabel* usage = nullptr;
+    for (QLabel* label : cloud->window()->findChildren<QLabel*>())
+        if (label->isVisible() && label->wordWrap())
+            usage = label;
+    ASSERT_TRUE(usage);
+
+    clickAt(centreOf(cloud));
+    TOVI_WAIT_FOR(newestNotice() == L"This sample has no cloud library to search");
+    TOVI_WAIT_FOR(usage->text() == QStringLiteral("Last usage event: searched the cloud library"));
+
+    QLineEdit* box = nullptr;
+    for (QLineEdit* edit : cloud->window()->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->placeholderText().startsWith(QStringLiteral("搜索族")))
+            box = edit;
+    ASSERT_TRUE(box);
+    clickAt(centreOf(box));
+    input::pointer({QStringLiteral("type"), QStringLiteral("sofa")});
+    TOVI_WAIT_OR_STOP(box->text() == QStringLiteral("sofa"));
+    QWidget* search = nullptr;
+    TOVI_WAIT_OR_STOP(search = showing(window, QString::fromStdWString(tovi::familyPanelTexts::searchCloud())));
+    clickAt(centreOf(search));
+    TOVI_WAIT_FOR(newestNotice() == L"This sample has no cloud library to search for “sofa”");
+    TOVI_WAIT_FOR(usage->text() == QStringLiteral("Last usage event: searched the cloud library"));
+    EXPECT_FALSE(usage->text().contains(QStringLiteral("droxLog")));
+
+    // The panel's more button has nothing to offer in this sample, so it is not shown.
+    const QString more = QString::fromStdWString(
+        plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"更多...")));
+    for (QWidget* widget : cloud->window()->findChildren<QWidget*>())
+        EXPECT_FALSE(widget->isVisible() && widget->toolTip() == more);
 }
 
 }  // namespace

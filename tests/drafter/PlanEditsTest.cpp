@@ -3,6 +3,9 @@
 #include "PlanDocument.h"
 #include "support/RealInput.h"
 
+#include <tovi/Components/Fall.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
@@ -51,20 +54,62 @@ bool lies(const FloorPlan::Door& door, const QLineF& wall)
         && span.adjusted(-0.01, -0.01, 0.01, 0.01).contains(end);
 }
 
-TEST_F(DrafterRun, DoorsGoIntoWallsAndTheFittedViewShowsEachOfThem)
+/// The stretch along its wall that a door takes, as the wall's line and the two ends.
+struct Opening {
+    bool vertical;
+    double across;
+    double from;
+    double to;
+};
+
+Opening openingOf(const FloorPlan::Door& door)
+{
+    const double start = door.inVerticalWall ? door.at.y() : door.at.x();
+    return {door.inVerticalWall, door.inVerticalWall ? door.at.x() : door.at.y(), start, start + door.width};
+}
+
+std::wstring newestNotice()
+{
+    const auto& cards = tovi::AnnouncementManager::get()->lowFall()->bulletins();
+    return cards.empty() ? std::wstring() : cards.back()->text();
+}
+
+TEST_F(DrafterRun, DoorsGoIntoWallsWhereTheyFitUntilNoWallHasRoomAndTheFittedViewShowsEachOfThem)
 {
     FloorPlan& plan = openPlan();
     plan.walls.emplace_back(QPointF(1400, -300), QPointF(1400, 100));  // far outside the rooms
     const std::size_t before = plan.doors.size();
-    for (int i = 0; i < 40; ++i)
+    constexpr int kTries = 200;
+    for (int i = 0; i < kTries; ++i)
         run(L"DrafterDoor");
-    ASSERT_EQ(plan.doors.size(), before + 40);
-    for (std::size_t i = before; i < plan.doors.size(); ++i) {
+    ASSERT_GT(plan.doors.size(), before + 10);
+    ASSERT_LT(plan.doors.size(), before + kTries);
+    EXPECT_EQ(newestNotice(), L"墙上没有地方再开一扇门了");
+    for (std::size_t i = 0; i < plan.doors.size(); ++i) {
         const FloorPlan::Door& door = plan.doors[i];
         EXPECT_TRUE(
             std::any_of(plan.walls.begin(), plan.walls.end(), [&](const QLineF& wall) { return lies(door, wall); }))
             << "door " << i << " at " << door.at.x() << ", " << door.at.y() << " is in no wall";
         EXPECT_TRUE(plan.bounds().contains(QRectF(door.at, QSizeF(door.width, door.width)))) << "door " << i;
+        const Opening one = openingOf(door);
+        for (std::size_t j = 0; j < i; ++j) {
+            const Opening other = openingOf(plan.doors[j]);
+            EXPECT_FALSE(one.vertical == other.vertical && one.across == other.across && one.from < other.to
+                && other.from < one.to)
+                << "doors " << j << " and " << i << " overlap";
+        }
+        // No door opens where another wall meets its own.
+        for (const QLineF& wall : plan.walls) {
+            const bool vertical = wall.dx() == 0;
+            if (vertical == one.vertical)
+                continue;
+            const double at = vertical ? wall.x1() : wall.y1();
+            const QRectF span = QRectF(wall.p1(), wall.p2()).normalized();
+            const double low = vertical ? span.top() : span.left();
+            const double high = vertical ? span.bottom() : span.right();
+            EXPECT_FALSE(one.across >= low && one.across <= high && at > one.from && at < one.to)
+                << "door " << i << " crosses a wall";
+        }
     }
 
     // Without a wall long enough there is no door, and the user is told why.
@@ -72,6 +117,26 @@ TEST_F(DrafterRun, DoorsGoIntoWallsAndTheFittedViewShowsEachOfThem)
     plan.addWall(QLineF(0, 0, 50, 0));
     run(L"DrafterDoor");
     EXPECT_TRUE(plan.doors.empty());
+}
+
+TEST_F(DrafterRun, TablesStandClearOfWallsAndOfEachOtherUntilThePlanHasNoRoom)
+{
+    FloorPlan& plan = openPlan();
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries; ++i)
+        run(L"DrafterTable");
+    ASSERT_GT(plan.furniture.size(), 3u);
+    ASSERT_LT(plan.furniture.size(), std::size_t(kTries));
+    EXPECT_EQ(newestNotice(), L"平面图上没有地方再放一张桌子了");
+    const double half = plan.look.wallWidth / 2;
+    for (std::size_t i = 0; i < plan.furniture.size(); ++i) {
+        const QRectF place = plan.furniture[i].place;
+        for (const QLineF& wall : plan.walls)
+            EXPECT_FALSE(QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half).intersects(place))
+                << "table " << i << " stands across a wall";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(plan.furniture[j].place.intersects(place)) << "tables " << j << " and " << i << " overlap";
+    }
 }
 
 TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -106,6 +107,7 @@ void Bulletin::show(BulletinType type, bool modal, bool top)
     m_nextTransparent = false;
     if (QtBulletin* card = m_card)
         card->show();
+    noteWhereItOpened();
     if (top)
         showAsTop(true);
     QCoreApplication::processEvents();
@@ -117,6 +119,7 @@ void Bulletin::fadeIn(BulletinType type, unsigned int duration, bool modal)
     m_startsTransparent = true;
     if (QtBulletin* card = m_card)
         card->fadeIn(duration);
+    noteWhereItOpened();
     QCoreApplication::processEvents();
 }
 
@@ -131,6 +134,14 @@ void Bulletin::fadeOut(unsigned int duration)
         if (m_card == fading)
             retire();
     });
+}
+
+// Read before any event is handled: the window system's first report of a card that has just
+// opened may put it at the screen's corner.
+void Bulletin::noteWhereItOpened()
+{
+    if (QWidget* window = m_pallet->qtWidget())
+        m_openedAt = window->pos();
 }
 
 void Bulletin::openNextCardAt(std::optional<QPoint> place, bool transparent)

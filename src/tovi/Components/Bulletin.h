@@ -69,6 +69,9 @@ public:
     /// transparent; for the next `show` only. A stack readies its cards so, so that none is ever
     /// painted elsewhere or opaque before it slides or fades in.
     void openNextCardAt(std::optional<QPoint> place, bool transparent);
+    /// Where the last card was put on the screen when it opened. The window system may report a
+    /// card that has just opened somewhere else for a while, so this is the place to go by.
+    QPoint openedAt() const { return m_openedAt; }
 
     /// Gives every card that is up, of every bulletin, the colours and pictures of the current
     /// theme; the work bench calls it when the theme changes.
@@ -85,6 +88,7 @@ private:
     void retire();
     void setModal(bool modal);
     void showAsTop(bool top);
+    void noteWhereItOpened();
 
     plix::OwnerPtr<Pallet> m_pallet;
     QPointer<QtBulletin> m_card;
@@ -98,6 +102,7 @@ private:
     bool m_startsTransparent = false;
     std::optional<QPoint> m_nextPlace;
     bool m_nextTransparent = false;
+    QPoint m_openedAt;
     /// The root area of the desktop this bulletin masked; it may go first.
     plix::WeakPtr<ArrangementArea> m_maskedArea;
     std::function<void(Bulletin*)> m_closeListener;

@@ -78,6 +78,37 @@ TEST(Notices, ABurstOfCardsOnScreenLeavesAtMostThreeAndTheSameTextOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(Notices, ALaterCardStacksUnderTheFirstWhereverTheWindowSystemReportsIt)
+{
+    ScopedPalette palette {ETheme::Light};
+    AnnouncementManager* manager = AnnouncementManager::get();
+    manager->setSpeed(60000);
+    post(L"Cloud library searched");
+    QTest::qWait(700);
+    post(L"Types cannot be added");
+    post(L"Types cannot be edited");
+    const auto& cards = manager->lowFall()->bulletins();
+    ASSERT_EQ(cards.size(), 3u);
+    std::vector<QWidget*> windows;
+    for (const auto& card : cards)
+        windows.push_back(card->pallet()->qtWidget());
+    for (QWidget* window : windows)
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    // The window system may report a card that has just opened at the screen's corner, and Qt
+    // then believes it is there; the stack goes by where it put each card.
+    const int step = windows[0]->height() + manager->lowFall()->spacing();
+    const QPoint first = input::windowPosition(*windows[0]);
+    EXPECT_GT(first.x(), 0);
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        const QPoint expected = first + QPoint(0, int(i) * step);
+        TOVI_WAIT_FOR(input::windowPosition(*windows[i]) == expected) << i;
+    }
+    input::screenshot("notices-stacked");
+    manager->clear();
+    manager->setSpeed(3000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(Notices, TabMovesTheBoardsHighlightWhichReturnPressesAndEscapeDoesNot)
 {
     ScopedPalette palette {ETheme::Light};

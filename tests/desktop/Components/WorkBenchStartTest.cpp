@@ -590,3 +590,31 @@ TEST_F(WorkBenchStart, ThePreferencePalletSwitchesTheThemeOnOkOnlyAndTheChoiceSu
     chooseTheme(*workBench, before);
     workBench->setWorkStage(EWorkStage::Closed);
 }
+
+TEST_F(WorkBenchStart, EscapeClosesThePreferencePalletAfterAClickOnTheWindowBehindIt)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    workBench->setWorkStage(EWorkStage::Desktop);
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->availableGeometry(); }));
+    const ETheme before = savedTheme(*workBench);
+    std::vector<QAbstractButton*> thumbnails;
+    QtPallet* shell = openPreferencePallet(*workBench, thumbnails);
+    ASSERT_TRUE(shell);
+    clickAt(*thumbnails[1 - static_cast<int>(before)]);
+    // The pallet stays up over the window once the user has clicked the window; Escape, there,
+    // is meant for the pallet, as it is while the pallet has the keyboard.
+    test::input::moveTo(window->mapToGlobal(QPoint(window->width() / 2, window->height() - 40)));
+    test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(preferencePallet());
+    test::input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preferencePallet(); }));
+    EXPECT_EQ(savedTheme(*workBench), before) << "Escape saves nothing";
+    // With the pallet gone, Escape is the window's again.
+    test::input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preferencePallet());
+}

@@ -7,6 +7,7 @@
 #include <plix/Composition.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -84,8 +85,17 @@ void QtBalloon::buildContents()
     layout->addWidget(caption, 0);
 }
 
+QRect QtBalloon::anchor() const
+{
+    const Planet& planet = m_balloon.planet();
+    return QRect(planet.x, planet.y, planet.width, planet.height);
+}
+
 void QtBalloon::start()
 {
+    // A tip that comes while the pointer is on its anchor is a hover tip: it goes when the pointer
+    // leaves, also where the widget under the pointer was replaced and nobody reports a leave.
+    m_followsPointer = anchor().contains(QCursor::pos());
     watchForPopups(true);
     if (m_hideTimer)
         m_hideTimer->stop();
@@ -153,10 +163,15 @@ void QtBalloon::watchForPopups(bool watch)
 
 bool QtBalloon::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched != this && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->windowType() == Qt::Popup)
             hideQtBalloon();
+    } else if (m_followsPointer
+        && (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::MouseMove || type == QEvent::HoverMove)
+        && !anchor().contains(QCursor::pos())) {
+        hideQtBalloon();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -14,7 +14,8 @@ namespace tovi {
 /// optional arrow toward the anchor. It keeps the settings it was made with. Made by
 /// `Balloon::show`, retired by the balloon's next `show` or `hide`. A popup that opens, a menu or
 /// the list of a combo box, takes the tip off the screen, and a tip whose delay ends while a popup
-/// is open stays away.
+/// is open stays away. A tip that came while the pointer was on its anchor goes when the pointer
+/// leaves the anchor.
 class TOVI_EXPORT QtBalloon : public QWidget {
     Q_OBJECT
 
@@ -48,11 +49,13 @@ private:
     void buildContents();
     void maskWithoutCompositor();
     void watchForPopups(bool watch);
+    QRect anchor() const;
 
     const Balloon m_balloon;
     QTimer* m_showTimer = nullptr;
     QTimer* m_hideTimer = nullptr;
     bool m_watching = false;
+    bool m_followsPointer = false;
 };
 
 }  // namespace tovi

@@ -21,15 +21,19 @@ QWidget* windowOf(const Bulletin* bulletin)
     return bulletin && bulletin->pallet() ? bulletin->pallet()->qtWidget() : nullptr;
 }
 
-/// Stops the slides of a window, so that a new one starts from where it is.
-void stopSlides(QWidget* window)
+/// Stops the slides of a window, so that a new one starts from where it is; answers whether one
+/// was running.
+bool stopSlides(QWidget* window)
 {
+    bool stopped = false;
     for (QPropertyAnimation* animation :
         window->findChildren<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly))
         if (animation->propertyName() == "pos") {
+            stopped = stopped || animation->state() == QAbstractAnimation::Running;
             animation->stop();
             animation->deleteLater();
         }
+    return stopped;
 }
 
 }  // namespace
@@ -63,9 +67,11 @@ void QtFall::push(Bulletin* bulletin)
     TOVI_CHECK(window, "wgt is nullptr!", return );
     stopPopTimer();
     if (m_staying.empty())
-        m_top = QPoint(bulletin->pallet()->x(), bulletin->pallet()->y());
+        m_top = bulletin->openedAt();
     m_staying.push_back(bulletin);
-    window->move(targetOf(m_staying.size() - 1));
+    const QPoint target = targetOf(m_staying.size() - 1);
+    m_places.push_back(target);
+    window->move(target);
     startPushAnimation(window);
 }
 
@@ -117,6 +123,7 @@ void QtFall::startPopAnimation()
     stopPopTimer();
     Bulletin* oldest = m_staying.front();
     m_staying.pop_front();
+    m_places.pop_front();
     QWidget* window = windowOf(oldest);
     TOVI_CHECK(window, "Fall just support widget", return );
     auto* animation = new QPropertyAnimation(window, "windowOpacity", window);
@@ -133,16 +140,22 @@ void QtFall::startPopAnimation()
 void QtFall::placeAll(bool animated)
 {
     for (std::size_t i = 0; i < m_staying.size(); ++i) {
+        TOVI_CHECK(m_staying[i], "Fall just support widget", continue);
+        // A card's window goes with the windows when the application quits, before the cards do.
         QWidget* window = windowOf(m_staying[i]);
-        TOVI_CHECK(window, "Fall just support widget", continue);
-        stopSlides(window);
+        if (!window)
+            continue;
+        // A card halfway through a slide is where the slide put it; one at rest is where it was
+        // put, whatever its window last reported.
+        const QPoint from = stopSlides(window) ? window->pos() : m_places[i];
         const QPoint target = targetOf(i);
+        m_places[i] = target;
         if (!animated) {
             window->move(target);
             continue;
         }
         auto* slide = new QPropertyAnimation(window, "pos", window);
-        slide->setStartValue(window->pos());
+        slide->setStartValue(from);
         slide->setEndValue(target);
         slide->setEasingCurve(QEasingCurve::OutQuart);
         slide->setDuration(m_fall->duration());
@@ -162,6 +175,7 @@ bool QtFall::release(const Bulletin* bulletin, bool animated)
     if (found == m_staying.end())
         return false;
     const bool wasOldest = found == m_staying.begin();
+    m_places.erase(m_places.begin() + (found - m_staying.begin()));
     m_staying.erase(found);
     if (QWidget* window = windowOf(bulletin)) {
         stopSlides(window);

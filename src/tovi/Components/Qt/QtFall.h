@@ -16,8 +16,9 @@ class Bulletin;
 class Fall;
 
 /// The animator of a fall: keeps the cards that stay in order, places each at the height its
-/// index gives (window moves are asynchronous, so it never reads a card's position back), runs
-/// the pop timer and the fade and slide animations.
+/// index gives, runs the pop timer and the fade and slide animations. It never reads a card's
+/// position back from its window: moves are asynchronous, and the window system may report a
+/// card that has just opened at the screen's corner. It goes by where it put each card.
 class TOVI_EXPORT QtFall : public QObject {
 public:
     explicit QtFall(Fall* fall);
@@ -47,6 +48,8 @@ private:
     Fall* m_fall;
     int m_popTimer = -1;
     std::deque<Bulletin*> m_staying;
+    /// Where each staying card was last put, or is sliding to.
+    std::deque<QPoint> m_places;
     QPoint m_top;
 };
 

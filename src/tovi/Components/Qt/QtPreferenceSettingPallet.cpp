@@ -7,7 +7,9 @@
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Components/PreferenceSettingPallet.h>
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -19,7 +21,44 @@ QtPreferenceSettingPallet::QtPreferenceSettingPallet(PreferenceSettingPallet* pa
     restyle();
 }
 
-QtPreferenceSettingPallet::~QtPreferenceSettingPallet() = default;
+QtPreferenceSettingPallet::~QtPreferenceSettingPallet()
+{
+    if (m_watchingEscape)
+        qApp->removeEventFilter(this);
+}
+
+// The application is watched only while the pallet is up.
+void QtPreferenceSettingPallet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_watchingEscape) {
+        m_watchingEscape = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+void QtPreferenceSettingPallet::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_watchingEscape) {
+        m_watchingEscape = false;
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool QtPreferenceSettingPallet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return QWidget::eventFilter(watched, event);
+    // The key reaches the window first, then its widgets, which the desktop may keep it from.
+    const QWidget* target
+        = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : QApplication::activeWindow();
+    if (!m_pallet || !isVisible() || target == window() || QApplication::activePopupWidget()
+        || QApplication::activeModalWidget())
+        return QWidget::eventFilter(watched, event);
+    m_pallet->onHeaderButtonClicked(m_pallet->pallet());
+    return true;
+}
 
 void QtPreferenceSettingPallet::initialize()
 {

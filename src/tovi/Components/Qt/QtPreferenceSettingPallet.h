@@ -11,7 +11,9 @@ class PreferenceSettingPallet;
 
 /// The content of the preference-setting pallet: its toolbar's view in one column, with the
 /// theme thumbnails' buttons in one exclusive group. Made without parent; the pallet's shell
-/// owns it once shown.
+/// owns it once shown. While it is shown, Escape pressed in another window of the application
+/// closes the pallet as its close mark does: the pallet stays up over the window that the user
+/// clicked, and Escape there is meant for it. A popup or a modal board keeps its own Escape.
 class QtPreferenceSettingPallet : public QWidget {
 public:
     explicit QtPreferenceSettingPallet(PreferenceSettingPallet* pallet);
@@ -24,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initialize();
@@ -31,6 +36,7 @@ private:
     PreferenceSettingPallet* m_pallet;
     QPointer<QtToolbar> m_toolbarView;
     QColor m_background;
+    bool m_watchingEscape = false;
 };
 
 }  // namespace tovi

@@ -1,4 +1,5 @@
 #include "support/Diagnostics.h"
+#include "support/RealInput.h"
 
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Balloon/QtBalloon.h>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -126,4 +128,40 @@ TEST_F(BalloonTest, ShowingAgainRetiresThePreviousTipAndKeepsTheSettings)
     EXPECT_TRUE(balloon->visible());
     EXPECT_EQ(balloon->showHowLong(), 60000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+}
+
+TEST_F(BalloonTest, AHoverTipGoesWhenThePointerLeavesItsAnchorEvenIfTheAnchorWasReplaced)
+{
+    QWidget window;
+    window.setGeometry(200, 200, 400, 200);
+    auto* anchorWidget = new QWidget(&window);
+    anchorWidget->setGeometry(20, 20, 80, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint inside = anchorWidget->mapToGlobal(anchorWidget->rect().center());
+    tovi::test::input::moveTo(inside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == inside; }));
+    balloon->setPlanet(*anchorWidget);
+    balloon->setCaption(L"Show or hide more tools");
+    balloon->show();
+    ASSERT_TRUE(balloon->visible());
+    // A click rebuilt the row: the hovered widget went, and one in its place never heard the
+    // pointer come, so no one will report it leaving.
+    delete anchorWidget;
+    auto* replacement = new QWidget(&window);
+    replacement->setGeometry(20, 20, 80, 30);
+    replacement->show();
+    QTest::qWait(100);
+    EXPECT_TRUE(balloon->visible()) << "the pointer is still on the anchor";
+    tovi::test::input::moveTo(window.mapToGlobal(QPoint(300, 150)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->visible(); }, 2000));
+
+    // A tip shown for something the pointer is not on stays for its time.
+    balloon->hide();
+    balloon->setPlanet(*replacement);
+    balloon->setCaption(L"Saved");
+    balloon->show();
+    tovi::test::input::moveTo(window.mapToGlobal(QPoint(250, 100)));
+    QTest::qWait(300);
+    EXPECT_TRUE(balloon->visible());
 }

@@ -455,6 +455,9 @@ TEST(ButtonsAndBoardsBalloon, GoesWhenABoardOrAPopupOpens)
     ASSERT_TRUE(hoverOnto(hoveredView));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hoveredView->dropDownBoard()->isVisible(); }));
     EXPECT_FALSE(balloon->visible());
+    // Nor does Qt's own tooltip take the balloon's place while the pointer rests on the button.
+    QTest::qWait(1500);
+    EXPECT_FALSE(QToolTip::isVisible());
     closeBoard(hoveredView);
 
     // Qt's own popups: the list of a combo box.

@@ -257,6 +257,15 @@ bool QtToolButton::isOverOpenBoard(const QPoint& global) const
     return false;
 }
 
+bool QtToolButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && m_dropDownBoard && m_dropDownBoard->isVisible()) {
+        event->accept();
+        return true;
+    }
+    return QtButtonEx::event(event);
+}
+
 bool QtToolButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_dropDownBoard && event->type() == QEvent::Hide) {

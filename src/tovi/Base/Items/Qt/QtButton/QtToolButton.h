@@ -58,6 +58,8 @@ protected:
     void updateArrowInfo();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Qt's own tooltip stays away while the button's board is open: it would cover its first rows.
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
     QtDropDownBoard* m_dropDownBoard = nullptr;

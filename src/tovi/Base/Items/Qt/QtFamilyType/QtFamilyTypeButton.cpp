@@ -1,6 +1,7 @@
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
@@ -121,6 +122,8 @@ void QtFamilyTypeButton::refresh(EWhatDirty whatDirty)
         break;
     case eAbility:
         setEnabled(button->enabled());
+        if (const Info* info = button->info())
+            setIcon(*info);
         break;
     case eAppearanceSetting:
         setStyle();
@@ -150,8 +153,9 @@ void QtFamilyTypeButton::setIcon(const Info& info)
 {
     TOVI_CHECK(m_appearanceSetting, "appearanceSetting is nullptr!!!", return );
     const QSize size(m_appearanceSetting->iconWidthPixel(), m_appearanceSetting->iconHeightPixel());
-    const std::wstring& path = info.icon().get(static_cast<unsigned short>(size.width()),
-        static_cast<unsigned short>(size.height()), EIconStatus::Normal, true);
+    const EIconStatus status = isEnabled() ? EIconStatus::Normal : EIconStatus::Disabled;
+    const std::wstring& path = info.icon().get(
+        static_cast<unsigned short>(size.width()), static_cast<unsigned short>(size.height()), status, true);
     const QPixmap pixmap = scaledPixmap(path, size);
     m_iconLabel->setVisible(!pixmap.isNull());
     if (!pixmap.isNull())
@@ -214,7 +218,42 @@ void QtFamilyTypeButton::applySheets()
 bool QtFamilyTypeButton::event(QEvent* event)
 {
     m_look.onEvent(*this, event, [this] { applySheets(); });
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // The tip is the library's balloon, as on every other button, not Qt's own; but the
+        // balloon keeps away from an open popup, so a button inside one keeps Qt's tooltip.
+        if (window()->windowType() == Qt::Popup)
+            break;
+        showBalloon();
+        event->accept();
+        return true;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (Balloon::get()->speaksFor(*this))
+            Balloon::get()->hide();
+        break;
+    case QEvent::EnabledChange:
+        // Also when a parent is enabled or disabled: the picture follows.
+        if (const FamilyTypeButton* button = item())
+            if (const Info* info = button->info())
+                setIcon(*info);
+        break;
+    default:
+        break;
+    }
     return QPushButton::event(event);
+}
+
+void QtFamilyTypeButton::showBalloon()
+{
+    Balloon* balloon = Balloon::get();
+    if (toolTip().isEmpty() || balloon->speaksFor(*this))
+        return;
+    balloon->hide();
+    balloon->setPlanet(*this);
+    balloon->setCaption(toolTip().toStdWString());
+    balloon->setShowArrow(true);
+    balloon->show();
 }
 
 QSize QtFamilyTypeButton::sizeHint() const

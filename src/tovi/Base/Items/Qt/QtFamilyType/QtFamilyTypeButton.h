@@ -57,6 +57,8 @@ private slots:
     void onClicked();
 
 private:
+    /// Shows the tooltip in the library's balloon below the button.
+    void showBalloon();
     void initialize();
     void setInfo(const Info* info);
     void setIcon(const Info& info);
