@@ -189,7 +189,9 @@ namespace {
 // that copy in place when the save is whole; a save cut off by the end of its process leaves it
 // behind. Each save notes the name of its copy in this list beside the file before it writes, so
 // that the next whole save takes away the copies that saves left, and never a file of the user's
-// that only looks alike.
+// that only looks alike. Where Qt writes an unnamed copy, it names it only while it puts it in
+// place; so before that, a save also notes which such names are there already ("=" lines closed
+// by a lone "="), and a copy that one such note lacks came from a save cut off in that moment.
 QString unfinishedListOf(const QString& path)
 {
     return path + QStringLiteral(".unfinished");
@@ -213,16 +215,39 @@ void noteUnfinishedCopies(const QString& path, const QSet<QString>& copies)
         list.write(name.toUtf8() + '\n');
 }
 
+void noteCopiesBeforePuttingInPlace(const QString& path, const QSet<QString>& copies)
+{
+    QFile list(unfinishedListOf(path));
+    if (!list.open(QIODevice::Append | QIODevice::Text))
+        return;
+    for (const QString& name : copies)
+        list.write('=' + name.toUtf8() + '\n');
+    list.write("=\n");
+}
+
 void removeUnfinishedCopiesOf(const QString& path)
 {
     QFile list(unfinishedListOf(path));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     const QFileInfo info(path);
-    const QStringList copies = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     list.close();
+    QSet<QString> left;
+    QSet<QString> there;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1Char('='))) {
+            left.insert(line);
+        } else if (line.size() > 1) {
+            there.insert(line.mid(1));
+        } else {
+            // A note closed: each copy that it did not find is one a save left.
+            left += copiesBeside(info) - there;
+            there.clear();
+        }
+    }
     QDir folder = info.dir();
-    for (const QString& name : copies) {
+    for (const QString& name : left) {
         // Only names of copies of this file, never a path elsewhere.
         if (name.size() == info.fileName().size() + 7 && name.startsWith(info.fileName() + QLatin1Char('.')))
             folder.remove(name);
@@ -253,6 +278,7 @@ bool Configuration::write(const std::wstring& fileName, bool relative)
         file.cancelWriting();
         return false;
     }
+    noteCopiesBeforePuttingInPlace(path, copiesBeside(info));
     if (!file.commit())
         return false;
     removeUnfinishedCopiesOf(path);

@@ -232,6 +232,22 @@ TEST_F(ConfigurationFiles, AWholeSaveTakesAwayWhatSavesCutOffLeftAndKeepsTheUser
     EXPECT_TRUE(contentOf(target).contains("Theme=\"Light\""));
 }
 
+TEST_F(ConfigurationFiles, AWholeSaveTakesAwayTheCopyOfASaveCutOffWhileItPutItsCopyInPlace)
+{
+    const std::wstring target = file("user.xml", "<?xml version=\"1.0\"?>\n<Preferences Theme=\"Dark\"/>\n");
+    file("user.xml.aBcDeF", "<kept/>");
+    // Where Qt writes an unnamed copy, it names it only while it puts it in place. A save ended in
+    // that moment leaves the note it made before (the copies there then) and the named copy.
+    file("user.xml.unfinished", "=user.xml.aBcDeF\n=\n");
+    file("user.xml.goeGdm", "<?xml version=\"1.0\"?>\n<Preferences Theme=\"Dark\"/>\n");
+
+    RecordingConfiguration whole;
+    ASSERT_TRUE(whole.write(target, false));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList {QStringLiteral("user.xml"), QStringLiteral("user.xml.aBcDeF")}));
+    EXPECT_EQ(contentOf(m_dir.filePath(QStringLiteral("user.xml.aBcDeF")).toStdWString()), "<kept/>");
+}
+
 TEST(ConfigurationFolder, EndsAnAnswerWithOneSlashAndTakesBackslashesAsSeparators)
 {
     const std::pair<std::wstring, std::wstring> cases[] = {
