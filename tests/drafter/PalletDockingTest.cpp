@@ -11,6 +11,7 @@
 #include <tovi/Components/Qt/QtPalletHeader.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <map>
@@ -75,6 +76,44 @@ TEST_F(DrafterRun, ThePalletsThatHelpSaysFloatAreTheOnesThatDo)
             TOVI_WAIT_OR_STOP(!area->isFloating());
         }
     }
+}
+
+/// The keyboard's widget when it sits in a text field with text selected, where a typed hotkey
+/// would replace that text; null otherwise.
+QLineEdit* selectedTextField()
+{
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field && field->hasSelectedText() ? field : nullptr;
+}
+
+TEST_F(DrafterRun, FloatingAndDockingAPalletLeavesTheKeyboardWhereItWas)
+{
+    FloorPlan& plan = openPlan();
+    QTest::qWait(300);
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_FALSE(selectedTextField());
+    const std::map<QString, tovi::QtPalletWithArrangementArea*> pallets = dockedPallets(window);
+    const auto summary = pallets.find(QCoreApplication::translate("Drafter", "概况"));
+    ASSERT_NE(summary, pallets.end());
+    tovi::ArrangementArea* area = summary->second->pallet()->area();
+    ASSERT_TRUE(area);
+    const QPoint from = bareHeaderPoint(*summary->second);
+    input::drag(from, from + QPoint(-200, 120));
+    TOVI_WAIT_OR_STOP(area->isFloating());
+    QTest::qWait(300);
+    EXPECT_FALSE(selectedTextField()) << selectedTextField()->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    // A double click on the header sends it back.
+    input::doubleClickAt(bareHeaderPoint(*summary->second));
+    TOVI_WAIT_OR_STOP(!area->isFloating());
+    QTest::qWait(300);
+    EXPECT_FALSE(selectedTextField()) << selectedTextField()->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    // A typed hotkey reaches the plan, not a field.
+    const std::size_t tables = plan.furniture.size();
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("tb")});
+    input::pointer({QStringLiteral("key"), QStringLiteral("space")});
+    TOVI_WAIT_FOR(plan.furniture.size() == tables + 1);
 }
 
 }  // namespace
