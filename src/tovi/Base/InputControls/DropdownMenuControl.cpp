@@ -120,8 +120,10 @@ void DropdownMenuControl::setCheckStatus(const std::vector<bool>& statuses, Sour
 
 void DropdownMenuControl::setCheckStatus(int index, bool checked, Source source)
 {
-    notifyChange<Board>(
-        kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
+    // Rows are told apart: an answer that sets the row back ends this walk, one that sets another
+    // row does not.
+    notifyPartChange<Board>(
+        index, source, [&] { handler()->onCheckStatusChanged(index, checked); },
         [=](Board& board) { board.onCheckStatusChanged(index, checked); });
 }
 

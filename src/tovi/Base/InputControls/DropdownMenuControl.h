@@ -83,6 +83,8 @@ public:
 
     void setCurrentIndex(int index, Source source);
     void setCheckStatus(const std::vector<bool>& statuses, Source source);
+    /// A handler or board that sets the same row again while it is being told has told every board
+    /// the newer state: the older change stops there, so no board is left on it.
     void setCheckStatus(int index, bool checked, Source source);
 
 private:

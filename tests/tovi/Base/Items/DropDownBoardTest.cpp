@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
 using tovi::test::ButtonTreeRoot;
@@ -211,6 +214,55 @@ TEST(DropDownBoardControl, ARowTickedOnOneBoardShowsOnTheOthersAndIsToldOnce)
     control.setCheckStatus(5, true, nullptr);  // a push-button row and no row: nothing to show
     control.unsubscribe(&first);
     control.unsubscribe(&second);
+}
+
+// A command may refuse a tick by setting the row back from its answer: every board ends on the
+// command's state, whichever board the user ticked. An answer that sets another row does not cut
+// the walk of the ticked row short.
+TEST(DropDownBoardControl, EveryBoardEndsOnTheStateACommandAnswersATickWith)
+{
+    struct Answering : IDropdownMenuControlHandler {
+        void onCheckStatusChanged(int index, bool checked) override
+        {
+            ticks.emplace_back(index, checked);
+            if (answer)
+                std::exchange(answer, nullptr)(index, checked);
+        }
+        std::vector<std::pair<int, bool>> ticks;
+        std::function<void(int, bool)> answer;
+    } command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    DropDownBoard first(&root), second(&root), third(&root);
+    const std::vector<DropDownBoard*> boards {&first, &second, &third};
+    for (DropDownBoard* board : boards)
+        control.subscribe(board);
+    control.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+    control.addMenuItem(Info(L"Snap"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+    const auto row = [](DropDownBoard* board, int index) { return static_cast<CheckButton*>(board->menuItem(index)); };
+    using Ticks = std::vector<std::pair<int, bool>>;
+
+    for (std::size_t ticked = 0; ticked < boards.size(); ++ticked) {
+        command.ticks.clear();
+        command.answer = [&](int index, bool checked) { control.setCheckStatus(index, !checked, nullptr); };
+        row(boards[ticked], 1)->setCheck(true);
+        for (DropDownBoard* board : boards)
+            EXPECT_FALSE(row(board, 1)->isChecked()) << "ticked on board " << ticked;
+        EXPECT_EQ(command.ticks, (Ticks {{1, true}, {1, false}})) << ticked;
+    }
+
+    command.ticks.clear();
+    command.answer = [&](int, bool) { control.setCheckStatus(0, true, nullptr); };
+    row(&first, 1)->setCheck(true);
+    for (DropDownBoard* board : boards) {
+        EXPECT_TRUE(row(board, 0)->isChecked());
+        EXPECT_TRUE(row(board, 1)->isChecked());
+    }
+    EXPECT_EQ(command.ticks, (Ticks {{1, true}, {0, true}}));
+    for (DropDownBoard* board : boards)
+        control.unsubscribe(board);
 }
 
 TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)
