@@ -265,6 +265,49 @@ TEST(DropDownBoardControl, EveryBoardEndsOnTheStateACommandAnswersATickWith)
         control.unsubscribe(board);
 }
 
+// A command that shows each pick by selecting the row on every board of its menu hears one pick
+// per click of the user, however many boards show the menu.
+TEST(DropDownBoardControl, ARowACommandSelectsOnEveryBoardFromItsAnswerIsPickedOnce)
+{
+    struct Selecting : IDropdownMenuControlHandler {
+        void onCurrentIndexChanged(int index, Item*) override
+        {
+            picks.push_back(index);
+            if (picks.size() < 10)  // the cap keeps a recursion from overflowing the stack
+                control->selectMenuItem(index, nullptr);
+        }
+        std::vector<int> picks;
+        DropdownMenuControl* control = nullptr;
+    } command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    command.control = &control;
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    ComboBoxButton first(&root), second(&root);
+    control.subscribe(first.dropDownBoard());
+    control.subscribe(second.dropDownBoard());
+    for (const wchar_t* caption : {L"Thin", L"Bold"})
+        control.addMenuItem(Info(caption), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+
+    static_cast<ButtonEx*>(first.dropDownBoard()->menuItem(1))->click();
+    EXPECT_EQ(command.picks, (std::vector<int> {1}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 1"}));
+    ASSERT_TRUE(second.info());
+    EXPECT_EQ(second.info()->caption(), L"Bold") << "the other board shows the pick";
+
+    // A select of its own, outside any answer, is a pick of every board it reaches.
+    command.picks.clear();
+    host.log.clear();
+    control.selectMenuItem(0, first.dropDownBoard());
+    EXPECT_EQ(command.picks, (std::vector<int> {0}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 0"}));
+    EXPECT_EQ(first.info()->caption(), L"Thin");
+    EXPECT_EQ(second.info()->caption(), L"Thin");
+    control.unsubscribe(first.dropDownBoard());
+    control.unsubscribe(second.dropDownBoard());
+}
+
 TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)
 {
     struct Handler : IDropdownMenuControlHandler {
