@@ -39,7 +39,7 @@ BlockRenovator::BlockRenovator(Block* block, const IToolbarWatcher* watcher) : m
 
 BlockRenovator::~BlockRenovator()
 {
-    Block* block = m_block.get();
+    Block* block = commandButtons::liveBlock(m_block);
     TOVI_CHECK(block, "m_block为空", return );
     block->dumpContents();
     if (ButtonEx* button = m_buttonToClick.get())
@@ -48,7 +48,7 @@ BlockRenovator::~BlockRenovator()
 
 void BlockRenovator::addButton(const std::wstring& key, bool click, bool selected, plix::OwnerPtr<Info> info)
 {
-    ButtonEx* button = commandButtons::add(m_block.get(), m_watcher, key, info);
+    ButtonEx* button = commandButtons::add(commandButtons::liveBlock(m_block), m_watcher, key, info);
     if (!button)
         return;
     if (click)

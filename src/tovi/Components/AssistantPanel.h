@@ -18,7 +18,7 @@ class Pallet;
 /// Rebuilds one block of the assistant panel: the block is emptied at once, the host adds
 /// command buttons, and when the renovator is destroyed the block's widgets are built and the
 /// marked button is clicked. Block and button are referred to weakly, so a renovator that
-/// outlives its toolbar only warns.
+/// outlives its toolbar only warns, also while the discarded toolbar still waits in the trash bin.
 class TOVI_EXPORT BlockRenovator {
 public:
     BlockRenovator(Block* block, const IToolbarWatcher* watcher);

@@ -22,5 +22,14 @@ ButtonEx* add(Block* block, const IToolbarWatcher* watcher, const std::wstring& 
     return button;
 }
 
+Block* liveBlock(const plix::WeakPtr<Block>& block)
+{
+    Block* live = block.get();
+    for (const Item* one = live; one; one = one->parent())
+        if (one->isDiscarded())
+            return nullptr;
+    return live;
+}
+
 }  // namespace commandButtons
 }  // namespace tovi

@@ -46,7 +46,7 @@ BlockBuilder::BlockBuilder(Block* block, const IToolbarWatcher* watcher) : m_blo
 
 BlockBuilder::~BlockBuilder()
 {
-    Block* block = m_block.get();
+    Block* block = commandButtons::liveBlock(m_block);
     TOVI_CHECK(block, "m_block为空", return );
     block->dumpContents();
     if (ButtonEx* button = m_buttonToClick.get()) {
@@ -57,7 +57,7 @@ BlockBuilder::~BlockBuilder()
 
 void BlockBuilder::addButton(const std::wstring& key, bool clickWhenBuilt, bool selected, plix::OwnerPtr<Info> info)
 {
-    ButtonEx* button = commandButtons::add(m_block.get(), m_watcher, key, info);
+    ButtonEx* button = commandButtons::add(commandButtons::liveBlock(m_block), m_watcher, key, info);
     if (!button)
         return;
     if (clickWhenBuilt)

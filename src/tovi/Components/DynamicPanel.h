@@ -24,7 +24,9 @@ class ValueInputSet;
 
 /// Fills the block of a button panel: command buttons one by one, then, when the builder is
 /// destroyed, the block's widgets and the one pending click. It refers to the block and the
-/// button weakly, so a panel cleared or shown again meanwhile only costs a warning.
+/// button weakly: once the panel was cleared, shown again or destroyed, its old block counts as
+/// gone even while it still waits in the trash bin, so the builder adds nothing ("btn为空") and
+/// clicks nothing ("m_block为空").
 class TOVI_EXPORT BlockBuilder {
 public:
     /// Empties the block at once.

@@ -43,7 +43,6 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QScreen>
 #include <QSize>
 
 namespace tovi {
@@ -60,14 +59,6 @@ WorkBench*& processWorkBench()
 {
     static WorkBench* workBench = nullptr;
     return workBench;
-}
-
-/// The window's least size, but no more than the room of its screen: on a small or magnified
-/// screen a window held wider than the screen would show neither its right side nor its buttons.
-QSize minimumSizeOn(const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    return screen ? kMinimumWindowSize.boundedTo(screen->availableGeometry().size()) : kMinimumWindowSize;
 }
 
 std::wstring translated(const wchar_t* text)
@@ -174,8 +165,9 @@ WorkBench::~WorkBench()
     // The host hears of the end first, while the window and the stages it may tidy up still stand.
     MainWindowALiveChangedEventArgs args(MainWindowALiveChangedEventArgs::Destroying);
     sendOutput(&args);
-    // A stage still shown would outlive the palette and areas its title bar is coupled with.
-    if (m_workStage == EWorkStage::WelcomePanel || m_workStage == EWorkStage::Desktop)
+    // A stage still shown would outlive the palette and areas its title bar is coupled with; a
+    // window not yet shown (a host that ends at stage 1) is discarded as stage 4 would.
+    if (m_window || m_welcomeStage || m_desktopStage)
         closeStages();
     releasePreferenceSettingPallet();
     if (processWorkBench() != this)
@@ -217,6 +209,28 @@ void WorkBench::initialize()
 }
 
 void WorkBench::setWorkStage(EWorkStage stage)
+{
+    // A host may answer a switch's events by asking for another stage. Run at once, that switch
+    // would end before the one it interrupts, which then carries on against a window and stages
+    // that have changed under it; it waits instead until the running switch has sent its last
+    // event, and the requests run in the order they came.
+    m_requestedStages.push_back(stage);
+    if (m_switching)
+        return;
+    m_switching = true;
+    // A host may delete the work bench once it has heard that a switch ended.
+    const std::weak_ptr<const bool> alive = m_alive;
+    while (!m_requestedStages.empty()) {
+        const EWorkStage next = m_requestedStages.front();
+        m_requestedStages.pop_front();
+        switchTo(next);
+        if (alive.expired())
+            return;
+    }
+    m_switching = false;
+}
+
+void WorkBench::switchTo(EWorkStage stage)
 {
     const EWorkStage old = m_workStage;
     if (stage == old)
@@ -278,7 +292,8 @@ void WorkBench::openWelcomeStage()
 
     if (m_window) {
         m_window->operate(m_welcomeStage.get());
-        m_window->setMinimumSize(minimumSizeOn(*m_window));
+        // Before the state is maximised: a maximised geometry is taken within the least size.
+        m_window->fitMinimumSizeToScreen();
         m_window->showMaximized();
     }
     Utility::refreshStatus();

@@ -10,7 +10,9 @@
 #include <plix/OwnerPtr.h>
 
 #include <cstdint>
+#include <deque>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,8 @@ class WorkStage;
 class TOVI_EXPORT WorkBench : public Subject<WorkBenchObserver>, public IWorkBenchOfWindow {
 public:
     WorkBench();
-    /// Tears a stage that is still shown down first (without stage events), then releases
-    /// everything it owns and empties the trash bin.
+    /// Takes the window and the stages down first where stage 4 has not (without stage events),
+    /// then releases everything it owns and empties the trash bin.
     ~WorkBench() override;
     WorkBench(const WorkBench&) = delete;
     WorkBench& operator=(const WorkBench&) = delete;
@@ -64,6 +66,8 @@ public:
     /// the observers of channel 2.
     void initialize();
 
+    /// Asked for from inside a switch (by a handler of its events), a stage follows once that
+    /// switch has ended.
     void setWorkStage(EWorkStage stage);
     EWorkStage workStage() const override { return m_workStage; }
 
@@ -122,6 +126,8 @@ public:
 private:
     class Environment;
 
+    /// One switch, framed by its two events.
+    void switchTo(EWorkStage stage);
     void initializeStage();
     void openWelcomeStage();
     void swapStages(WorkStage* stage, bool toWelcome);
@@ -133,6 +139,9 @@ private:
     void splashProgress(const wchar_t* message, int progress, bool finish);
 
     EWorkStage m_workStage = EWorkStage::None;
+    bool m_switching = false;
+    std::deque<EWorkStage> m_requestedStages;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     std::wstring m_windowIcon = L"64x64.png";
     std::wstring m_defaultWindowTitle;
     bool m_developerToolbarEnabled = false;

@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTemporaryDir>
@@ -243,6 +244,54 @@ TEST_F(WorkBenchStart, DestroyedWhileShowingAStageTakesTheStageDownFirst)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+/// Narrows the screen's room to `room` (from the top left) for as long as it lives, as a smaller
+/// monitor does; the window manager then shrinks its work area to match.
+class NarrowerScreen {
+public:
+    explicit NarrowerScreen(const QSize& room)
+    {
+        const QString geometry = QStringLiteral("%1/300x%2/200+0+0").arg(room.width()).arg(room.height());
+        m_set = QProcess::execute(QStringLiteral("xrandr"),
+                    {QStringLiteral("--setmonitor"), QStringLiteral("narrower"), geometry, QStringLiteral("screen")})
+            == 0;
+    }
+    ~NarrowerScreen()
+    {
+        if (m_set)
+            QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("narrower")});
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    bool m_set = false;
+};
+
+TEST_F(WorkBenchStart, TheMainWindowsLeastSizeFollowsTheRoomOfItsScreen)
+{
+    test::tolerateDiagnostic("Hotkey duplicated!");
+    test::tolerateDiagnostic("Failed to add the hotkey!");
+    plix::OwnerPtr<WorkBench> workBench = startWorkBench();
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QScreen* screen = window->screen();
+    const QSize wide = screen->availableGeometry().size();
+    ASSERT_GE(wide.width(), 1360) << "a screen as wide as the window's least size";
+    EXPECT_EQ(window->minimumSize(), QSize(1360, 600));
+    {
+        NarrowerScreen narrower(QSize(1280, 720));
+        ASSERT_TRUE(narrower.isSet());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->availableGeometry().width() == 1280; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->minimumSize() == QSize(1280, 600); }))
+            << window->minimumWidth() << "x" << window->minimumHeight();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() <= 1280; })) << window->width();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->availableGeometry().size() == wide; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->minimumSize() == QSize(1360, 600); }))
+        << "the least size asked for comes back with the room";
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(WorkBenchStart, AnEnabledDeveloperToolbarShowsOnTheWelcomeStageOnly)

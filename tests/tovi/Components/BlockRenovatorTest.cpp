@@ -12,6 +12,7 @@
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
 #include <plix/UniqueString.h>
+#include <plix/WeakPtr.h>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,21 @@ TEST_F(AssistantPanelTest, ClicksOnlyTheLastMarkedButtonOnceItsBlockIsShownAgain
     ASSERT_NE(clicked, nullptr);
     EXPECT_NE(clicked->getQtItem(), nullptr);
     EXPECT_FALSE(clicked->isSelected());
+}
+
+TEST_F(AssistantPanelTest, ARenovatorKeptPastThePanelsToolbarAddsToNothing)
+{
+    plix::OwnerPtr<BlockRenovator> renovator = panel->renovateBlockAt(0);
+    ASSERT_TRUE(renovator);
+    plix::WeakPtr<Block> old(itemCast<Block>(panel->rawToolbar()->rawContents().front()));
+    // Taken down with its stage: the toolbar waits in the bin.
+    panel->arrangementArea()->disconnectFromArrangementAreaContent();
+    ASSERT_FALSE(old.expired());
+    TOVI_EXPECT_WARNING("btn为空");
+    renovator->addButton(L"ApGone", true, false, nullptr);
+    EXPECT_FALSE(old->hasContents());
+    TOVI_EXPECT_WARNING("m_block为空");
+    renovator = nullptr;
 }
 
 }  // namespace

@@ -193,6 +193,39 @@ TEST_F(DynamicPanelTest, ABlockBuilderClicksOnlyItsLastMarkedButtonOnceTheWidget
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(DynamicPanelTest, ABuilderKeptPastItsShowingNeitherAddsNorClicksWhileTheOldBlockAwaitsDeletion)
+{
+    std::vector<std::wstring> log;
+    Command first(L"DpStaleFirst", log);
+    test::expectDiagnostic("toolbar为空!", 3);
+
+    // The host takes the panel down and shows it again before its builder ends: the old block
+    // still waits in the bin, but it is no longer the panel's.
+    DynamicPanel panel(L"DpStale", plix::UniqueString::Find("DpStale", true), L"Tools", EItemType::Block);
+    show(panel);
+    plix::OwnerPtr<BlockBuilder> stale = panel.blockBuilder();
+    ASSERT_TRUE(stale);
+    stale->addButton(L"DpStaleFirst", true, false, nullptr);
+    panel.arrangementArea()->disconnectFromArrangementAreaContent();
+    show(panel);
+    TOVI_EXPECT_WARNING("m_block为空");
+    stale = nullptr;
+    EXPECT_TRUE(log.empty()) << "a button of a block taken down was clicked";
+
+    // The panel itself goes while the host holds its builder.
+    auto doomed = std::make_unique<DynamicPanel>(
+        L"DpDoomed", plix::UniqueString::Find("DpDoomed", true), L"Tools", EItemType::Block);
+    show(*doomed);
+    plix::OwnerPtr<BlockBuilder> orphan = doomed->blockBuilder();
+    ASSERT_TRUE(orphan);
+    doomed = nullptr;
+    TOVI_EXPECT_WARNING("btn为空");
+    orphan->addButton(L"DpStaleFirst", true, false, nullptr);
+    TOVI_EXPECT_WARNING("m_block为空");
+    orphan = nullptr;
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(DynamicPanelTest, AButtonPanelThatFitsInOneRowTakesTheReportedHeight)
 {
     DynamicPanel panel(L"DpHeight", plix::UniqueString::Find("DpHeight", true), L"Tools", EItemType::Block);

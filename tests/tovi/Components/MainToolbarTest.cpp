@@ -107,6 +107,11 @@ TEST_F(MainToolbarTest, ShowsTheBlocksOfTheSelectedWorkspaceAndThoseOfNone)
     toolbar->setWorkspaceSelected(L"Home");
     EXPECT_TRUE(block(L"everywhere")->visible());
     EXPECT_EQ(toolbar->getCurrentWorkspce(), L"Home");
+
+    // A block the host asked to hide stays hidden in its own workspace.
+    block(L"viewing")->setExpectedVisible(false);
+    toolbar->setWorkspaceSelected(L"View");
+    EXPECT_FALSE(block(L"viewing")->visible());
 }
 
 TEST_F(MainToolbarTest, TheBreadcrumbShowsOnlyWithAText)

@@ -85,13 +85,16 @@ TEST_F(Builder, FillsRowsAndOneCollapsibleBlockInTheOrderOfTheSet)
     group->add(id);
     auto units = entries({L"mm", L"cm", L"m", L"km"});
     auto unitName = named(L"Unit");
-    plix::OwnerPtr<ValueInputBase> unit = base(plix::makeOwner<ListValueInput>(5, units, 2, false, unitName));
+    auto unitOwned = plix::makeOwner<ListValueInput>(5, units, 2, false, unitName);
+    ListValueInput* unitInput = unitOwned.get();
+    plix::OwnerPtr<ValueInputBase> unit = base(std::move(unitOwned));
     plix::OwnerPtr<ValueInputBase> flagBase = base(std::move(flag));
     plix::OwnerPtr<ValueInputBase> groupBase = base(std::move(group));
     set.add(flagBase);
     set.add(groupBase);
     set.add(unit);
     visible->setEnable(false);
+    unitInput->setEnable(false);
 
     build();
 
@@ -120,6 +123,8 @@ TEST_F(Builder, FillsRowsAndOneCollapsibleBlockInTheOrderOfTheSet)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->items().size(), 4u);
     EXPECT_EQ(list->GetSelectedIndex(), 2);
+    EXPECT_FALSE(list->enabled());
+    EXPECT_TRUE(widthText->enabled());
 
     // The rows follow the host without any call on the grid.
     visible->setValue(false);

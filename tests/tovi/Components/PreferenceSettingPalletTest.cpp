@@ -1,5 +1,6 @@
 #include "support/ButtonViews.h"
 #include "support/Diagnostics.h"
+#include "support/EventLoop.h"
 
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Qt/QtText.h>
@@ -163,6 +164,52 @@ TEST(PreferenceSettingPallet, EscapeHidesItAndANewWorkBenchGetsAPalletOfItsOwn)
     ASSERT_TRUE(preferencePallet());
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PreferenceSettingPallet, InputOnItsWindowAfterTheHostDeletedTheWorkBenchReachesNothingThatWent)
+{
+    tolerateWindows();
+    for (const char* tolerated : {"workbench is nullptr", "preference is nullptr", "is not created yet",
+             "The QtWindow's user should be nullptr!"})
+        tolerateDiagnostic(tolerated);
+    for (int input = 0; input < 4; ++input) {
+        auto workBench = plix::makeOwner<WorkBench>();
+        workBench->setWorkStage(EWorkStage::Initialized);
+        workBench->showPreferenceSettingDialog();
+        QtPallet* shell = preferencePallet();
+        ASSERT_TRUE(shell);
+        QPointer<QWidget> window = shell->qtWidget();
+        std::vector<QPointer<QtButtonEx>> buttons;
+        for (QtButtonEx* thumbnail : thumbnails(*shell))
+            buttons.emplace_back(thumbnail);
+        QPointer<QWidget> ok = shell->footerWidget()->buttons().front();
+        QPointer<QWidget> close = shell->headerWidget()->headerButtons().front();
+
+        workBench = nullptr;  // while the window is up, without closing the stages first
+        switch (input) {
+        case 0:
+            for (const QPointer<QtButtonEx>& button : buttons)
+                if (button)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case 1:
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            if (close)
+                QTest::mouseClick(close, Qt::LeftButton);
+            break;
+        default:
+            if (window)
+                QTest::keyClick(window, Qt::Key_Escape);
+            if (window)
+                window->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::recoverFromQuit();
+    }
 }
 
 TEST(PreferenceSettingPallet, ShowsAnEntrysNameFromTheFileAsItIsWritten)

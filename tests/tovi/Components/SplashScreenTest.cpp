@@ -9,6 +9,8 @@
 #include <QSplashScreen>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
 /// A host's splash screen and main window.
@@ -62,6 +64,56 @@ TEST(SplashScreen, WarnsWithoutAHostApplication)
 {
     TOVI_EXPECT_WARNING("pApp为空!");
     EXPECT_FALSE(tovi::SplashScreen().setProgressMsg(L"x", 1, false));
+}
+
+/// A host that lacks one of the platform objects, or whose splash screen keeps no value.
+class PartialHost : public plix::IApplication {
+public:
+    PartialHost() : m_previous(plix::IApplication::Set(this)) { }
+    ~PartialHost() override { plix::IApplication::Set(m_previous); }
+    plix::IAppSplashScreen* GetSplashScreen() const override
+    {
+        return plainSplash ? static_cast<plix::IAppSplashScreen*>(&plain)
+            : withSplash   ? static_cast<plix::IAppSplashScreen*>(&splash)
+                           : nullptr;
+    }
+    plix::IAppWindow* GetMainWindow() const override { return withWindow ? &window : nullptr; }
+    bool withSplash = true;
+    bool plainSplash = false;
+    bool withWindow = true;
+    mutable HostSplash splash;
+    mutable HostWindow window;
+    /// A splash screen that is no `QSplashScreen` and forgets every value.
+    struct : plix::IAppSplashScreen {
+        int GetProgressValue() const override { return 0; }
+        void SetProgressValue(int) override { }
+        void SetMessage(const std::wstring&) override { }
+    } mutable plain;
+
+private:
+    plix::IApplication* m_previous;
+};
+
+TEST(SplashScreen, EachMissingPlatformObjectWarnsAndAnswersFalse)
+{
+    struct Case {
+        bool withSplash, plainSplash, withWindow;
+        std::vector<const char*> warnings;
+    };
+    const std::vector<Case> cases {
+        {false, false, true, {"pSplashScreen为空!"}},
+        {true, true, true, {"进度和设置的值不一致", "进度和设置的值不一致", "qSplashScreen为空!"}},
+        {true, false, false, {"pAppWindow为空!"}},
+    };
+    for (const Case& c : cases) {
+        PartialHost host;
+        host.withSplash = c.withSplash;
+        host.plainSplash = c.plainSplash;
+        host.withWindow = c.withWindow;
+        for (const char* warning : c.warnings)
+            TOVI_EXPECT_WARNING(warning);
+        EXPECT_FALSE(tovi::SplashScreen().setProgressMsg(L"Ready", 99, true)) << c.warnings.back();
+    }
 }
 
 TEST(SplashScreen, AStaticBackgroundReplacesTheBuiltInPictureForLaterFrontEnds)

@@ -8,6 +8,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
+#include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
@@ -15,6 +16,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/DeveloperToolbar.h>
+#include <tovi/Components/PreferenceSettingPallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WorkBench.h>
@@ -37,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -257,6 +261,35 @@ TEST(WorkBench, StartsInTheLightThemeWhenTheUsersFileNamesAThemeItDoesNotKnow)
     test::recoverFromQuit();
 }
 
+TEST(WorkBench, GoesOnInTheLightThemeWhenAHostSavesAThemeItDoesNotKnow)
+{
+    const test::SavedPreferencesRemoved saved;
+    WorkBench workBench;
+    workBench.setWorkStage(EWorkStage::Initialized);
+    // The one editor of the main preferences that the library hands a host.
+    Preferences& preferences = *PreferenceSettingPallet::get()->preferences();
+    auto& entry = static_cast<ThemePreferenceEntry&>(*preferences.rEntryBy(PreferenceEntry::Theme));
+    for (const ETheme unknown : {ETheme::Unknown, static_cast<ETheme>(7)}) {
+        preferences.makeSnapshots();
+        entry.setTheme(ETheme::Dark);
+        preferences.save();
+        ASSERT_EQ(BaseUtil::currentTheme(), ETheme::Dark);
+
+        preferences.makeSnapshots();
+        TOVI_EXPECT_WARNING("Don't know this theme!");
+        entry.setTheme(unknown);
+        preferences.save();
+        EXPECT_EQ(entry.theme(), ETheme::Light);
+        EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Light);
+        const ColorBoard* board = workBench.colorPalette()->currentBoard();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->theme(), ETheme::Light);
+        EXPECT_EQ(Color::fromCode(ColorCode::TopB1, false), board->getColor(ColorCode::TopB1));
+    }
+    workBench.setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
 {
     struct Observer : WorkBenchObserver {
@@ -278,6 +311,161 @@ TEST(WorkBench, TellsItsObserversOfTheMessageBoardAndAnnouncementServicesItMade)
     EXPECT_TRUE(MessageBoardInterface::Get());
     EXPECT_TRUE(AnnouncementInterface::Get());
     workBench.unsubscribe(&observer, WorkBench::eChannel2);
+}
+
+TEST(WorkBench, AStageAskedForFromInsideASwitchFollowsOnceThatSwitchHasEnded)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    /// Answers one stage switch by asking for another stage, as a host that changes its mind does.
+    struct Redirect : INotificationCenterEventHandler {
+        Redirect() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Redirect() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* pre = args ? static_cast<WorkStagePreSwitchedEventArgs*>(
+                            args->QueryObject(WorkStagePreSwitchedEventArgs::ClassType()))
+                             : nullptr;
+            if (pre && pre->newWorkStage() == on && workBench)
+                std::exchange(workBench, nullptr)->setWorkStage(then);
+        }
+        WorkBench* workBench = nullptr;
+        EWorkStage on = EWorkStage::None;
+        EWorkStage then = EWorkStage::None;
+    };
+    struct Case {
+        EWorkStage on;
+        EWorkStage then;
+        Events events;
+    };
+    const Case cases[] = {
+        {EWorkStage::Desktop, EWorkStage::WelcomePanel, {"pre 2->3", "post 2->3", "pre 3->2", "post 3->2"}},
+        {EWorkStage::WelcomePanel, EWorkStage::Closed, {"pre 1->2", "post 1->2", "pre 2->4", "post 2->4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.on));
+        auto workBench = plix::makeOwner<WorkBench>();
+        workBench->setWorkStage(EWorkStage::Initialized);
+        if (c.on == EWorkStage::Desktop)
+            workBench->setWorkStage(EWorkStage::WelcomePanel);
+        StageRecorder recorder;
+        Redirect redirect;
+        redirect.workBench = workBench.get();
+        redirect.on = c.on;
+        redirect.then = c.then;
+        workBench->setWorkStage(c.on);
+        EXPECT_EQ(recorder.takeEvents(), c.events);
+        EXPECT_EQ(workBench->workStage(), c.then);
+        if (c.then == EWorkStage::Closed) {
+            EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+            EXPECT_EQ(workBench->welcomePanelDeveloperToolbar(), nullptr) << "no stage outlives the close";
+        } else {
+            ASSERT_TRUE(workBench->qtWorkBenchWindow());
+            IOperatedStage* shown = workBench->qtWorkBenchWindow()->operatedStage();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->desktop(), workBench->desktop()) << "the window shows the stage the work bench is at";
+            workBench->setWorkStage(EWorkStage::Closed);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        workBench = nullptr;
+        test::recoverFromQuit();
+    }
+}
+
+TEST(WorkBench, AHostThatClosesAsItsProjectDesktopGoesInoperativeIsHeardOnceTheSwapHasEnded)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    /// Ends the program when the project stage is put away, as a host that has no welcome page may.
+    struct Closer : IArrangementAreaObserver {
+        void onArrangementAreaEvent(ArrangementAreaEvent* event) override
+        {
+            if (workBench && event->type() == ArrangementAreaEvent::EType::DesktopStatusChanged)
+                std::exchange(workBench, nullptr)->setWorkStage(EWorkStage::Closed);
+        }
+        WorkBench* workBench = nullptr;
+    };
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    StageRecorder recorder;
+    Closer closer;
+    closer.workBench = workBench.get();
+    workBench->desktop()->rootArrangementArea()->setObserver(&closer);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(recorder.takeEvents(), (Events {"pre 3->2", "post 3->2", "pre 2->4", "post 2->4"}));
+    EXPECT_EQ(workBench->qtWorkBenchWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
+}
+
+TEST(WorkBench, AHostMayDeleteTheWorkBenchOnceItHasClosed)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    struct Deleter : INotificationCenterEventHandler {
+        Deleter() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Deleter() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* post = args ? static_cast<WorkStagePostSwitchedEventArgs*>(
+                             args->QueryObject(WorkStagePostSwitchedEventArgs::ClassType()))
+                              : nullptr;
+            if (post && post->newWorkStage() == EWorkStage::Closed)
+                workBench = nullptr;
+        }
+        plix::OwnerPtr<WorkBench> workBench;
+    } host;
+    host.workBench = plix::makeOwner<WorkBench>();
+    host.workBench->setWorkStage(EWorkStage::Initialized);
+    host.workBench->setWorkStage(EWorkStage::WelcomePanel);
+    host.workBench->setWorkStage(EWorkStage::Closed);
+    EXPECT_EQ(host.workBench, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+}
+
+TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)
+{
+    // A host may give up at the splash screen, before any stage is shown.
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    QPointer<QWidget> window = workBench->qtWorkBenchWindow();
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(WorkBench, ALeastSizeTheHostGivesBeforeTheShowIsKeptWithinTheScreen)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    QtWorkBenchWindow* window = workBench->qtWorkBenchWindow();
+    window->setMinimumSize(640, 400);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(window->minimumSize(), QSize(640, 400));
+
+    // One wider than the screen is held to the screen's room.
+    const QSize room = window->screen()->availableGeometry().size();
+    window->setMinimumSize(room.width() + 100, 400);
+    Q_EMIT window->windowHandle()->screenChanged(window->screen());
+    EXPECT_EQ(window->minimumSize(), QSize(room.width(), 400));
+    workBench->setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    workBench = nullptr;
+    test::recoverFromQuit();
 }
 
 /// Counts the status refreshes of the commands and of the product's lists.

@@ -2,9 +2,23 @@
 
 #include <tovi/Base/Balloon/QtBalloon.h>
 
+#include <QRect>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace tovi {
+
+namespace {
+
+std::vector<QPointer<const QWidget>>& holders()
+{
+    static std::vector<QPointer<const QWidget>> windows;
+    return windows;
+}
+
+}  // namespace
 
 Balloon* Balloon::get()
 {
@@ -42,6 +56,25 @@ void Balloon::hide()
 {
     m_settings = Settings();
     retireQtBalloon();
+}
+
+void Balloon::holdBackWhileShown(const QWidget& window)
+{
+    std::vector<QPointer<const QWidget>>& windows = holders();
+    windows.erase(std::remove(windows.begin(), windows.end(), nullptr), windows.end());
+    if (std::find(windows.begin(), windows.end(), &window) == windows.end())
+        windows.emplace_back(&window);
+}
+
+bool Balloon::heldBack(const QRect& body, const QRect& anchor)
+{
+    const std::vector<QPointer<const QWidget>>& windows = holders();
+    return std::any_of(windows.begin(), windows.end(), [&](const QPointer<const QWidget>& window) {
+        if (!window || !window->isVisible())
+            return false;
+        const QRect area = window->frameGeometry();
+        return area.intersects(body) && !area.contains(anchor.center());
+    });
 }
 
 bool Balloon::visible() const

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace tovi {
@@ -92,6 +93,15 @@ public:
     /// Milliseconds the tip stays; not positive for until hidden.
     int showHowLong() const { return m_settings.showHowLong; }
     void setShowHowLong(int milliseconds) { m_settings.showHowLong = milliseconds; }
+
+    /// Keeps tips off `window` while it is shown, such as an open drop-down board, whose rows the
+    /// tip of its button would cover: a tip that would stand over the window, anchored on something
+    /// outside it, stays off the screen, also when it was still waiting for its delay. Tips of the
+    /// window's own rows still come up. Owns nothing; a window that goes is forgotten.
+    static void holdBackWhileShown(const QWidget& window);
+    /// True when a tip at `body` (global pixels) anchored on `anchor` would stand over a shown
+    /// window given to `holdBackWhileShown` while its anchor lies outside that window.
+    static bool heldBack(const QRect& body, const QRect& anchor);
 
     /// The tip widget of the last `show`, or null; for tests and placement checks.
     QtBalloon* qtBalloon() const;

@@ -120,6 +120,10 @@ void QtBalloon::showQtBalloon()
     int x = pos().x();
     int y = pos().y();
     ItemPositionCalculator(context).calculate(x, y);
+    if (Balloon::heldBack(QRect(QPoint(x, y), size()), QRect(planet.x, planet.y, planet.width, planet.height))) {
+        hideQtBalloon();
+        return;
+    }
     move(x, y);
     maskWithoutCompositor();
     show();

@@ -65,6 +65,13 @@ plix::OwnerPtr<PreferenceEntrySnapshot> ThemePreferenceEntry::makeSnapshot()
     return plix::OwnerPtr<PreferenceEntrySnapshot>(new ThemePreferenceEntrySnapshot(*this));
 }
 
+void ThemePreferenceEntry::setTheme(ETheme theme)
+{
+    const bool known = theme == ETheme::Light || theme == ETheme::Dark;
+    TOVI_CHECK(known, "Don't know this theme!", theme = ETheme::Light);
+    m_theme = theme;
+}
+
 std::wstring ThemePreferenceEntry::themeThumbnail(ETheme theme)
 {
     static const std::map<ETheme, std::wstring> folders = {

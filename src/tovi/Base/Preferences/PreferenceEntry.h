@@ -102,7 +102,9 @@ public:
     explicit ThemePreferenceEntry(PreferenceEntryGroup* group) : PreferenceEntry(group, Type) { }
 
     ETheme theme() const { return m_theme; }
-    void setTheme(ETheme theme) { m_theme = theme; }
+    /// A value other than Light and Dark has no colour board; it is reported with "Don't know this
+    /// theme!" and the entry goes on with Light.
+    void setTheme(ETheme theme);
     const std::wstring& alert() const { return m_alert; }
     void setAlert(const std::wstring& alert) { m_alert = alert; }
 

@@ -72,8 +72,10 @@ public:
             const bool now = window->isMaximized();
             if (now != lastMaximized) {
                 lastMaximized = now;
+                // A handler may delete the kit, and this part with it.
+                const QPointer<FramelessKit> alive(kit);
                 Q_EMIT kit->maximizedChanged(now);
-                if (!window)
+                if (!alive || !window)
                     return;
             }
         }
@@ -84,6 +86,17 @@ public:
         }
         if (window->contentsMargins() != margins)
             window->setContentsMargins(margins);
+    }
+
+    /// A widget deleted later keeps no role: the next widget may be given its address.
+    void follow(FramelessKit& kit, QWidget* widget)
+    {
+        if (included.contains(widget) || excluded.contains(widget))
+            return;
+        QObject::connect(widget, &QObject::destroyed, &kit, [this, widget] {
+            included.remove(widget);
+            excluded.remove(widget);
+        });
     }
 
     int frameMetric(plix::FrameMetric metric) const
@@ -150,6 +163,9 @@ QMargins FramelessKit::maximizedMargins() const
 
 void FramelessKit::addDragWidget(QWidget* widget)
 {
+    if (!widget)
+        return;
+    d->follow(*this, widget);
     d->included.insert(widget);
 }
 
@@ -160,6 +176,9 @@ void FramelessKit::removeDragWidget(QWidget* widget)
 
 void FramelessKit::addNonDragWidget(QWidget* widget)
 {
+    if (!widget)
+        return;
+    d->follow(*this, widget);
     d->excluded.insert(widget);
 }
 

@@ -32,6 +32,7 @@ public:
     void setMaximizedMargins(int left, int top, int right, int bottom);
     QMargins maximizedMargins() const;
 
+    /// A widget keeps its role until it is removed or deleted.
     void addDragWidget(QWidget* widget);
     void removeDragWidget(QWidget* widget);
     void addNonDragWidget(QWidget* widget);

@@ -65,7 +65,8 @@ NativeFrameHandler::NativeFrameHandler(QWindow* window, NativeFrameProbe* tester
 
 NativeFrameHandler::~NativeFrameHandler()
 {
-    NativeFrameRouter::deliver(d->registered, nullptr);
+    // Another handler may have taken the window over meanwhile, as a new kit on it does.
+    NativeFrameRouter::withdraw(d->registered, this);
 }
 
 double NativeFrameHandler::scaleFactor() const

@@ -36,6 +36,12 @@ void NativeFrameRouter::deliver(QWindow* window, NativeFrameHandler* handler, pl
         QCoreApplication::instance()->removeNativeEventFilter(&router);
 }
 
+void NativeFrameRouter::withdraw(QWindow* window, const NativeFrameHandler* handler)
+{
+    if (window && handler && get().m_handlersByWindow.value(window) == handler)
+        deliver(window, nullptr);
+}
+
 NativeFrameHandler* NativeFrameRouter::handlerFor(plix::NativeWindowHandle handle)
 {
     NativeFrameRouter& router = get();

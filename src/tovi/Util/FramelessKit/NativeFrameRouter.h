@@ -19,6 +19,9 @@ class TOVI_EXPORT NativeFrameRouter : public QAbstractNativeEventFilter {
 public:
     /// Registers `handler` for the window under its native handle `handle`; null forgets the window.
     static void deliver(QWindow* window, NativeFrameHandler* handler, plix::NativeWindowHandle handle = 0);
+    /// Forgets the window while `handler` is the one registered for it; a handler registered
+    /// since keeps it.
+    static void withdraw(QWindow* window, const NativeFrameHandler* handler);
     /// The handler registered for a native handle, or null.
     static NativeFrameHandler* handlerFor(plix::NativeWindowHandle handle);
 

@@ -469,6 +469,50 @@ TEST(ButtonsAndBoardsBalloon, GoesWhenABoardOrAPopupOpens)
     balloon->hide();
 }
 
+TEST(ButtonsAndBoardsBalloon, DoesNotRiseOverAnOpenBoardWhenThePointerComesBackOntoItsButton)
+{
+    Stage stage(ETheme::Light);
+    DropDownButton owner(&stage.root);
+    owner.assignInfo(Info(L"Open", L"Open", L":/images/File"));
+    addRow(owner.dropDownBoard(), L"Recent");
+    addRow(owner.dropDownBoard(), L"Plans");
+    // A component's hover handler: the tip of whatever the pointer enters.
+    struct Hover : ButtonTreeHandler {
+        void onHovered(Item*, bool hovered, void* context) override
+        {
+            if (hovered && context)
+                showBalloonOn(static_cast<QtButtonEx*>(context));
+        }
+    } hover;
+    stage.root.setEventHandler(&hover);
+    auto* view = stage.place<QtToolButton>(&owner);
+    stage.show();
+    QtDropDownBoard* board = view->dropDownBoard();
+    Balloon* balloon = Balloon::get();
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->isVisible(); }));
+    // The board's own rows keep their tips.
+    ASSERT_TRUE(hoverOnto(board->qtItemAt(0)->castQWidget()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balloon->visible(); }));
+    balloon->hide();
+    ASSERT_TRUE(hoverOnto(view));
+    ASSERT_TRUE(board->isVisible());
+    QTest::qWait(300);
+    screenshot(&stage.window, QStringLiteral("balloon-over-an-open-board"));
+    EXPECT_FALSE(balloon->visible());
+
+    // Once the board is closed, the tip comes up again. The pointer stays off the button, which
+    // would open its board again.
+    clickAt(stage.window.mapToGlobal(QPoint(2, stage.window.height() - 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isVisible(); }));
+    balloon->hide();
+    showBalloonOn(view);
+    EXPECT_TRUE(balloon->visible());
+    balloon->hide();
+    stage.root.setEventHandler(&stage.handler);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ButtonsAndBoards, ::testing::Values(ETheme::Light, ETheme::Dark),
     [](const ::testing::TestParamInfo<ETheme>& info) { return info.param == ETheme::Dark ? "Dark" : "Light"; });
 

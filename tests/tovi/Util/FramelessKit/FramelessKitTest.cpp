@@ -179,3 +179,36 @@ TEST(FramelessKit, WithoutCompositionTheFrameHasNoCaptionAndIsNeverReset)
     window.findChild<FramelessKit*>()->closeWindow();
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST_F(FramelessKitTest, AHandlerOfTheMaximisedStateMayDeleteTheKit)
+{
+    // A host that hands a maximised window back to its native frame.
+    QObject::connect(kit, &FramelessKit::maximizedChanged, [this](bool) { delete std::exchange(kit, nullptr); });
+    window.showMaximized();
+    EXPECT_EQ(kit, nullptr);
+    EXPECT_TRUE(window.isMaximized());
+}
+
+TEST_F(FramelessKitTest, AWidgetThatGoesTakesItsDragRoleAlong)
+{
+    // The next widget is often given the address of the one deleted before it; here it always is.
+    alignas(QPushButton) unsigned char place[sizeof(QPushButton)];
+    auto* first = new (place) QPushButton(&window);
+    kit->addNonDragWidget(first);
+    first->~QPushButton();
+    auto* second = new (place) QPushButton(&window);
+    second->setGeometry(50, 0, 40, 30);
+    second->show();
+    EXPECT_EQ(hitAt(QPoint(60, 10)), frame::HitCaption) << "the new button was never made non-dragging";
+    second->~QPushButton();
+}
+
+TEST_F(FramelessKitTest, AKitReplacedByAnotherLeavesTheWindowToTheNewOne)
+{
+    auto* second = new FramelessKit(&window);
+    second->setTitleBarHeight(30);
+    window.resize(401, 300);  // the second kit makes its frame handler
+    delete std::exchange(kit, nullptr);
+    EXPECT_EQ(hitAt(QPoint(50, 10)), frame::HitCaption);
+    EXPECT_EQ(hitAt(QPoint(0, 150)), frame::HitLeft);
+}

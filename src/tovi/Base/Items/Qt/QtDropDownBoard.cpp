@@ -484,9 +484,12 @@ QSize QtDropDownBoard::sizeHint() const
 
 void QtDropDownBoard::popup(int x, int y)
 {
-    // The tip of the button that opens the board would stand over the board's first rows.
-    if (isWindow())
+    // The tip of the button that opens the board would stand over the board's first rows, now
+    // and when the pointer comes back onto the button while the board is open.
+    if (isWindow()) {
         Balloon::get()->hide();
+        Balloon::holdBackWhileShown(*this);
+    }
     prepareToPopup();
     if (pos() != QPoint(x, y))
         move(x, y);

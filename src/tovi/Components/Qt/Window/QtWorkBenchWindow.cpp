@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace tovi {
@@ -86,6 +88,48 @@ void QtWorkBenchWindow::keyPressEvent(QKeyEvent* event)
     if (minimises)
         showMinimized();
     QtWindow::keyPressEvent(event);
+}
+
+void QtWorkBenchWindow::setVisible(bool visible)
+{
+    // Fitted before the native window is made, so that the window system never sees a least
+    // size wider than the screen; again once it is made, on the screen it was made on.
+    if (visible)
+        fitMinimumSizeToScreen();
+    QtWindow::setVisible(visible);
+    if (visible) {
+        watchScreen();
+        fitMinimumSizeToScreen();
+    }
+}
+
+void QtWorkBenchWindow::watchScreen()
+{
+    QWindow* native = windowHandle();
+    if (!native || native == m_watchedWindow)
+        return;
+    m_watchedWindow = native;
+    const auto followRoom = [this](QScreen* screen) {
+        disconnect(m_screenRoom);
+        if (screen)
+            m_screenRoom
+                = connect(screen, &QScreen::availableGeometryChanged, this, &QtWorkBenchWindow::fitMinimumSizeToScreen);
+        fitMinimumSizeToScreen();
+    };
+    connect(native, &QWindow::screenChanged, this, followRoom);
+    followRoom(native->screen());
+}
+
+void QtWorkBenchWindow::fitMinimumSizeToScreen()
+{
+    // A least size other than the one fitted last was set since, by the work bench or the host:
+    // that is the one asked for now.
+    if (minimumSize() != m_fittedMinimumSize)
+        m_wantedMinimumSize = minimumSize();
+    const QScreen* room = windowHandle() ? windowHandle()->screen() : screen();
+    m_fittedMinimumSize = room ? m_wantedMinimumSize.boundedTo(room->availableGeometry().size()) : m_wantedMinimumSize;
+    if (minimumSize() != m_fittedMinimumSize)
+        setMinimumSize(m_fittedMinimumSize);
 }
 
 void QtWorkBenchWindow::moveEvent(QMoveEvent* event)

@@ -5,6 +5,11 @@
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Export.h>
 
+#include <QPointer>
+#include <QSize>
+
+class QWindow;
+
 namespace tovi {
 
 class Preferences;
@@ -12,6 +17,11 @@ class Preferences;
 /// The main window of the application: a frameless window that is its own user and shows the
 /// desktop of one work stage at a time. Moves and state changes go to the operated stage; state
 /// changes and close requests go out to the host as notifications.
+///
+/// Its least size never exceeds the room of the screen it is on: on a small or magnified screen
+/// a window held wider than its screen would show neither its right side nor its buttons. The
+/// least size asked for with `setMinimumSize`, before the show or after it, is kept, and bounded
+/// anew as the window shows, moves to another screen or its screen's room changes.
 class TOVI_EXPORT QtWorkBenchWindow : public QtWindow, public IQtWindowUser {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -30,6 +40,9 @@ public:
 
     /// True while a stage is operated (the stage's answer).
     bool ShouldIgnoreRecord() const override;
+    void setVisible(bool visible) override;
+    /// Bounds the least size asked for to the room of the window's screen.
+    void fitMinimumSizeToScreen();
 
 protected:
     bool event(QEvent* event) override;
@@ -40,8 +53,15 @@ protected:
     bool onDoClose(QtWindow* window) override;
 
 private:
+    /// Follows the screen of the window's native window, and that screen's room.
+    void watchScreen();
+
     IWorkBenchOfWindow* m_workBench;
     IOperatedStage* m_operatedStage = nullptr;
+    QSize m_wantedMinimumSize;
+    QSize m_fittedMinimumSize;  // none yet: whatever least size the window has is the wanted one
+    QPointer<QWindow> m_watchedWindow;
+    QMetaObject::Connection m_screenRoom;
 };
 
 }  // namespace tovi

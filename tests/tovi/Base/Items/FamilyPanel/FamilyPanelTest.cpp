@@ -145,6 +145,43 @@ TEST_F(FamilyPanelView, FollowsTheTreesSwitchBothWaysAndItsButtonsFollowThePanel
     EXPECT_FALSE(panelView->isEnabled());
     panel->setEnabled(true);
     EXPECT_TRUE(panelView->isEnabled());
+
+    // A tree switched off while the panel was off still holds the panel once it is back on.
+    panel->setEnabled(false);
+    tree->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(panelView->isEnabled()) << "the panel came back on over a disabled tree";
+    EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled());
+    tree->setEnabled(true);
+    EXPECT_TRUE(panelView->isEnabled());
+    EXPECT_TRUE(panel->getCloudButton()->qtItem()->isEnabled());
+}
+
+TEST(FamilyPanelItem, AViewBuiltAfterThePanelOrItsTreeWasSwitchedOffStartsOff)
+{
+    test::tolerateDiagnostic("searchAction为空");
+    test::tolerateDiagnostic("This plugin does not support");
+    for (const bool treeOff : {false, true}) {
+        test::StyledToolbar bar(Style::TreeWithSearchBoxAndNodeButtons);
+        FamilyPanel* panel = bar->addContent<FamilyPanel>();
+        if (treeOff)
+            panel->getFamilyTree()->setEnabled(false);
+        else
+            panel->setEnabled(false);
+        QWidget window;
+        (new QVBoxLayout(&window))->addWidget(new QtToolbar(bar.root.get(), Direction::Horizontal));
+        window.show();
+        EXPECT_FALSE(panel->qtItem()->isEnabled()) << treeOff;
+        EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled()) << treeOff;
+        // Switched on again, the panel comes back whole.
+        if (treeOff)
+            panel->getFamilyTree()->setEnabled(true);
+        else
+            panel->setEnabled(true);
+        EXPECT_TRUE(panel->qtItem()->isEnabled()) << treeOff;
+        EXPECT_TRUE(panel->getContextButton()->qtItem()->isEnabled()) << treeOff;
+        bar->disconnectFromQtItem();
+    }
 }
 
 TEST(FamilyPanelItem, MakesNoPartsOutsideAToolbarAndStaysQuietWithoutHandlerOrView)

@@ -59,6 +59,8 @@ void QtFamilyPanel::initialize()
     m_historyBoard = plix::makeOwner<HistoryBoard>(m_searchBox);
     registerEventFilter();
     registerSlots();
+    // The host may have switched the panel or its tree off before this view was built.
+    refresh(eAbility);
 }
 
 bool QtFamilyPanel::addSearchBox(FamilyPanel& panel)
@@ -150,6 +152,9 @@ void QtFamilyPanel::refresh(EWhatDirty whatDirty)
     for (QtButtonEx* button : {m_cloudButton, m_contextButton})
         if (button)
             button->setEnabled(panel->enabled());
+    // A tree switched off while the panel was off told nothing (its widget was off already); it
+    // still holds the panel now.
+    followTree();
 }
 
 void QtFamilyPanel::onClicked()
