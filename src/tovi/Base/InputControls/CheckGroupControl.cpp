@@ -11,12 +11,7 @@ CheckGroupControlAdpatation::CheckGroupControlAdpatation() : InputControlAdaptat
 CheckGroupControl::CheckGroupControl(ICheckGroupControlHandler* handler, ECheckGroupStyle style,
     plix::OwnerPtr<Info>& info, std::vector<plix::OwnerPtr<Info>>& itemInfos, const std::vector<bool>& statuses,
     ECheckGroupDirection direction)
-    : InputControl(Type, handler),
-      m_style(style),
-      m_direction(direction),
-      m_info(std::move(info)),
-      m_statuses(statuses),
-      m_boxChanges(statuses.size(), 0)
+    : InputControl(Type, handler), m_style(style), m_direction(direction), m_info(std::move(info)), m_statuses(statuses)
 {
     m_itemInfos.reserve(itemInfos.size());
     for (plix::OwnerPtr<Info>& itemInfo : itemInfos)
@@ -38,20 +33,13 @@ void CheckGroupControl::GetList(std::vector<const Info*>& infos) const
 
 void CheckGroupControl::setCheckStatus(int index, bool checked, const CheckGroupControlAdpatation* source)
 {
-    const bool isBox = index >= 0 && static_cast<std::size_t>(index) < m_statuses.size();
-    const auto box = static_cast<std::size_t>(index);
-    if (isBox)
-        m_statuses[box] = checked;
-    const unsigned change = isBox ? ++m_boxChanges[box] : 0;
+    if (index >= 0 && static_cast<std::size_t>(index) < m_statuses.size())
+        m_statuses[static_cast<std::size_t>(index)] = checked;
     // Boxes are told apart, so that a handler that ticks another box in its answer does not cut
     // this walk short.
-    const auto superseded = [this, isBox, box, change] { return isBox && m_boxChanges[box] != change; };
-    notifyChange<CheckGroupControlAdpatation>(
-        kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
-        [&](CheckGroupControlAdpatation& group) {
-            if (!superseded())
-                group.onCheckStatusChanged(index, checked);
-        });
+    notifyPartChange<CheckGroupControlAdpatation>(
+        index, source, [&] { handler()->onCheckStatusChanged(index, checked); },
+        [=](CheckGroupControlAdpatation& group) { group.onCheckStatusChanged(index, checked); });
 }
 
 void CheckGroupControl::setCurrentIndex(int index, const CheckGroupControlAdpatation* source)
@@ -61,8 +49,7 @@ void CheckGroupControl::setCurrentIndex(int index, const CheckGroupControlAdpata
         m_statuses[static_cast<std::size_t>(index)] = true;
     }
     // A choice sets every box: a box change still being told is older than it.
-    for (unsigned& change : m_boxChanges)
-        ++change;
+    supersedeParts();
     notifyChange<CheckGroupControlAdpatation>(
         kValueChannel, source, [&] { handler()->onCurrentIndexChanged(index); },
         [index](CheckGroupControlAdpatation& group) { group.onCurrentIndexChanged(index); });

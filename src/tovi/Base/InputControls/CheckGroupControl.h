@@ -72,8 +72,6 @@ private:
     plix::OwnerPtr<Info> m_info;
     std::vector<plix::OwnerPtr<Info>> m_itemInfos;
     std::vector<bool> m_statuses;
-    // Per box, counts its changes: a box change whose count moved on meanwhile was superseded.
-    std::vector<unsigned> m_boxChanges;
 };
 
 }  // namespace tovi

@@ -2,6 +2,8 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 
+#include <plix/WeakPtr.h>
+
 namespace tovi {
 
 const EItemType DropdownMenuControl::Type = EItemType::DropdownMenuControl;
@@ -106,9 +108,14 @@ void DropdownMenuControl::setItemsVisibleAndEnabled(const std::vector<bool>& vis
 
 void DropdownMenuControl::setCurrentIndex(int index, Source source)
 {
+    // The handler may delete this control in its answer.
+    plix::WeakPtr<InputControl> self(this);
+    ++m_tellingPicks;
     notifyChange<Board>(
         kValueChannel, source, [&] { handler()->onCurrentIndexChanged(index, nullptr); },
         [index](Board& board) { board.onCurrentIndexChanged(index); });
+    if (self)
+        --m_tellingPicks;
 }
 
 void DropdownMenuControl::setCheckStatus(const std::vector<bool>& statuses, Source source)
@@ -120,8 +127,10 @@ void DropdownMenuControl::setCheckStatus(const std::vector<bool>& statuses, Sour
 
 void DropdownMenuControl::setCheckStatus(int index, bool checked, Source source)
 {
-    notifyChange<Board>(
-        kNoChannel, source, [&] { handler()->onCheckStatusChanged(index, checked); },
+    // Rows are told apart: an answer that sets the row back ends this walk, one that sets another
+    // row does not.
+    notifyPartChange<Board>(
+        index, source, [&] { handler()->onCheckStatusChanged(index, checked); },
         [=](Board& board) { board.onCheckStatusChanged(index, checked); });
 }
 

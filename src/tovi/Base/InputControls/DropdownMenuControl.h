@@ -74,6 +74,8 @@ public:
     void removeMenuItem(int index, Source source);
     void renameMenuItem(int index, const std::wstring& caption, Source source);
     void renameMenuItemInfo(int index, const Info& info, Source source);
+    /// A board clicks the row it is told to select. A select made while a pick is being told (the
+    /// handler showing the pick on every board) is shown there without being reported as a click or a pick.
     void selectMenuItem(int index, Source source);
     void setCaption(const std::wstring& caption, Source source);
     void setCustomizeArrowPathforIndexOfButton(int index, const Info& info, Source source);
@@ -82,13 +84,18 @@ public:
     void setItemsVisibleAndEnabled(const std::vector<bool>& visible, const std::vector<bool>& enabled);
 
     void setCurrentIndex(int index, Source source);
+    /// True while `setCurrentIndex` is telling a pick.
+    bool isTellingPick() const { return m_tellingPicks > 0; }
     void setCheckStatus(const std::vector<bool>& statuses, Source source);
+    /// A handler or board that sets the same row again while it is being told has told every board
+    /// the newer state: the older change stops there, so no board is left on it.
     void setCheckStatus(int index, bool checked, Source source);
 
 private:
     IDropdownMenuControlHandler* handler() const;
 
     plix::OwnerPtr<Info> m_info;
+    int m_tellingPicks = 0;
 };
 
 }  // namespace tovi

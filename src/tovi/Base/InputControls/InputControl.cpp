@@ -59,7 +59,7 @@ void InputControl::setSelected(bool selected)
 void InputControl::broadcastState(void (InputControlAdaptation::*operation)(bool), bool value)
 {
     forEachSubscriber<InputControlAdaptation>(
-        nullptr, kNoChannel, 0, [&](InputControlAdaptation& subscriber) { (subscriber.*operation)(value); });
+        nullptr, [] { return false; }, [&](InputControlAdaptation& subscriber) { (subscriber.*operation)(value); });
 }
 
 void InputControl::subscribe(InputControlAdaptation* adaptation)
@@ -109,6 +109,12 @@ bool InputControl::isSubscribed(const InputControlAdaptation* adaptation) const
 unsigned InputControl::startChange(EChannel channel)
 {
     return channel == kNoChannel ? 0 : ++m_generations[channel];
+}
+
+void InputControl::supersedeParts()
+{
+    for (auto& part : m_partChanges)
+        ++part.second;
 }
 
 bool InputControl::isSuperseded(EChannel channel, unsigned generation) const

@@ -6,6 +6,7 @@
 #include <plix/WeakPtr.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -111,17 +112,29 @@ protected:
     void notifyChange(
         EChannel channel, const InputControlAdaptation* source, HandlerCall&& handlerCall, ItemCall&& itemCall);
 
+    /// A change of one part of a value (a row, a box), told as `notifyChange` does. Parts are told
+    /// apart: a newer change of the same `part`, or `supersedeParts`, ends the older walk, so no item
+    /// is left on a state the handler has already replaced; a change of another part does not.
+    template<class Adaptation, class HandlerCall, class ItemCall>
+    void notifyPartChange(
+        int part, const InputControlAdaptation* source, HandlerCall&& handlerCall, ItemCall&& itemCall);
+    /// Ends the walk of every part change still being told: a change of the whole value is newer.
+    void supersedeParts();
+
     /// A relay: `itemCall` on every subscriber except `source`, inside one frame; no handler.
     template<class Adaptation, class ItemCall> void relay(const InputControlAdaptation* source, ItemCall&& itemCall);
 
 private:
     class Frame;
 
-    /// Calls `call` on every live subscriber of the snapshot but `source`; false once the control
-    /// died or the walk of `channel` was superseded.
-    template<class Adaptation, class ItemCall>
-    bool forEachSubscriber(
-        const InputControlAdaptation* source, EChannel channel, unsigned generation, ItemCall&& itemCall);
+    /// Calls `itemCall` on every live subscriber of the snapshot but `source`; false once the
+    /// control died or `superseded` answers true.
+    template<class Adaptation, class Superseded, class ItemCall>
+    bool forEachSubscriber(const InputControlAdaptation* source, Superseded&& superseded, ItemCall&& itemCall);
+    /// Opens the frame, tells the handler and then the subscribers, stopping once `superseded`.
+    template<class Adaptation, class Superseded, class HandlerCall, class ItemCall>
+    void tell(
+        const InputControlAdaptation* source, Superseded&& superseded, HandlerCall&& handlerCall, ItemCall&& itemCall);
     bool isSubscribed(const InputControlAdaptation* adaptation) const;
     unsigned startChange(EChannel channel);
     bool isSuperseded(EChannel channel, unsigned generation) const;
@@ -135,6 +148,8 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     std::array<unsigned, kChannelCount> m_generations {};
+    // Per part, counts its changes: a part change whose count moved on meanwhile was superseded.
+    std::map<int, unsigned> m_partChanges;
 };
 
 /// Opens a notification frame for its lifetime; closes it only while the control lives.
@@ -155,9 +170,8 @@ private:
     plix::WeakPtr<InputControl> m_control;
 };
 
-template<class Adaptation, class ItemCall>
-bool InputControl::forEachSubscriber(
-    const InputControlAdaptation* source, EChannel channel, unsigned generation, ItemCall&& itemCall)
+template<class Adaptation, class Superseded, class ItemCall>
+bool InputControl::forEachSubscriber(const InputControlAdaptation* source, Superseded&& superseded, ItemCall&& itemCall)
 {
     plix::WeakPtr<InputControl> self(this);
     const std::vector<InputControlAdaptation*> snapshot = m_subscribers;
@@ -165,31 +179,51 @@ bool InputControl::forEachSubscriber(
         if (!subscriber || subscriber == source || !isSubscribed(subscriber))
             continue;
         itemCall(*static_cast<Adaptation*>(subscriber));
-        if (self.expired() || isSuperseded(channel, generation))
+        if (self.expired() || superseded())
             return false;
     }
     return true;
+}
+
+template<class Adaptation, class Superseded, class HandlerCall, class ItemCall>
+void InputControl::tell(
+    const InputControlAdaptation* source, Superseded&& superseded, HandlerCall&& handlerCall, ItemCall&& itemCall)
+{
+    Frame frame(*this);
+    if (!m_handler)
+        return;
+    handlerCall();
+    if (!frame.alive() || superseded())
+        return;
+    forEachSubscriber<Adaptation>(source, superseded, itemCall);
 }
 
 template<class Adaptation, class HandlerCall, class ItemCall>
 void InputControl::notifyChange(
     EChannel channel, const InputControlAdaptation* source, HandlerCall&& handlerCall, ItemCall&& itemCall)
 {
-    Frame frame(*this);
-    if (!m_handler)
-        return;
-    const unsigned generation = startChange(channel);
-    handlerCall();
-    if (!frame.alive() || isSuperseded(channel, generation))
-        return;
-    forEachSubscriber<Adaptation>(source, channel, generation, itemCall);
+    // Counted only with a handler: without one nobody is told, so nothing is superseded.
+    const unsigned generation = m_handler ? startChange(channel) : 0;
+    tell<Adaptation>(
+        source, [this, channel, generation] { return isSuperseded(channel, generation); }, handlerCall, itemCall);
+}
+
+template<class Adaptation, class HandlerCall, class ItemCall>
+void InputControl::notifyPartChange(
+    int part, const InputControlAdaptation* source, HandlerCall&& handlerCall, ItemCall&& itemCall)
+{
+    const unsigned change = m_handler ? ++m_partChanges[part] : 0;
+    // Looked up again each time: `supersedeParts` may run meanwhile.
+    tell<Adaptation>(
+        source, [this, part, change] { return m_partChanges[part] != change; }, handlerCall, itemCall);
 }
 
 template<class Adaptation, class ItemCall>
 void InputControl::relay(const InputControlAdaptation* source, ItemCall&& itemCall)
 {
     Frame frame(*this);
-    forEachSubscriber<Adaptation>(source, kNoChannel, 0, itemCall);
+    forEachSubscriber<Adaptation>(
+        source, [] { return false; }, itemCall);
 }
 
 }  // namespace tovi

@@ -11,6 +11,7 @@
 #include <tovi/Base/Items/Text.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovi {
 
@@ -230,7 +231,7 @@ void DropDownBoard::onCurrentItemClick(Item* item)
     if (!self || !row)
         return;
     const int index = menuItemIndex(item);
-    if (index < 0)
+    if (index < 0 || m_showingPick)
         return;
     if (ItemEventDispatcher* dispatcher = eventDispatcher())
         dispatcher->onCurrentIndexChanged(this, index, item);
@@ -376,8 +377,21 @@ void DropDownBoard::renameMenuItem(int index, const std::wstring& caption)
 
 void DropDownBoard::selectMenuItem(int index)
 {
-    if (auto* button = itemCast<ButtonEx>(menuItem(index)))
+    auto* button = itemCast<ButtonEx>(menuItem(index));
+    if (!button)
+        return;
+    const auto* menu = static_cast<const DropdownMenuControl*>(inputControl());
+    if (!menu || !menu->isTellingPick()) {
         button->click();
+        return;
+    }
+    // A select from the answer to a pick shows that pick here; reported, as a click of the row or
+    // as a pick, it would be a new one. So the row takes the click without its view's click road.
+    plix::WeakPtr<Item> self(this);
+    const bool showing = std::exchange(m_showingPick, true);
+    button->onClicked();
+    if (self)
+        m_showingPick = showing;
 }
 
 void DropDownBoard::setCustomizeArrowPathforIndexOfButton(int index, const Info& info)

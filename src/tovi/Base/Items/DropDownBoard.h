@@ -65,7 +65,8 @@ public:
     void setCurrentIndex(int index) { m_currentIndex = index; }
     /// Clicks `item`; "index out of range" when it is not on the board.
     void setCurrentItem(Item* item);
-    /// A row was clicked: the owning button reacts, then the choice goes to the dispatcher.
+    /// A row was clicked: the owning button reacts, then the choice goes to the dispatcher, unless
+    /// the row was selected to show a pick that the menu's control is telling.
     void onCurrentItemClick(Item* item);
 
     bool closeOnClick() const { return m_closeOnClick; }
@@ -132,6 +133,7 @@ private:
     bool m_scrollBar = false;
     int m_currentIndex = -1;
     bool m_closeOnClick = true;
+    bool m_showingPick = false;
 };
 
 }  // namespace tovi

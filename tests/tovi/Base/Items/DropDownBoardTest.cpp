@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace tovi;
 using tovi::test::ButtonTreeHandler;
 using tovi::test::ButtonTreeRoot;
@@ -211,6 +214,98 @@ TEST(DropDownBoardControl, ARowTickedOnOneBoardShowsOnTheOthersAndIsToldOnce)
     control.setCheckStatus(5, true, nullptr);  // a push-button row and no row: nothing to show
     control.unsubscribe(&first);
     control.unsubscribe(&second);
+}
+
+// A command may refuse a tick by setting the row back from its answer: every board ends on the
+// command's state, whichever board the user ticked. An answer that sets another row does not cut
+// the walk of the ticked row short.
+TEST(DropDownBoardControl, EveryBoardEndsOnTheStateACommandAnswersATickWith)
+{
+    struct Answering : IDropdownMenuControlHandler {
+        void onCheckStatusChanged(int index, bool checked) override
+        {
+            ticks.emplace_back(index, checked);
+            if (answer)
+                std::exchange(answer, nullptr)(index, checked);
+        }
+        std::vector<std::pair<int, bool>> ticks;
+        std::function<void(int, bool)> answer;
+    } command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    DropDownBoard first(&root), second(&root), third(&root);
+    const std::vector<DropDownBoard*> boards {&first, &second, &third};
+    for (DropDownBoard* board : boards)
+        control.subscribe(board);
+    control.addMenuItem(Info(L"Grid"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+    control.addMenuItem(Info(L"Snap"), DropdownMenuControlAdpatation::CheckButtonItem, nullptr);
+    const auto row = [](DropDownBoard* board, int index) { return static_cast<CheckButton*>(board->menuItem(index)); };
+    using Ticks = std::vector<std::pair<int, bool>>;
+
+    for (std::size_t ticked = 0; ticked < boards.size(); ++ticked) {
+        command.ticks.clear();
+        command.answer = [&](int index, bool checked) { control.setCheckStatus(index, !checked, nullptr); };
+        row(boards[ticked], 1)->setCheck(true);
+        for (DropDownBoard* board : boards)
+            EXPECT_FALSE(row(board, 1)->isChecked()) << "ticked on board " << ticked;
+        EXPECT_EQ(command.ticks, (Ticks {{1, true}, {1, false}})) << ticked;
+    }
+
+    command.ticks.clear();
+    command.answer = [&](int, bool) { control.setCheckStatus(0, true, nullptr); };
+    row(&first, 1)->setCheck(true);
+    for (DropDownBoard* board : boards) {
+        EXPECT_TRUE(row(board, 0)->isChecked());
+        EXPECT_TRUE(row(board, 1)->isChecked());
+    }
+    EXPECT_EQ(command.ticks, (Ticks {{1, true}, {0, true}}));
+    for (DropDownBoard* board : boards)
+        control.unsubscribe(board);
+}
+
+// A command that shows each pick by selecting the row on every board of its menu hears one pick
+// per click of the user, however many boards show the menu.
+TEST(DropDownBoardControl, ARowACommandSelectsOnEveryBoardFromItsAnswerIsPickedOnce)
+{
+    struct Selecting : IDropdownMenuControlHandler {
+        void onCurrentIndexChanged(int index, Item*) override
+        {
+            picks.push_back(index);
+            if (picks.size() < 10)  // the cap keeps a recursion from overflowing the stack
+                control->selectMenuItem(index, nullptr);
+        }
+        std::vector<int> picks;
+        DropdownMenuControl* control = nullptr;
+    } command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    command.control = &control;
+    ButtonTreeRoot root;
+    ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    ComboBoxButton first(&root), second(&root);
+    control.subscribe(first.dropDownBoard());
+    control.subscribe(second.dropDownBoard());
+    for (const wchar_t* caption : {L"Thin", L"Bold"})
+        control.addMenuItem(Info(caption), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+
+    static_cast<ButtonEx*>(first.dropDownBoard()->menuItem(1))->click();
+    EXPECT_EQ(command.picks, (std::vector<int> {1}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 1"}));
+    ASSERT_TRUE(second.info());
+    EXPECT_EQ(second.info()->caption(), L"Bold") << "the other board shows the pick";
+
+    // A select of its own, outside any answer, is a pick of every board it reaches.
+    command.picks.clear();
+    host.log.clear();
+    control.selectMenuItem(0, first.dropDownBoard());
+    EXPECT_EQ(command.picks, (std::vector<int> {0}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"index 0"}));
+    EXPECT_EQ(first.info()->caption(), L"Thin");
+    EXPECT_EQ(second.info()->caption(), L"Thin");
+    control.unsubscribe(first.dropDownBoard());
+    control.unsubscribe(second.dropDownBoard());
 }
 
 TEST(DropDownBoardControl, ARowPickedInOneComboBoxBecomesTheFaceOfTheOthers)

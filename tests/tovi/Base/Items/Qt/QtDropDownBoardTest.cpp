@@ -4,6 +4,7 @@
 #include "support/Palette.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
@@ -342,6 +343,53 @@ TEST(DropDownBoard, AKeyedBoardMakesAndOwnsItsViewInTheContextMenuLook)
         EXPECT_EQ(board.qtItem()->menuItemCount(), 1);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+namespace {
+
+// The road of a shown board: a row selected to show a pick clicks its view, whose click comes
+// back to the row; the command still hears the user's pick once.
+TEST(QtDropDownBoard, ARowSelectedOnEveryShownBoardFromTheAnswerToAPickIsPickedOnce)
+{
+    struct Selecting : IDropdownMenuControlHandler {
+        void onCurrentIndexChanged(int index, Item*) override
+        {
+            picks.push_back(index);
+            if (picks.size() < 10)  // the cap keeps a recursion from overflowing the stack
+                control->selectMenuItem(index, nullptr);
+        }
+        std::vector<int> picks;
+        DropdownMenuControl* control = nullptr;
+    } command;
+    test::ScopedPalette palette {ETheme::Light};
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    command.control = &control;
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    tovi::test::ButtonTreeHandler host;
+    root.setEventHandler(&host);
+    DropDownBoard first(&root), second(&root);
+    const auto& look = root.appearanceSetting()->dropDownBoardAppearanceSetting();
+    QtDropDownBoard firstView(&first, look, nullptr), secondView(&second, look, nullptr);
+    control.subscribe(&first);
+    control.subscribe(&second);
+    for (const wchar_t* caption : {L"Thin", L"Bold"})
+        control.addMenuItem(Info(caption), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    ASSERT_TRUE(static_cast<ButtonEx*>(second.menuItem(1))->qtItem());
+
+    static_cast<ButtonEx*>(first.menuItem(1))->click();
+    EXPECT_EQ(command.picks, (std::vector<int> {1}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"preClicked", "index 1", "clicked"})) << "the user's row alone";
+
+    // A select of the command's own, outside any answer, is a click of the row it reaches.
+    command.picks.clear();
+    host.log.clear();
+    control.selectMenuItem(0, &first);
+    EXPECT_EQ(command.picks, (std::vector<int> {0}));
+    EXPECT_EQ(host.log, (std::vector<std::string> {"preClicked", "index 0", "clicked"}));
+    control.unsubscribe(&first);
+    control.unsubscribe(&second);
 }
 
 }  // namespace
