@@ -388,5 +388,23 @@ TEST_F(PlansAtHand, TheElementsRowThatHidesEveryPieceIsCalledFurniture)
     TOVI_WAIT_FOR(!openBoard() && !first.plan().look.showTables);
 }
 
+TEST_F(PlansAtHand, FurnitureTickedBackInTheElementsListShowsThePiecesAsSoonAsTheListCloses)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    // Looked up once: after the first closing the face names the rows still shown.
+    tovi::QtButtonEx* elements = button(shown("全部"));
+    ASSERT_TRUE(elements);
+    for (const bool shownAfter : {false, true}) {
+        clickOn(elements);
+        TOVI_WAIT_OR_STOP(openBoard());
+        clickOn(buttonIn(openBoard(), shown("家具")));
+        press("Escape");
+        TOVI_WAIT_FOR(!openBoard() && first.plan().look.showTables == shownAfter)
+            << (shownAfter ? "the pieces stayed hidden" : "the pieces stayed on the plan");
+    }
+    EXPECT_EQ(elements->item()->info()->caption(), shown("全部"));
+}
+
 }  // namespace
 }  // namespace drafter::test
