@@ -1,5 +1,6 @@
 #include "QtBalloon.h"
 
+#include <tovi/Base/BaseUtil/ApplicationFilter.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Util/ItemPositionCalculator.h>
@@ -152,13 +153,7 @@ void QtBalloon::hideQtBalloon()
 // The application is watched only while the tip is up or waiting to come up.
 void QtBalloon::watchForPopups(bool watch)
 {
-    if (watch == m_watching)
-        return;
-    m_watching = watch;
-    if (watch)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    holdApplicationFilter(this, m_watching, watch);
 }
 
 bool QtBalloon::eventFilter(QObject* watched, QEvent* event)

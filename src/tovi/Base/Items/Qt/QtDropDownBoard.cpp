@@ -3,6 +3,7 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/DropDownBoardAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
+#include <tovi/Base/BaseUtil/ApplicationFilter.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
@@ -540,13 +541,7 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
 
 void QtDropDownBoard::watchApplication(bool watch)
 {
-    if (watch == m_watching)
-        return;
-    m_watching = watch;
-    if (watch)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    holdApplicationFilter(this, m_watching, watch);
 }
 
 bool QtDropDownBoard::containsGlobal(const QPoint& global) const

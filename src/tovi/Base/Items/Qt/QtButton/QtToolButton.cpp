@@ -3,6 +3,7 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/AppearanceSettings/DropDownBoardAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/ApplicationFilter.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
@@ -228,13 +229,7 @@ void QtToolButton::closeDropWidget()
 
 void QtToolButton::watchMouse(bool watch)
 {
-    if (watch == m_watching)
-        return;
-    m_watching = watch;
-    if (watch)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    holdApplicationFilter(this, m_watching, watch);
 }
 
 void QtToolButton::mouseMoveEvent(QMouseEvent* event)
