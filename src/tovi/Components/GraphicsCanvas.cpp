@@ -298,14 +298,24 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
         TOVI_CHECK(!listed && !isHeldInIsolatedWindow(view), kFailedToHandle, return );
         m_assetDisplays.emplace_back(view);
         return;
-    case AssetDisplayEventArgs::EType::Activated:
+    case AssetDisplayEventArgs::EType::Activated: {
         if (!listed)
             return;
         lastActivated() = view->id();
+        // The bars hear of the activation and ask the host to activate its view; the host may end
+        // this canvas with its window, or the view, or change the list in its answer.
+        const plix::WeakPtr<GraphicsCanvas> self(this);
+        const plix::WeakPtr<IAssetDisplay> alive(view);
         setDisplayUnitActive(true);
+        if (!self || !alive)
+            return;
+        found = this->listed(view);
+        if (found == m_assetDisplays.end())
+            return;
         m_assetDisplays.splice(m_assetDisplays.end(), m_assetDisplays, found);
         show(view);
         return;
+    }
     case AssetDisplayEventArgs::EType::Closed:
         if (!listed)
             return;

@@ -353,8 +353,12 @@ void ViewTabBar::onHovered(Item* item, bool hovered, void* widget)
 
 void ViewTabBar::onCurrentIndexChanged(TabBar* bar)
 {
+    // The activation reaches the host, which may end this bar with its window in its answer.
+    const plix::WeakPtr<ViewTabBar> self(this);
+    const plix::WeakPtr<TabBar> alive(bar);
     setDisplayUnitActive(true);
-    notifyToActivateCurrentTab(bar);
+    if (self && alive)
+        notifyToActivateCurrentTab(alive.get());
 }
 
 void ViewTabBar::onTabCloseButtonClicked(Tab* tab)
@@ -362,11 +366,15 @@ void ViewTabBar::onTabCloseButtonClicked(Tab* tab)
     TOVI_CHECK(tab, "The view tab is not valid that the user does close!", return );
     TabBar* bar = itemCast<TabBar>(tab->parent());
     TOVI_CHECK(bar, "Failed to get the view tab bar from the view tab!", return );
+    // The unit that takes over asks the host to activate its view; the host may then, or in its
+    // answer to the close, end the window that holds this bar, or this tab's view.
+    const plix::WeakPtr<ViewTabBar> self(this);
+    const plix::WeakPtr<TabBar> weakBar(bar);
+    const plix::WeakPtr<Tab> weakTab(tab);
     if (bar->rawTabs().size() == 1)
         setDisplayUnitActive(false);
-    // The host may close the window that holds this bar before it returns.
-    plix::WeakPtr<ViewTabBar> self(this);
-    plix::WeakPtr<TabBar> weakBar(bar);
+    if (!self || !weakBar || !weakTab)
+        return;
     notifyToCloseTab(tab);
     if (!self || !weakBar)
         return;

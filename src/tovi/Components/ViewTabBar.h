@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+class QPoint;
+
 namespace tovi {
 
 class AssetDisplayEventArgs;
@@ -93,7 +95,8 @@ public:
     plix::OwnerPtr<ArrangementAreaContent> clone() override;
     /// Display-unit activity, the close of an isolated window and changed preferences.
     void onEvent(ArrangementAreaEvent* event) override;
-    /// A recorded drop of the tab at "TabIndex" takes that tab off again.
+    /// A recorded drop of the tab at "TabIndex" takes that tab off again, unless it was let go
+    /// over this bar, where the tab stayed.
     bool onReplayJournal(const std::map<std::wstring, std::wstring>& parameters) override;
 
     // IItemEventHandler
@@ -148,6 +151,8 @@ private:
     DesktopArrangementArea* desktopArea() const;
     /// Whether a canvas of an isolated window of this bar's desktop holds the view.
     bool isHeldInIsolatedWindow(const std::string& id) const;
+    /// Whether this bar is shown under the screen point: a tab let go there stays.
+    bool isShownAt(const QPoint& globalPoint) const;
     /// Takes the dragged tab's view off into a new isolated window and shows the window.
     void handleDrop(Tab* tab);
     /// Takes the tab's view off into a new, hidden isolated window without a tab bar.

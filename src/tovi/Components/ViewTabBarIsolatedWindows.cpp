@@ -38,6 +38,8 @@ namespace {
 
 const wchar_t* const kIsolatedLayout = L"IsolatedViewLayout.xml";
 const wchar_t* const kTabIndex = L"TabIndex";
+// Recorded with a drop that let the tab go over its own bar, where it stayed.
+const wchar_t* const kKeptOnBar = L"KeptOnBar";
 constexpr const char* kFailedToTransfer = "Failed to transfer!";
 constexpr const char* kFailedToCreateWindow = "Failed to create an isolated arrangement area!";
 constexpr const char* kUnreachableSoon = "The programme should not reach here. Fix it soon!";
@@ -81,24 +83,29 @@ bool ViewTabBar::onDragOff(Tab* tab)
         droppedAt = QCursor::pos();
     });
     const int index = bar ? bar->indexOf(tab) : -1;
+    plix::WeakPtr<ViewTabBar> self(this);
+    // The desktop records the drop as it lands, where the cursor is then; its replay does what
+    // the drop does.
     drag->setOnRecordJournal(
-        [key = key(), index](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {
+        [key = key(), index, self](std::wstring& recordedKey, std::map<std::wstring, std::wstring>& parameters) {
             recordedKey = key;
             parameters[kTabIndex] = std::to_wstring(index);
+            if (self && self->isShownAt(QCursor::pos()))
+                parameters[kKeptOnBar] = L"1";
         });
-    plix::WeakPtr<ViewTabBar> self(this);
     plix::WeakPtr<Tab> dragged(tab);
     drag->run();
     drag.reset();
-    if (!dropped || !self || !dragged)
+    if (!dropped || !self || !dragged || isShownAt(droppedAt))
         return true;
-    // A tab let go over its own bar stays there.
-    if (const QWidget* widget = qtWidget()) {
-        if (widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(droppedAt)))
-            return true;
-    }
     handleDrop(dragged.get());
     return true;
+}
+
+bool ViewTabBar::isShownAt(const QPoint& globalPoint) const
+{
+    const QWidget* widget = qtWidget();
+    return widget && widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(globalPoint));
 }
 
 bool ViewTabBar::onReplayJournal(const std::map<std::wstring, std::wstring>& parameters)
@@ -113,7 +120,9 @@ bool ViewTabBar::onReplayJournal(const std::map<std::wstring, std::wstring>& par
     const std::vector<Tab*> tabs = bar->rawTabs();
     if (!ok || index < 0 || index >= int(tabs.size()) || !tabs[index])
         return false;
-    handleDrop(tabs[index]);
+    auto kept = parameters.find(kKeptOnBar);
+    if (kept == parameters.end() || kept->second != L"1")
+        handleDrop(tabs[index]);
     return true;
 }
 
@@ -135,10 +144,13 @@ void ViewTabBar::handleDrop(Tab* tab)
     IsolatedArrangementArea* isolated = takeOff(view, next, true);
     if (!isolated)
         return;
-    IsolatedArrangementAreaContent* content = isolated->isolatedArrangementAreaContent();
-    content->setWindowTitle(view->fullCaption());
+    isolated->isolatedArrangementAreaContent()->setWindowTitle(view->fullCaption());
+    // The window's bar asks the host to activate the view, and the host may close the window in
+    // its answer: only a window still there is shown. It was made all the same.
+    const plix::WeakPtr<IsolatedArrangementArea> window(isolated);
     isolated->setDirectDisplayUnitActive(true);
-    content->show();
+    if (window)
+        window->isolatedArrangementAreaContent()->show();
     plix::JournalUtils::AddCheckData(L"Isolated_Window_Created", L"Successfully");
 }
 
@@ -337,11 +349,15 @@ void ViewTabBar::handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* b
                 }
             }
         } else {
+            // The unit that takes over asks the host to activate its view, and the host may end
+            // this bar with its window, or this view, before the view is asked to close; then at
+            // once in its answer to the close.
+            const plix::WeakPtr<ViewTabBar> self(this);
+            const plix::WeakPtr<TabBar> weakBar(bar);
+            const plix::WeakPtr<const Tab> weakTab(tab);
             setDisplayUnitActive(false);
-            // The host may answer at once and end this bar with its window.
-            plix::WeakPtr<ViewTabBar> self(this);
-            plix::WeakPtr<TabBar> weakBar(bar);
-            notifyToCloseTab(tab);
+            if (self && weakBar && weakTab)
+                notifyToCloseTab(tab);
             if (!self || !weakBar) {
                 event->closable = false;
                 return;

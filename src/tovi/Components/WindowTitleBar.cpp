@@ -26,6 +26,7 @@
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
 #include <plix/Translator.h>
+#include <plix/WeakPtr.h>
 
 #include <QTextDocument>
 #include <QWidget>
@@ -435,13 +436,24 @@ void WindowTitleBar::returnToMainWindow()
     ArrangementArea* area = m_coupledArea;
     const bool isolated = area && area->isPractical() && area->type() == ArrangementArea::Isolated;
     TOVI_CHECK(isolated, "Failed to get the isolated arrangement area! Fix it, soon!", return );
+    // The window's contents ask the host to activate its view, and the host may close the window
+    // in its answer, or bring every window back: then there is nothing left to close.
+    const plix::WeakPtr<ArrangementArea> window(area);
     area->setDirectDisplayUnitActive(true);
-    IsolatedArrangementAreaContent* content
-        = static_cast<IsolatedArrangementArea*>(area)->isolatedArrangementAreaContent();
-    TOVI_CHECK(content, "Failed to get the isolated arrangement area content! Fix it, soon!", return );
-    // The close ends the window and this bar with it: nothing of this object is touched after.
-    content->close(true);
+    const bool closedByHost = !window;
+    if (!closedByHost) {
+        IsolatedArrangementAreaContent* content
+            = static_cast<IsolatedArrangementArea*>(area)->isolatedArrangementAreaContent();
+        TOVI_CHECK(content, "Failed to get the isolated arrangement area content! Fix it, soon!", return );
+        // The close ends the window and this bar with it: nothing of this object is touched after.
+        content->close(true);
+    }
     DisplayUnit* top = DisplayUnitGroup::get()->top();
+    if (closedByHost) {
+        if (top && !top->isActive())
+            top->setActive(true);
+        return;
+    }
     TOVI_CHECK(top && !top->isActive(), "The top display unit should be not active! Fix it, soon!", return );
     top->setActive(true);
 }

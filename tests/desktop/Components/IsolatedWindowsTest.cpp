@@ -494,6 +494,33 @@ TEST_F(IsolatedWindowsOnTheDesktop, ARecordedTabDropReplaysAsTheSameTearOff)
     EXPECT_EQ(tabs->rawTabs()[0]->userData().cast<std::string>(), staying);
 }
 
+TEST_F(IsolatedWindowsOnTheDesktop, ATabLetGoOverItsOwnBarStaysThereAndSoDoesItsReplay)
+{
+    host.open("1-1", L"Ground floor");
+    host.open("1-2", L"First floor");
+    TabBar* tabs = ViewTabBar::get()->tabBar();
+    QWidget* tab = widgetOf(tabs->rawTabs()[0]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+    DropRecorder journal(workBench->desktop()->qtWidget());
+
+    // Pulled down over the canvas, then back and let go over the bar.
+    const QString start = screenPoint(tab, tab->rect().center());
+    const QString below = screenPoint(tab, QPoint(tab->width() / 2, 400));
+    const QString back = screenPoint(tab, QPoint(tab->width() / 2 + 20, tab->height() / 2));
+    ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 sleep 0.2 "
+                                   "mouseup 1")
+                        .arg(start, below, back)));
+    TOVI_WAIT_OR_STOP(journal.name == L"QEvent::Drop");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows().empty());
+    ASSERT_EQ(tabs->rawTabs().size(), 2u);
+
+    // Replayed, the drop leaves the tab where it is, as it did.
+    ASSERT_TRUE(journal.replay());
+    EXPECT_TRUE(windows().empty());
+    EXPECT_EQ(tabs->rawTabs().size(), 2u);
+}
+
 TEST_F(IsolatedWindowsOnTheDesktop, ClosingTheStagesTakesTheWindowsBackFirst)
 {
     FakeView* first = host.open("1-1", L"Ground floor");

@@ -4,10 +4,13 @@
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/ToolButton.h>
 #include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/TabBar.h>
+#include <tovi/Base/Items/Toolbar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedWindowShell.h>
@@ -17,6 +20,7 @@
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -26,9 +30,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +70,12 @@ protected:
         IIsolatedWindowTiling::install(&tiling);
         plix::JournalUtils::SetCheckDataSink(
             [this](const std::wstring& key, const std::wstring& value) { checkData[key] = value; });
+        buildStage();
+        send(ProjectKind::Opened, &project);
+    }
+    /// The working area of the desktop: the main bar above the main canvas.
+    void buildStage()
+    {
         working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
         working->setKey(L"WorkingArea");
         working->setAsDisplayUnit(true);
@@ -73,7 +86,28 @@ protected:
         canvasArea->setKey(L"GraphicsCanvas");
         canvasArea->setArrangementAreaContent(canvas);
         tree.desktop->submit();
-        send(ProjectKind::Opened, &project);
+    }
+    /// Ends the stage as a host that leaves it does: the desktop goes with every window in it,
+    /// unasked, and the main bar and canvas are disconnected.
+    void endStage()
+    {
+        expectDiagnostic("Should be closing!", int(windows().size()));
+        std::unique_ptr<DesktopArrangementArea> ended = std::move(tree.desktop);
+        ended.reset();
+    }
+    /// A new stage in place of one that ended, with the project's tabs again.
+    void buildStageAgain()
+    {
+        if (tree.desktop)
+            return;
+        tree.desktop = std::make_unique<DesktopArrangementArea>();
+        tree.desktop->setX(0);
+        tree.desktop->setY(0);
+        tree.desktop->setWidth(1200);
+        tree.desktop->setHeight(800);
+        tree.desktop->setArrangementAreaContent(&*tree.desktopContent);
+        buildStage();
+        send(ProjectKind::Activated, &project);
     }
     ~IsolatedViewWindows() override
     {
@@ -126,6 +160,21 @@ protected:
         return shell ? shell->window() : nullptr;
     }
 
+    /// Runs the host's answer the first time it is asked for: an answer that leads to the same
+    /// question again is not run twice.
+    void answerOnce()
+    {
+        if (m_answers-- > 0 && m_answer)
+            m_answer();
+    }
+    /// Answers to a view's activation that end the windows holding views, as a host may.
+    std::vector<std::pair<const char*, std::function<void()>>> windowEndingAnswers()
+    {
+        return {{"all windows brought back", [this] { bar->retrieveIsolatedWindows(); }},
+            {"the project made inactive", [this] { send(ProjectKind::Deactivated, &project); }},
+            {"the stage ended", [this] { endStage(); }}};
+    }
+
     ScopedPalette palette {ETheme::Light};
     QWidget mainWindow;
     CanvasTiling tiling;
@@ -137,6 +186,8 @@ protected:
     GraphicsCanvas* canvas = GraphicsCanvas::get();
     std::map<std::wstring, std::wstring> checkData;
     QtWindow::Hosting m_previousHosting;
+    std::function<void()> m_answer;
+    int m_answers = 0;
 };
 
 TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)
@@ -355,6 +406,139 @@ TEST_F(IsolatedViewWindows, AWindowFollowsItsViewsCaptionAndKeepsItsOwnSizeLimit
     ArrangementArea* canvasArea = area->graphicsCanvas()->arrangementArea();
     const ArrangementArea::Point corner = canvasArea->mapToGlobal(canvasArea->pos());
     EXPECT_EQ(QPoint(corner.x, corner.y), area->graphicsCanvas()->qtWidget()->mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(IsolatedViewWindows, AHostThatEndsTheWindowAsItsViewActivatesLeavesNothingInUse)
+{
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+    // Where a window's view is activated from: the drop that makes the window, a pick in the
+    // window's own bar, the host's word that the view is active, and maximising the window.
+    // Each time the host answers once.
+    const std::vector<std::pair<const char*, std::function<void()>>> activations {
+        {"tear-off",
+            [&] {
+                a->onActivate = [&] { answerOnce(); };
+                tearOff(0);
+            }},
+        {"own bar",
+            [&] {
+                ASSERT_TRUE(tearOff(0));
+                ViewTabBar* minor = windows().front()->viewTabBar();
+                working->setDirectDisplayUnitActive(true);
+                a->onActivate = [&] { answerOnce(); };
+                minor->onCurrentIndexChanged(minor->tabBar());
+            }},
+        {"host's word",
+            [&] {
+                ASSERT_TRUE(tearOff(0));
+                working->setDirectDisplayUnitActive(true);
+                a->onActivate = [&] { answerOnce(); };
+                send(AssetKind::Activated, a);
+            }},
+        {"maximised",
+            [&] {
+                ASSERT_TRUE(tearOff(0));
+                QPointer<QtWindow> window = windowOf(windows().front());
+                working->setDirectDisplayUnitActive(true);
+                a->onActivate = [&] { answerOnce(); };
+                window->showMaximized();
+                EXPECT_FALSE(window && window->isVisible()) << "a window the host discarded stays hidden";
+            }},
+    };
+    for (const auto& [host, answer] : windowEndingAnswers()) {
+        for (const auto& [where, activate] : activations) {
+            SCOPED_TRACE(std::string(host) + ", " + where);
+            m_answer = answer;
+            m_answers = 1;
+            activate();
+            a->onActivate = nullptr;
+            buildStageAgain();
+            EXPECT_TRUE(windows().empty());
+            send(ProjectKind::Activated, &project);
+            EXPECT_EQ(tabIds(bar).size(), 2u) << "both views have their tabs in the main bar";
+        }
+    }
+}
+
+TEST_F(IsolatedViewWindows, AHostThatClosesTheWindowsViewAsAnotherActivatesLeavesNothingInUse)
+{
+    FakeView* a = open("1-1", L"a");
+    FakeView* b = open("1-2", L"b");
+    // Closing the window, or its only tab, activates the main bar's view first; the host answers
+    // by closing the window's view at once.
+    const std::vector<std::pair<const char*, std::function<void(IsolatedArrangementArea*)>>> closes {
+        {"window", [&](IsolatedArrangementArea* area) { windowOf(area)->close(); }},
+        {"tab",
+            [&](IsolatedArrangementArea* area) {
+                ViewTabBar* minor = area->viewTabBar();
+                minor->onTabCloseButtonClicked(minor->tabBar()->rawTabs().front());
+            }},
+    };
+    for (const auto& [what, close] : closes) {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> ids = tabIds(bar);
+        ASSERT_TRUE(tearOff(int(std::find(ids.begin(), ids.end(), a->id()) - ids.begin())));
+        m_answer = [&] { send(AssetKind::Closed, a); };
+        m_answers = 1;
+        b->onActivate = [&] { answerOnce(); };
+        close(windows().front());
+        b->onActivate = nullptr;
+        EXPECT_EQ(a->closeCalls, 0) << "a view that went is not asked to close";
+        send(ProjectKind::ViewsChanged, &project);
+        EXPECT_TRUE(windows().empty());
+        EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-2"}));
+        send(AssetKind::Opened, a);
+        send(AssetKind::Activated, a);
+    }
+}
+
+TEST_F(IsolatedViewWindows, TheReturnButtonOfAWindowThatTheHostEndedFirstReturnsQuietly)
+{
+    // Windows with title bars, copied from the main window's. That bar's project list comes after
+    // the project and goes before it closes, which it reports; it is not what is tested here.
+    tolerateDiagnostic("index out of range");
+    QtWindow::Hosting hosting;
+    hosting.mainWindow = [this] { return &mainWindow; };
+    hosting.makeTitleBar = &WindowTitleBar::make;
+    QtWindow::Hosting fixtures = QtWindow::setHosting(std::move(hosting));
+    auto mainFrame = std::make_unique<QtWindow>(nullptr, false, QtWindow::eVerticalLayout);
+    ASSERT_TRUE(mainFrame->addWindowTitleBar(
+        WindowTitleBar::defaultKey, WindowTitleBar::defaultConfig, true, WindowTitleBar::defaultFixedHeight));
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+
+    for (const auto& [host, answer] : windowEndingAnswers()) {
+        SCOPED_TRACE(host);
+        ASSERT_TRUE(tearOff(0));
+        IsolatedArrangementAreaContent* content = windows().front()->isolatedArrangementAreaContent();
+        EXPECT_EQ(content->qtWindow(), windowOf(windows().front()));
+        WindowTitleBar* title = content->windowTitleBar();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title, content->qtWindow()->windowTitleBar());
+        ButtonEx* back = nullptr;
+        for (Item* block : title->rawToolbar()->rawContents())
+            for (Item* item : block->children())
+                if (const std::wstring* key = item->userData().tryCast<std::wstring>();
+                    key && *key == L"toviReturnToMainWindow")
+                    back = itemCast<ButtonEx>(item);
+        ASSERT_TRUE(back);
+
+        working->setDirectDisplayUnitActive(true);
+        m_answer = answer;
+        m_answers = 1;
+        a->onActivate = [&] { answerOnce(); };
+        title->rawToolbar()->eventDispatcher()->onClicked(back);
+        a->onActivate = nullptr;
+        buildStageAgain();
+        EXPECT_TRUE(windows().empty());
+        EXPECT_TRUE(working->isDirectDisplayUnitActive());
+        send(ProjectKind::Activated, &project);
+        EXPECT_EQ(tabIds(bar).size(), 2u);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mainFrame.reset();
+    QtWindow::setHosting(std::move(fixtures));
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace tovi {
 
 namespace {
@@ -30,7 +28,6 @@ DragMove*& currentSlot()
 
 const QColor kFrameColor(QStringLiteral("#D9DDE4"));
 constexpr int kCursorSide = 16;
-constexpr int kPreviewWidth = 360;
 
 /// The picture of a widget on the screen, or its own rendering where the screen gives nothing (no
 /// compositor, an offscreen platform). A widget without a window of its own is grabbed from its
@@ -153,11 +150,7 @@ void DragMove::appendRepretationWidget(QWidget* widget)
     if (!widget || !m_drag)
         return;
     const QPixmap top = m_drag->pixmap();
-    QPixmap bottom = grabOf(widget);
-    // A window shows as a preview, not at its full size under the cursor.
-    const int previewWidth = std::max(kPreviewWidth, top.width());
-    if (bottom.width() > previewWidth)
-        bottom = bottom.scaledToWidth(previewWidth, Qt::SmoothTransformation);
+    const QPixmap bottom = grabOf(widget);
     const int w1 = top.width();
     const int h1 = top.height();
     const int w2 = bottom.width();

@@ -54,8 +54,8 @@ public:
     /// Hands the drop to the content under the cursor, else to the drop callback.
     void drop();
 
-    /// Stacks a grab of the widget's window below the drag picture, framed; a wide window is
-    /// shrunk to a preview.
+    /// Stacks a grab of the widget's window, at its full size, below the drag picture, framed:
+    /// the picture becomes as wide as the grab and as high as both.
     void appendRepretationWidget(QWidget* widget);
     void overrideRepretationPixmap(const std::wstring& path);
     void setDragCursor(const std::wstring& path);

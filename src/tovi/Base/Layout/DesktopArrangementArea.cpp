@@ -235,12 +235,14 @@ void DesktopArrangementArea::closeAllIsolatedArrangementAreas(bool force)
 
 void DesktopArrangementArea::setIsolatedArrangementAreasVisibility(bool visible)
 {
-    for (const plix::OwnerPtr<IsolatedArrangementArea>& isolated : m_isolatedAreas) {
-        IsolatedArrangementAreaContent* content = isolated ? isolated->isolatedArrangementAreaContent() : nullptr;
+    // A window shown comes forward and activates its unit, whose contents ask the host to
+    // activate a view; the host may close windows in its answer.
+    forEachAlive<IsolatedArrangementArea>(m_isolatedAreas, [visible](IsolatedArrangementArea* isolated) {
+        IsolatedArrangementAreaContent* content = isolated->isolatedArrangementAreaContent();
         IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
         if (shell && shell->hasWindow())
             shell->setWindowVisible(visible);
-    }
+    });
 }
 
 void DesktopArrangementArea::rearrangeWindows()
@@ -260,12 +262,10 @@ void DesktopArrangementArea::rearrangeWindows()
     });
     if (!self)
         return;
-    std::vector<IsolatedArrangementArea*> windows;
-    for (const plix::WeakPtr<IsolatedArrangementArea>& isolated : order) {
-        if (isolated)
-            windows.push_back(isolated.get());
-    }
-    if (windows.empty())
+    order.erase(std::remove_if(order.begin(), order.end(),
+                    [](const plix::WeakPtr<IsolatedArrangementArea>& isolated) { return !isolated; }),
+        order.end());
+    if (order.empty())
         return;
     TOVI_CHECK(tiling, "pGraphicsCanvas为空!", return );
     const ArrangementArea* canvasArea = tiling->mainCanvasArea();
@@ -273,10 +273,13 @@ void DesktopArrangementArea::rearrangeWindows()
         return;
 
     const Point origin = canvasArea->mapToGlobal(canvasArea->pos());
-    const TileLayout layout = layOutTiles(
-        int(windows.size()), QPoint(origin.x, origin.y), QSize(canvasArea->width(), canvasArea->height()));
-    for (std::size_t i = 0; i < windows.size() && i < layout.cells.size(); ++i) {
-        IsolatedArrangementAreaContent* content = windows[i]->isolatedArrangementAreaContent();
+    const TileLayout layout
+        = layOutTiles(int(order.size()), QPoint(origin.x, origin.y), QSize(canvasArea->width(), canvasArea->height()));
+    // A window restored or shown in its tile activates its unit, which reaches the host: the host
+    // may close windows, or end this desktop, in its answer. Those closed leave their tiles empty.
+    for (std::size_t i = 0; i < order.size() && i < layout.cells.size() && self; ++i) {
+        IsolatedArrangementArea* window = order[i].get();
+        IsolatedArrangementAreaContent* content = window ? window->isolatedArrangementAreaContent() : nullptr;
         IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
         if (shell && shell->hasWindow())
             shell->placeWindowInTile(layout.bounds, layout.cells[i]);

@@ -14,7 +14,9 @@ namespace tovi {
 class GraphicsCanvas;
 class IIsolatedWindowShell;
 class IsolatedArrangementArea;
+class QtWindow;
 class ViewTabBar;
+class WindowTitleBar;
 
 /// The content of an isolated area's root: it owns the area's top-level window (through the
 /// installed window shell) and runs the close protocol. Its key is a new GUID.
@@ -46,6 +48,10 @@ public:
 
     /// The window shell, or null while unconnected or when no maker is installed.
     IIsolatedWindowShell* windowShell() const { return m_shell.get(); }
+    /// The work bench's window that the shell made, and that window's title bar; null while there
+    /// is none (unconnected, no maker installed, or another kind of shell).
+    QtWindow* qtWindow() const;
+    WindowTitleBar* windowTitleBar() const;
 
 private:
     bool m_closing = false;

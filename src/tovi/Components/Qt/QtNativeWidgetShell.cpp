@@ -59,10 +59,14 @@ QtNativeWidgetShell::QtNativeWidgetShell(QWidget* nativeWidget) : QWidget(nullpt
 
 QtNativeWidgetShell::~QtNativeWidgetShell()
 {
-    if (m_host)
+    if (m_host) {
         TOVI_WARN(kUnreachable);
-    if (m_hostGuard)
-        disconnect(m_hostGuard, nullptr, this, nullptr);
+        // What the shell left in its host goes with it: the host no longer watches the native
+        // widget, and the guard is no longer needed.
+        if (m_nativeWidget)
+            m_nativeWidget->removeEventFilter(m_host);
+    }
+    dropHostGuard();
     if (!m_nativeWidget) {
         TOVI_WARN("m_qtNativeWidget为空");
     } else {
@@ -100,12 +104,14 @@ void QtNativeWidgetShell::migrateTo(QWidget* host)
     m_container->show();
     m_container->lower();
     // A host deletes its children in stacking order, bottom first: this hidden guard lies below
-    // the container and makes it let go of the native window before the host deletes it.
+    // the container and makes it let go of the native window before the host deletes it. It goes
+    // below again whenever the container is lowered, by the host too.
     auto* guard = new QWidget(host);
     guard->hide();
     guard->lower();
     connect(guard, &QObject::destroyed, this, [this] { releaseWindow(); });
     m_hostGuard = guard;
+    m_container->installEventFilter(this);
     m_container->move(0, 0);
     assignSize(host->size());
     m_nativeWidget->installEventFilter(host);
@@ -117,9 +123,7 @@ void QtNativeWidgetShell::leaveFrom(QWidget* host)
     m_host = nullptr;
     // The guard stands for a host that dies with the container in it; leaving is not that, and
     // a container that let go of its window must not be re-parented (Qt reads its window then).
-    if (m_hostGuard)
-        disconnect(m_hostGuard, nullptr, this, nullptr);
-    delete m_hostGuard.data();
+    dropHostGuard();
     m_container->hide();
     m_container->setParent(nullptr);
     m_nativeWidget->removeEventFilter(host);
@@ -142,6 +146,25 @@ QWidget* QtNativeWidgetShell::qtWindowContainer() const
 {
     TOVI_CHECK(m_container, "No Qt container!", return nullptr);
     return m_container;
+}
+
+void QtNativeWidgetShell::dropHostGuard()
+{
+    if (m_container)
+        m_container->removeEventFilter(this);
+    if (!m_hostGuard)
+        return;
+    disconnect(m_hostGuard, nullptr, this, nullptr);
+    delete m_hostGuard.data();
+}
+
+bool QtNativeWidgetShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_container && event->type() == QEvent::ZOrderChange) {
+        if (auto* guard = qobject_cast<QWidget*>(m_hostGuard.data()))
+            guard->lower();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool QtNativeWidgetShell::event(QEvent* event)

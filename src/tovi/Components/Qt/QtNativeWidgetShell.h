@@ -46,11 +46,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    /// Keeps the guard below the container whoever lowers it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit QtNativeWidgetShell(QWidget* nativeWidget);
     /// Makes the container let go of the native window.
     void releaseWindow();
+    /// Deletes the guard that `migrateTo` left in the host, and stops watching the container.
+    void dropHostGuard();
 
     // All three may be deleted by others: the host and the native widget are the host
     // application's, and the container is a Qt child of the host while it lives there.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
 #include <QTest>
@@ -184,6 +185,34 @@ TEST(DragMove, APictureOfAPlainChildWidgetLeavesItWithoutAWindowOfItsOwn)
     drag->appendRepretationWidget(panel);
     EXPECT_FALSE(panel->testAttribute(Qt::WA_NativeWindow));
     EXPECT_EQ(panel->internalWinId(), WId(0));
+}
+
+TEST(DragMove, StacksAWholeWindowGrabBelowTheItemsPictureInOneFrame)
+{
+    TestRoot root;
+    TestView<TestRoot> tab(&root);
+    tab.resize(80, 24);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::darkCyan);
+    window.setPalette(palette);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere);
+    auto* qtDrag = tab.findChild<QDrag*>();
+    ASSERT_TRUE(qtDrag);
+    ASSERT_EQ(qtDrag->pixmap().size(), QSize(80, 24));
+    drag->appendRepretationWidget(&window);
+    const QImage picture = qtDrag->pixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(400, 324)) << "the grab keeps its size";
+    const QColor frame(QStringLiteral("#D9DDE4"));
+    EXPECT_EQ(picture.pixelColor(0, 323), frame);
+    EXPECT_EQ(picture.pixelColor(399, 200), frame);
+    EXPECT_EQ(picture.pixelColor(200, 323), frame);
+    EXPECT_EQ(picture.pixelColor(200, 24 + 150), QColor(Qt::darkCyan)) << "the grab lies below the item's picture";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +38,19 @@ public:
         shownSize = QSize(width, height);
         g_shellLog.push_back("show");
     }
-    void setWindowVisible(bool visible) override { g_shellLog.push_back(visible ? "visible" : "hidden"); }
+    void setWindowVisible(bool visible) override
+    {
+        g_shellLog.push_back(visible ? "visible" : "hidden");
+        if (onWindowChanged)
+            onWindowChanged();
+    }
     void setWindowTitle(const std::wstring& title) override { this->title = title; }
     void placeWindowInTile(const QRect& bounds, const QRect& cell) override
     {
         tileBounds = bounds;
         tile = cell;
+        if (onWindowChanged)
+            onWindowChanged();
     }
     void discard() override
     {
@@ -55,6 +63,8 @@ public:
     std::wstring title;
     QRect tileBounds;
     QRect tile;
+    /// What a real window's change leads to: its unit activated, and the host told.
+    std::function<void()> onWindowChanged;
 
 private:
     std::unique_ptr<QWidget> m_widget = std::make_unique<QWidget>();
@@ -356,6 +366,44 @@ TEST_F(IsolatedAreas, TilingGoesOnPastAWindowClosedWhenAnotherBecameActive)
     EXPECT_LT(shellOf(tiling.active)->tile.left(), shellOf(desktop.isolatedArrangementAreas().back())->tile.left());
     IIsolatedWindowTiling::install(nullptr);
     desktop.closeAllIsolatedArrangementAreas(true);
+}
+
+TEST_F(IsolatedAreas, ShowingHidingAndTilingGoOnPastWindowsThatAWindowsChangeClosed)
+{
+    FakeTiling tiling;
+    IIsolatedWindowTiling::install(&tiling);
+    ArrangementArea* canvas = desktop.addArrangementArea(ELayoutPattern::Fill);
+    canvas->setWidth(600);
+    canvas->setHeight(400);
+    tiling.canvas = canvas;
+    const std::vector<std::function<void()>> walks {
+        [&] { desktop.setIsolatedArrangementAreasVisibility(false); },
+        [&] { desktop.rearrangeWindows(); },
+    };
+    for (std::size_t walk = 0; walk < walks.size(); ++walk) {
+        const std::string suffix = std::to_string(walk);
+        IsolatedArrangementArea* first = addWindow("first" + suffix);
+        ClosingContent* firstContent = contents.back().get();
+        addWindow("second" + suffix);
+        ClosingContent* secondContent = contents.back().get();
+        IsolatedArrangementArea* third = addWindow("third" + suffix);
+        // The first window's change reaches a host that closes that window and the next one.
+        shellOf(first)->onWindowChanged = [firstContent, secondContent] {
+            for (ClosingContent* closing : {firstContent, secondContent})
+                if (closing->arrangementArea())
+                    closing->askToClose(true);
+        };
+        g_shellLog.clear();
+        walks[walk]();
+        EXPECT_EQ(desktop.isolatedArrangementAreas(), (std::list<IsolatedArrangementArea*> {third})) << walk;
+        if (walk == 0)
+            EXPECT_EQ(g_shellLog, (std::vector<std::string> {"hidden", "discard", "discard", "hidden"}))
+                << "the third is hidden too";
+        else
+            EXPECT_FALSE(shellOf(third)->tile.isNull()) << "the third gets its tile";
+        desktop.closeAllIsolatedArrangementAreas(true);
+    }
+    IIsolatedWindowTiling::install(nullptr);
 }
 
 // The cells themselves are the tile layout's; here the windows must get them, the active first.

@@ -2,6 +2,7 @@
 
 #include <tovi/Components/Qt/QtNativeWidgetShell.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWindow>
@@ -115,17 +116,57 @@ TEST_F(QtNativeWidgetShellTest, DyingInAHostWarnsAndKeepsTheNativeWidget)
     EXPECT_FALSE(container);
 }
 
-TEST_F(QtNativeWidgetShellTest, SurvivesAHostThatDiesFirst)
+/// A host that counts the events it watches on other objects.
+class WatchingHost : public QWidget {
+public:
+    int watched = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        watched += event->type() == QEvent::User;
+        return false;
+    }
+};
+
+TEST_F(QtNativeWidgetShellTest, DyingInAHostTakesAlongWhatItLeftThere)
 {
-    auto host = std::make_unique<QWidget>();
-    shell->migrateTo(host.get());
-    host.reset();
-    EXPECT_FALSE(shell->isInHost());
-    TOVI_EXPECT_WARNING("No Qt container!");
-    EXPECT_EQ(shell->qtWindowContainer(), nullptr);
-    TOVI_EXPECT_WARNING("m_qtWindowContainer为空");
+    WatchingHost host;
+    const int children = host.children().size();
+    shell->migrateTo(&host);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(native, &event);
+    ASSERT_EQ(host.watched, 1) << "the host watches the native widget while it holds it";
+
+    TOVI_EXPECT_WARNING("The program should not reach here! Fix it, soon!");
     shell.reset();
-    EXPECT_TRUE(native);
+    EXPECT_EQ(host.children().size(), children) << "no guard is left behind";
+    QCoreApplication::sendEvent(native, &event);
+    EXPECT_EQ(host.watched, 1) << "nor the host's watch on the native widget";
+}
+
+TEST(QtNativeWidgetShell, SurvivesAHostThatDiesFirst)
+{
+    tolerateDiagnostic("This plugin does not support");
+    // Whatever the host did with the container meanwhile, such as lowering it again.
+    for (const bool lowered : {false, true}) {
+        QPointer<NativeWidget> widget = new NativeWidget;
+        plix::OwnerPtr<QtNativeWidgetShell> shell = QtNativeWidgetShell::make(widget);
+        auto host = std::make_unique<QWidget>();
+        shell->migrateTo(host.get());
+        if (lowered)
+            shell->qtWindowContainer()->lower();
+        host.reset();
+        EXPECT_FALSE(shell->isInHost());
+        EXPECT_NE(widget->windowHandle(), nullptr) << lowered;
+        TOVI_EXPECT_WARNING("No Qt container!");
+        EXPECT_EQ(shell->qtWindowContainer(), nullptr);
+        TOVI_EXPECT_WARNING("m_qtWindowContainer为空");
+        shell.reset();
+        ASSERT_TRUE(widget);
+        EXPECT_NE(widget->windowHandle(), nullptr);
+        delete widget.data();
+    }
 }
 
 TEST_F(QtNativeWidgetShellTest, RefusesToBeParented)

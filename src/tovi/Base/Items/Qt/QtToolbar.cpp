@@ -55,8 +55,12 @@ void QtToolbarBelt::wheelEvent(QWheelEvent* event)
 {
     QtScrollArea* area = m_toolbar->qtScrollArea();
     if (area) {
-        // Touch pads send many small deltas: a step is taken once they add up to one notch.
-        m_pendingWheelDelta += event->angleDelta().y();
+        // Touch pads send many small deltas: a step is taken once they add up to one notch. A turn
+        // back drops what was left over from the other direction.
+        const int delta = event->angleDelta().y();
+        if ((delta < 0 && m_pendingWheelDelta > 0) || (delta > 0 && m_pendingWheelDelta < 0))
+            m_pendingWheelDelta = 0;
+        m_pendingWheelDelta += delta;
         while (m_pendingWheelDelta <= -kWheelNotch) {
             m_pendingWheelDelta += kWheelNotch;
             area->scrollForward();

@@ -57,6 +57,18 @@ plix::OwnerPtr<IIsolatedWindowShell> QtIsolatedArrangementAreaContent::make(Isol
     return plix::OwnerPtr<IIsolatedWindowShell>(shell);
 }
 
+QtWindow* IsolatedArrangementAreaContent::qtWindow() const
+{
+    const auto* shell = dynamic_cast<const QtIsolatedArrangementAreaContent*>(windowShell());
+    return shell ? shell->window() : nullptr;
+}
+
+WindowTitleBar* IsolatedArrangementAreaContent::windowTitleBar() const
+{
+    QtWindow* window = qtWindow();
+    return window ? window->windowTitleBar() : nullptr;
+}
+
 IsolatedArrangementArea* QtIsolatedArrangementAreaContent::isolatedArrangementArea() const
 {
     ArrangementArea* area = m_owner ? m_owner->arrangementArea() : nullptr;

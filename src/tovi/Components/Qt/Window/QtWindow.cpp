@@ -120,6 +120,7 @@ void QtWindow::embed(bool embedding, QWidget* widget, ArrangementArea* area)
 
 void QtWindow::discard()
 {
+    m_discarded = true;
     m_titleBar.reset();
     m_framelessStyle.reset();
     hide();
@@ -132,9 +133,13 @@ void QtWindow::discard()
 
 void QtWindow::showMaximized()
 {
+    // The user's answer reaches the host, which may end this window: a window discarded meanwhile
+    // stays hidden until it goes.
+    const QPointer<QtWindow> self(this);
     if (m_user)
         m_user->onPostWindowStateChanged(this);
-    QWidget::showMaximized();
+    if (self && !m_discarded)
+        QWidget::showMaximized();
 }
 
 bool QtWindow::hasNothingAt(int x, int y) const

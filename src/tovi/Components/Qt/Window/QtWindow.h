@@ -62,7 +62,7 @@ public:
     void embed(bool embedding, QWidget* widget, ArrangementArea* area);
     /// Releases title bar and style, hides the window, schedules its deletion and lets its user go.
     void discard();
-    /// Tells the user, then maximises.
+    /// Tells the user, then maximises, unless the window was discarded in the meantime.
     void showMaximized();
 
     /// Whether the title bar shows nothing clickable at the global point; true without a bar.
@@ -104,6 +104,7 @@ private:
     void giveFocusBack();
 
     IQtWindowUser* m_user = nullptr;
+    bool m_discarded = false;
     QPointer<QWidget> m_focusBefore;
     plix::OwnerPtr<IQtWindowTitleBar> m_titleBar;
     plix::OwnerPtr<IQtWindowFramelessStyle> m_framelessStyle;

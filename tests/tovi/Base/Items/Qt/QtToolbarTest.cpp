@@ -267,6 +267,12 @@ TEST(QtToolbar, StepsItsBeltOncePerWheelNotch)
     EXPECT_EQ(scrollBar->value(), 120);
     turn(120);
     EXPECT_EQ(scrollBar->value(), 0);
+    // Half a notch one way, then a full notch back: the half is dropped and the belt steps back.
+    turn(-120);
+    EXPECT_EQ(scrollBar->value(), 120);
+    turn(-60);
+    turn(120);
+    EXPECT_EQ(scrollBar->value(), 0);
 }
 
 TEST(QtToolbar, PaintsSeparatorsOnItsBeltAndPassesOverBlocksAddedLater)
