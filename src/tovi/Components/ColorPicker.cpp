@@ -66,11 +66,7 @@ ColorPicker::ColorPicker()
         button->assignInfo(Info(std::wstring(), translated(look.tooltip), look.icon));
         m_buttons.push_back(std::move(button));
     }
-    makeDialog();
-
-    // The application calls its post routines first thing in its destructor, while windows can
-    // still be deleted.
-    qAddPostRoutine([] { getInstance()->retireWindows(); });
+    dialog();
 }
 
 ColorPicker::~ColorPicker()
@@ -83,12 +79,25 @@ ColorPicker::~ColorPicker()
     m_toolbar.reset();
 }
 
-void ColorPicker::makeDialog()
+QtOriginColorPicker* ColorPicker::dialog() const
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    m_dialog = new QtOriginColorPicker(this);
+    if (m_dialog || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return m_dialog;
+    // The one picker is never a const object; only some of its readers are const.
+    m_dialog = new QtOriginColorPicker(const_cast<ColorPicker*>(this));
     m_dialog->setOption(QColorDialog::ShowAlphaChannel, m_alphaChannelEnabled);
+    retireWithApplication();
+    return m_dialog;
+}
+
+void ColorPicker::retireWithApplication() const
+{
+    // An application object calls its post routines first thing in its destructor, while windows
+    // can still be deleted, and forgets them then: a later application object needs its own.
+    if (m_retiringWith == QCoreApplication::instance())
+        return;
+    m_retiringWith = QCoreApplication::instance();
+    qAddPostRoutine([] { getInstance()->retireWindows(); });
 }
 
 void ColorPicker::retireWindows()
@@ -99,7 +108,7 @@ void ColorPicker::retireWindows()
 
 Color ColorPicker::color() const
 {
-    if (!m_dialog)
+    if (!dialog())
         return Color(0, 0, 0, 255);
     const QColor current = m_dialog->currentColor();
     return Color(static_cast<unsigned char>(current.red()), static_cast<unsigned char>(current.green()),
@@ -108,13 +117,13 @@ Color ColorPicker::color() const
 
 void ColorPicker::setColor(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
 {
-    if (m_dialog)
+    if (dialog())
         m_dialog->setCurrentColor(QColor(red, green, blue, alpha));
 }
 
 void ColorPicker::enableAlphaChannel(bool enabled)
 {
-    if (!m_dialog)
+    if (!dialog())
         return;
     m_dialog->setOption(QColorDialog::ShowAlphaChannel, enabled);
     m_alphaChannelEnabled = enabled;
@@ -122,12 +131,12 @@ void ColorPicker::enableAlphaChannel(bool enabled)
 
 bool ColorPicker::isAlphaChannelEnabled() const
 {
-    return m_dialog && m_alphaChannelEnabled;
+    return dialog() && m_alphaChannelEnabled;
 }
 
 void ColorPicker::show(bool modal)
 {
-    if (!m_dialog)
+    if (!dialog())
         return;
     applyTheme();
     if (modal)
@@ -179,6 +188,7 @@ void ColorPicker::popup(const QRect& anchor, PickHandler picked)
     m_picked = std::move(picked);
     applyTheme();
     if (!m_popup) {
+        retireWithApplication();
         m_popup = new QtColorPicker(this, nullptr);
         m_popup->setWindowFlags(Qt::Popup);
         m_popup->setAttribute(Qt::WA_DeleteOnClose);

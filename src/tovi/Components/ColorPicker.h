@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QCoreApplication;
+
 namespace tovi {
 
 class ButtonAppearanceSetting;
@@ -30,8 +32,9 @@ class Toolbar;
 /// Beside them it keeps a toolbar of two picture buttons, the add and delete buttons of the
 /// commonly used colours, and their look.
 ///
-/// The dialog and the popup are windows: they go with the application object, and at unload
-/// without one they are left alone.
+/// The dialog and the popup are windows: they are made once an application object exists, even for
+/// a picker first asked for before it, and they go with that object; at unload without one they are
+/// left alone.
 class TOVI_EXPORT ColorPicker : public IPalletEventHandler, public IItemEventHandler {
 public:
     /// What a host hears of a colour picked on the popup.
@@ -73,12 +76,17 @@ private:
     ColorPicker();
     ~ColorPicker();
 
-    void makeDialog();
+    /// The dialog, made at the first call that finds a `QApplication`; null before.
+    QtOriginColorPicker* dialog() const;
+    /// Has the windows deleted when the current application object goes, once for each object.
+    void retireWithApplication() const;
     void applyTheme();
     void retireWindows();
     void onPicked(const QColor& color);
 
-    QPointer<QtOriginColorPicker> m_dialog;
+    // Made by the const `dialog()`: reading a colour may be the first call that can make it.
+    mutable QPointer<QtOriginColorPicker> m_dialog;
+    mutable QPointer<QCoreApplication> m_retiringWith;
     bool m_alphaChannelEnabled = true;
     plix::OwnerPtr<Toolbar> m_toolbar;
     std::vector<plix::OwnerPtr<FamilyTypeButton>> m_buttons;

@@ -532,12 +532,6 @@ void fillPanelNameValuePairs(AppearanceSetting& setting, bool)
     board.setBackgroundColor(shade(Key::Input01));
     paint(largeMenuItem(setting), {Key::Input01, Key::Panel03, Key::Panel03},
         {Key::Input01, Key::Panel03, Key::Panel03}, Key::Text01);
-
-    ColorControlAppearanceSetting& colorControl = *setting.colorControlAppearanceSetting();
-    colorControl.setBackgroundColor(shade(Key::Input01));
-    colorControl.setHoverColor(shade(Key::B02));
-    colorControl.setBorderColor(shade(Key::Line01));
-    colorControl.setTextColor(shade(Key::Text01));
 }
 
 void fillFamilyTypes(AppearanceSetting& setting, bool)
@@ -670,9 +664,6 @@ void fillTable(AppearanceSetting& setting, bool)
 
     ColorControlAppearanceSetting& colorControl = *setting.colorControlAppearanceSetting();
     colorControl.setBackgroundColor(shade(Key::PanelM));
-    colorControl.setHoverColor(shade(Key::B02));
-    colorControl.setBorderColor(shade(Key::Line01));
-    colorControl.setTextColor(shade(Key::Text01));
     colorControl.width = kNotSet;
     colorControl.height = kNotSet;
 
@@ -797,8 +788,13 @@ static_assert(inNumberOrder(), "one entry for each style, in the order of their 
 void AppearanceSetting::setStyle(EStyle style, bool initial)
 {
     m_style = style;
-    colorControlAppearanceSetting();
-    // Every style gives the scroll bars the current theme's colours.
+    // Every style gives a colour button, wherever a host puts one, and the scroll bars the current
+    // theme's colours.
+    ColorControlAppearanceSetting& colorControl = *colorControlAppearanceSetting();
+    colorControl.setBackgroundColor(shade(Key::Input01));
+    colorControl.setHoverColor(shade(Key::B02));
+    colorControl.setBorderColor(shade(Key::Line01));
+    colorControl.setTextColor(shade(Key::Text01));
     ScrollbarAppearanceSetting& scrollbar = *scrollbarAppearanceSetting();
     scrollbar.backgroundColor = shade(Key::PanelM);
     scrollbar.handleColor = shade(Key::Line02);

@@ -82,6 +82,22 @@ QString placeIn(const QString& path, qint64 line, const QXmlStreamReader& reader
     return place;
 }
 
+// Follows how deep the reader stands in the elements; false once it is too deep.
+bool followNesting(QXmlStreamReader::TokenType token, int& depth)
+{
+    if (token == QXmlStreamReader::EndElement)
+        --depth;
+    else if (token == QXmlStreamReader::StartElement)
+        ++depth;
+    return depth <= kDeepestNesting;
+}
+
+// Stops the reader as a syntax error does; the reader then stands on the invalid token.
+void breakOffTooDeep(QXmlStreamReader& reader)
+{
+    reader.raiseError(QStringLiteral("the elements nest deeper than %1 levels").arg(kDeepestNesting));
+}
+
 }  // namespace
 
 std::wstring configurationFolderFrom(const std::wstring& answer)
@@ -151,14 +167,18 @@ void Configuration::parseTokens(QXmlStreamReader& reader, const QString& path)
         // Inside the document element every character belongs to some token, so the reader stood
         // where this one begins; before it, blanks are skipped unseen.
         line = depth > 0 ? before : reader.lineNumber();
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-        else if (token == QXmlStreamReader::StartElement && ++depth > kDeepestNesting) {
-            // Stops the reader as a syntax error does, handing the reader the invalid token.
-            reader.raiseError(QStringLiteral("the elements nest deeper than %1 levels").arg(kDeepestNesting));
+        if (!followNesting(token, depth)) {
+            breakOffTooDeep(reader);
             token = reader.tokenType();
         }
+        const qint64 offset = reader.characterOffset();
         parseElement(token, reader);
+        // A reader that read on by itself (an element's text, a skipped element, the next child)
+        // stands on the last token it took, an end or a start tag: what lay between is balanced.
+        if (reader.characterOffset() == offset || reader.atEnd() || followNesting(reader.tokenType(), depth))
+            continue;
+        breakOffTooDeep(reader);
+        parseElement(reader.tokenType(), reader);
     }
 }
 

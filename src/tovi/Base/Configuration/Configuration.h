@@ -53,7 +53,9 @@ protected:
     ~Configuration() = default;
 
     /// Receives every token of a file after the first, with the reader positioned on it; also the end
-    /// of the document and the invalid token at which a syntax error stops the reader.
+    /// of the document and the invalid token at which a syntax error stops the reader. It may read on
+    /// by itself (`readElementText`, `skipCurrentElement`, `readNextStartElement`); the nesting
+    /// guard counts from where it leaves the reader.
     virtual void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) = 0;
 
     /// Writes the body of a document. Only the writer of preferences has one.

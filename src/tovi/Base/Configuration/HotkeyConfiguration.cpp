@@ -84,6 +84,8 @@ void HotkeyConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlSt
         }
         break;
     case QXmlStreamReader::EndDocument:
+    case QXmlStreamReader::Invalid:
+        // A file ends either way, whole or broken off: no group carries over into the next one.
         m_groupStack.clear();
         break;
     default:

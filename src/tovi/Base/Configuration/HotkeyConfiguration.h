@@ -24,7 +24,7 @@ struct HotkeyGroup;
 ///
 /// A "SubmitKey" list is split at commas and trimmed; empty parts are dropped. A hotkey without one
 /// takes its group's. A group stays current after its block ends, until the next block or the end of
-/// the file: no group carries over into the next file.
+/// the file, whole or broken off: no group carries over into the next file.
 class TOVI_EXPORT HotkeyConfiguration final : public Configuration {
 public:
     HotkeyConfiguration() = default;

@@ -70,15 +70,18 @@ bool ButtonControl::bindCheckState(bool shown)
     return m_checked;
 }
 
+// The relays below hand every button a copy taken before the first one is told: the `Info` may be
+// one button's own, which that button replaces.
+
 void ButtonControl::setButtonInfo(const Info& info, const ButtonControlAdpatation* source)
 {
-    relay<ButtonControlAdpatation>(source, [&](ButtonControlAdpatation& button) { button.setButtonInfo(info); });
+    relay<ButtonControlAdpatation>(source, [info](ButtonControlAdpatation& button) { button.setButtonInfo(info); });
 }
 
 void ButtonControl::setCustomizeArrowIconInfo(const Info& info, const ButtonControlAdpatation* source)
 {
     relay<ButtonControlAdpatation>(
-        source, [&](ButtonControlAdpatation& button) { button.assignCustomizeArrowInfo(info); });
+        source, [info](ButtonControlAdpatation& button) { button.assignCustomizeArrowInfo(info); });
 }
 
 void ButtonControl::setCustomizeAppearanceSetting(

@@ -56,14 +56,17 @@ void DropdownMenuControl::addMenuGroup(Source source)
     relay<Board>(source, [](Board& board) { board.addMenuGroup(); });
 }
 
+// The relays hand every board a copy of what they were given, taken before the first board is told:
+// an `Info` or a caption may be one board's own, which that board replaces.
+
 void DropdownMenuControl::addMenuItem(const Info& info, MenuItemType type, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.addMenuItem(info, type); });
+    relay<Board>(source, [info, type](Board& board) { board.addMenuItem(info, type); });
 }
 
 void DropdownMenuControl::insertMenuItem(int index, const Info& info, MenuItemType type, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.insertMenuItem(index, info, type); });
+    relay<Board>(source, [index, info, type](Board& board) { board.insertMenuItem(index, info, type); });
 }
 
 void DropdownMenuControl::removeMenuItem(int index, Source source)
@@ -73,12 +76,12 @@ void DropdownMenuControl::removeMenuItem(int index, Source source)
 
 void DropdownMenuControl::renameMenuItem(int index, const std::wstring& caption, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.renameMenuItem(index, caption); });
+    relay<Board>(source, [index, caption](Board& board) { board.renameMenuItem(index, caption); });
 }
 
 void DropdownMenuControl::renameMenuItemInfo(int index, const Info& info, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.renameMenuItemInfo(index, info); });
+    relay<Board>(source, [index, info](Board& board) { board.renameMenuItemInfo(index, info); });
 }
 
 void DropdownMenuControl::selectMenuItem(int index, Source source)
@@ -88,12 +91,12 @@ void DropdownMenuControl::selectMenuItem(int index, Source source)
 
 void DropdownMenuControl::setCaption(const std::wstring& caption, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.setCaption(caption); });
+    relay<Board>(source, [caption](Board& board) { board.setCaption(caption); });
 }
 
 void DropdownMenuControl::setCustomizeArrowPathforIndexOfButton(int index, const Info& info, Source source)
 {
-    relay<Board>(source, [&](Board& board) { board.setCustomizeArrowPathforIndexOfButton(index, info); });
+    relay<Board>(source, [index, info](Board& board) { board.setCustomizeArrowPathforIndexOfButton(index, info); });
 }
 
 void DropdownMenuControl::setDropDownBoardEnable(bool enabled, Source source)

@@ -641,6 +641,20 @@ TEST_F(AppearanceStyle, EveryStyleFillsItsSettingFromThePalette)
         EXPECT_TRUE(seen[style]) << "style " << style << " has no probe";
 }
 
+// A host may put a colour row under a root of any style; its button wears the theme in every one.
+TEST_F(AppearanceStyle, EveryStyleGivesAColourButtonTheThemesColours)
+{
+    for (int style = 0; style < AppearanceSetting::kStyleCount; ++style) {
+        const AppearanceSetting setting {Style(style)};
+        const ColorControlAppearanceSetting& c = must(setting.colorControlAppearanceSetting());
+        const char* background = Style(style) == Style::Table ? "PanelM" : "Input01";
+        EXPECT_EQ(name(c.backgroundColor()) + " " + name(c.hoverColor()) + " " + name(c.borderColor()) + " "
+                + name(c.textColor()),
+            std::string(background) + " B02 Line01 Text01")
+            << "style " << style;
+    }
+}
+
 TEST_F(AppearanceStyle, SubSettingsStartWithTheirOwnValues)
 {
     const std::string white = "rgba(255, 255, 255, 255)";

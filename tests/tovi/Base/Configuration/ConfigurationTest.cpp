@@ -121,6 +121,31 @@ TEST_F(ConfigurationFiles, ElementsNestedTooDeeplyBreakTheFileOffThere)
     EXPECT_EQ(tooDeep.tokens.back(), "Invalid");
 }
 
+// A reader may read an element's text itself, which takes the reader past the element's end.
+TEST_F(ConfigurationFiles, ElementsWhoseTextTheReaderTakesDoNotCountAsNesting)
+{
+    struct TextReader : Configuration {
+        std::vector<std::string> texts;
+        void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override
+        {
+            if (token == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Item"))
+                texts.push_back(reader.readElementText().toStdString());
+        }
+    } flat;
+    QByteArray content("<List>");
+    for (int i = 0; i < 300; ++i)
+        content += "<Item>" + QByteArray::number(i) + "</Item>";
+    EXPECT_TRUE(flat.read(file("flat.xml", content + "</List>"), false));
+    ASSERT_EQ(flat.texts.size(), 300u);
+    EXPECT_EQ(flat.texts.back(), "299");
+
+    TOVI_EXPECT_WARNING("the elements nest deeper than 256 levels");
+    TextReader deep;
+    const QByteArray nested = QByteArray("<A>").repeated(300) + "<Item>x</Item>" + QByteArray("</A>").repeated(300);
+    EXPECT_FALSE(deep.read(file("deep.xml", nested), false));
+    EXPECT_TRUE(deep.texts.empty());
+}
+
 TEST(ConfigurationNumbers, ReadWholeNumbersAndReportThoseBeyondAMillion)
 {
     const struct {

@@ -110,6 +110,24 @@ TEST_F(HotkeyFile, ARefusedBlockLeavesTheGroupBeforeItCurrentAndNoGroupCrossesFi
     EXPECT_TRUE(groupNamed(L"HotkeyFileFirst")->submitKeys.empty());
 }
 
+// The next file need not start with "Hotkeys", which would empty the groups anyway.
+TEST_F(HotkeyFile, AFileBrokenInsideABlockLeavesNoGroupForTheNextFile)
+{
+    tovi::HotkeyConfiguration reader;
+    TOVI_EXPECT_WARNING("Failed to parse");
+    EXPECT_FALSE(reader.read(m_files.write(QStringLiteral("Broken.xml"),
+                                 R"(<Hotkeys><HotkeyBlock Caption="HotkeyFileBroken"><Hotkey ID="HotkeyFileLine")"),
+        false));
+    ASSERT_NE(groupNamed(L"HotkeyFileBroken"), nullptr);
+
+    TOVI_EXPECT_WARNING("Failed to add the hotkey! No HotkeyBlock comes before it in its file.");
+    EXPECT_TRUE(reader.read(
+        m_files.write(QStringLiteral("Next.xml"), R"(<AddIn><Hotkey ID="HotkeyFileCircle" Value="HBC"/></AddIn>)"),
+        false));
+    EXPECT_TRUE(groupNamed(L"HotkeyFileBroken")->hotkeys.empty());
+    EXPECT_EQ(HotkeyManager::get()->GetButtonToolDefinitionByKey(L"HBC"), nullptr);
+}
+
 TEST_F(HotkeyFile, ReadsTheAddInFilesInTheOrderListedAndGoesOnPastOneThatFails)
 {
     // The shipped "Hotkeys.xml", if there is one, names commands this test does not register.

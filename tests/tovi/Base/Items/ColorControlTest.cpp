@@ -184,6 +184,26 @@ TEST_F(ColorControlTest, WritesThePickedColourBackOnceAndOpaqueWithoutAlpha)
     EXPECT_EQ(bytes(*item.color()), "0,0,255,255");
 }
 
+TEST_F(ColorControlTest, ConnectedTwiceAClickStillOpensOneDialog)
+{
+    ColorControl item(&root);
+    QtColorControl view(&item, nullptr);
+    view.connectSignal();
+    int dialogs = 0;
+    QTimer picker;
+    picker.setInterval(5);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        if (QtColorDialog* dialog = test::shownColorDialog()) {
+            ++dialogs;
+            pickAndConfirm(*dialog, QColor(1, 2, 3));
+        }
+    });
+    picker.start();
+    view.click();
+    picker.stop();
+    EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(ColorControlTest, AnEditWhoseReportDestroysTheItemAndViewEndsQuietly)
 {
     plix::OwnerPtr<ColorControl> item = plix::makeOwner<ColorControl>(&root);

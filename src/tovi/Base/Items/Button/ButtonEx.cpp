@@ -75,18 +75,22 @@ void ButtonEx::assignInfo(const Info& info)
 
 void ButtonEx::assignInfo(const Info& info, const Info& toggledInfo)
 {
+    // Either may be this button's own face (a swap of the two): both copies are made first.
+    auto face = plix::makeOwner<Info>(info.caption(), info.tooltip(), info.iconDir());
     m_toggledInfo = plix::makeOwner<Info>(toggledInfo.caption(), toggledInfo.tooltip(), toggledInfo.iconDir());
-    assignInfo(info);
+    replaceInfo(std::move(face));
 }
 
 void ButtonEx::assignInfo(const Info& info, const std::wstring& pixmapStream)
 {
+    // The stream may be this button's own, handed back.
+    std::wstring stream = pixmapStream;
     m_pixmapStream.clear();
-    if (pixmapStream.empty()) {
+    if (stream.empty()) {
         assignInfo(info);
         return;
     }
-    m_pixmapStream = pixmapStream;
+    m_pixmapStream = std::move(stream);
     replaceInfo(plix::makeOwner<Info>(info.caption(), info.tooltip()));
 }
 

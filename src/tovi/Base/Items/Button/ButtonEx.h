@@ -29,7 +29,8 @@ public:
 
     ~ButtonEx() override;
 
-    /// Copies caption, tooltip and icon folder; the view refreshes, even for an equal `Info`.
+    /// Copies caption, tooltip and icon folder; the view refreshes, even for an equal `Info`. Each
+    /// of these setters may be handed the button's own faces or stream, swapped or not.
     void assignInfo(const Info& info);
     void assignInfo(const Info& info, const Info& toggledInfo);
     /// With a non-empty `pixmapStream` the button shows that picture and drops the icon folder.

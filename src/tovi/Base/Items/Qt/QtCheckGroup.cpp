@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
+#include <tovi/Base/Items/Toolbar.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -149,7 +150,7 @@ QAbstractButton* QtCheckGroup::GenerateButtonListItem(const Info& entry)
 {
     CheckGroup* group = item();
     const Item* root = group->root();
-    TOVI_CHECK(root && root->type() == EItemType::Toolbar, "pToolbar is nullptr", return nullptr);
+    TOVI_CHECK(itemCast<Toolbar>(root), "pToolbar is nullptr", return nullptr);
     const auto& appearance = root->appearanceSetting();
     const ButtonAppearanceSetting* setting
         = appearance ? static_cast<const AppearanceSetting&>(*appearance).buttonAppearanceSetting() : nullptr;

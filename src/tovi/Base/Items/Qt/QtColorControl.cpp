@@ -83,8 +83,10 @@ void QtColorControl::setStyle()
 
 void QtColorControl::connectSignal()
 {
-    QObject::connect(
-        this, &QPushButton::clicked, this, [this](bool) { editItemColor(); }, Qt::UniqueConnection);
+    // Qt cannot tell two connections of a lambda apart: the first one is kept instead.
+    if (m_editOnClick)
+        return;
+    m_editOnClick = QObject::connect(this, &QPushButton::clicked, this, [this](bool) { editItemColor(); });
 }
 
 void QtColorControl::refresh(QtItem::EWhatDirty whatDirty)

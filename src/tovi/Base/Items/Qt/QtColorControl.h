@@ -23,6 +23,7 @@ public:
     /// Sizes, font and style sheet from the appearance setting. Without a colour-control part
     /// in it the button keeps its look and "setting is nullptr" is warned.
     void setStyle();
+    /// Lets a click edit the colour; a second call changes nothing.
     void connectSignal();
 
     /// 0 info, 1 and 5 visibility, 2 ability, 4 appearance setting.
@@ -33,6 +34,7 @@ private:
     void applyVisibility();
 
     QString m_appliedSheets;  // the label's sheet, which holds the button's
+    QMetaObject::Connection m_editOnClick;
 };
 
 }  // namespace tovi

@@ -158,6 +158,8 @@ void QtText::decorateCell()
         return;
     if (auto decorater = TextDecorater::make(item()))
         decorater->decorate(cell);
+    // The style gives the label its own least width and may change its font.
+    wrapLabel();
 }
 
 bool QtText::event(QEvent* event)
@@ -227,7 +229,15 @@ void QtText::setFixedWidthToWrapText(int extra)
             TOVI_WARN("As present, the line edit doesn't need this!");
         return;
     }
-    const int width = extra + m_label->fontMetrics().horizontalAdvance(m_label->text());
+    m_wrapExtra = extra;
+    wrapLabel();
+}
+
+void QtText::wrapLabel()
+{
+    if (!m_wrapExtra || !m_label)
+        return;
+    const int width = *m_wrapExtra + m_label->fontMetrics().horizontalAdvance(m_label->text());
     setFixedWidth(width);
     m_label->setMinimumWidth(width);
     m_label->setAlignment(Qt::AlignCenter);

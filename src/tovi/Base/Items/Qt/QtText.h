@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 namespace tovi {
@@ -48,7 +49,8 @@ public:
     /// The text cut at the right to `width` in the label's font, remembering whether it was cut;
     /// empty without a label.
     std::wstring elidedText(const QString& text, int width);
-    /// Fixes the view's width to the label's text plus `extra`, centred.
+    /// Fixes the view's width to the label's text plus `extra`, centred. The width is measured again
+    /// whenever the label is styled, which for a view not shown yet comes at its first showing.
     void setFixedWidthToWrapText(int extra);
 
     QLabel* labelCell() const { return m_label; }
@@ -65,12 +67,14 @@ private slots:
 private:
     void refreshImplementation();
     void decorateCell();
+    void wrapLabel();
     void showFullTextBalloon();
     bool hoverBalloonApplies() const;
 
     QtTextCell<QLabel>* m_label = nullptr;
     QtTextCell<QLineEdit>* m_lineEdit = nullptr;
     bool m_elided = false;
+    std::optional<int> m_wrapExtra;
     DeferredLook m_look;
 };
 

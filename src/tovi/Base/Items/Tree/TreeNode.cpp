@@ -244,7 +244,8 @@ void TreeNode::setInfo(int column, const Info& info, NodeType type, CheckStatus 
     if (type == NodeType::Button) {
         plix::OwnerPtr<ButtonEx> button = ButtonEx::make(EItemType::PushButton, this);
         TOVI_CHECK(button, "btnItem为空", return );
-        button->assignInfo(info, imageData);
+        // From the cell's copies: `info` and `imageData` may be the cell's own, replaced above.
+        button->assignInfo(*cell.info, cell.imageData);
         button->setUserData(plix::Any(column));
         replaceCellItem(column, plix::OwnerPtr<Item>(button.release()));
     } else if (nodeItem(column)) {

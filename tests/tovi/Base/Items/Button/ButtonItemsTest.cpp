@@ -197,6 +197,54 @@ TEST(ButtonEx, InfoPixmapAndToggle)
     EXPECT_FALSE(button.isToggled());
 }
 
+// A host may hand a setter what it read from the same object: the button's own faces, swapped, or
+// its own stream.
+TEST(ButtonEx, TakesBackItsOwnFacesAndStream)
+{
+    ButtonTreeRoot root;
+    PushButton button(&root);
+    button.assignInfo(Info(L"Cut"), L"iVBORw0KGgo=");
+    button.assignInfo(Info(L"New"), button.pixmapStream());
+    EXPECT_EQ(button.pixmapStream(), L"iVBORw0KGgo=");
+    EXPECT_EQ(button.info()->caption(), L"New");
+
+    button.assignInfo(Info(L"Lock", L"Locks", L":/images/Lock"), Info(L"Unlock", L"Unlocks", L":/images/Unlock"));
+    button.assignInfo(*button.toggledInfo(), *button.info());
+    EXPECT_EQ(*button.info(), Info(L"Unlock", L"Unlocks", L":/images/Unlock"));
+    EXPECT_EQ(*button.toggledInfo(), Info(L"Lock", L"Locks", L":/images/Lock"));
+    button.assignToggledInfo(*button.toggledInfo());
+    button.assignInfo(*button.info(), *button.info());
+    EXPECT_EQ(*button.toggledInfo(), *button.info());
+}
+
+// The control tells one button after the other: what it was given may be the first one's own face.
+TEST(ButtonControl, RelaysAButtonsOwnFaceToEveryButton)
+{
+    ButtonControl control(nullptr, plix::makeOwner<Info>(L"Wide"));
+    ButtonTreeRoot root;
+    DropDownButton a(&root), b(&root);
+    control.subscribe(&a);
+    control.subscribe(&b);
+    a.assignInfo(Info(L"Move", L"Moves", L":/images/Move"));
+    control.setButtonInfo(*a.info(), nullptr);
+    EXPECT_EQ(*b.info(), Info(L"Move", L"Moves", L":/images/Move"));
+    control.unsubscribe(&a);
+    control.unsubscribe(&b);
+
+    DropdownMenuControl menu(nullptr, plix::makeOwner<Info>(L"Views"));
+    menu.subscribe(a.dropDownBoard());
+    menu.subscribe(b.dropDownBoard());
+    menu.addMenuItem(Info(L"Plan"), DropdownMenuControlAdpatation::PushButtonItem, nullptr);
+    const auto rowOf = [](DropDownButton& button) { return button.dropDownBoard()->menuItem(0); };
+    static_cast<ButtonEx*>(rowOf(a))->assignInfo(Info(L"Section", L"Cuts", L":/images/Section"));
+    menu.renameMenuItemInfo(0, *rowOf(a)->info(), nullptr);
+    EXPECT_EQ(*rowOf(b)->info(), Info(L"Section", L"Cuts", L":/images/Section"));
+    menu.renameMenuItem(0, rowOf(a)->info()->caption(), nullptr);
+    EXPECT_EQ(rowOf(b)->info()->caption(), L"Section");
+    menu.unsubscribe(a.dropDownBoard());
+    menu.unsubscribe(b.dropDownBoard());
+}
+
 TEST(ButtonEx, ASelectedButtonSelectsTheButtonThatOwnsItsBoardOrHoldsIt)
 {
     ButtonTreeRoot root;

@@ -157,6 +157,18 @@ TEST_F(FamilyPanelView, FollowsTheTreesSwitchBothWaysAndItsButtonsFollowThePanel
     EXPECT_TRUE(panel->getCloudButton()->qtItem()->isEnabled());
 }
 
+// A host may switch the tree's widget off itself; the panel follows that as well.
+TEST_F(FamilyPanelView, FollowsTheTreesWidgetSwitchedOff)
+{
+    QWidget* tree = panel->getFamilyTree()->qtItem()->castQWidget();
+    tree->setEnabled(false);
+    EXPECT_FALSE(panelView->isEnabled());
+    EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled());
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(panelView->isEnabled()) << "the panel came back on over a tree whose widget is off";
+}
+
 TEST(FamilyPanelItem, AViewBuiltAfterThePanelOrItsTreeWasSwitchedOffStartsOff)
 {
     test::tolerateDiagnostic("searchAction为空");

@@ -19,13 +19,23 @@
 namespace tovi {
 namespace {
 
-/// A root of the given kind; button lists need a toolbar.
+/// A root of the given kind, which may stand for a toolbar as well; button lists need a toolbar.
 class GroupRoot : public RootItem {
 public:
-    explicit GroupRoot(EItemType kind = EItemType::Toolbar) : RootItem("tovi::GroupRoot::GroupRoot", kind, nullptr) { }
+    explicit GroupRoot(EItemType kind, bool standsForToolbar)
+        : RootItem("tovi::GroupRoot::GroupRoot", kind, nullptr), m_standsForToolbar(standsForToolbar)
+    {
+    }
 
 protected:
     void onDisconnectFromMyQtItem() override { }
+    bool onIsA(EItemType type) const override
+    {
+        return RootItem::onIsA(type) || (m_standsForToolbar && type == EItemType::Toolbar);
+    }
+
+private:
+    bool m_standsForToolbar;
 };
 
 struct GroupEvents : IItemEventHandler {
@@ -41,7 +51,8 @@ struct GroupHandler : ICheckGroupControlHandler {
 
 class QtCheckGroupTest : public ::testing::Test {
 protected:
-    explicit QtCheckGroupTest(EItemType rootKind = EItemType::Toolbar) : root(rootKind)
+    explicit QtCheckGroupTest(EItemType rootKind = EItemType::Toolbar, bool standsForToolbar = false)
+        : root(rootKind, standsForToolbar)
     {
         plix::OwnerPtr<AppearanceSetting> appearance
             = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::PanelNameValuePairs);
@@ -184,6 +195,18 @@ TEST_F(QtCheckGroupOutsideToolbarTest, AButtonListElsewhereHasNoButtons)
     QtCheckGroup* view = show(ECheckGroupStyle::ButtonList, true, {false, false, false});
     EXPECT_TRUE(view->buttons().empty());
     EXPECT_TRUE(group.GetButtonItems().empty());
+}
+
+class QtCheckGroupUnderAToolbarOfItsOwnKindTest : public QtCheckGroupTest {
+protected:
+    QtCheckGroupUnderAToolbarOfItsOwnKindTest() : QtCheckGroupTest(EItemType::ContextMenu, true) { }
+};
+
+TEST_F(QtCheckGroupUnderAToolbarOfItsOwnKindTest, AButtonListGetsItsButtons)
+{
+    QtCheckGroup* view = show(ECheckGroupStyle::ButtonList, true, {false, false, false});
+    EXPECT_EQ(3u, view->buttons().size());
+    EXPECT_EQ(3u, group.GetButtonItems().size());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <vector>
+
 namespace tovi {
 namespace {
 
@@ -376,6 +378,34 @@ TEST(QtText, TakesItsLookWhenFirstShown)
     EXPECT_TRUE(view->lineEditCell()->styleSheet().isEmpty());
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->lineEditCell()->styleSheet().isEmpty(); }));
+}
+
+// The style gives a label a least width of its own when the view is first shown; a width asked for
+// before that holds all the same, as it does when asked for afterwards.
+TEST(QtText, WrapsItsTextWhenAskedBeforeItsFirstShowing)
+{
+    test::tolerateDiagnostic("does not support propagateSizeHints()");
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    std::vector<QtText*> views;
+    for (int i = 0; i < 2; ++i) {
+        Text* text = bar->add<Text>();
+        text->setReadonly(true);
+        text->setText(L"Tag", false);
+        views.push_back(new QtText(text, &window));
+        layout->addWidget(views.back());
+    }
+    views[0]->setFixedWidthToWrapText(2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !views[1]->labelCell()->styleSheet().isEmpty(); }));
+    views[1]->setFixedWidthToWrapText(2);
+    EXPECT_LT(views[1]->width(), bar->appearanceSetting()->textAppearanceSetting()->minimumWidth);
+    for (QtText* view : views) {
+        EXPECT_EQ(view->width(), views[1]->width());
+        EXPECT_EQ(view->labelCell()->minimumWidth(), views[1]->width());
+        EXPECT_EQ(view->labelCell()->alignment(), Qt::AlignCenter);
+    }
 }
 
 }  // namespace

@@ -114,6 +114,15 @@ TEST_F(TreeNodeTest, ASecondButtonCellReplacesTheFirstButtonAndItsWidget)
     EXPECT_EQ(1, node->nodeItem(1)->userData().cast<int>());
 }
 
+TEST_F(TreeNodeTest, ACellSetAgainFromItsOwnInfoMakesItsButtonFromIt)
+{
+    TreeNode* node = root(L"n");
+    node->setInfo(1, Info(L"Edit", L"Edits", L":/images/Tree/"), L"");
+    node->setInfo(1, *node->nodeInfo(1), TreeNode::NodeType::Button, L"");
+    ASSERT_NE(nullptr, node->nodeItem(1));
+    EXPECT_EQ(*node->nodeItem(1)->info(), Info(L"Edit", L"Edits", L":/images/Tree/"));
+}
+
 TEST_F(TreeNodeTest, ACellThatChangesKindShowsOnlyWhatItsNewKindShows)
 {
     using Kind = TreeNode::NodeType;

@@ -179,12 +179,14 @@ void QtFamilyPanel::followTree()
     const TreeBoard* tree = m_familyTree ? m_familyTree->item() : nullptr;
     if (!tree)
         return;
-    // The tree item's own switch counts, not what a disabled panel makes of the tree's widget:
-    // enabling a tree inside a disabled panel changes nothing that Qt would report.
-    if (!tree->enabled() && isEnabled()) {
+    // The tree's own switches count, its item's and its widget's, not what a disabled panel makes
+    // of the tree's widget: enabling a tree inside a disabled panel changes nothing that Qt would
+    // report.
+    const bool treeOn = tree->enabled() && !m_familyTree->testAttribute(Qt::WA_ForceDisabled);
+    if (!treeOn && isEnabled()) {
         m_disabledByTree = true;
         setEnabled(false);
-    } else if (tree->enabled() && m_disabledByTree) {
+    } else if (treeOn && m_disabledByTree) {
         m_disabledByTree = false;
         setEnabled(true);
     }

@@ -21,7 +21,9 @@ class QtTreeBoard;
 /// which it gathers from top to bottom: the search box with its `HistoryBoard`, a row of the cloud
 /// and more buttons, the family tree and the prompt, which shows exactly while the tree is hidden.
 /// The cloud button's caption says whether a click searches the cloud for the typed text. The
-/// panel follows the tree item's enabled flag, and its buttons follow the panel.
+/// panel is off while the tree item or the tree's widget is switched off, and its buttons follow
+/// the panel. A tree's widget switched on again inside the panel it switched off tells Qt nothing:
+/// the panel hears of it at the next switch of the panel or the tree item.
 class TOVI_EXPORT QtFamilyPanel : public QtItemWith<QFrame, FamilyPanel> {
     Q_OBJECT
 
