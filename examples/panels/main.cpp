@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/TextValueInput.h>
 #include <tovi/Base/ValueInput/ValueInputGroup.h>
@@ -16,6 +17,7 @@
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
 #include <tovi/Components/MainToolbar.h>
+#include <tovi/Components/PanelPallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
@@ -361,6 +363,11 @@ void checkProperties(Properties& properties, Host& host)
     expect(shown, "the panel the zone asked for is shown");
     if (!shown)
         return;
+    // What a pallet of the host's own calls from its content's hooks.
+    tovi::panelPallet::followOpacity(shown, panel->arrangementArea());
+    expect(qAbs(shown->windowOpacity() - panel->arrangementArea()->opacity()) < 0.01,
+        "a pallet takes the opacity of its area");
+    expect(tovi::panelPallet::refreshOnThemeChange(nullptr, nullptr), "an event that is no theme change goes on");
     auto* field = shown->findChild<QLineEdit*>();
     expect(field && field->text() == QStringLiteral("120"), "the text row shows its value");
     bool unitShown = false;

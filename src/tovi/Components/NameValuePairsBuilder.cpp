@@ -143,8 +143,10 @@ void addWidgetAgent(NameValuePairGroup& group, WidgetAgentValueInput& input)
     TOVI_CHECK(control->qtWidget(), "No Qt widget in the WidgetAgentControl", return );
     WidgetAgent* agent = group.addWidgetAgent(rowName(control->info()));
     TOVI_CHECK(agent, "widgetAgent为空", return );
-    agent->setQtWidget(control->takeAwayQtWidget());
-    agent->setTransferOwnership(control->transferOwnership());
+    // The row borrows the widget for this showing and hands it back when it goes, so that every
+    // showing of the set shows it; the control disposes of a widget that was given to it.
+    agent->setQtWidget(control->qtWidget());
+    agent->setTransferOwnership(false);
     nameForJournal(agent);
     control->subscribe(agent);
 }

@@ -145,6 +145,41 @@ TEST_F(DynamicPanelTest, AHostWidgetNotGivenAwaySurvivesThePanelLeavingItsArea)
     delete preview.data();
 }
 
+TEST_F(DynamicPanelTest, AHostWidgetRowShowsAtEveryShowingOfItsSetAndIsHandedBackHidden)
+{
+    for (bool transfer : {false, true}) {
+        DynamicPanel panel(
+            L"DpAgentAgain", plix::UniqueString::Find("DpAgentAgain", true), L"Preview", EItemType::NameValuePairs);
+        QPointer<QWidget> preview = new QWidget;
+        {
+            ValueInputSet set;
+            auto name = plix::makeOwner<Info>(L"Preview");
+            plix::OwnerPtr<ValueInputBase> agent(new WidgetAgentValueInput(1, preview, name, transfer));
+            set.add(agent);
+            for (int showing = 0; showing < 3; ++showing) {
+                ArrangementArea* area = show(panel);
+                panel.setValueInputSet(&set);
+                ASSERT_EQ(gridOf(panel)->rawContents().size(), 1u) << transfer << showing;
+                ASSERT_TRUE(preview) << transfer << showing;
+                QWidget* pallet = panel.qtWidget();
+                ASSERT_NE(pallet, nullptr);
+                EXPECT_EQ(preview->window(), pallet->window()) << transfer << showing;
+                EXPECT_FALSE(preview->isHidden()) << transfer << showing;
+
+                area->disconnectFromArrangementAreaContent();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_TRUE(preview) << transfer << showing;
+                EXPECT_EQ(preview->parent(), nullptr) << transfer << showing;
+                EXPECT_FALSE(preview->isVisible()) << transfer << showing;
+            }
+        }
+        // The set disposes of a widget given to it, and leaves the host's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(preview.isNull(), transfer);
+        delete preview.data();
+    }
+}
+
 TEST_F(DynamicPanelTest, ABlockBuilderClicksOnlyItsLastMarkedButtonOnceTheWidgetsExist)
 {
     std::vector<std::wstring> log;

@@ -176,7 +176,7 @@ TEST_F(Builder, AShownAgainPanelTicksWhatTheInputsHoldNow)
     EXPECT_EQ(button->info()->caption(), L"A");
 }
 
-TEST_F(Builder, SkipsWhatItCannotShowAndPlacesAWidgetOnce)
+TEST_F(Builder, SkipsWhatItCannotShowAndPlacesAWidgetAtEveryBuild)
 {
     auto outerTitle = named(L"Outer");
     auto outer = plix::makeOwner<ValueInputGroup>(1, outerTitle);
@@ -208,12 +208,16 @@ TEST_F(Builder, SkipsWhatItCannotShowAndPlacesAWidgetOnce)
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->qtWidget(), widget);
 
+    // The row only borrows the widget: the next showing places it again.
     TOVI_EXPECT_WARNING("false");
     TOVI_EXPECT_WARNING("false");
-    TOVI_EXPECT_WARNING("No Qt widget in the WidgetAgentControl");
     grid->clearContents();
     build();
-    EXPECT_EQ(grid->rawContents().size(), 1u);
+    ASSERT_EQ(grid->rawContents().size(), 2u);
+    placed = valueAt<WidgetAgent>(1);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->qtWidget(), widget);
+    EXPECT_FALSE(placed->transferOwnership());
 }
 
 }  // namespace

@@ -232,6 +232,22 @@ TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowCountsAsNone)
     EXPECT_TRUE(pallet.visible()) << "a new shell";
 }
 
+TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowHandsBackAForeignContent)
+{
+    QPointer<QLabel> foreign(new QLabel);
+    pallet.setQtContent(foreign, false);
+    pallet.show(false);
+    ASSERT_TRUE(foreign->isVisible());
+    delete pallet.qtWidget();  // as the main window takes its children down
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->parent(), nullptr);
+    EXPECT_FALSE(foreign->isVisible());
+    pallet.show(false);
+    EXPECT_EQ(foreign->window(), pallet.qtWidget()) << "the next shell shows it again";
+    pallet.hide(true);
+    delete foreign.data();
+}
+
 TEST_F(FreePalletTest, ASecondShellStillShowsTheHeaderButtonsAndTabs)
 {
     plix::OwnerPtr<Info> close = infoOf(L"Close");

@@ -16,7 +16,12 @@ WidgetAgentControl::WidgetAgentControl(
 {
 }
 
-WidgetAgentControl::~WidgetAgentControl() = default;
+WidgetAgentControl::~WidgetAgentControl()
+{
+    // Later: a row may still show the widget, from inside one of its handlers.
+    if (m_transferOwnership && m_widget)
+        m_widget->deleteLater();
+}
 
 QWidget* WidgetAgentControl::qtWidget() const
 {

@@ -30,9 +30,10 @@ protected:
     ~WidgetAgentControlAdpatation() override = default;
 };
 
-/// A foreign Qt widget to be hosted in an item tree. The control hands the widget on once and
-/// never deletes it, whatever the transfer-ownership flag says; a widget the host deleted first
-/// is handed on as null.
+/// A foreign Qt widget to be hosted in an item tree. The control keeps the widget while rows borrow
+/// it (`qtWidget`), so each showing of a panel may place it again. With `transferOwnership` the
+/// control deletes the widget later when it goes itself; without, the widget stays the host's. A
+/// widget the host deleted first is answered as null.
 class TOVI_EXPORT WidgetAgentControl : public InputControl {
 public:
     static const EItemType Type;
@@ -42,7 +43,8 @@ public:
     ~WidgetAgentControl() override;
 
     QWidget* qtWidget() const;
-    /// Answers the widget and forgets it; later calls answer null.
+    /// Answers the widget and forgets it, and with it the duty to dispose of it; later calls answer
+    /// null.
     QWidget* takeAwayQtWidget() const;
     bool transferOwnership() const { return m_transferOwnership; }
     const Info* info() const { return m_info.get(); }

@@ -81,6 +81,16 @@ void QtPallet::refresh()
         Utility::setBackground(widget, Color::fromCode(ColorCode::PanelM));
 }
 
+void QtPallet::handBackContent(QWidget& shell) const
+{
+    // A pallet that retires its shell detaches it first and hands the content back itself.
+    QWidget* content = m_pallet ? m_pallet->qtContent() : nullptr;
+    if (!content || m_pallet->ownsContent() || !shell.isAncestorOf(content))
+        return;
+    content->hide();
+    content->setParent(nullptr);
+}
+
 void QtPallet::detachPallet()
 {
     m_pallet = nullptr;
@@ -108,6 +118,7 @@ QtPalletWithArrangementArea::QtPalletWithArrangementArea(Pallet* pallet)
 
 QtPalletWithArrangementArea::~QtPalletWithArrangementArea()
 {
+    handBackContent(*this);
     delete m_handle.data();
 }
 
@@ -201,7 +212,10 @@ QtPalletWithoutArrangementArea::QtPalletWithoutArrangementArea(Pallet* pallet)
 {
 }
 
-QtPalletWithoutArrangementArea::~QtPalletWithoutArrangementArea() = default;
+QtPalletWithoutArrangementArea::~QtPalletWithoutArrangementArea()
+{
+    handBackContent(*this);
+}
 
 void QtPalletWithoutArrangementArea::decorate()
 {

@@ -43,6 +43,9 @@ protected:
     void initialize(int margin);
     /// The one-pixel frame, when the pallet wants one.
     void paintFrame(QWidget& widget) const;
+    /// For a shell that goes while its pallet still has it, as when a Qt parent takes it down: a
+    /// content that the pallet does not own leaves `shell` first, hidden and without parent.
+    void handBackContent(QWidget& shell) const;
 
     Pallet* m_pallet;
     QPointer<QtPalletHeader> m_header;

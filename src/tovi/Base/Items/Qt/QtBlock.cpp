@@ -124,8 +124,6 @@ void QtBlock::applySpacings()
 
 QtBlock::~QtBlock()
 {
-    if (item())
-        item()->setQtItem(nullptr);
     disconnectFromItem();
     m_views.clear();
 }

@@ -91,6 +91,8 @@ QtDropDownBoard::~QtDropDownBoard()
     if (m_open)
         allowResizeSticks(true);
     m_open = false;
+    // Rows of host widgets go back to their items, not down with the board.
+    handBackCarriedWidgets(*this);
     if (m_scrollArea)
         m_scrollArea->preDestory();
     QtDropDownBoard::disconnectFromItem();

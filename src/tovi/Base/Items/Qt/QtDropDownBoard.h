@@ -38,6 +38,7 @@ class TOVI_EXPORT QtDropDownBoard : public QtItemWith<QWidget, DropDownBoard, QW
 public:
     /// `setting` must not be null; the view does not own it.
     QtDropDownBoard(DropDownBoard* item, const DropDownBoardAppearanceSetting* setting, QWidget* parent);
+    /// A host's widget in a row goes back to its item, not down with the board.
     ~QtDropDownBoard() override;
 
     /// Builds and appends the row of `item`, the board's last row.

@@ -133,8 +133,7 @@ template<class TQtBase, class TItem, class... TArguments> void QtItemWith<TQtBas
     TItem* item = m_item.get();
     if (!item)
         return;
-    if (static_cast<const QtItem*>(item->qtItem()) == static_cast<const QtItem*>(this))
-        item->setQtItem(nullptr);
+    item->detachQtItem(this);
     m_item = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/List.h>
 #include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Qt/ViewMaker.h>
 #include <tovi/Base/Items/Text.h>
 
@@ -44,6 +45,11 @@ QtNameValuePair::QtNameValuePair(NameValuePair* item)
     m_qtValue = makeQtValue(item, this);
     if (QWidget* value = m_qtValue ? m_qtValue->castQWidget() : nullptr)
         layout->addWidget(value, 0);
+}
+
+QtNameValuePair::~QtNameValuePair()
+{
+    handBackCarriedWidgets(*this);
 }
 
 QtText* QtNameValuePair::makeQtName(NameValuePair* row, QWidget* /*parent*/)

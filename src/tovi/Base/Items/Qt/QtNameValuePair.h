@@ -17,6 +17,8 @@ class TOVI_EXPORT QtNameValuePair : public QtItemWith<QWidget, NameValuePair> {
     Q_OBJECT
 public:
     explicit QtNameValuePair(NameValuePair* item);
+    /// A host's widget in the value goes back to its item, not down with this row.
+    ~QtNameValuePair() override;
 
     /// The name widget of `row`, without parent; null without row or name.
     static QtText* makeQtName(NameValuePair* row, QWidget* parent);

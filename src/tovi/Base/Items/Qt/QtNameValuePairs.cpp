@@ -8,6 +8,7 @@
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/QtNameValuePair.h>
 #include <tovi/Base/Items/Qt/QtText.h>
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/Text.h>
 
 #include <QAbstractButton>
@@ -239,6 +240,11 @@ QtNameValuePairs::QtNameValuePairs(NameValuePairs* item)
         layout->setVerticalSpacing(setting->groupSpacing());
     }
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QtNameValuePairs::~QtNameValuePairs()
+{
+    handBackCarriedWidgets(*this);
 }
 
 void QtNameValuePairs::dumpContents()

@@ -33,6 +33,9 @@ class TOVI_EXPORT QtNameValuePairs : public QtItemWith<QWidget, NameValuePairs> 
     Q_OBJECT
 public:
     explicit QtNameValuePairs(NameValuePairs* item);
+    /// A host's widget in a row, a block's rows included, goes back to its item, not down with
+    /// the grid.
+    ~QtNameValuePairs() override;
 
     /// Builds the rows from the grid's contents, unless it has rows already.
     void dumpContents();

@@ -134,8 +134,6 @@ QtToolbar::~QtToolbar()
 {
     if (m_scrollArea)
         m_scrollArea->preDestory();
-    if (item())
-        item()->setQtItem(nullptr);
     QtItemWith::disconnectFromItem();
     m_aid.reset();
 }

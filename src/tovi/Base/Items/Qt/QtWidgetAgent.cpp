@@ -82,6 +82,27 @@ void QtWidgetAgent::disconnectFromItem()
     deleteLater();
 }
 
+void QtWidgetAgent::handBack()
+{
+    WidgetAgent* agent = item();
+    QPointer<QWidget> widget = m_widget;
+    const bool keptByHost = agent && !m_transferOwnership;
+    release();
+    QtItemWith::disconnectFromItem();
+    if (keptByHost && widget)
+        agent->setQtWidget(widget);
+    deleteLater();
+}
+
+void handBackCarriedWidgets(QWidget& holder)
+{
+    // The mark leads to a live agent: an agent clears it when it lets go, before it goes.
+    for (QWidget* widget : holder.findChildren<QWidget*>()) {
+        if (QtWidgetAgent* agent = agentOf(widget))
+            agent->handBack();
+    }
+}
+
 void QtWidgetAgent::sendEvent()
 {
     WidgetAgent* agent = item();

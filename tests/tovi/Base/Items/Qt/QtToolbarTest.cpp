@@ -225,6 +225,34 @@ TEST(QtToolbar, NamesItsViewsAfterTheirPathsAgainAfterARebuild)
     }
 }
 
+TEST(QtToolbar, ARefusedSecondViewLeavesTheShownOneBoundToTheToolbarAndItsBlocks)
+{
+    test::StyledToolbar bar(Style::MainToolbar);
+    Block* block = bar->addBlock();
+    auto* button = block->addButton(EItemType::PushButton);
+    QWidget window;
+    auto* shown = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    shown->setParent(&window);
+    window.show();
+    QtBlock* shownBlock = block->qtItem();
+    QtButtonEx* shownButton = button->qtItem();
+    ASSERT_TRUE(shownBlock && shownButton);
+
+    // The toolbar, its block and its button each refuse the second view's part.
+    test::expectDiagnostic("The Item should not have connected with any Qt item!", 3);
+    test::expectDiagnostic("false", 3);
+    delete new QtToolbar(bar.root.get(), Direction::Horizontal);
+    EXPECT_EQ(bar->qtItem(), shown);
+    EXPECT_EQ(block->qtItem(), shownBlock);
+    EXPECT_EQ(button->qtItem(), shownButton);
+
+    // Unbinding the shown view finds every binding where it was, and reports nothing.
+    delete shown;
+    EXPECT_FALSE(bar->hasQtItem());
+    EXPECT_FALSE(block->hasQtItem());
+    EXPECT_FALSE(button->hasQtItem());
+}
+
 TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
 {
     test::StyledToolbar bar(Style::WindowTitleBar);

@@ -1,6 +1,14 @@
 #include "support/Diagnostics.h"
 
 #include "support/TestItems.h"
+#include "tovi/Base/Items/ToolbarTree.h"
+
+#include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/Block.h>
+#include <tovi/Base/Items/DropDownBoard.h>
+#include <tovi/Base/Items/NameValuePairs.h>
+#include <tovi/Base/Items/Qt/QtBlock.h>
+#include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 
@@ -94,6 +102,90 @@ TEST(QtWidgetAgent, ReleasesTheWidgetWhenItsToolbarIsTornDown)
         EXPECT_EQ(hostWidget.parentWidget(), nullptr);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper && !owner && !ownedWidget; }));
+}
+
+// A host keeps its widget in a toolbar, a block or a board row, and the library's view of it goes
+// first while the item lives: the widget comes out hidden, and a new view of the item shows it.
+TEST(QtWidgetAgent, AWidgetItsHostKeepsOutlivesWhateverViewOfOursDiesFirst)
+{
+    using Style = AppearanceSetting::EStyle;
+    struct Case {
+        const char* place;
+        Style style;
+        WidgetAgent* (*add)(Toolbar& toolbar);
+        // The view to delete; null for the toolbar's own.
+        QWidget* (*doomed)(Toolbar& toolbar);
+    };
+    const Case cases[] = {
+        {"grid row", Style::PanelNameValuePairs,
+            [](Toolbar& toolbar) {
+                return toolbar.addNameValuePairs()->addWidgetAgent(plix::makeOwner<Info>(L"Kept"));
+            },
+            [](Toolbar&) -> QWidget* { return nullptr; }},
+        {"block row", Style::PanelNameValuePairs,
+            [](Toolbar& toolbar) {
+                return itemCast<WidgetAgent>(toolbar.addBlock()->addNameValuePair(
+                    plix::makeOwner<Info>(L"Kept"), EItemType::WidgetAgent, false));
+            },
+            [](Toolbar& toolbar) -> QWidget* { return itemCast<Block>(toolbar.rawContents().front())->qtItem(); }},
+        {"board row", Style::WindowTitleBar,
+            [](Toolbar& toolbar) {
+                auto* board = toolbar.addContent<DropDownBoard>();
+                auto row = plix::makeOwner<WidgetAgent>(board);
+                WidgetAgent* agent = row.get();
+                board->addMenuItem(plix::OwnerPtr<Item>(std::move(row)));
+                return agent;
+            },
+            [](Toolbar&) -> QWidget* { return nullptr; }},
+    };
+    // A grid builds its rows when it is told to, as a panel does once its view exists.
+    const auto showToolbar = [](Toolbar& toolbar, QWidget& window) {
+        auto* view = new QtToolbar(&toolbar, Direction::Horizontal);
+        if (auto* grid = itemCast<NameValuePairs>(toolbar.rawContents().front()))
+            grid->dumpContents();
+        view->setParent(&window);
+        view->show();
+        return view;
+    };
+    for (const Case& c : cases) {
+        test::StyledToolbar bar(c.style);
+        WidgetAgent* agent = c.add(*bar.root);
+        ASSERT_NE(agent, nullptr) << c.place;
+        QPointer<QWidget> kept = new QWidget;
+        agent->setQtWidget(kept);
+        agent->setTransferOwnership(false);
+        QWidget window;
+        window.resize(400, 300);
+        QtToolbar* view = showToolbar(*bar.root, window);
+        window.show();
+        ASSERT_EQ(kept->window(), &window) << c.place;
+
+        QWidget* doomed = c.doomed(*bar.root);
+        delete (doomed ? doomed : static_cast<QWidget*>(view));
+        if (!kept) {
+            ADD_FAILURE() << "deleted with the " << c.place;
+            continue;
+        }
+        EXPECT_EQ(kept->parent(), nullptr) << c.place;
+        EXPECT_FALSE(kept->isVisible()) << c.place;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(agent->hasQtItem()) << c.place;
+
+        if (!doomed) {
+            // The toolbar shown anew shows the widget again.
+            view = showToolbar(*bar.root, window);
+            EXPECT_EQ(kept->window(), &window) << c.place;
+            delete view;
+            ASSERT_TRUE(kept) << c.place;
+        } else {
+            bar->disconnectFromQtItem();
+        }
+        bar.root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(kept) << c.place;
+        EXPECT_EQ(kept->parent(), nullptr) << c.place;
+        delete kept.data();
+    }
 }
 
 }  // namespace

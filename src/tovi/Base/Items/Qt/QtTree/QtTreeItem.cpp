@@ -63,8 +63,7 @@ void QtTreeItem::disconnectFromItem()
 {
     if (!m_node)
         return;
-    if (m_node->qtItem() == this)
-        m_node->setQtItem(nullptr);
+    m_node->detachQtItem(this);
     m_node = nullptr;
 }
 
