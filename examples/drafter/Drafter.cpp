@@ -1,5 +1,7 @@
 #include "Drafter.h"
 
+#include "Notices.h"
+
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
@@ -8,7 +10,12 @@
 #include <QFile>
 
 Drafter::Drafter(const QString& configurationFolder, bool addIns)
-    : m_host(configurationFolder, addIns),
+    : m_host(configurationFolder, addIns,
+        [this] {
+            // Nothing of a plan is kept once the drafter closes: the user agrees to lose them.
+            const auto plans = static_cast<int>(m_plans.projectDisplayList().size());
+            return plans == 0 || notices::confirmClose(plans);
+        }),
       m_commands(m_plans),
       m_layers(m_plans),
       m_panels(m_plans, [this] { m_layers.refreshSummary(); }),
