@@ -406,5 +406,53 @@ TEST_F(PlansAtHand, FurnitureTickedBackInTheElementsListShowsThePiecesAsSoonAsTh
     EXPECT_EQ(elements->item()->info()->caption(), shown("全部"));
 }
 
+TEST_F(PlansAtHand, APlanPickedFromTheWelcomePageTakesTheTypedHotkeysAndNoFieldTakesTheKeyboard)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel);
+    pick(1, plan(2));
+    TOVI_WAIT_OR_STOP(showsOnly(first));
+    QTest::qWait(200);
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && focus == first.shownView())
+        << "the keyboard went to " << (focus ? focus->metaObject()->className() : "nothing");
+    const std::size_t walls = first.plan().walls.size();
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
+}
+
+TEST_F(PlansAtHand, OnTheWelcomePageOnlyTheNewPlanHotkeyOrReturnMakesAPlan)
+{
+    QPushButton* start = window->findChild<QPushButton*>(QStringLiteral("start"));
+    TOVI_WAIT_OR_STOP(start && start->isVisible() && start->hasFocus());
+    moveOnto(window);
+    // Space completes what was typed, and alone does nothing: it presses no button.
+    for (const char* typed : {"dr", "nv", ""}) {
+        if (*typed)
+            typeHotkey(typed);
+        else
+            press("space");
+        QTest::qWait(300);
+        EXPECT_TRUE(projects().empty()) << "\"" << typed << " \" made a plan";
+        EXPECT_FALSE(window->isMinimized()) << "\"" << typed << " \" minimised the window";
+    }
+    typeHotkey("np");
+    TOVI_WAIT_OR_STOP(projects().size() == 1u && stage() == tovi::EWorkStage::Desktop);
+
+    // Back there with a plan: a drawing hotkey leaves the plan that is not on the screen alone,
+    // and Return on the button makes another plan.
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel && start->hasFocus());
+    const std::size_t doors = plan(1).plan().doors.size();
+    typeHotkey("dr");
+    QTest::qWait(300);
+    EXPECT_EQ(plan(1).plan().doors.size(), doors) << "a door went to a plan off the screen";
+    EXPECT_EQ(projects().size(), 1u);
+    press("Return");
+    TOVI_WAIT_FOR(projects().size() == 2u && stage() == tovi::EWorkStage::Desktop);
+}
+
 }  // namespace
 }  // namespace drafter::test

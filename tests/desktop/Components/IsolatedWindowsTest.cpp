@@ -36,9 +36,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -507,6 +510,44 @@ TEST_F(IsolatedWindowsOnTheDesktop, ClosingTheStagesTakesTheWindowsBackFirst)
     EXPECT_FALSE(isolated && isolated->isVisible());
     EXPECT_EQ(first->closeCalls, 0) << "by force, without asking the view";
     EXPECT_EQ(GraphicsCanvas::get()->assetDisplayById(first->id()), first);
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, AWidgetThatGoesWithTheKeyboardHandsItToTheViewAndNotToTheNextField)
+{
+    FakeView* view = host.open("1-1", L"Ground floor");
+    QWidget* shown = view->widget.get();
+    TOVI_WAIT_OR_STOP(shown->isVisible());
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    // A button of a pallet with the keyboard, and the field that comes after it.
+    QPushButton button(QStringLiteral("Tab"), window);
+    QLineEdit field(QStringLiteral("A long name"), window);
+    button.move(20, 300);
+    field.move(20, 340);
+    button.show();
+    field.show();
+    const auto keyboardWithTheView = [&] { return QApplication::focusWidget() == shown && !field.hasSelectedText(); };
+
+    // The button hides, as a pallet that floats or docks.
+    button.setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(button.hasFocus());
+    button.hide();
+    TOVI_WAIT_FOR(keyboardWithTheView()) << "the keyboard went to " << QApplication::focusWidget();
+
+    // The window comes back to the front after its widget went, as from a floating pallet.
+    button.show();
+    button.setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(button.hasFocus());
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    TOVI_WAIT_OR_STOP(other.isActiveWindow());
+    button.hide();
+    other.hide();
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    TOVI_WAIT_FOR(keyboardWithTheView()) << "the keyboard went to " << QApplication::focusWidget();
 }
 
 }  // namespace
