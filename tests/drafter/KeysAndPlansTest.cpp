@@ -3,8 +3,10 @@
 #include "support/RealInput.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/QtPallet.h>
@@ -452,6 +454,36 @@ TEST_F(PlansAtHand, OnTheWelcomePageOnlyTheNewPlanHotkeyOrReturnMakesAPlan)
     EXPECT_EQ(projects().size(), 1u);
     press("Return");
     TOVI_WAIT_FOR(projects().size() == 2u && stage() == tovi::EWorkStage::Desktop);
+}
+
+TEST_F(PlansAtHand, ShowAllFilesAfterTilingShowsThePlanActedOnAndSwitchesOffOnItsOwnRow)
+{
+    startPlans(2);
+    PlanProject& second = plan(2);
+    const std::wstring showAll = L"显示所有文件";  // the library's own words, as the tests read them
+    auto* tile = tovi::itemCast<tovi::FamilyTypeButton>(tovi::ViewTabBar::get()->tileButton());
+    clickOn(tile ? tile->qtItem() : nullptr);
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
+    const auto pickShowAll = [&] {
+        clickOn(projectButton(second));
+        TOVI_WAIT_OR_STOP(openBoard() && buttonIn(openBoard(), showAll));
+        clickOn(buttonIn(openBoard(), showAll));
+        TOVI_WAIT_FOR(!openBoard());
+    };
+    pickShowAll();
+    TOVI_WAIT_OR_STOP(drafter->plans().isShowingAllProjects());
+    // The canvas shows the plan that the commands act on, and its tab is current.
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    TOVI_WAIT_FOR(second.isActive() && second.shownView() && tabs->currentTab() && tabs->rawTabs().size() == 2u);
+    EXPECT_FALSE(tovi::DesktopArrangementArea::isTileWindowMode());
+    const std::size_t doors = second.plan().doors.size();
+    moveOnto(second.shownView());
+    typeHotkey("dr");
+    TOVI_WAIT_FOR(second.plan().doors.size() == doors + 1);
+
+    // The ticked row switches it off again, and the plan acted on is ticked.
+    pickShowAll();
+    TOVI_WAIT_FOR(!drafter->plans().isShowingAllProjects() && showsOnly(second));
 }
 
 }  // namespace
