@@ -13,8 +13,7 @@ Drafter::Drafter(const QString& configurationFolder, bool addIns)
     : m_host(configurationFolder, addIns,
         [this] {
             // Nothing of a plan is kept once the drafter closes: the user agrees to lose them.
-            const auto plans = static_cast<int>(m_plans.projectDisplayList().size());
-            return plans == 0 || notices::confirmClose(plans);
+            return m_plans.projectDisplayList().empty() || notices::confirmClose();
         }),
       m_commands(m_plans),
       m_layers(m_plans),

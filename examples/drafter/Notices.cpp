@@ -65,12 +65,11 @@ bool confirmClear()
     return popupDressed(board, 280, L":/images/Announcement/Warning") == 0;
 }
 
-bool confirmClose(int plans)
+bool confirmClose()
 {
     const std::wstring cancel = plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"取消"));
-    const QString text
-        = QCoreApplication::translate("Drafter", "打开的 %1 张平面图不会保存，关闭后就没有了。").arg(plans);
-    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "关闭 Drafter")), text.toStdWString(),
+    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "关闭 Drafter")),
+        shown(QT_TRANSLATE_NOOP("Drafter", "打开的平面图不会保存，关闭后就没有了。")),
         {shown(QT_TRANSLATE_NOOP("Drafter", "关闭")), cancel}, 1);
     return popupDressed(board, 320, L":/images/Announcement/Warning") == 0;
 }

@@ -164,8 +164,8 @@
         <translation>Show the grid</translation>
     </message>
     <message>
-        <source>打开的 %1 张平面图不会保存，关闭后就没有了。</source>
-        <translation>The %1 open plans are not saved: once Drafter closes, they are gone.</translation>
+        <source>打开的平面图不会保存，关闭后就没有了。</source>
+        <translation>The open plans are not saved: once Drafter closes, they are gone.</translation>
     </message>
     <message>
         <source>关闭 Drafter</source>
