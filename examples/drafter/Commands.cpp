@@ -74,6 +74,10 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
 std::function<void()> Commands::onPlan(std::function<void(FloorPlan&)> edit)
 {
     return [this, edit = std::move(edit)] {
+        // A typed hotkey on the welcome page would edit a plan that is not on the screen.
+        const tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
+        if (!bench || bench->workStage() != tovi::EWorkStage::Desktop)
+            return;
         if (FloorPlan* plan = m_plans.activePlan())
             edit(*plan);
     };

@@ -38,7 +38,8 @@ private:
     void addToolCommands();
     void add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
         std::function<void()> action);
-    /// An action that edits the active plan, and does nothing without one.
+    /// An action that edits the active plan while it is on the screen, at the desktop stage, and
+    /// does nothing otherwise.
     std::function<void()> onPlan(std::function<void(FloorPlan&)> edit);
 
     PlanDisplayManager& m_plans;

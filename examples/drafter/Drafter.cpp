@@ -1,5 +1,7 @@
 #include "Drafter.h"
 
+#include "Notices.h"
+
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
@@ -8,7 +10,11 @@
 #include <QFile>
 
 Drafter::Drafter(const QString& configurationFolder, bool addIns)
-    : m_host(configurationFolder, addIns),
+    : m_host(configurationFolder, addIns,
+        [this] {
+            // Nothing of a plan is kept once the drafter closes: the user agrees to lose them.
+            return m_plans.projectDisplayList().empty() || notices::confirmClose();
+        }),
       m_commands(m_plans),
       m_layers(m_plans),
       m_panels(m_plans, [this] { m_layers.refreshSummary(); }),

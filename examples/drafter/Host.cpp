@@ -17,8 +17,8 @@ template<class Args> Args* as(tovi::INotificationCenterEventArgs* args)
 
 }  // namespace
 
-Host::Host(const QString& configurationFolder, bool addIns)
-    : m_configurationFolder(configurationFolder), m_addIns(addIns)
+Host::Host(const QString& configurationFolder, bool addIns, CloseQuestion mayClose)
+    : m_configurationFolder(configurationFolder), m_addIns(addIns), m_mayClose(std::move(mayClose))
 {
     tovi::NotificationCenter::get()->subscribe(tovi::ENotificationChannel::eOutput, this);
 }
@@ -45,6 +45,16 @@ void Host::onEvent(tovi::INotificationCenterEventArgs* args)
         key->setKeyEventAccept(true);
     } else if (auto* hotkeys = as<tovi::HotkeysEventArgs>(args)) {
         hotkeys->enableKeyPressHotkey(true);
+    } else if (auto* closing = as<tovi::PreCloseApplicationEventArgs>(args)) {
+        // The question runs a loop of its own, in which the user may ask to close once more.
+        if (m_askingToClose) {
+            closing->setWantToCloseApplication(false);
+            return;
+        }
+        m_askingToClose = true;
+        const bool agreed = !m_mayClose || m_mayClose();
+        m_askingToClose = false;
+        closing->setWantToCloseApplication(agreed);
     } else if (auto* close = as<tovi::CloseDesktopEventArgs>(args)) {
         close->setWantToCloseDesktop(true);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -65,6 +65,15 @@ bool confirmClear()
     return popupDressed(board, 280, L":/images/Announcement/Warning") == 0;
 }
 
+bool confirmClose()
+{
+    const std::wstring cancel = plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"取消"));
+    tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "关闭 Drafter")),
+        shown(QT_TRANSLATE_NOOP("Drafter", "打开的平面图不会保存，关闭后就没有了。")),
+        {shown(QT_TRANSLATE_NOOP("Drafter", "关闭")), cancel}, 1);
+    return popupDressed(board, 320, L":/images/Announcement/Warning") == 0;
+}
+
 std::wstring helpText()
 {
     return shown(QT_TRANSLATE_NOOP("Drafter",

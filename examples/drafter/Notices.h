@@ -15,6 +15,10 @@ void announce(const std::wstring& text, tovi::AnnouncementLevel level);
 /// Asks whether to clear the plan, in a message board above the main window; true for "清空".
 bool confirmClear();
 
+/// Asks whether to close the drafter, which keeps none of its open plans once it closes; true for
+/// "关闭".
+bool confirmClose();
+
 /// What Help says: what the drafter is and how to use it, in the shown language.
 std::wstring helpText();
 

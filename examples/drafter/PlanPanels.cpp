@@ -2,6 +2,8 @@
 
 #include "PlanDocument.h"
 
+#include <tovi/Base/BaseUtil/BaseUtil.h>
+#include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/ValueInput/BoolValueInput.h>
 #include <tovi/Base/ValueInput/BoolValueInputGroup.h>
@@ -21,12 +23,33 @@
 #include <plix/UniqueString.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QSlider>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
+
+/// The zoom slider, ringed in the accent colour while it has the keyboard: the style's own mark
+/// is too faint to find.
+class ZoomSlider : public QSlider {
+public:
+    ZoomSlider() : QSlider(Qt::Horizontal) { }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QSlider::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool dark = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark;
+        painter.setPen(QPen(dark ? QColor(76, 154, 255) : QColor(31, 107, 208), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+};
 
 enum InputId : std::uint16_t { kName = 1, kWallCount, kDisplay, kGrid, kLayers, kZoom, kWallWidth, kWallStyle };
 constexpr double kWallWidths[] = {8, 12, 20};
@@ -98,7 +121,7 @@ PlanPanels::PlanPanels(PlanDisplayManager& plans, std::function<void()> planChan
         std::vector<bool> {true, true, true}, option);
     m_layers = layersInput.get();
     plix::OwnerPtr<tovi::ValueInputBase> layers = input(std::move(layersInput));
-    auto* slider = new QSlider(Qt::Horizontal);
+    auto* slider = new ZoomSlider;
     slider->setRange(50, 200);
     slider->setSingleStep(10);
     slider->setValue(100);

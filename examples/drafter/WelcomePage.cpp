@@ -4,9 +4,11 @@
 #include <tovi/Base/BaseUtil/ETheme.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,6 +39,34 @@ QString shown(const char* text)
     return QCoreApplication::translate("Drafter", text);
 }
 
+/// The page's button, which has the keyboard: the letters typed on it are typed hotkeys, and Space
+/// completes them rather than pressing the button, which Return does.
+class StartButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (tovi::HotkeyManager::get()->takeTypedKey(event)) {
+            event->accept();
+            return;
+        }
+        const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+        if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            event->accept();
+            click();
+            return;
+        }
+        // Space alone presses nothing, and does not reach the window, which the library minimises on it.
+        if (event->key() == Qt::Key_Space) {
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 /// The page's widget, which takes the colours of the theme each time it comes on the screen: the
 /// theme may have changed while the welcome stage was away, and the page's area stays visible
 /// all that time.
@@ -58,9 +88,9 @@ protected:
     {
         applyTheme();
         QWidget::showEvent(event);
-        // The keyboard goes to the page's button, as it does at the start: Space and Return start
-        // a plan, as the hint says. Without a widget to take it, Space would reach the main window,
-        // which the library minimises on Space in the welcome stage.
+        // The keyboard goes to the page's button, as it does at the start: N, P and Space start a
+        // plan, as the hint says, and so does Return. Without a widget to take it, Space would reach
+        // the main window, which the library minimises on Space in the welcome stage.
         if (auto* start = findChild<QPushButton*>(QStringLiteral("start")))
             start->setFocus(Qt::OtherFocusReason);
     }
@@ -96,7 +126,7 @@ void WelcomePage::onPostConnectedWithArrangementArea()
     auto* subtitle
         = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "画墙、开门、摆家具：一个小小的平面图编辑器。")), page);
     subtitle->setObjectName(QStringLiteral("subtitle"));
-    auto* start = new QPushButton(shown(QT_TRANSLATE_NOOP("Drafter", "新建平面图")), page);
+    auto* start = new StartButton(shown(QT_TRANSLATE_NOOP("Drafter", "新建平面图")), page);
     start->setObjectName(QStringLiteral("start"));
     start->setCursor(Qt::PointingHandCursor);
     auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("Drafter", "提示：输入 N、P 再按空格，也能新建平面图。")), page);

@@ -164,6 +164,18 @@
         <translation>Show the grid</translation>
     </message>
     <message>
+        <source>打开的平面图不会保存，关闭后就没有了。</source>
+        <translation>The open plans are not saved: once Drafter closes, they are gone.</translation>
+    </message>
+    <message>
+        <source>关闭 Drafter</source>
+        <translation>Close Drafter</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>清空平面图</source>
         <translation>Clear the floor plan</translation>
     </message>

@@ -76,14 +76,7 @@ bool commandOpenedAWindow()
 /// The answers that low layers ask of the layers above.
 void installSeams()
 {
-    QtDesktop::setLetterHandler([](QKeyEvent* event) {
-        // A letter is always typed; Space, Return or Escape only complete or cancel what was.
-        HotkeyManager* hotkeys = HotkeyManager::get();
-        if ((event->key() < Qt::Key_A || event->key() > Qt::Key_Z) && !hotkeys->isTyping())
-            return false;
-        hotkeys->onKeyEvent(event);
-        return true;
-    });
+    QtDesktop::setLetterHandler([](QKeyEvent* event) { return HotkeyManager::get()->takeTypedKey(event); });
 
     Utility::StatusRefresh refresh;
     refresh.refreshStatus = [] {

@@ -155,5 +155,38 @@ TEST_F(DrafterRun, TabAndShiftTabWalkThePlanPropertiesAndTypingThereStaysOutOfTh
     TOVI_WAIT_FOR(plan.walls.size() == walls + 1);
 }
 
+TEST_F(DrafterRun, TheZoomSliderIsRingedWhileItHasTheKeyboard)
+{
+    openPlan();
+    QTest::qWait(300);
+    QWidget* zoom = nullptr;
+    for (QWidget* one : window->findChildren<QWidget*>())
+        if (one->inherits("QSlider") && one->isVisible())
+            zoom = one;
+    ASSERT_TRUE(zoom);
+    const QColor accent
+        = tovi::BaseUtil::currentTheme() == tovi::ETheme::Dark ? QColor(76, 154, 255) : QColor(31, 107, 208);
+    const int unfocused = pixelsNear(*zoom, accent);
+    zoom->setFocus(Qt::TabFocusReason);
+    TOVI_WAIT_OR_STOP(zoom->hasFocus());
+    // A ring about two pixels wide around the slider, beyond the blue of its groove.
+    EXPECT_GT(pixelsNear(*zoom, accent) - unfocused, 2 * (zoom->width() + zoom->height()));
+}
+
+TEST_F(DrafterRun, TheArrowKeysChooseATheme)
+{
+    openPlan();
+    const tovi::ETheme started = tovi::BaseUtil::currentTheme();
+    for (const bool back : {false, true}) {
+        clickOn(showing(window, QCoreApplication::translate("Drafter", "界面风格")));
+        QWidget* board = nullptr;
+        TOVI_WAIT_OR_STOP((board = QApplication::activeWindow()) && board != window);
+        press(back ? "Left" : "Right");
+        press("Return");  // the footer's current button, OK
+        TOVI_WAIT_FOR(!board->isVisible());
+        TOVI_WAIT_FOR((tovi::BaseUtil::currentTheme() == started) == back) << (back ? "back" : "there");
+    }
+}
+
 }  // namespace
 }  // namespace drafter::test

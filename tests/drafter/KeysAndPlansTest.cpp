@@ -3,8 +3,10 @@
 #include "support/RealInput.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
+#include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/QtPallet.h>
@@ -404,6 +406,84 @@ TEST_F(PlansAtHand, FurnitureTickedBackInTheElementsListShowsThePiecesAsSoonAsTh
             << (shownAfter ? "the pieces stayed hidden" : "the pieces stayed on the plan");
     }
     EXPECT_EQ(elements->item()->info()->caption(), shown("全部"));
+}
+
+TEST_F(PlansAtHand, APlanPickedFromTheWelcomePageTakesTheTypedHotkeysAndNoFieldTakesTheKeyboard)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel);
+    pick(1, plan(2));
+    TOVI_WAIT_OR_STOP(showsOnly(first));
+    QTest::qWait(200);
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && focus == first.shownView())
+        << "the keyboard went to " << (focus ? focus->metaObject()->className() : "nothing");
+    const std::size_t walls = first.plan().walls.size();
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
+}
+
+TEST_F(PlansAtHand, OnTheWelcomePageOnlyTheNewPlanHotkeyOrReturnMakesAPlan)
+{
+    QPushButton* start = window->findChild<QPushButton*>(QStringLiteral("start"));
+    TOVI_WAIT_OR_STOP(start && start->isVisible() && start->hasFocus());
+    moveOnto(window);
+    // Space completes what was typed, and alone does nothing: it presses no button.
+    for (const char* typed : {"dr", "nv", ""}) {
+        if (*typed)
+            typeHotkey(typed);
+        else
+            press("space");
+        QTest::qWait(300);
+        EXPECT_TRUE(projects().empty()) << "\"" << typed << " \" made a plan";
+        EXPECT_FALSE(window->isMinimized()) << "\"" << typed << " \" minimised the window";
+    }
+    typeHotkey("np");
+    TOVI_WAIT_OR_STOP(projects().size() == 1u && stage() == tovi::EWorkStage::Desktop);
+
+    // Back there with a plan: a drawing hotkey leaves the plan that is not on the screen alone,
+    // and Return on the button makes another plan.
+    clickOn(button(shown("欢迎页")));
+    TOVI_WAIT_OR_STOP(stage() == tovi::EWorkStage::WelcomePanel && start->hasFocus());
+    const std::size_t doors = plan(1).plan().doors.size();
+    typeHotkey("dr");
+    QTest::qWait(300);
+    EXPECT_EQ(plan(1).plan().doors.size(), doors) << "a door went to a plan off the screen";
+    EXPECT_EQ(projects().size(), 1u);
+    press("Return");
+    TOVI_WAIT_FOR(projects().size() == 2u && stage() == tovi::EWorkStage::Desktop);
+}
+
+TEST_F(PlansAtHand, ShowAllFilesAfterTilingShowsThePlanActedOnAndSwitchesOffOnItsOwnRow)
+{
+    startPlans(2);
+    PlanProject& second = plan(2);
+    const std::wstring showAll = L"显示所有文件";  // the library's own words, as the tests read them
+    auto* tile = tovi::itemCast<tovi::FamilyTypeButton>(tovi::ViewTabBar::get()->tileButton());
+    clickOn(tile ? tile->qtItem() : nullptr);
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
+    const auto pickShowAll = [&] {
+        clickOn(projectButton(second));
+        TOVI_WAIT_OR_STOP(openBoard() && buttonIn(openBoard(), showAll));
+        clickOn(buttonIn(openBoard(), showAll));
+        TOVI_WAIT_FOR(!openBoard());
+    };
+    pickShowAll();
+    TOVI_WAIT_OR_STOP(drafter->plans().isShowingAllProjects());
+    // The canvas shows the plan that the commands act on, and its tab is current.
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    TOVI_WAIT_FOR(second.isActive() && second.shownView() && tabs->currentTab() && tabs->rawTabs().size() == 2u);
+    EXPECT_FALSE(tovi::DesktopArrangementArea::isTileWindowMode());
+    const std::size_t doors = second.plan().doors.size();
+    moveOnto(second.shownView());
+    typeHotkey("dr");
+    TOVI_WAIT_FOR(second.plan().doors.size() == doors + 1);
+
+    // The ticked row switches it off again, and the plan acted on is ticked.
+    pickShowAll();
+    TOVI_WAIT_FOR(!drafter->plans().isShowingAllProjects() && showsOnly(second));
 }
 
 }  // namespace

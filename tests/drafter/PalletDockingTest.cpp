@@ -1,5 +1,6 @@
 #include "DrafterRun.h"
 #include "Notices.h"
+#include "PlanDocument.h"
 
 #include "support/RealInput.h"
 
@@ -8,6 +9,7 @@
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletHeader.h>
 
 #include <QApplication>
@@ -114,6 +116,88 @@ TEST_F(DrafterRun, FloatingAndDockingAPalletLeavesTheKeyboardWhereItWas)
     input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("tb")});
     input::pointer({QStringLiteral("key"), QStringLiteral("space")});
     TOVI_WAIT_FOR(plan.furniture.size() == tables + 1);
+}
+
+TEST_F(DrafterRun, APalletThatFloatsAndDocksWithTheKeyboardOnItsTabGivesItToThePlanAndTheNameStays)
+{
+    FloorPlan& plan = openPlan();
+    FloorPlan::Look look = plan.look;
+    look.name = QStringLiteral("A rather long name for the ground floor");
+    plan.setLook(look);
+    QTest::qWait(300);
+    const std::map<QString, tovi::QtPalletWithArrangementArea*> pallets = dockedPallets(window);
+    const auto summary = pallets.find(QCoreApplication::translate("Drafter", "概况"));
+    ASSERT_NE(summary, pallets.end());
+    tovi::ArrangementArea* area = summary->second->pallet()->area();
+    ASSERT_TRUE(area);
+    const auto typedDoorReachesThePlan = [&](const char* road) {
+        EXPECT_FALSE(selectedTextField()) << road << ": " << selectedTextField()->text().toStdString();
+        const std::size_t doors = plan.doors.size();
+        input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("dr")});
+        input::pointer({QStringLiteral("key"), QStringLiteral("space")});
+        TOVI_WAIT_FOR(plan.doors.size() == doors + 1) << road;
+        EXPECT_EQ(plan.look.name, look.name) << road;
+    };
+
+    // The group's tab has the keyboard, as after a click on it; the group floats by its row.
+    QWidget* hotkeys = showing(summary->second, QCoreApplication::translate("Drafter", "快捷键"));
+    clickOn(hotkeys);
+    TOVI_WAIT_OR_STOP(hotkeys->hasFocus());
+    const QPoint from = bareHeaderPoint(*summary->second);
+    input::drag(from, from + QPoint(-200, 120));
+    TOVI_WAIT_OR_STOP(area->isFloating());
+    QTest::qWait(300);
+    typedDoorReachesThePlan("floated");
+
+    // A double click on the floating group's row brings the floating window to the front, then
+    // sends the group home.
+    input::doubleClickAt(bareHeaderPoint(*summary->second));
+    TOVI_WAIT_OR_STOP(!area->isFloating());
+    QTest::qWait(300);
+    typedDoorReachesThePlan("docked");
+}
+
+TEST_F(DrafterRun, ATypedHotkeyOnAPalletsTabReachesThePlanAndEscapeGivesThePlanTheKeyboard)
+{
+    FloorPlan& plan = openPlan();
+    QTest::qWait(300);
+    const std::map<QString, tovi::QtPalletWithArrangementArea*> pallets = dockedPallets(window);
+    const auto summary = pallets.find(QCoreApplication::translate("Drafter", "概况"));
+    ASSERT_NE(summary, pallets.end());
+    QWidget* hotkeys = showing(summary->second, QCoreApplication::translate("Drafter", "快捷键"));
+    clickOn(hotkeys);
+    TOVI_WAIT_OR_STOP(hotkeys->hasFocus());
+    const tovi::QtPalletButton* current = summary->second->headerWidget()->currentQtTab();
+
+    // The tab takes no part of the hotkey: its Space presses no other tab.
+    const std::size_t tables = plan.furniture.size();
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("tb")});
+    input::pointer({QStringLiteral("key"), QStringLiteral("space")});
+    TOVI_WAIT_FOR(plan.furniture.size() == tables + 1);
+    EXPECT_EQ(summary->second->headerWidget()->currentQtTab(), current);
+
+    // Escape from the tab, and from a text field of another pallet, gives the plan the keyboard.
+    PlanView* view = nullptr;
+    for (QWidget* one : window->findChildren<QWidget*>())
+        if (auto* shown = dynamic_cast<PlanView*>(one); shown && shown->isVisible())
+            view = shown;
+    ASSERT_TRUE(view);
+    input::moveTo(hotkeys->mapToGlobal(hotkeys->rect().center()));
+    input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+    TOVI_WAIT_FOR(view->hasFocus()) << "from the tab";
+    QLineEdit* name = nullptr;
+    for (QLineEdit* one : window->findChildren<QLineEdit*>())
+        if (!name && one->isVisible() && !one->isReadOnly())
+            name = one;
+    ASSERT_TRUE(name);
+    clickOn(name);
+    TOVI_WAIT_OR_STOP(name->hasFocus());
+    input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+    TOVI_WAIT_FOR(view->hasFocus()) << "from the name";
+    const std::size_t walls = plan.walls.size();
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("wa")});
+    input::pointer({QStringLiteral("key"), QStringLiteral("space")});
+    TOVI_WAIT_FOR(plan.walls.size() == walls + 1);
 }
 
 }  // namespace

@@ -55,5 +55,29 @@ TEST_F(DrafterRun, OnTheWelcomePageWithoutPlansTheTitleBarsButtonsEitherActOrLoo
     EXPECT_TRUE(bar->isProjectDropdownEnable());
 }
 
+TEST_F(DrafterRun, ClosingTheMainWindowWhileItHoldsAPlanAsksFirstAndCancelKeepsThePlan)
+{
+    openPlan();
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* board = QApplication::activeModalWidget();
+        if (!board || !showing(board, QCoreApplication::translate("Drafter", "关闭"))
+            || QApplication::activeWindow() != board)
+            return;
+        poll.stop();
+        asked = true;
+        input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    poll.start();
+    tovi::test::ModalPatience patience;
+    // As the title bar's close button or the window manager's close asks.
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(asked) << "the window closed without a word";
+    EXPECT_TRUE(window && window->isVisible());
+    EXPECT_TRUE(drafter->plans().activePlan());
+}
+
 }  // namespace
 }  // namespace drafter::test

@@ -12,6 +12,7 @@
 #include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -162,6 +163,16 @@ private:
             workBench->qtWorkBenchWindow()->close();
     }
 
+    /// The button of `board` that agrees to close the drafter, or null.
+    static QAbstractButton* closeAnswer(QWidget* board)
+    {
+        const QString close = QCoreApplication::translate("Drafter", "关闭");
+        for (QAbstractButton* button : board->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text() == close)
+                return button;
+        return nullptr;
+    }
+
     /// The modal window or popup that has the input, or null.
     static QWidget* blocker()
     {
@@ -183,14 +194,20 @@ private:
         }
         m_waits = 0;
         if (m_done >= m_quitAt) {
-            // Boards and dialogs in the way are dismissed until the window closes.
-            if (QWidget* modal = QApplication::activeModalWidget())
-                QTest::keyClick(modal, Qt::Key_Escape);
+            // Boards and dialogs in the way are dismissed until the window closes; the drafter's
+            // question whether to close while it holds plans is answered yes.
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (QAbstractButton* close = closeAnswer(modal))
+                    close->click();
+                else
+                    QTest::keyClick(modal, Qt::Key_Escape);
+            }
             if (m_done == m_quitAt)
                 std::fprintf(stderr, "monkey: %d actions done, closing the main window\n", m_done);
             ++m_done;
-            closeMainWindow();
+            // Due before the close, which runs the drafter's question in a loop of its own.
             QTimer::singleShot(200, this, [this] { step(); });
+            closeMainWindow();
             return;
         }
         // The next step is due first: an action that opens a modal board or dialog returns only once

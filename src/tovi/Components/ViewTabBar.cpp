@@ -444,8 +444,15 @@ void ViewTabBar::handleEvent(DisplayManagerEventArgs* args)
     TOVI_CHECK(bar, kFailedToHandle, return );
     if (args->type() != DisplayManagerEventArgs::EType::ShowAllChanged)
         return;
-    takeBackIsolatedArrangementAreas();
+    // The views in windows of their own, tiled or torn off, come back as the return button brings
+    // them, their current tab current again: taken back alone, they would leave the canvas blank
+    // and no tab current, while the commands act on the active project's view.
+    if (const DesktopArrangementArea* desktop = desktopArea(); desktop && !desktop->isolatedArrangementAreas().empty())
+        retrieveIsolatedWindows();
     GraphicsCanvas* canvas = relatedGraphicsCanvas();
+    // A tab that goes takes the bar's current index with it: the current tab stays current.
+    const Tab* current = bar->currentTab();
+    const std::string currentId = current && viewIdOf(current) ? *viewIdOf(current) : std::string();
     for (IProjectDisplay* project : manager->projectDisplayList()) {
         TOVI_CHECK(project, "one为空", continue);
         if (project->isActive())
@@ -459,6 +466,9 @@ void ViewTabBar::handleEvent(DisplayManagerEventArgs* args)
         if (canvas)
             canvas->dropAssetDisplaysOf(project);
     }
+    const Tab* again = currentId.empty() ? nullptr : tabOf(bar, currentId);
+    if (again && again != bar->currentTab())
+        bar->setCurrentIndex(bar->indexOf(again), false);
 }
 
 void ViewTabBar::handleEvent(ProjectDisplayEventArgs* args)

@@ -23,11 +23,13 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -36,9 +38,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -534,6 +539,74 @@ TEST_F(IsolatedWindowsOnTheDesktop, ClosingTheStagesTakesTheWindowsBackFirst)
     EXPECT_FALSE(isolated && isolated->isVisible());
     EXPECT_EQ(first->closeCalls, 0) << "by force, without asking the view";
     EXPECT_EQ(GraphicsCanvas::get()->assetDisplayById(first->id()), first);
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, AWidgetThatGoesWithTheKeyboardHandsItToTheViewAndNotToTheNextField)
+{
+    FakeView* view = host.open("1-1", L"Ground floor");
+    QWidget* shown = view->widget.get();
+    TOVI_WAIT_OR_STOP(shown->isVisible());
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    // A button of a pallet with the keyboard, and the field that comes after it.
+    QPushButton button(QStringLiteral("Tab"), window);
+    QLineEdit field(QStringLiteral("A long name"), window);
+    button.move(20, 300);
+    field.move(20, 340);
+    button.show();
+    field.show();
+    const auto keyboardWithTheView = [&] { return QApplication::focusWidget() == shown && !field.hasSelectedText(); };
+
+    // The button hides, as a pallet that floats or docks.
+    button.setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(button.hasFocus());
+    button.hide();
+    TOVI_WAIT_FOR(keyboardWithTheView()) << "the keyboard went to " << QApplication::focusWidget();
+
+    // The window comes back to the front after its widget went, as from a floating pallet.
+    button.show();
+    button.setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(button.hasFocus());
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    TOVI_WAIT_OR_STOP(other.isActiveWindow());
+    button.hide();
+    other.hide();
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    TOVI_WAIT_FOR(keyboardWithTheView()) << "the keyboard went to " << QApplication::focusWidget();
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, ShowingEveryProjectWhileTiledBringsTheViewsBackWithTheCurrentOneShown)
+{
+    // Views that a host shows when the library asks, as a host does.
+    for (FakeView* view : {host.open("1-1", L"Ground floor"), host.open("1-2", L"First floor")})
+        view->onActivate
+            = [this, view] { host.send<AssetDisplayEventArgs>(AssetDisplayEventArgs::EType::Activated, view); };
+    // Another project, not shown until every project is.
+    FakeProject other(L"Garden", &host.manager);
+    other.addView("2-1", L"Shed");
+    host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Opened, &other);
+    ViewTabBar* bar = ViewTabBar::get();
+    bar->tileIsolatedWindows();
+    TOVI_WAIT_OR_STOP(windows().size() == 2u && DesktopArrangementArea::isTileWindowMode());
+
+    for (const bool all : {true, false}) {
+        host.manager.showingAll = all;
+        DisplayManagerEventArgs args(DisplayManagerEventArgs::EType::ShowAllChanged, &host.manager);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+        SCOPED_TRACE(all ? "all shown" : "one shown");
+        EXPECT_TRUE(windows().empty());
+        EXPECT_FALSE(DesktopArrangementArea::isTileWindowMode());
+        const Tab* current = bar->tabBar()->currentTab();
+        ASSERT_TRUE(current) << "no tab is current";
+        EXPECT_EQ(bar->tabBar()->rawTabs().size(), all ? 3u : 2u);
+        TOVI_WAIT_FOR(GraphicsCanvas::get()->qtGraphicsCanvas()->viewWidget()
+            && GraphicsCanvas::get()->qtGraphicsCanvas()->viewWidget()->isVisible());
+    }
+    host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Closed, &other);
 }
 
 }  // namespace

@@ -377,6 +377,19 @@ void HotkeyManager::onKeyEvent(QKeyEvent* event)
         submit(stream);
 }
 
+bool HotkeyManager::takeTypedKey(QKeyEvent* event)
+{
+    if (!event)
+        return false;
+    const int key = event->key();
+    const bool completes = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_Backspace || key == Qt::Key_Escape;
+    if (!(key >= Qt::Key_A && key <= Qt::Key_Z) && !(completes && isTyping()))
+        return false;
+    onKeyEvent(event);
+    return true;
+}
+
 bool HotkeyManager::isTriggerKey(QKeyEvent* event, const std::wstring& stream)
 {
     if (!event)

@@ -105,6 +105,11 @@ public:
     /// One key press of the typed hotkeys. Asks the host first, with `HotkeysEventArgs` on
     /// `eOutput`, whether typed hotkeys are on; only A to Z and F1 can be typed.
     void onKeyEvent(QKeyEvent* event);
+    /// A key typed where a widget other than a view has the keyboard, such as a pallet's tab or a
+    /// button of a welcome page, which would take Space for a press of its own: a letter always
+    /// goes to the typed hotkeys, and Space, Return, Backspace or Escape only while a hotkey is
+    /// being typed, to complete, mend or cancel it. Answers whether the hotkeys took the key.
+    bool takeTypedKey(QKeyEvent* event);
     /// Whether this press completes `stream`; sets prompts on its way.
     bool isTriggerKey(QKeyEvent* event, const std::wstring& stream);
     /// A shortcut of the system group was pressed: its command runs when bound and enabled. The

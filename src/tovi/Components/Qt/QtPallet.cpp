@@ -3,6 +3,7 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
@@ -169,6 +170,12 @@ bool QtPalletWithArrangementArea::event(QEvent* event)
                 this, [this] { matchWindowSurface(); }, Qt::QueuedConnection);
         }
         refreshHandle();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (GraphicsCanvas* canvas = GraphicsCanvas::get())
+            canvas->activateCanvas();
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }

@@ -2,12 +2,14 @@
 
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtHeader.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVariant>
@@ -192,6 +194,15 @@ void QtPalletButton::setAvailable(bool available)
         look = QStringLiteral("color: black; background-color:%1; border:1px solid %2;")
                    .arg(colorOf(ColorCode::Button02), colorOf(ColorCode::Line03));
     setStyleSheet(QStringLiteral("QPushButton { border-radius:2px;") + look + QStringLiteral(" }"));
+}
+
+void QtPalletButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isTab() && HotkeyManager::get()->takeTypedKey(event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 bool QtPalletButton::isTextTab() const

@@ -19,7 +19,8 @@ class QtPalletFooter;
 /// The push button of a pallet's rows: a tab or a button of a header, or a button of a footer.
 /// Tab and header buttons keep a copy of their `Info`, so the header's lists stay whole and a
 /// second shell can be built from them. A click goes to the header or footer widget; a button
-/// whose row is gone ignores it.
+/// whose row is gone ignores it. A typed hotkey on a tab that has the keyboard goes to the typed
+/// hotkeys: only Space or Return on their own press the tab.
 class TOVI_EXPORT QtPalletButton : public QPushButton {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -12,6 +12,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace tovi {
 
@@ -48,6 +52,8 @@ void QtPreferenceSettingPallet::hideEvent(QHideEvent* event)
 
 bool QtPreferenceSettingPallet::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && chooseThemeByArrow(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return QWidget::eventFilter(watched, event);
     // The key reaches the window first, then its widgets, which the desktop may keep it from.
@@ -57,6 +63,29 @@ bool QtPreferenceSettingPallet::eventFilter(QObject* watched, QEvent* event)
         || QApplication::activeModalWidget())
         return QWidget::eventFilter(watched, event);
     m_pallet->onHeaderButtonClicked(m_pallet->pallet());
+    return true;
+}
+
+bool QtPreferenceSettingPallet::chooseThemeByArrow(QObject* watched, const QKeyEvent& key)
+{
+    const int step = key.key() == Qt::Key_Right || key.key() == Qt::Key_Down ? 1
+        : key.key() == Qt::Key_Left || key.key() == Qt::Key_Up               ? -1
+                                                                             : 0;
+    // Taken where the key reaches the pallet's native window, once, before it walks its widgets.
+    if (step == 0 || key.modifiers() != Qt::NoModifier || !m_pallet || !isVisible()
+        || watched != window()->windowHandle() || QApplication::activePopupWidget())
+        return false;
+    std::vector<CheckButton*> thumbnails;
+    for (const auto& [theme, button] : m_pallet->themeButtons())
+        if (button && button->qtItem())
+            thumbnails.push_back(button);
+    const auto chosen = std::find_if(
+        thumbnails.begin(), thumbnails.end(), [](const CheckButton* button) { return button->qtItem()->isChecked(); });
+    if (thumbnails.empty())
+        return false;
+    const int count = static_cast<int>(thumbnails.size());
+    const int from = chosen == thumbnails.end() ? 0 : static_cast<int>(chosen - thumbnails.begin());
+    thumbnails[std::size_t((from + step + count) % count)]->qtItem()->click();
     return true;
 }
 

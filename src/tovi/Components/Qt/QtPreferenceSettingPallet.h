@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace tovi {
 
 class PreferenceSettingPallet;
@@ -14,6 +16,8 @@ class PreferenceSettingPallet;
 /// owns it once shown. While it is shown, Escape pressed in another window of the application
 /// closes the pallet as its close mark does: the pallet stays up over the window that the user
 /// clicked, and Escape there is meant for it. A popup or a modal board keeps its own Escape.
+/// The arrow keys pressed in the pallet choose the next or the previous theme, as a click on its
+/// thumbnail does.
 class QtPreferenceSettingPallet : public QWidget {
 public:
     explicit QtPreferenceSettingPallet(PreferenceSettingPallet* pallet);
@@ -32,6 +36,9 @@ protected:
 
 private:
     void initialize();
+    /// Clicks the thumbnail after or before the chosen one for an arrow key that reached the
+    /// pallet's window; false for any other key.
+    bool chooseThemeByArrow(QObject* watched, const QKeyEvent& key);
 
     PreferenceSettingPallet* m_pallet;
     QPointer<QtToolbar> m_toolbarView;

@@ -220,6 +220,7 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
     TOVI_CHECK(row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
 
     if (row == showAllRow()) {
+        m_rowAskedByCheck = row;
         if (!manager->isShowingAllProjects())
             manager->setShowingAllProjects(true);
         return;
@@ -250,12 +251,32 @@ void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
     // A click that checked the row has asked the host through the check change, just before.
     if (std::exchange(m_rowAskedByCheck, -1) == row)
         return;
+    if (row == showAllRow() && m_showAllRowPresent) {
+        showActiveOnly();
+        return;
+    }
     // The row of the project already shown stays checked when it is clicked, so no check change
     // reports it; it is a pick all the same, which matters where the views are not on screen,
     // as on the welcome page.
     IProjectDisplay* project = row >= 0 && row < showAllRow() ? m_projects[std::size_t(row)].get() : nullptr;
     if (project && project->isActive())
         project->setActive(true);
+}
+
+void ProjectDropDownButton::showActiveOnly()
+{
+    IProjectDisplay* first = m_projects.empty() ? nullptr : m_projects.front().get();
+    IDisplayManager* manager = first ? first->displayManager() : nullptr;
+    if (!manager || !manager->isShowingAllProjects())
+        return;
+    manager->setShowingAllProjects(false);
+    // The answer may have closed projects: the rows are looked at as it left them.
+    for (std::size_t row = 0; row < m_projects.size(); ++row) {
+        if (IProjectDisplay* project = m_projects[row].get(); project && project->isActive()) {
+            showChosen(static_cast<int>(row));
+            return;
+        }
+    }
 }
 
 void ProjectDropDownButton::onAssetDisplayEvent(AssetDisplayEventArgs& args)

@@ -43,7 +43,8 @@ public:
     void onCheckStatusChanged(int row, bool checked) override;
     using DropdownMenuToolDefinition::onCurrentIndexChanged;
     /// A row clicked: a click on the row of the active project, which changes no check, asks the
-    /// host to show it again; its views may be off screen, as on the welcome page.
+    /// host to show it again; its views may be off screen, as on the welcome page. A click on
+    /// the chosen show-all row switches show-all off, and the active project's row is chosen.
     void onCurrentIndexChanged(int row, Item* item) override;
 
 private:
@@ -56,6 +57,8 @@ private:
     int indexOf(const IProjectDisplay* project) const;
     int showAllRow() const { return static_cast<int>(m_projects.size()); }
     void decorateButton();
+    /// Asks the host to show the active project alone, then chooses its row.
+    void showActiveOnly();
     /// Selects the row on every board, as a display of the host's state, not as a pick.
     void showChosen(int row);
 

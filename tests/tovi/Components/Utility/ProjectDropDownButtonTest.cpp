@@ -288,6 +288,24 @@ TEST_F(ProjectDropDownButtonTest, OneClickOnARowAsksTheHostOnceAndItsAnswerNotAg
     EXPECT_EQ(clicks.checked, 0);
 }
 
+TEST_F(ProjectDropDownButtonTest, TheChosenShowAllRowClickedAgainShowsTheActiveProjectAlone)
+{
+    open(L"A");
+    FakeProject* b = open(L"B");
+    b->setActive(true);
+    takeHostLog();
+
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"}));
+    EXPECT_EQ(clicks.checked, 2);
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show one"})) << "the chosen row, clicked again, switches it off";
+    EXPECT_FALSE(manager.showingAll);
+    EXPECT_EQ(clicks.checked, 1) << "the active project's row is chosen again";
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"})) << "and on again";
+}
+
 TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletedUntoldIsPassedOver)
 {
     open(L"A");

@@ -2,13 +2,18 @@
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -77,8 +82,46 @@ bool QtWorkBenchWindow::event(QEvent* event)
             static_cast<std::int32_t>(static_cast<QWindowStateChangeEvent*>(event)->oldState()),
             static_cast<std::int32_t>(windowState()));
         sendOut(args);
+    } else if (event->type() == QEvent::WindowActivate) {
+        // Qt would give the keyboard to the first field of the window, as the window comes back
+        // from a floating pallet, a board or the tiled views.
+        const QWidget* focus = focusWidget();
+        if (!focus || focus == this || !focus->isVisible())
+            giveKeyboardToView();
     }
     return QtWindow::event(event);
+}
+
+bool QtWorkBenchWindow::focusNextPrevChild(bool next)
+{
+    // Qt moves the keyboard on as from a Tab when the widget that has it hides, which selects
+    // the whole text of a field that takes it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->isVisible() || !isAncestorOf(focus))
+        return QtWindow::focusNextPrevChild(next);
+    if (!giveKeyboardToView())
+        holdKeyboardForView();
+    return true;
+}
+
+bool QtWorkBenchWindow::giveKeyboardToView()
+{
+    const GraphicsCanvas* canvas = GraphicsCanvas::get();
+    const QtGraphicsCanvas* shown = canvas ? canvas->qtGraphicsCanvas() : nullptr;
+    QWidget* view = shown ? shown->viewWidget() : nullptr;
+    if (!view || !view->isVisible() || view->window() != this)
+        return false;
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void QtWorkBenchWindow::holdKeyboardForView()
+{
+    setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        if (focusWidget() == this)
+            giveKeyboardToView();
+    });
 }
 
 void QtWorkBenchWindow::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,13 @@ class Preferences;
 /// a window held wider than its screen would show neither its right side nor its buttons. The
 /// least size asked for with `setMinimumSize`, before the show or after it, is kept, and bounded
 /// anew as the window shows, moves to another screen or its screen's room changes.
+///
+/// The keyboard's place: when the widget that has the keyboard hides or moves away (a pallet
+/// floats, docks or closes, a view or a stage goes), and when the window comes back to the front
+/// without a widget on the screen to take the keyboard, the keyboard goes to the view on the main
+/// canvas, not to the next field of the window, which would take it with its text selected and
+/// let the next typed hotkey replace that text. Without a view on the screen the window holds
+/// the keyboard itself until one comes, once the change has settled.
 class TOVI_EXPORT QtWorkBenchWindow : public QtWindow, public IQtWindowUser {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -46,6 +53,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    /// Tab and Shift+Tab as Qt walks them; a hidden focus widget's keyboard goes to the view.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -53,6 +62,12 @@ protected:
     bool onDoClose(QtWindow* window) override;
 
 private:
+    /// Gives the keyboard to the view shown on the main canvas of this window; false when none
+    /// is on the screen.
+    bool giveKeyboardToView();
+    /// Holds the keyboard in the window itself, and hands it to the view once the change that
+    /// took its widget away has settled, unless another widget has taken it by then.
+    void holdKeyboardForView();
     /// Follows the screen of the window's native window, and that screen's room.
     void watchScreen();
 
