@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>按照范围选取</source>
-        <translation>Select by area</translation>
+        <translation>Select area</translation>
     </message>
     <message>
         <source>完成</source>

@@ -307,7 +307,9 @@ void GetDynamicPanelEventArgs::add(plix::OwnerPtr<DynamicPanel>& panel)
 
 void GetDynamicPanelEventArgs::take(std::list<plix::OwnerPtr<DynamicPanel>>& out)
 {
-    out.clear();
+    // The panels `out` held go once it holds the new ones: one may ask about the list as it goes.
+    std::list<plix::OwnerPtr<DynamicPanel>> replaced;
+    replaced.swap(out);
     out.splice(out.end(), m_panels);
 }
 

@@ -5,6 +5,8 @@
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
+#include <plix/WeakPtr.h>
+
 namespace tovi {
 
 DynamicZone::DynamicZone() : ArrangementAreaContent(kKey) { }
@@ -13,7 +15,7 @@ DynamicZone::~DynamicZone()
 {
     if (ArrangementArea* area = arrangementArea())
         area->disconnectFromArrangementAreaContent();
-    m_panels.clear();
+    letPanelsGo();
 }
 
 DynamicZone* DynamicZone::get()
@@ -31,12 +33,34 @@ void DynamicZone::onPostConnectedWithArrangementArea()
 {
     GetDynamicPanelEventArgs request;
     NotificationCenter::get()->send(ENotificationChannel::eOutput, &request);
+    letPanelsGo();
     request.take(m_panels);
 }
 
 void DynamicZone::onPreDisconnectedFromArrangementArea()
 {
-    m_panels.clear();
+    letPanelsGo();
+}
+
+void DynamicZone::letPanelsGo()
+{
+    // A host's panel may ask the zone about its panels as it goes: the list is empty by then.
+    std::list<plix::OwnerPtr<DynamicPanel>> going;
+    going.swap(m_panels);
+    ++m_panelsLetGo;
+    going.clear();
+}
+
+const ArrangementArea* DynamicZone::lastAreaBefore(const DynamicPanel* panel) const
+{
+    const ArrangementArea* last = nullptr;
+    for (const plix::OwnerPtr<DynamicPanel>& entry : m_panels) {
+        if (entry.get() == panel)
+            break;
+        if (entry && entry->arrangementArea())
+            last = entry->arrangementArea();
+    }
+    return last;
 }
 
 DynamicPanel* DynamicZone::getDynamicPanelAt(int index) const
@@ -60,36 +84,43 @@ bool DynamicZone::isDynamicPanel(const plix::UniqueString* uniqueKey) const
 
 DynamicPanel* DynamicZone::clearDynamicPanel(int index, bool recreate)
 {
-    ArrangementArea* zone = arrangementArea();
-    ArrangementArea* previous = nullptr;
+    DynamicPanel* panel = nullptr;
     int count = -1;
     for (const plix::OwnerPtr<DynamicPanel>& entry : m_panels) {
         ++count;
         TOVI_CHECK(entry, "dyPanel为空", continue);
-        DynamicPanel* panel = entry.get();
-        if (count < index) {
-            if (panel->arrangementArea())
-                previous = panel->arrangementArea();
-            continue;
-        }
-        if (count > index)
+        if (count == index) {
+            panel = entry.get();
             break;
-        if (ArrangementArea* old = panel->arrangementArea()) {
-            if (ArrangementArea* parent = old->parent())
-                parent->removeArrangementArea(old);
-            else
-                old->disconnectFromArrangementAreaContent();
         }
-        if (!recreate)
-            return panel;
-        ArrangementArea* area = zone ? zone->addArrangementArea(ELayoutPattern::Fill) : nullptr;
-        TOVI_CHECK(area, "newArea为空", return nullptr);
-        area->setArrangementAreaContent(panel);
-        const int position = previous ? previous->index() : zone->positionForDynamicPanels();
-        ArrangementArea::moveArrangementArea(area, zone, position + 1);
-        return panel;
     }
-    return nullptr;
+    if (!panel)
+        return nullptr;
+    // The panel's hooks reach the host, which may take other panels off the screen in its
+    // answer, or the zone down with every panel.
+    const std::uint64_t letGo = m_panelsLetGo;
+    if (ArrangementArea* old = panel->arrangementArea()) {
+        if (ArrangementArea* parent = old->parent())
+            parent->removeArrangementArea(old);
+        else
+            old->disconnectFromArrangementAreaContent();
+    }
+    if (letGo != m_panelsLetGo)
+        return nullptr;
+    if (!recreate)
+        return panel;
+    const plix::WeakPtr<ArrangementArea> zone(arrangementArea());
+    ArrangementArea* area = zone ? zone->addArrangementArea(ELayoutPattern::Fill) : nullptr;
+    TOVI_CHECK(area, "newArea为空", return nullptr);
+    const plix::WeakPtr<ArrangementArea> placed(area);
+    area->setArrangementAreaContent(panel);
+    if (letGo != m_panelsLetGo || !zone || !placed || panel->arrangementArea() != area)
+        return nullptr;
+    // Behind the earlier panel shown last, looked for now: the hooks may have cleared one.
+    const ArrangementArea* previous = lastAreaBefore(panel);
+    const int position = previous ? previous->index() : zone->positionForDynamicPanels();
+    ArrangementArea::moveArrangementArea(area, zone.get(), position + 1);
+    return panel;
 }
 
 DynamicPanel* DynamicZone::refreshDynamicPanelAt(int index)

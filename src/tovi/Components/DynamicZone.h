@@ -5,6 +5,7 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -14,6 +15,7 @@ class UniqueString;
 
 namespace tovi {
 
+class ArrangementArea;
 class DynamicPanel;
 
 /// The place of the dynamic panels, put into a layout under the key "DynamicZone". When placed it
@@ -51,8 +53,14 @@ public:
 
 private:
     DynamicPanel* clearDynamicPanel(int index, bool recreate);
+    /// Destroys the panels, the list already empty while they go.
+    void letPanelsGo();
+    /// The area of the last panel before `panel` in the list that is shown; null when none is.
+    const ArrangementArea* lastAreaBefore(const DynamicPanel* panel) const;
 
     std::list<plix::OwnerPtr<DynamicPanel>> m_panels;
+    /// Counts the lists let go: a walk that calls out stops once the panels it walks are gone.
+    std::uint64_t m_panelsLetGo = 0;
 };
 
 }  // namespace tovi

@@ -266,6 +266,11 @@ void GraphicsCanvas::onPostConnectedWithArrangementArea()
 {
     m_qtCanvas.reset(new QtGraphicsCanvas(this));
     Utility::setQtWidgetParent(this);
+    // A host may open and activate views before the canvas has a place, as one that opens the
+    // file it was started with before it builds its stages.
+    IAssetDisplay* active = m_lastActivated.get();
+    if (active && listed(active) != m_assetDisplays.end())
+        show(active);
 }
 
 void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
@@ -313,6 +318,7 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
         if (found == m_assetDisplays.end())
             return;
         m_assetDisplays.splice(m_assetDisplays.end(), m_assetDisplays, found);
+        m_lastActivated = view;
         show(view);
         return;
     }

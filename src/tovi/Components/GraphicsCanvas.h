@@ -84,6 +84,7 @@ public:
     bool onDoesAcceptDrop(DragMove* drag) const override;
     void onDrop(DragMove* drag) override;
     plix::OwnerPtr<ArrangementAreaContent> clone() override;
+    /// Builds the widget, which shows the view activated last when that view is still listed.
     void onPostConnectedWithArrangementArea() override;
     void onPreDisconnectedFromArrangementArea() override;
 
@@ -122,6 +123,8 @@ private:
 
     /// Weak: a host may delete a view without closing it, and the entry is then passed over.
     Listed m_assetDisplays;
+    /// The view the host activated last, shown when the canvas is connected while it is listed.
+    plix::WeakPtr<IAssetDisplay> m_lastActivated;
     plix::OwnerPtr<QtGraphicsCanvas> m_qtCanvas;
 };
 

@@ -21,6 +21,8 @@ public:
 
     /// Shows the message and the progress; with `finish` also 100 and closes the splash screen
     /// onto the main window. False, with a warning, when the host has no splash screen or window.
+    /// The splash screen is asked for again after each call into it: a host may let it go in its
+    /// answer, and the rest is then left out.
     bool setProgressMsg(const std::wstring& message, const int& progress, bool finish);
 
 private:

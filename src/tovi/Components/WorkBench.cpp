@@ -236,8 +236,12 @@ void WorkBench::switchTo(EWorkStage stage)
     if (stage == old)
         return;
     m_workStage = stage;
+    // The host may delete the work bench while it hears of the switch, before or after it.
+    const std::weak_ptr<const bool> alive = m_alive;
     WorkStagePreSwitchedEventArgs pre(this, old, stage);
     sendOutput(&pre);
+    if (alive.expired())
+        return;
 
     if (old == EWorkStage::None && stage == EWorkStage::Initialized)
         initializeStage();
@@ -251,6 +255,8 @@ void WorkBench::switchTo(EWorkStage stage)
         closeStages();
     else
         TOVI_WARN("The logic should not come here!");
+    if (alive.expired())
+        return;
 
     WorkStagePostSwitchedEventArgs post(this, old, stage);
     sendOutput(&post);
@@ -402,15 +408,22 @@ void WorkBench::respondTo(const Preferences* preferences)
         switched = m_colorPalette->currentBoard() != nullptr;
         m_colorPalette->setTheme(static_cast<const ThemePreferenceEntry*>(theme)->theme());
     }
+    // The host may delete the work bench, or take its stages down, while it hears of the change,
+    // and the stages' components may do so as they restyle.
+    const std::weak_ptr<const bool> alive = m_alive;
     PreferencesChangedEventArgs args(preferences);
     sendOutput(&args);
+    if (alive.expired())
+        return;
     if (args.wantToRespondImmediately()) {
         if (m_window)
             m_window->respondTo(preferences);
-        if (m_welcomeStage)
+        if (!alive.expired() && m_welcomeStage)
             m_welcomeStage->respondTo(preferences);
-        if (m_desktopStage)
+        if (!alive.expired() && m_desktopStage)
             m_desktopStage->respondTo(preferences);
+        if (alive.expired())
+            return;
         // Notice cards stand in no arrangement area.
         Bulletin::restyleCards();
     } else if (switched) {

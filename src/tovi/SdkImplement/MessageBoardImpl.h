@@ -16,7 +16,8 @@ public:
 
     /// Runs a board made from the record and answers the footer button that ended it, -2 for
     /// the header's close button, -1 when no board could be made. Escape or the window manager's
-    /// close answer the current footer button, which Tab moves.
+    /// close answer the record's current button, never one the user only moved the highlight to
+    /// with Tab.
     int ShowMessageBoardIndirect(const MessageBoardParameter& parameter) override;
 };
 

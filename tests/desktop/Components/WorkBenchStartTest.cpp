@@ -14,6 +14,7 @@
 #include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -432,6 +433,11 @@ TEST_F(WorkBenchStart, TheProjectStagesRibbonSwapsBlocksByWorkspaceTabAndIconSiz
     auto* small = itemCast<CheckButton>(menu->menuItem(1));
     ASSERT_TRUE(small && small->qtItem());
     ASSERT_TRUE(QTest::qWaitFor([&] { return small->qtItem()->isVisible(); }));
+    // Opened this near the screen's right edge, the menu still stands whole on the screen.
+    const QWidget* shown = menu->qtItem();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(QRect(shown->mapToGlobal(QPoint()), shown->size())))
+        << shown->mapToGlobal(QPoint()).x() << " + " << shown->width();
     moveTo(small->qtItem()->mapToGlobal(small->qtItem()->rect().center()));
     pointer({QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon->arrangementArea()->height() == 58; }));

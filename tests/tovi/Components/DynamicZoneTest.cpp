@@ -14,6 +14,11 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace tovi {
 namespace {
 
@@ -31,12 +36,39 @@ public:
             return;
         ++requests;
         for (const char* key : {"DzFirst", "DzSecond"}) {
-            plix::OwnerPtr<DynamicPanel> panel = plix::makeOwner<DynamicPanel>(
-                std::wstring(key, key + 7), plix::UniqueString::Find(key, true), L"Panel", EItemType::NameValuePairs);
+            plix::OwnerPtr<DynamicPanel> panel = make
+                ? make(key)
+                : plix::makeOwner<DynamicPanel>(std::wstring(key, key + 7), plix::UniqueString::Find(key, true),
+                    L"Panel", EItemType::NameValuePairs);
             request->add(panel);
         }
     }
     int requests = 0;
+    /// The host's own kind of panel, when it has one.
+    std::function<plix::OwnerPtr<DynamicPanel>(const char* key)> make;
+};
+
+/// A panel of the host's own: it runs `built` once its toolbar exists, and as it goes it asks the
+/// zone whether its key still names a panel, as a host that keeps a table of its panels does.
+class HostPanel : public DynamicPanel {
+public:
+    explicit HostPanel(const char* key)
+        : DynamicPanel(std::wstring(key, key + std::strlen(key)), plix::UniqueString::Find(key, true), L"Panel",
+            EItemType::NameValuePairs)
+    {
+    }
+    ~HostPanel() override { stillListed.push_back(DynamicZone::get()->isDynamicPanel(uniqueKey())); }
+
+    std::function<void()> built;
+    static inline std::vector<bool> stillListed;
+
+protected:
+    void onPostToolbarCreated() override
+    {
+        DynamicPanel::onPostToolbarCreated();
+        if (built)
+            built();
+    }
 };
 
 class DynamicZoneTest : public ::testing::Test {
@@ -142,6 +174,35 @@ TEST_F(DynamicZoneTest, TheFlaggedChildDecidesWhereTheFirstShownPanelGoes)
     EXPECT_EQ(host.requests, 2);
     ASSERT_TRUE(zone->getDynamicPanelAt(0));
     EXPECT_FALSE(zone->getDynamicPanelAt(0)->arrangementArea());
+}
+
+TEST_F(DynamicZoneTest, APanelWhoseHostClearsThePanelShownBeforeItAsItIsBuiltStillTakesItsPlace)
+{
+    // A host that shows one of its two panels at a time.
+    zoneArea->disconnectFromArrangementAreaContent();
+    host.make = [](const char* key) { return plix::OwnerPtr<DynamicPanel>(plix::makeOwner<HostPanel>(key)); };
+    zoneArea->setArrangementAreaContent(zone);
+    ASSERT_TRUE(zone->refreshDynamicPanelAt(0));
+    auto* second = static_cast<HostPanel*>(zone->getDynamicPanelAt(1));
+    second->built = [this] { zone->clearDynamicPanelAt(0); };
+
+    EXPECT_EQ(zone->refreshDynamicPanelAt(1), second);
+    EXPECT_FALSE(zone->getDynamicPanelAt(0)->arrangementArea());
+    ASSERT_TRUE(second->arrangementArea());
+    EXPECT_EQ(positionOf(1), 1) << "right behind the first child, as no earlier panel is shown";
+    second->built = nullptr;
+}
+
+TEST_F(DynamicZoneTest, TheHostsPanelsFindTheListEmptyAsTheZoneLetsThemGo)
+{
+    zoneArea->disconnectFromArrangementAreaContent();
+    host.make = [](const char* key) { return plix::OwnerPtr<DynamicPanel>(plix::makeOwner<HostPanel>(key)); };
+    zoneArea->setArrangementAreaContent(zone);
+    ASSERT_TRUE(zone->refreshDynamicPanelAt(0) && zone->refreshDynamicPanelAt(1));
+    HostPanel::stillListed.clear();
+    zoneArea->disconnectFromArrangementAreaContent();
+    EXPECT_EQ(HostPanel::stillListed, (std::vector<bool> {false, false}));
+    zoneArea->setArrangementAreaContent(zone);
 }
 
 }  // namespace

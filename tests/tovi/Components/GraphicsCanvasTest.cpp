@@ -315,6 +315,36 @@ TEST_F(GraphicsCanvasTest, ProjectActivationReplacesTheListAndDeactivationEmptie
     send(ProjectKind::Activated, nullptr);
 }
 
+TEST_F(GraphicsCanvasTest, AViewActivatedBeforeTheCanvasIsPlacedShowsOnceItIs)
+{
+    // As a host that opens the file it was started with before it builds its stages.
+    GraphicsCanvas unplaced(L"UnplacedCanvas" + std::to_wstring(++s_serial));
+    const auto tell = [&unplaced](AssetKind kind, IAssetDisplay* view) {
+        AssetDisplayEventArgs args(kind, view);
+        unplaced.onEvent(&args);
+    };
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    tolerateDiagnostic("Not connected with any arrangement area");
+    tell(AssetKind::Opened, a);
+    tell(AssetKind::Activated, a);
+    tell(AssetKind::Opened, b);
+    LayoutTree later(400, 300);
+    ArrangementArea* area = later.desktop->addArrangementArea(ELayoutPattern::Row);
+    area->setArrangementAreaContent(&unplaced);
+    ASSERT_TRUE(unplaced.qtGraphicsCanvas());
+    EXPECT_EQ(unplaced.qtGraphicsCanvas()->viewWidget(), a->qtWidget()) << "the active view, not the newest";
+
+    // Closed while the canvas had no place, it does not come back.
+    area->disconnectFromArrangementAreaContent();
+    tell(AssetKind::Closed, a);
+    area->setArrangementAreaContent(&unplaced);
+    ASSERT_TRUE(unplaced.qtGraphicsCanvas());
+    EXPECT_EQ(unplaced.qtGraphicsCanvas()->viewWidget(), nullptr);
+    area->disconnectFromArrangementAreaContent();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GraphicsCanvasTest, TransferMovesTheViewAndTheTargetKeepsWhatItShows)
 {
     LayoutTree otherTree(400, 300);

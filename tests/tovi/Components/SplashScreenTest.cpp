@@ -116,6 +116,52 @@ TEST(SplashScreen, EachMissingPlatformObjectWarnsAndAnswersFalse)
     }
 }
 
+/// A host whose splash screen goes at once when it reaches a value, as a host's may that is done
+/// with its start-up picture; the host then answers none.
+class DroppingHost : public plix::IApplication {
+public:
+    class Splash : public HostSplash {
+    public:
+        Splash(DroppingHost& host, int last) : m_host(host), m_last(last) { }
+        ~Splash() override { m_host.splash = nullptr; }
+        void SetProgressValue(int value) override
+        {
+            HostSplash::SetProgressValue(value);
+            if (value >= m_last)
+                delete this;
+        }
+
+    private:
+        DroppingHost& m_host;
+        int m_last;
+    };
+
+    explicit DroppingHost(int last) : splash(new Splash(*this, last)), m_previous(plix::IApplication::Set(this)) { }
+    ~DroppingHost() override
+    {
+        delete splash;
+        plix::IApplication::Set(m_previous);
+    }
+    plix::IAppSplashScreen* GetSplashScreen() const override { return splash; }
+    plix::IAppWindow* GetMainWindow() const override { return &window; }
+    Splash* splash;
+    mutable HostWindow window;
+
+private:
+    plix::IApplication* m_previous;
+};
+
+TEST(SplashScreen, AHostThatLetsItsSplashScreenGoInItsAnswerIsNotAskedThroughItAgain)
+{
+    for (const int last : {88, 100}) {
+        SCOPED_TRACE(last);
+        DroppingHost host(last);
+        TOVI_EXPECT_WARNING("pSplashScreen为空!");
+        EXPECT_FALSE(tovi::SplashScreen().setProgressMsg(L"Ready", 88, true));
+        EXPECT_EQ(host.splash, nullptr);
+    }
+}
+
 TEST(SplashScreen, AStaticBackgroundReplacesTheBuiltInPictureForLaterFrontEnds)
 {
     EXPECT_EQ(tovi::SplashScreen().backgroundImage(), L":/images/SplashScreen/1000x1000.png");

@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,73 @@ TEST(WorkBench, AHostMayDeleteTheWorkBenchOnceItHasClosed)
     EXPECT_EQ(host.workBench, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::recoverFromQuit();
+}
+
+TEST(WorkBench, AHostMayDeleteTheWorkBenchWhileItHearsOfASwitchOrOfASavedTheme)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support propagateSizeHints()"})
+        test::tolerateDiagnostic(diagnostic);
+    const test::SavedPreferencesRemoved saved;
+    /// Deletes the work bench at the first event that `hears` picks, as a host that tidies up at once.
+    struct Deleter : INotificationCenterEventHandler {
+        Deleter() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Deleter() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            if (args && hears && hears(args))
+                workBench = nullptr;
+        }
+        std::function<bool(INotificationCenterEventArgs*)> hears;
+        plix::OwnerPtr<WorkBench> workBench;
+    };
+    const auto preOf = [](EWorkStage stage) {
+        return [stage](INotificationCenterEventArgs* args) {
+            auto* pre = static_cast<WorkStagePreSwitchedEventArgs*>(
+                args->QueryObject(WorkStagePreSwitchedEventArgs::ClassType()));
+            return pre && pre->newWorkStage() == stage;
+        };
+    };
+    const auto saveDark = [](WorkBench& workBench) {
+        auto* preferences = const_cast<Preferences*>(workBench.preferences());
+        preferences->makeSnapshots();
+        static_cast<ThemePreferenceEntry*>(preferences->rEntryBy(PreferenceEntry::Theme))->setTheme(ETheme::Dark);
+        preferences->save();
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(INotificationCenterEventArgs*)> hears;
+        std::function<void(WorkBench&)> drive;
+    };
+    const Case cases[] = {
+        {"before the close", preOf(EWorkStage::Closed), [](WorkBench& w) { w.setWorkStage(EWorkStage::Closed); }},
+        {"before the project stage", preOf(EWorkStage::Desktop),
+            [](WorkBench& w) { w.setWorkStage(EWorkStage::Desktop); }},
+        {"of a saved theme",
+            [](INotificationCenterEventArgs* args) {
+                return args->QueryObject(PreferencesChangedEventArgs::ClassType()) != nullptr;
+            },
+            saveDark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deleter host;
+        host.workBench = plix::makeOwner<WorkBench>();
+        host.workBench->setWorkStage(EWorkStage::Initialized);
+        host.workBench->setWorkStage(EWorkStage::WelcomePanel);
+        host.hears = c.hears;
+        c.drive(*host.workBench);
+        EXPECT_EQ(host.workBench, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::recoverFromQuit();
+    }
+    // The theme the user saved was written all the same.
+    Preferences restarted(L"Preferences.xml", L"PreferencesModified.xml");
+    restarted.initialize();
+    const auto* theme = static_cast<const ThemePreferenceEntry*>(restarted.entryBy(PreferenceEntry::Theme));
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->theme(), ETheme::Dark);
 }
 
 TEST(WorkBench, AWorkBenchEndedBeforeItsStagesDiscardsItsWindowQuietly)

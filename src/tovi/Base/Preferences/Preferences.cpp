@@ -48,7 +48,12 @@ Preferences::Preferences(const wchar_t* defaultFile, const wchar_t* userFile)
 {
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences()
+{
+    // Ended by a receiver of its own save: what the user saved still reaches the file.
+    if (isChanged())
+        writeUserFile();
+}
 
 void Preferences::initialize()
 {
@@ -147,8 +152,13 @@ void Preferences::save()
     const std::vector<const PreferenceEntry*> outer = std::exchange(m_changed, std::move(changed));
     IPreferencesResponder* responder = IPreferencesResponder::get();
     TOVI_CHECK(responder, "The work bench is not created yet!");
-    if (responder)
+    if (responder) {
+        // A receiver may end these preferences, with the work bench that holds them.
+        const std::weak_ptr<const bool> alive = m_alive;
         responder->respondTo(this);
+        if (alive.expired())
+            return;
+    }
     writeUserFile();
     m_changed = outer;
 }

@@ -5,6 +5,7 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ public:
     /// Ends an edit without saving; with `writeBack` the remembered values return.
     void eraseSnapshots(bool writeBack);
     /// Ends an edit. When some entry changed: the responder is told, then the user file is written.
+    /// A responder may destroy the preferences; the destructor then writes the file instead.
     /// Nothing is written when nothing changed. A failed write leaves the old file whole and the new
     /// values in force for the rest of the process; it warns the first time only.
     void save();
@@ -75,6 +77,7 @@ private:
     std::vector<plix::OwnerPtr<PreferenceEntrySnapshot>> m_snapshots;
     plix::OwnerPtr<PreferenceConfiguration> m_configuration;
     bool m_warnedOfAFailedWrite = false;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace tovi

@@ -132,6 +132,10 @@ bool HotkeyManager::AddHotKey(const std::wstring& commandId, const std::wstring&
     group->hotkeys.push_back(record);
     // A record that an earlier delete left behind belongs to the old binding.
     m_records[hotkey] = std::move(record);
+    if (group == SystemHotKeyGroup() && !contains(m_systemShortcuts, hotkey)) {
+        m_systemShortcuts.push_back(hotkey);
+        tellShortcutsListeners();
+    }
     return true;
 }
 
@@ -177,6 +181,8 @@ bool HotkeyManager::ReplaceHotKey(const std::wstring& oldHotkey, const std::wstr
         moved.key = newHotkey;
         m_records[newHotkey] = std::move(moved);
     }
+    if (moveShortcut(oldHotkey, newHotkey))
+        tellShortcutsListeners();
     return true;
 }
 
@@ -244,7 +250,64 @@ bool HotkeyManager::Update(const std::list<HotkeyGroup>& groups)
         m_bindings[entry.second.key] = entry.first;
         m_records[entry.second.key] = std::move(entry.second);
     }
+    // Every move is taken out of the shortcuts before any is put in, as the keys may be swapped.
+    std::vector<std::wstring> movedShortcuts;
+    for (const Move& move : moves) {
+        const auto found = std::find(m_systemShortcuts.begin(), m_systemShortcuts.end(), move.from);
+        if (found == m_systemShortcuts.end())
+            continue;
+        m_systemShortcuts.erase(found);
+        movedShortcuts.push_back(move.to);
+    }
+    for (const std::wstring& key : movedShortcuts) {
+        if (!contains(m_systemShortcuts, key))
+            m_systemShortcuts.push_back(key);
+    }
+    if (!movedShortcuts.empty())
+        tellShortcutsListeners();
     return true;
+}
+
+bool HotkeyManager::moveShortcut(const std::wstring& from, const std::wstring& to)
+{
+    const auto found = std::find(m_systemShortcuts.begin(), m_systemShortcuts.end(), from);
+    if (found == m_systemShortcuts.end())
+        return false;
+    if (contains(m_systemShortcuts, to))
+        m_systemShortcuts.erase(found);
+    else
+        *found = to;
+    return true;
+}
+
+int HotkeyManager::addShortcutsListener(ShortcutsListener listener)
+{
+    const int id = m_nextShortcutsListener++;
+    m_shortcutsListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void HotkeyManager::removeShortcutsListener(int id)
+{
+    m_shortcutsListeners.erase(std::remove_if(m_shortcutsListeners.begin(), m_shortcutsListeners.end(),
+                                   [id](const auto& listener) { return listener.first == id; }),
+        m_shortcutsListeners.end());
+}
+
+void HotkeyManager::tellShortcutsListeners() const
+{
+    // Only those still listening when their turn comes.
+    std::vector<int> ids;
+    for (const auto& listener : m_shortcutsListeners)
+        ids.push_back(listener.first);
+    for (const int id : ids) {
+        const auto found = std::find_if(m_shortcutsListeners.begin(), m_shortcutsListeners.end(),
+            [id](const auto& listener) { return listener.first == id; });
+        if (found == m_shortcutsListeners.end())
+            continue;
+        const ShortcutsListener listener = found->second;
+        listener();
+    }
 }
 
 ButtonToolDefinition* HotkeyManager::GetButtonToolDefinitionByKey(const std::wstring& hotkey) const

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -43,6 +45,8 @@ public:
     /// Shows a prompt where the user sees it (the bottom toolbar's status text); answers false when
     /// there is no such place.
     using PromptDisplay = std::function<bool(const std::wstring& prompt)>;
+    /// Told after the system shortcuts changed.
+    using ShortcutsListener = std::function<void()>;
 
     /// The name of the group whose hotkeys are the canvas's shortcuts.
     static const wchar_t* const kSystemGroupName;
@@ -91,6 +95,13 @@ public:
     const std::list<HotkeyGroup>& HotKeyGroups() const { return m_groups; }
     /// The first group named "系统", or null.
     const HotkeyGroup* SystemHotKeyGroup() const;
+    /// The keys of the system group's hotkeys as they are bound now, each once: those the group
+    /// lists, where `ReplaceHotKey` or `Update` moved them. The canvas makes its shortcuts of them.
+    const std::vector<std::wstring>& systemShortcuts() const { return m_systemShortcuts; }
+    /// `listener` is told whenever a system hotkey is added or moved, until it is removed by the
+    /// answered id. A listener may remove itself or another one while it is told.
+    int addShortcutsListener(ShortcutsListener listener);
+    void removeShortcutsListener(int id);
 
     std::wstring GetHotKeyPromptMessage() const { return m_prompt; }
     /// Empty the prompt and the key stream, or the stream only. Neither shows anything.
@@ -130,6 +141,9 @@ private:
     void submit(const std::wstring& hotkey);
     HotkeyGroup* groupNamed(const std::wstring& name);
     void onDefinitionRemoved(const ToolDefinition* definition);
+    /// A system shortcut moved from one key to another; false when `from` is none.
+    bool moveShortcut(const std::wstring& from, const std::wstring& to);
+    void tellShortcutsListeners() const;
 
     std::wstring m_prompt;
     std::map<std::wstring, ButtonToolDefinition*> m_bindings;
@@ -139,6 +153,9 @@ private:
     /// The `Info` each bound definition's records point at, to clear them when it goes.
     std::unordered_map<const ToolDefinition*, const Info*> m_infoOfDefinition;
     int m_removalListener = -1;
+    std::vector<std::wstring> m_systemShortcuts;
+    std::vector<std::pair<int, ShortcutsListener>> m_shortcutsListeners;
+    int m_nextShortcutsListener = 0;
 };
 
 }  // namespace tovi

@@ -152,6 +152,26 @@ TEST_F(PreferencesFiles, AReceiverThatSavesAgainLeavesTheChangeForThoseToldAfter
     EXPECT_FALSE(grid(*restarted).value());
 }
 
+TEST_F(PreferencesFiles, AReceiverThatEndsThePreferencesStillHasTheSavedChangeWritten)
+{
+    // As a host does that deletes its work bench, and the preferences with it, when it hears.
+    struct Ender : tovi::IPreferencesResponder {
+        explicit Ender(std::unique_ptr<Preferences>& ended) : ended(ended), previous(install(this)) { }
+        ~Ender() override { install(previous); }
+        void respondTo(const Preferences*) override { ended = nullptr; }
+        std::unique_ptr<Preferences>& ended;
+        tovi::IPreferencesResponder* previous;
+    };
+    std::unique_ptr<Preferences> preferences = start();
+    const Ender ender(preferences);
+    preferences->makeSnapshots();
+    grid(*preferences).setValue(false);
+    preferences->save();
+    ASSERT_EQ(preferences, nullptr);
+    std::unique_ptr<Preferences> restarted = start();
+    EXPECT_FALSE(grid(*restarted).value());
+}
+
 TEST_F(PreferencesFiles, NothingChangedMeansNothingAnnouncedAndNothingWritten)
 {
     std::unique_ptr<Preferences> preferences = start();

@@ -292,6 +292,36 @@ TEST_F(HotkeyManagerTest, UpdateAppliesAllMovesTogether)
     EXPECT_EQ(manager.GetButtonToolDefinitionByKey(L"L"), &line);
 }
 
+TEST_F(HotkeyManagerTest, TheSystemShortcutsFollowTheirHotkeysAndAreAnnouncedWhenTheyChange)
+{
+    using Keys = std::vector<std::wstring>;
+    int told = 0;
+    const int listener = manager.addShortcutsListener([&] { ++told; });
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestLine", L"Ctrl+L", {}, HotkeyManager::kSystemGroupName));
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestCircle", L"Ctrl+I", {}, HotkeyManager::kSystemGroupName));
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestCircle", L"CI", {}, group));
+    EXPECT_EQ(manager.systemShortcuts(), (Keys {L"Ctrl+L", L"Ctrl+I"}));
+    EXPECT_EQ(told, 2) << "a hotkey of another group is no shortcut";
+
+    EXPECT_TRUE(manager.ReplaceHotKey(L"Ctrl+L", L"Ctrl+M"));
+    EXPECT_EQ(manager.systemShortcuts(), (Keys {L"Ctrl+M", L"Ctrl+I"}));
+    HotkeyGroup swapped {L"系统", L"", {}, {}};
+    swapped.hotkeys = {{L"Ctrl+I", L"hotkeyTestLine", nullptr, {}}, {L"Ctrl+M", L"hotkeyTestCircle", nullptr, {}},
+        {L"CI", L"hotkeyTestCircle", nullptr, {}}};
+    EXPECT_TRUE(manager.Update({swapped}));
+    EXPECT_EQ(manager.GetButtonToolDefinitionByKey(L"Ctrl+I"), &line);
+    EXPECT_EQ(manager.systemShortcuts().size(), 2u);
+    EXPECT_EQ(told, 4);
+
+    // A key unbound and bound again is one shortcut still.
+    manager.DeleteHotKey(L"Ctrl+I");
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestLine", L"Ctrl+I", {}, HotkeyManager::kSystemGroupName));
+    EXPECT_EQ(manager.systemShortcuts().size(), 2u);
+    manager.removeShortcutsListener(listener);
+    EXPECT_TRUE(manager.ReplaceHotKey(L"Ctrl+I", L"Ctrl+K"));
+    EXPECT_EQ(told, 4);
+}
+
 TEST_F(HotkeyManagerTest, ADestroyedCommandLeavesItsHotkeys)
 {
     auto temporary = std::make_unique<Command>(L"hotkeyTestTemporary", L"临时", manager);

@@ -2,18 +2,23 @@
 #include "support/Palette.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/OkCancelEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -86,6 +91,42 @@ TEST(QtGraphicsCanvas, AShortcutOverrideIsTakenByTheViewWhenTheHostTurnsSystemHo
     canvas.setViewWidget(nullptr);
 }
 
+TEST(QtGraphicsCanvas, SystemHotkeysAddedOrMovedWhileItIsUpAreItsShortcuts)
+{
+    ScopedPalette palette(ETheme::Light);
+    tolerateDiagnostic("This plugin does not support");
+    struct Command : ButtonToolDefinition {
+        explicit Command(const wchar_t* key) : ButtonToolDefinition(key, false, plix::makeOwner<Info>(key)) { }
+        void onClicked() override { ++runs; }
+        int runs = 0;
+    };
+    Command before(L"CanvasShortcutBefore");
+    Command added(L"CanvasShortcutAdded");
+    Command moved(L"CanvasShortcutMoved");
+    HotkeyManager* keys = HotkeyManager::get();
+    ASSERT_TRUE(keys->AddHotKey(before.key(), L"Ctrl+Shift+F7", {}, HotkeyManager::kSystemGroupName));
+    ASSERT_TRUE(keys->AddHotKey(moved.key(), L"Ctrl+Shift+F8", {}, HotkeyManager::kSystemGroupName));
+    QtGraphicsCanvas canvas(nullptr);
+    QWidget view;
+    canvas.setViewWidget(&view);
+    canvas.show();
+    QApplication::setActiveWindow(&canvas);
+    view.setFocus();
+
+    // The host edits the hotkeys while the canvas is up.
+    ASSERT_TRUE(keys->AddHotKey(added.key(), L"Ctrl+Shift+F9", {}, HotkeyManager::kSystemGroupName));
+    ASSERT_TRUE(keys->ReplaceHotKey(L"Ctrl+Shift+F8", L"Ctrl+Shift+F10"));
+    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F9, Qt::Key_F8, Qt::Key_F10})
+        QTest::keyClick(&view, key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(before.runs, 1);
+    EXPECT_EQ(added.runs, 1);
+    EXPECT_EQ(moved.runs, 1) << "only at the key it was moved to";
+
+    for (const wchar_t* key : {L"Ctrl+Shift+F7", L"Ctrl+Shift+F9", L"Ctrl+Shift+F10"})
+        keys->DeleteHotKey(key);
+    canvas.setViewWidget(nullptr);
+}
+
 TEST(QtOkCancelButtons, ThePromptShowsItsFixedTextAndTheButtonReportsEveryClick)
 {
     ScopedPalette palette(ETheme::Light);
@@ -112,6 +153,36 @@ TEST(QtOkCancelButtons, ThePromptShowsItsFixedTextAndTheButtonReportsEveryClick)
     QTest::mouseClick(overlay.finishButton(), Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(overlay.isVisible()) << "only the host hides the overlay";
+}
+
+TEST(QtOkCancelButtons, ThePromptAndTheFinishTextFitInEachLanguageTheLibraryShows)
+{
+    ScopedPalette palette(ETheme::Light);
+    tolerateDiagnostic("This plugin does not support");
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("tovi_en"), QStringLiteral(TOVI_TRANSLATIONS_DIR)));
+    QWidget parent;
+    parent.resize(500, 300);
+    QtOkCancelButtons overlay(&parent, true);
+    parent.show();
+    overlay.setPrompt(L"x");
+    overlay.popUp();
+    QLabel* prompt = overlay.promptLabel();
+    QPushButton* finish = overlay.finishButton();
+    // The texts as they stand, then in English, within the overlay's fixed size.
+    const QTranslator* const tables[] = {nullptr, &english};
+    for (const QTranslator* table : tables) {
+        const auto inTable = [table](const char* text) {
+            const QString translated = table ? table->translate("ZantheraFramework", text) : QString();
+            return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+        };
+        prompt->setText(inTable("按照范围选取"));
+        finish->setText(inTable("完成"));
+        overlay.layout()->activate();
+        SCOPED_TRACE(prompt->text().toStdString());
+        EXPECT_LE(prompt->fontMetrics().horizontalAdvance(prompt->text()), prompt->width());
+        EXPECT_LE(finish->fontMetrics().horizontalAdvance(finish->text()), finish->width());
+    }
 }
 
 TEST(QtGraphicsCanvas, TheOverlayStaysCentredWhileTheCanvasResizes)

@@ -24,12 +24,15 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace tovi {
 
@@ -43,6 +46,21 @@ QString hex(const Color* color)
 void allowResizeSticks(bool allow)
 {
     ResizeSticker::get()->m_enabled = allow;
+}
+
+/// Where a board window asked for at `asked` stands whole on the screen that holds that point:
+/// moved back only across the edges it would cross.
+QPoint keptOnScreen(const QPoint& asked, const QSize& size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(asked);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return asked;
+    const QRect room = screen->availableGeometry();
+    const int x = std::max(room.left(), std::min(asked.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(asked.y(), room.bottom() + 1 - size.height()));
+    return QPoint(x, y);
 }
 
 }  // namespace
@@ -494,8 +512,10 @@ void QtDropDownBoard::popup(int x, int y)
         Balloon::holdBackWhileShown(*this);
     }
     prepareToPopup();
-    if (pos() != QPoint(x, y))
-        move(x, y);
+    // A board opened near the screen's edge, such as a menu at a click there, would be cut off.
+    const QPoint at = isWindow() ? keptOnScreen(QPoint(x, y), size()) : QPoint(x, y);
+    if (pos() != at)
+        move(at);
     show();
     m_open = true;
     allowResizeSticks(false);

@@ -77,6 +77,8 @@ public:
     QtScrollArea* scrollArea() const { return m_scrollArea; }
 
 public slots:
+    /// Shows the board with its top-left corner at the global (x, y); a board window that would
+    /// cross an edge of that point's screen is moved back over that edge.
     void popup(int x, int y);
     void closeBoard();
 

@@ -16,6 +16,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 #include <plix/Diagnostics.h>
 
 namespace tovi {
@@ -33,12 +36,14 @@ QtGraphicsCanvas::QtGraphicsCanvas(GraphicsCanvas* owner) : QWidget(nullptr), m_
     m_overlay->hide();
     setObjectName("QtGraphicsCanvas");
     registerShotcuts();
+    m_shortcutsListener = HotkeyManager::get()->addShortcutsListener([this] { registerShotcuts(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, kRightMargin, 0);
 }
 
 QtGraphicsCanvas::~QtGraphicsCanvas()
 {
+    HotkeyManager::get()->removeShortcutsListener(m_shortcutsListener);
     // The host's view widget outlives this one.
     if (m_viewWidget) {
         m_viewWidget->removeEventFilter(this);
@@ -92,15 +97,19 @@ bool QtGraphicsCanvas::event(QEvent* event)
 
 void QtGraphicsCanvas::registerShotcuts()
 {
-    const HotkeyGroup* group = HotkeyManager::get()->SystemHotKeyGroup();
-    if (!group)
-        return;
-    for (const Hotkey& hotkey : group->hotkeys) {
+    // The shortcuts of before go first. One of them may be the one whose command changed the
+    // hotkeys, still on its way out of its trigger: it goes once that has ended.
+    for (QAction* old : std::exchange(m_shortcuts, {})) {
+        removeAction(old);
+        old->deleteLater();
+    }
+    for (const std::wstring& key : HotkeyManager::get()->systemShortcuts()) {
         auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(QString::fromStdWString(hotkey.key)));
+        action->setShortcut(QKeySequence(QString::fromStdWString(key)));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this, &QtGraphicsCanvas::onShortcut);
         addAction(action);
+        m_shortcuts.push_back(action);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace tovi {
 
 class GraphicsCanvas;
@@ -33,7 +35,8 @@ public:
     GraphicsCanvas* owner() const { return m_owner; }
     QtOkCancelButtons* okCancelButtons() const { return m_overlay.get(); }
 
-    /// Turns the hotkeys of the system group into shortcuts of this widget and its view.
+    /// Turns the hotkeys of the system group, as they are bound now, into shortcuts of this widget
+    /// and its view. Runs again whenever the hotkey manager's system shortcuts change.
     void registerShotcuts();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +54,9 @@ private:
     QPointer<QWidget> m_viewWidget;
     /// The last view let go had the keyboard, which the next view takes.
     bool m_keyboardWithView = false;
+    /// Children of this widget, one for each system shortcut.
+    std::vector<QAction*> m_shortcuts;
+    int m_shortcutsListener = -1;
 };
 
 }  // namespace tovi
