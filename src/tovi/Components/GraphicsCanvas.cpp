@@ -298,14 +298,23 @@ void GraphicsCanvas::handleEvent(AssetDisplayEventArgs* args)
         TOVI_CHECK(!listed && !isHeldInIsolatedWindow(view), kFailedToHandle, return );
         m_assetDisplays.emplace_back(view);
         return;
-    case AssetDisplayEventArgs::EType::Activated:
+    case AssetDisplayEventArgs::EType::Activated: {
         if (!listed)
             return;
         lastActivated() = view->id();
+        const plix::WeakPtr<plix::WeakReferenceable> alive = life();
         setDisplayUnitActive(true);
+        // The unit's activation reaches the host, who may close or move views, or close this
+        // canvas's window, in its answer.
+        if (!alive)
+            return;
+        found = this->listed(view);
+        if (found == m_assetDisplays.end())
+            return;
         m_assetDisplays.splice(m_assetDisplays.end(), m_assetDisplays, found);
         show(view);
         return;
+    }
     case AssetDisplayEventArgs::EType::Closed:
         if (!listed)
             return;
