@@ -9,7 +9,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -232,6 +237,7 @@ void HostileProjects::takeOver(HostileProject* project)
     if (!isOpen(project))
         return;
     project->setActiveFlag(true);
+    m_host.table().note("the host activates project " + std::to_string(project->number()));
     tell<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Activated, project);
 }
 
@@ -378,6 +384,13 @@ void HostileProject::closeView(HostileView* view, bool later)
     // An answer inside A4 may close views too, but never this one a second time.
     view->setClosing();
     m_manager.noteClosed(view->id());
+    m_host.table().note("the host closes " + view->id() + (later ? ", deleted later" : ""));
+#if defined(__SANITIZE_ADDRESS__)
+    if (qEnvironmentVariableIsSet("TOVI_HOSTILE_STACKS")) {
+        std::fprintf(stderr, "hostile: the host closes %s here:\n", view->id().c_str());
+        __sanitizer_print_stack_trace();
+    }
+#endif
     tell<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Closed, view);
     found = std::find_if(m_views.begin(), m_views.end(), [view](const auto& one) { return one.get() == view; });
     std::unique_ptr<HostileView> closing = std::move(*found);

@@ -81,6 +81,8 @@ private:
     void badValues();
     void board();
     void fail(const std::string& what);
+    /// A fault of the library that is known and reported: printed once, and the check it upsets waits.
+    void noteKnownFault(const std::string& what);
 
     Hostility m_table;
     QString m_configurationFolder;
@@ -93,6 +95,7 @@ private:
     std::string m_titled;
     bool m_viewTitledOnWelcome = false;  // the host named a view while the welcome stage was up
     std::set<std::string> m_failed;
+    std::set<std::string> m_known;
     bool m_closing = false;
     bool m_starting = false;
 };

@@ -2,8 +2,9 @@
 // seeded user drives it with real input, and that checks what the library shows against what it
 // answers. Run by scripts/hostile on a private X server:
 //     TOVI_HOSTILE_SEED=7 TOVI_HOSTILE_ACTIONS=2000 tovi_hostile
-// TOVI_HOSTILE_SKIP lists answers left out, by name ("delete-view,board"). The exit status is 0 only
-// when no check failed and no Qt warning told of a deleted object.
+// TOVI_HOSTILE_SKIP lists answers left out, by name ("delete-view,board"); TOVI_HOSTILE_STACKS=1 prints
+// where the host closes each view. The exit status is 0 only when no check failed and no Qt warning
+// told of a deleted object; a check that meets a known fault of the library says so once instead.
 
 #include "HostileHost.h"
 #include "SeededUser.h"

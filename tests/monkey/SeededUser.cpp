@@ -118,7 +118,11 @@ void SeededUser::key()
     if (!target)
         return;
     const Qt::KeyboardModifiers modifiers = chance(0.1) ? Qt::ControlModifier : Qt::NoModifier;
-    const Qt::Key key = kKeys[pick(int(std::size(kKeys)))];
+    type(target, kKeys[pick(int(std::size(kKeys)))], modifiers);
+}
+
+void SeededUser::type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     // Through the window, as the window system hands it on: the widget that has the keyboard is
     // found afresh for the press and for the release, since what a press runs may delete it.
     if (QWindow* window = target->window()->windowHandle())
@@ -151,7 +155,7 @@ void SeededUser::escape()
     if (!target)
         target = someWindow();
     if (target)
-        QTest::keyClick(target, Qt::Key_Escape);
+        type(target, Qt::Key_Escape);
 }
 
 void SeededUser::resizeWindow()
@@ -171,7 +175,7 @@ void SeededUser::letGo()
     if (QWindow* handle = window->windowHandle())
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
     if (alive)
-        QTest::keyClick(alive, Qt::Key_Escape);
+        type(alive, Qt::Key_Escape);
 }
 
 void SeededUser::closeMainWindow()
@@ -197,7 +201,7 @@ void SeededUser::step()
     if (m_done >= m_quitAt) {
         // Boards and dialogs in the way are dismissed until the window closes.
         if (QWidget* modal = QApplication::activeModalWidget())
-            QTest::keyClick(modal, Qt::Key_Escape);
+            type(modal, Qt::Key_Escape);
         if (m_done == m_quitAt)
             std::fprintf(stderr, "%s: %d actions done, closing the main window\n", m_name, m_done);
         ++m_done;

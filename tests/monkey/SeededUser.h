@@ -47,6 +47,8 @@ protected:
     /// Lets the button up and presses Escape: ends a gesture that waits for the user.
     void letGo();
     void closeMainWindow();
+    /// A key pressed and let go on the window of `target`.
+    static void type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 private:
     void step();

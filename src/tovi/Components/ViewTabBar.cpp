@@ -7,6 +7,7 @@
 #include <tovi/Base/BaseUtil/ClassType.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/BaseUtil/WeakSnapshot.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -437,20 +438,21 @@ void ViewTabBar::handleEvent(DisplayManagerEventArgs* args)
     if (args->type() != DisplayManagerEventArgs::EType::ShowAllChanged)
         return;
     takeBackIsolatedArrangementAreas();
-    GraphicsCanvas* canvas = relatedGraphicsCanvas();
-    for (IProjectDisplay* project : manager->projectDisplayList()) {
-        TOVI_CHECK(project, "one为空", continue);
+    // Each project's tabs reach the host, who may close projects in its answer: the walk passes
+    // over the ones that are gone.
+    forEachAlive<IProjectDisplay>(manager->projectDisplayList(), [&](IProjectDisplay* project) {
         if (project->isActive())
-            continue;
+            return;
         if (manager->isShowingAllProjects()) {
             appendTabs(bar, project);
-            continue;
+            return;
         }
+        const plix::WeakPtr<IProjectDisplay> alive(project);
         eraseTabs(bar, project);
         // The canvas dropped these views before the windows gave theirs back.
-        if (canvas)
+        if (GraphicsCanvas* canvas = relatedGraphicsCanvas(); canvas && alive)
             canvas->dropAssetDisplaysOf(project);
-    }
+    });
 }
 
 void ViewTabBar::handleEvent(ProjectDisplayEventArgs* args)

@@ -337,11 +337,13 @@ void ViewTabBar::handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* b
                 }
             }
         } else {
-            setDisplayUnitActive(false);
-            // The host may answer at once and end this bar with its window.
+            // The host may answer at once, as the unit goes inactive or as the view is asked to
+            // close, and end the view, this bar or its window.
             plix::WeakPtr<ViewTabBar> self(this);
             plix::WeakPtr<TabBar> weakBar(bar);
-            notifyToCloseTab(tab);
+            setDisplayUnitActive(false);
+            if (self && weakBar && bar->rawTabs().size() == 1 && bar->rawTabs().front() == tab)
+                notifyToCloseTab(tab);
             if (!self || !weakBar) {
                 event->closable = false;
                 return;
