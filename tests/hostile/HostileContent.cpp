@@ -50,6 +50,7 @@ HostileContent::~HostileContent()
 
 QWidget* HostileContent::qtWidget() const
 {
+    m_host.count("ArrangementAreaContent::qtWidget");
     return m_pallet ? m_pallet->qtWidget() : nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include <plix/Application.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QSplashScreen>
 #include <QTemporaryDir>
 
@@ -112,10 +113,22 @@ private:
             resizeWindow();
         else if (roll < 79)
             m_host.switchTheme();
-        else if (roll < 92)
+        else if (roll < 90)
             command();
+        else if (roll < 91)
+            pickFromMenus();
+        else if (roll < 92)
+            m_host.content().popupMenu(QCursor::pos());
         else
             m_host.act(Hostility::Answer(1 + pick(int(Hostility::Answer::Count) - 1)));
+    }
+
+    /// A row of the host's drop-down menu picked by code, which its boards hear as a pick.
+    void pickFromMenus()
+    {
+        HostileMenu& menu = m_host.commands().menu();
+        if (menu.rows() > 0)
+            menu.selectMenuItem(pick(menu.rows()));
     }
 
     void command()
