@@ -7,6 +7,7 @@
 #include <tovi/Base/BaseUtil/ClassType.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/BaseUtil/WeakSnapshot.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -447,25 +448,31 @@ void ViewTabBar::handleEvent(DisplayManagerEventArgs* args)
     // The views in windows of their own, tiled or torn off, come back as the return button brings
     // them, their current tab current again: taken back alone, they would leave the canvas blank
     // and no tab current, while the commands act on the active project's view.
+    const plix::WeakPtr<TabBar> weakBar(bar);
     if (const DesktopArrangementArea* desktop = desktopArea(); desktop && !desktop->isolatedArrangementAreas().empty())
         retrieveIsolatedWindows();
-    GraphicsCanvas* canvas = relatedGraphicsCanvas();
+    if (!weakBar)
+        return;
     // A tab that goes takes the bar's current index with it: the current tab stays current.
     const Tab* current = bar->currentTab();
     const std::string currentId = current && viewIdOf(current) ? *viewIdOf(current) : std::string();
-    for (IProjectDisplay* project : manager->projectDisplayList()) {
-        TOVI_CHECK(project, "one为空", continue);
-        if (project->isActive())
-            continue;
+    // Each project's tabs reach the host, who may close projects in its answer: the walk passes
+    // over the ones that are gone.
+    forEachAlive<IProjectDisplay>(manager->projectDisplayList(), [&](IProjectDisplay* project) {
+        if (!weakBar || project->isActive())
+            return;
         if (manager->isShowingAllProjects()) {
             appendTabs(bar, project);
-            continue;
+            return;
         }
+        const plix::WeakPtr<IProjectDisplay> alive(project);
         eraseTabs(bar, project);
         // The canvas dropped these views before the windows gave theirs back.
-        if (canvas)
+        if (GraphicsCanvas* canvas = relatedGraphicsCanvas(); canvas && alive)
             canvas->dropAssetDisplaysOf(project);
-    }
+    });
+    if (!weakBar)
+        return;
     const Tab* again = currentId.empty() ? nullptr : tabOf(bar, currentId);
     if (again && again != bar->currentTab())
         bar->setCurrentIndex(bar->indexOf(again), false);

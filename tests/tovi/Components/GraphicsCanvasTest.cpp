@@ -461,6 +461,28 @@ TEST_F(GraphicsCanvasTest, APressOnTheViewMakesItsUnitActiveWhereverTheCursorIs)
     EXPECT_TRUE(canvasArea->isDirectDisplayUnitActive());
 }
 
+TEST_F(GraphicsCanvasTest, AViewThatTheHostClosesAsItsUnitBecomesActiveIsNotShown)
+{
+    canvas.arrangementArea()->setAsDisplayUnit(true);
+    ArrangementArea* other = tree.leaf();
+    other->setAsDisplayUnit(true);
+    FakeView* a = project.addView("1-1", L"a");
+    FakeView* b = project.addView("1-2", L"b");
+    openAndActivate(a);
+    send(AssetKind::Opened, b);
+    other->setDirectDisplayUnitActive(true);
+    // The host hears the canvas's unit become active as b is activated, and closes b in its answer.
+    bool closed = false;
+    tree.contents.back()->onAnyEvent = [&](ArrangementAreaEvent*) {
+        if (!std::exchange(closed, true))
+            send(AssetKind::Closed, b);
+    };
+    send(AssetKind::Activated, b);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ids(), (std::vector<std::string> {"1-1"}));
+    EXPECT_EQ(shown(), a->qtWidget());
+}
+
 TEST(GraphicsCanvas, TheMainCanvasIsRegisteredAndClonesAreNot)
 {
     GraphicsCanvas* main = GraphicsCanvas::get();

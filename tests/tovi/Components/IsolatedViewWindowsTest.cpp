@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tovi;
@@ -296,6 +297,25 @@ TEST_F(IsolatedViewWindows, AViewClosedAtOnceLetsItsWindowGo)
     EXPECT_TRUE(windowOf(windows().front())->close());
     EXPECT_TRUE(windows().empty());
     EXPECT_TRUE(canvas->assetDisplayList().empty());
+}
+
+TEST_F(IsolatedViewWindows, AViewTheHostClosesAsItsWindowGivesWayIsNotAskedToCloseAgain)
+{
+    FakeView* a = open("1-1", L"a");
+    FakeView* b = open("1-2", L"b");
+    ASSERT_TRUE(tearOff(0));
+    // As the window's unit gives way, the main bar asks its current view to activate, and the
+    // host answers by closing the view of the window.
+    bool closed = false;
+    b->onActivate = [&] {
+        if (!std::exchange(closed, true))
+            send(AssetKind::Closed, a);
+    };
+    windowOf(windows().front())->close();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(a->closeCalls, 0) << "the view closed already";
+    send(ProjectKind::ViewsChanged, &project);
+    EXPECT_TRUE(windows().empty());
 }
 
 TEST_F(IsolatedViewWindows, TilingTakesEveryTabOffAndReturningBringsEachBack)

@@ -20,12 +20,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tovi;
@@ -169,6 +174,44 @@ TEST_F(ViewTabBarTest, ShowAllAddsAndDropsTheTabsOfInactiveProjects)
     EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1", "2-1", "2-2"}));
     manager.showingAll = false;
     send<DisplayManagerEventArgs>(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1"}));
+}
+
+/// A project whose host closes another project as it hears its order of views.
+class OrderedProject : public FakeProject {
+public:
+    using FakeProject::FakeProject;
+    void setAssetDisplayOrder(const std::vector<std::string>& ids) override
+    {
+        FakeProject::setAssetDisplayOrder(ids);
+        if (onOrder)
+            std::exchange(onOrder, nullptr)();
+    }
+    std::function<void()> onOrder;
+};
+
+TEST_F(ViewTabBarTest, AProjectTheHostClosesWhileTheShowAllModeEndsIsPassedOver)
+{
+    project.active = true;
+    open(project.addView("1-1", L"a"));
+    OrderedProject other {L"Q", &manager};
+    other.addView("2-1", L"q");
+    auto last = std::make_unique<FakeProject>(L"R", &manager);
+    last->addView("3-1", L"r");
+    manager.showingAll = true;
+    send<DisplayManagerEventArgs>(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+    ASSERT_EQ(tabIds(), (std::vector<std::string> {"1-1", "2-1", "3-1"}));
+
+    // Told the order of its tabs as they go, the host closes the last project, its view first.
+    other.onOrder = [&] {
+        send(AssetKind::Closed, last->views.front().get());
+        manager.projects.remove(last.get());
+        send(ProjectKind::Closed, last.get());
+        last.reset();
+    };
+    manager.showingAll = false;
+    send<DisplayManagerEventArgs>(DisplayManagerEventArgs::EType::ShowAllChanged, &manager);
+    EXPECT_FALSE(last);
     EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1"}));
 }
 

@@ -94,7 +94,7 @@ void ArrangementAreaContent::disconnectFrom(const ArrangementArea* area)
 {
     if (!m_arrangementArea || m_arrangementArea != area)
         TOVI_FAIL(return );
-    const plix::WeakPtr<plix::WeakReferenceable> alive(&m_life);
+    const plix::WeakPtr<plix::WeakReferenceable> alive = life();
     onPreDisconnectedFromArrangementArea();
     if (alive)
         m_arrangementArea = nullptr;

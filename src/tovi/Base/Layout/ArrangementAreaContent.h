@@ -62,6 +62,9 @@ public:
 protected:
     explicit ArrangementAreaContent(const std::wstring& key);
 
+    /// Reads null once this content is gone: a hook, or a host's answer to it, may delete the
+    /// content that it runs on.
+    plix::WeakPtr<plix::WeakReferenceable> life() { return plix::WeakPtr<plix::WeakReferenceable>(&m_life); }
     bool isInIsolatedWindow() const;
     /// Asks the isolated window that shows this content to close; false when there is none, when
     /// it is closing already or when it refuses.

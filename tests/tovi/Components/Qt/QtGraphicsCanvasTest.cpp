@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -125,6 +126,24 @@ TEST(QtGraphicsCanvas, SystemHotkeysAddedOrMovedWhileItIsUpAreItsShortcuts)
     for (const wchar_t* key : {L"Ctrl+Shift+F7", L"Ctrl+Shift+F9", L"Ctrl+Shift+F10"})
         keys->DeleteHotKey(key);
     canvas.setViewWidget(nullptr);
+
+TEST(QtGraphicsCanvas, AViewThatTheHostDeletesWhileTheCanvasHearsItsEventHearsNoMore)
+{
+    ScopedPalette palette(ETheme::Light);
+    tolerateDiagnostic("This plugin does not support");
+    QtGraphicsCanvas canvas(nullptr);
+    auto* view = new QWidget;
+    canvas.setViewWidget(view);
+    // The host answers the canvas's question by closing its view, as it may inside any answer.
+    OutputListener listener([&](INotificationCenterEventArgs* args) {
+        if (args->QueryObject(HotkeysEventArgs::ClassType()))
+            delete view;
+    });
+    QPointer<QWidget> watched(view);
+    QKeyEvent event(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view, &event);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(canvas.viewWidget(), nullptr);
 }
 
 TEST(QtOkCancelButtons, ThePromptShowsItsFixedTextAndTheButtonReportsEveryClick)

@@ -124,6 +124,9 @@ bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
     QWidget* view = m_viewWidget;
     if (!view || watched != view)
         return QObject::eventFilter(watched, event);
+    // Each case may reach the host, which may delete its view inside its answer, or in a board it
+    // runs there: Qt would then hand the event on to a widget that is gone. It ends here instead.
+    const QPointer<QObject> alive(watched);
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -163,7 +166,7 @@ bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return !alive;
 }
 
 void QtGraphicsCanvas::resizeEvent(QResizeEvent* event)
