@@ -185,7 +185,10 @@ void SeededUser::closeMainWindow()
         workBench->qtWorkBenchWindow()->close();
 }
 
-void SeededUser::dismissBeforeClosing(QWidget* modal) { type(modal, Qt::Key_Escape); }
+void SeededUser::dismissBeforeClosing(QWidget* modal)
+{
+    type(modal, Qt::Key_Escape);
+}
 
 void SeededUser::step()
 {

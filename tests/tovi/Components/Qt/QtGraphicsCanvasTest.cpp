@@ -126,6 +126,7 @@ TEST(QtGraphicsCanvas, SystemHotkeysAddedOrMovedWhileItIsUpAreItsShortcuts)
     for (const wchar_t* key : {L"Ctrl+Shift+F7", L"Ctrl+Shift+F9", L"Ctrl+Shift+F10"})
         keys->DeleteHotKey(key);
     canvas.setViewWidget(nullptr);
+}
 
 TEST(QtGraphicsCanvas, AViewThatTheHostDeletesWhileTheCanvasHearsItsEventHearsNoMore)
 {
