@@ -679,6 +679,21 @@ TEST_F(AreaPalletTest, APalletDestroyedInMidDragTakesItsDockingPlaceAlong)
     EXPECT_NE(column->childAt(0)->type(), ArrangementArea::Docking);
 }
 
+TEST_F(AreaPalletTest, AShellTakenDownWithItsParentHandsBackAContentTheHostKeeps)
+{
+    QPointer<QLabel> table(new QLabel);
+    pallet->setQtContent(table, false);
+    pallet->show();
+    ASSERT_EQ(table->parentWidget(), pallet->qtWidget());
+    auto* window = new QWidget;
+    pallet->qtWidget()->setParent(window);  // as the host's window that holds the desktop
+    delete window;
+    EXPECT_EQ(pallet->qtWidget(), nullptr);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->parent(), nullptr);
+    delete table.data();
+}
+
 TEST_F(AreaPalletTest, AHostMayDestroyThePalletFromALayoutHookOfADragStepOrOfTheDockingRelease)
 {
     const auto destroy = [this] {
