@@ -1,5 +1,6 @@
 #include "Pallet.h"
 
+#include <tovi/Base/BaseUtil/HandBack.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
@@ -35,11 +36,13 @@ FloatingArrangementArea* floatingParentOf(const ArrangementArea* area)
 
 }  // namespace
 
-/// Moves an area pallet's area between its dock, a floating area and a docking place.
-class Pallet::ArrangementAreaOperator {
+/// Moves an area pallet's area between its dock, a floating area and a docking place. Every change
+/// of the layout runs the contents' hooks, where a host may destroy the pallet and with it this
+/// operator: after each, the operator looks again whether it still lives.
+class Pallet::ArrangementAreaOperator : public plix::WeakReferenceable {
 public:
     explicit ArrangementAreaOperator(ArrangementArea* area) : m_area(area) { }
-    ~ArrangementAreaOperator() { removeTemporaryDockingArea(); }
+    ~ArrangementAreaOperator() override { removeTemporaryDockingArea(); }
 
     ArrangementArea* area() const { return m_area.get(); }
 
@@ -47,10 +50,13 @@ public:
     {
         ArrangementArea* area = m_area.get();
         TOVI_CHECK(area, "The arrangement area is not valid!", return );
+        const plix::WeakPtr<ArrangementAreaOperator> alive(this);
         if (!area->isFloating())
             if (DesktopArrangementArea* desktop = area->desktop())
                 desktop->setFloating(area);
-        if (FloatingArrangementArea* floating = floatingParentOf(area))
+        if (!alive)
+            return;
+        if (FloatingArrangementArea* floating = floatingParentOf(m_area.get()))
             floating->setOpacity(kDraggingOpacity, true);
     }
 
@@ -58,12 +64,19 @@ public:
     {
         ArrangementArea* area = m_area.get();
         TOVI_CHECK(area, "The arrangement area is not valid!", return );
+        const plix::WeakPtr<ArrangementAreaOperator> alive(this);
         if (FloatingArrangementArea* floating = floatingParentOf(area))
             floating->setOpacity(1.0f, true);
-        if (auto* docking = static_cast<DockingArrangementArea*>(m_temporaryDockingArea.get()))
+        if (!alive)
+            return;
+        // What the opacity's hooks left of the area and of the docking place.
+        area = m_area.get();
+        auto* docking = static_cast<DockingArrangementArea*>(m_temporaryDockingArea.get());
+        if (area && docking)
             if (DesktopArrangementArea* desktop = area->desktop())
                 desktop->dock(area, docking);
-        removeTemporaryDockingArea();
+        if (alive)
+            removeTemporaryDockingArea();
     }
 
     void dragAndMove(int x0, int y0, int x1, int y1)
@@ -75,8 +88,10 @@ public:
         FloatingArrangementArea* floating = floatingParentOf(area);
         TOVI_CHECK(floating, "floatingArea为空", return );
         const QPoint step = clampedStep(*floating, QPoint(x1, y1), QPoint(x1 - x0, y1 - y0));
+        const plix::WeakPtr<ArrangementAreaOperator> alive(this);
         floating->offset(step.x(), step.y());
-        searchDockingPlace(x1, y1);
+        if (alive)
+            searchDockingPlace(x1, y1);
     }
 
     void dockBack()
@@ -109,10 +124,13 @@ private:
 
     void searchDockingPlace(int x, int y)
     {
+        const plix::WeakPtr<ArrangementAreaOperator> alive(this);
         if (ArrangementArea* docking = m_temporaryDockingArea.get()) {
             if (docking->contains(x, y, kDockingMargin))
                 return;
             removeTemporaryDockingArea();
+            if (!alive)
+                return;
         }
         ArrangementArea* area = m_area.get();
         DesktopArrangementArea* desktop = area ? area->desktop() : nullptr;
@@ -124,8 +142,13 @@ private:
         if (!result || !result->parent() || !acceptsDocking(*result, *area))
             return;
         const int index = result->index() + (search.insertBefore ? 0 : 1);
-        m_temporaryDockingArea = plix::WeakPtr<ArrangementArea>(
+        const plix::WeakPtr<ArrangementArea> docking(
             result->parent()->addDockingArrangementAreaAt(index, kDockingAreaSide, kDockingAreaSide));
+        // A pallet destroyed by the hooks of the insertion takes its docking place along.
+        if (alive)
+            m_temporaryDockingArea = docking;
+        else
+            removeFromLayout(docking.get());
     }
 
     static bool acceptsDocking(const ArrangementArea& result, const ArrangementArea& area)
@@ -140,6 +163,11 @@ private:
     {
         ArrangementArea* docking = m_temporaryDockingArea.get();
         m_temporaryDockingArea = plix::WeakPtr<ArrangementArea>();
+        removeFromLayout(docking);
+    }
+
+    static void removeFromLayout(ArrangementArea* docking)
+    {
         if (docking && docking->parent())
             docking->parent()->removeArrangementArea(docking);
     }
@@ -195,8 +223,12 @@ void Pallet::show(bool modal)
         retireShell();
     if (QtPallet* shell = qtPallet()) {
         shell->refresh();
+        const plix::WeakPtr<plix::WeakReferenceable> alive(&m_life);
         if (m_eventHandler)
             m_eventHandler->onRefreshStyle();
+        // The handler may have destroyed the pallet, or retired its shell.
+        if (!alive)
+            return;
     } else {
         m_header.setBackgroundColorCode(ColorCode::Label02);
         buildShell(true);
@@ -246,10 +278,8 @@ void Pallet::retireShell()
     QPointer<QWidget> widget = m_shellWidget;
     m_shell = nullptr;
     m_shellWidget = nullptr;
-    if (m_shellContent && !m_shellOwnsContent) {
-        m_shellContent->hide();
-        m_shellContent->setParent(nullptr);
-    }
+    if (m_shellContent && !m_shellOwnsContent)
+        handBackWidget(*m_shellContent);
     if (m_content == m_shellContent)
         m_content = nullptr;
     m_shellContent = nullptr;
@@ -289,6 +319,16 @@ void Pallet::setQtContent(QWidget* content, bool ownsContent)
 {
     m_content = content;
     m_ownsContent = ownsContent;
+    // The shell that shows this content already keeps it or hands it back as it is told now.
+    if (content && content == m_shellContent)
+        m_shellOwnsContent = ownsContent;
+}
+
+void Pallet::handBackShellContent(const QWidget& shell)
+{
+    QWidget* content = m_shellContent;
+    if (content && !m_shellOwnsContent && shell.isAncestorOf(content))
+        handBackWidget(*content);
 }
 
 void Pallet::setMinWidth(int width)

@@ -6,6 +6,7 @@
 #include <tovi/Export.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <QPointer>
 #include <QWidget>
@@ -45,8 +46,9 @@ public:
     void show();
     /// Shows a free pallet at its remembered position and size (each when positive); when
     /// `modal`, returns once the window has closed. An existing window is refreshed first and the
-    /// handler hears `onRefreshStyle`. After a modal show nothing about the pallet is assumed:
-    /// the handler may have destroyed it.
+    /// handler hears `onRefreshStyle`; a handler that destroys the pallet there, or retires its
+    /// shell, ends the show. After a modal show nothing about the pallet is assumed: the handler
+    /// may have destroyed it.
     void show(bool modal);
     /// With `destroy` the shell goes (a content the pallet does not own is handed back
     /// parentless, an owned one goes with it; either way the pallet forgets it); without, the
@@ -76,7 +78,8 @@ public:
 
     QWidget* qtContent() const { return m_content; }
     /// The widget shown between header and footer. With `ownsContent` it goes with the shell;
-    /// without, it stays the caller's and is handed back before the shell goes. A content other
+    /// without, it stays the caller's and is handed back before the shell goes, however the shell
+    /// goes. Given the content that the shell shows, only its ownership changes; a content other
     /// than the one the shell was laid out with makes the next show build a new shell.
     void setQtContent(QWidget* content, bool ownsContent);
     bool ownsContent() const { return m_ownsContent; }
@@ -129,7 +132,12 @@ public:
     void doubleClickOnHeader();
 
 private:
+    friend class QtPallet;
     class ArrangementAreaOperator;
+
+    /// For a shell that goes while the pallet still has it, as with its Qt parent: the content it
+    /// shows and does not own leaves `shell` first.
+    void handBackShellContent(const QWidget& shell);
 
     void buildShell(bool free);
     /// Hides the shell at once, cuts it off from the pallet and deletes it later.
@@ -162,6 +170,8 @@ private:
     int m_headerHeight = 0;
     int m_padding = 0;
     std::function<void(QWidget&)> m_windowSetup;
+    /// Goes with the pallet: a handler's answer may destroy the pallet that asked.
+    plix::WeakReferenceable m_life;
 };
 
 }  // namespace tovi

@@ -248,6 +248,59 @@ TEST_F(FreePalletTest, AShellTakenDownWithItsParentWindowHandsBackAForeignConten
     delete foreign.data();
 }
 
+TEST_F(FreePalletTest, AContentTakenBackAfterTheShowLeavesTheShellByEitherRoadAlive)
+{
+    // Retired by the pallet.
+    QPointer<QLabel> form(new QLabel);
+    pallet.setQtContent(form, true);
+    pallet.show(false);
+    pallet.setQtContent(form, false);  // the caller keeps it from now on
+    pallet.hide(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->parent(), nullptr);
+
+    // Taken down with the shell's parent window.
+    pallet.setQtContent(form, true);
+    pallet.show(false);
+    pallet.setQtContent(form, false);
+    delete pallet.qtWidget();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->parent(), nullptr);
+
+    // Replaced before the shell goes that way: the shell hands back what it shows.
+    QLabel next;
+    pallet.show(false);
+    pallet.setQtContent(&next, false);
+    delete pallet.qtWidget();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->parent(), nullptr);
+    delete form.data();
+}
+
+/// Destroys its pallet when the pallet asks for its colours again.
+class DestroyingHandler : public IPalletEventHandler {
+public:
+    void onRefreshStyle() override { delete std::exchange(pallet, nullptr); }
+    Pallet* pallet = nullptr;
+};
+
+TEST_F(FreePalletTest, AHandlerMayDestroyThePalletWhenItIsShownAgain)
+{
+    DestroyingHandler handler;
+    handler.pallet = new Pallet;
+    handler.pallet->rHeader().caption = L"Doomed";
+    handler.pallet->setEventHander(&handler);
+    handler.pallet->show(false);
+    handler.pallet->hide(false);
+    QPointer<QWidget> shell = handler.pallet->qtWidget();
+    handler.pallet->show(false);
+    ASSERT_EQ(handler.pallet, nullptr);
+    EXPECT_FALSE(shell && shell->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell);
+}
+
 TEST_F(FreePalletTest, ASecondShellStillShowsTheHeaderButtonsAndTabs)
 {
     plix::OwnerPtr<Info> close = infoOf(L"Close");
@@ -516,13 +569,26 @@ public:
             arrangementArea()->disconnectFromArrangementAreaContent();
     }
     QWidget* qtWidget() const override { return pallet ? pallet->qtWidget() : nullptr; }
-    void onPostGeometryChanged() override { }
+    void onPostGeometryChanged() override
+    {
+        if (onGeometry)
+            onGeometry();
+    }
+    void onPostParentChanged() override
+    {
+        ArrangementAreaContent::onPostParentChanged();
+        if (onParent)
+            onParent();
+    }
     void onPostVisibilityChanged() override { }
     void onPostOpacityChanged() override { }
     void onPostConnectedWithArrangementArea() override { }
     void onPreDisconnectedFromArrangementArea() override { }
 
     Pallet* pallet = nullptr;
+    /// What a host does besides, such as destroying the pallet.
+    std::function<void()> onGeometry;
+    std::function<void()> onParent;
 };
 
 class AreaPalletTest : public ::testing::Test {
@@ -611,6 +677,65 @@ TEST_F(AreaPalletTest, APalletDestroyedInMidDragTakesItsDockingPlaceAlong)
     content.pallet = nullptr;
     pallet.reset();
     EXPECT_NE(column->childAt(0)->type(), ArrangementArea::Docking);
+}
+
+TEST_F(AreaPalletTest, AShellTakenDownWithItsParentHandsBackAContentTheHostKeeps)
+{
+    QPointer<QLabel> table(new QLabel);
+    pallet->setQtContent(table, false);
+    pallet->show();
+    ASSERT_EQ(table->parentWidget(), pallet->qtWidget());
+    auto* window = new QWidget;
+    pallet->qtWidget()->setParent(window);  // as the host's window that holds the desktop
+    delete window;
+    EXPECT_EQ(pallet->qtWidget(), nullptr);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->parent(), nullptr);
+    delete table.data();
+}
+
+TEST_F(AreaPalletTest, AHostMayDestroyThePalletFromALayoutHookOfADragStepOrOfTheDockingRelease)
+{
+    const auto destroy = [this] {
+        if (!pallet)
+            return;
+        content.pallet = nullptr;
+        pallet.reset();
+    };
+    const auto newPallet = [this] {
+        pallet.emplace(area, false);
+        pallet->rHeader().caption = L"Panel";
+        content.pallet = &*pallet;
+        pallet->show();
+        pallet->setDraggingAndMoving(true);
+    };
+    const auto hasDockingPlace = [this] {
+        for (const ArrangementArea::Owner& child : column->children())
+            if (child->type() == ArrangementArea::Docking)
+                return true;
+        return false;
+    };
+    const ArrangementArea::Point origin = working->mapToGlobal(working->pos());
+    const int x = origin.x + 5;
+    const int y = origin.y + 100;
+
+    // The floating area follows the cursor, and its pallet's content hears of the new geometry.
+    newPallet();
+    content.onGeometry = destroy;
+    pallet->dragAndMove(x + 200, y, x, y);
+    ASSERT_FALSE(pallet) << "the step ran the hook";
+    EXPECT_FALSE(hasDockingPlace());
+
+    // Released over a docking place, the area docks, and its content hears of its new parent.
+    content.onGeometry = nullptr;
+    newPallet();
+    pallet->dragAndMove(x + 200, y, x, y);
+    ASSERT_TRUE(hasDockingPlace());
+    content.onParent = destroy;
+    pallet->setDraggingAndMoving(false);
+    ASSERT_FALSE(pallet) << "docking ran the hook";
+    EXPECT_EQ(area->parent(), column);
+    EXPECT_FALSE(hasDockingPlace());
 }
 
 TEST(PalletKinds, EachKindRefusesTheOtherKindsShow)

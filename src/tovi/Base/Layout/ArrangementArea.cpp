@@ -363,13 +363,18 @@ ArrangementArea* ArrangementArea::addArrangementArea(ELayoutPattern pattern)
 DockingArrangementArea* ArrangementArea::addDockingArrangementAreaAt(int index, int expectedWidth, int expectedHeight)
 {
     auto* docking = new DockingArrangementArea(this, expectedWidth, expectedHeight);
+    const plix::WeakPtr<ArrangementArea> added(docking);
     insertArrangementAreaAt(Owner(docking), index);
-    return docking;
+    // The pass ran the hooks, which may have taken the new area away again.
+    return added ? docking : nullptr;
 }
 
 void ArrangementArea::insertArrangementArea(Owner& area, int index)
 {
     if (!area || area->m_parent)
+        TOVI_FAIL(return );
+    // Put under a part of itself, the area would be its own ancestor.
+    if (isInSubtreeOf(area.get()))
         TOVI_FAIL(return );
     const plix::WeakPtr<ArrangementArea> inserted(area.get());
     area->m_parent = this;
@@ -446,9 +451,20 @@ void ArrangementArea::moveArrangementArea(const ArrangementArea* area, Arrangeme
     // Moving an area below itself would make its subtree its own ancestor.
     if (target->isInSubtreeOf(area))
         TOVI_FAIL(return );
+    ArrangementArea* source = area->m_parent;
+    const int from = area->index();
+    const plix::WeakPtr<ArrangementArea> destination(target);
+    const plix::WeakPtr<ArrangementArea> origin(source);
     Owner moved;
-    area->m_parent->removeArrangementArea(area, &moved);
-    target->insertArrangementArea(moved, index);
+    source->removeArrangementArea(area, &moved);
+    // The removal ran hooks, which may have ended the target or put it under the moved area.
+    if (destination && !destination->isInSubtreeOf(moved.get())) {
+        destination->insertArrangementArea(moved, index);
+        return;
+    }
+    TOVI_WARN("The target of the move went while the area was taken out!");
+    if (origin && !origin->isInSubtreeOf(moved.get()))
+        origin->insertArrangementArea(moved, from);
 }
 
 ArrangementArea* ArrangementArea::search(const Predicate& predicate, bool downward) const

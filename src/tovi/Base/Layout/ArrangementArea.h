@@ -181,13 +181,17 @@ public:
     /// A new plain child with the given pattern, appended; no layout pass.
     ArrangementArea* addArrangementArea(ELayoutPattern pattern);
     /// A new docking place inserted at `index` (appended when out of range); lays out this area.
+    /// Null when the hooks of that pass took the place away again.
     DockingArrangementArea* addDockingArrangementAreaAt(int index, int expectedWidth, int expectedHeight);
     /// Takes over a parentless area at `index` (appended when out of range); lays out this area.
+    /// This area itself or one below it is refused, and the area stays in `area`.
     void insertArrangementArea(Owner& area, int index);
     void insertArrangementArea(Owner&& area, int index) { insertArrangementArea(area, index); }
     /// Takes a child out, into `out` when given, else deletes it; lays out this area.
     void removeArrangementArea(const ArrangementArea* child, Owner* out = nullptr);
-    /// Moves an area under `target` at `index`. A target inside the moved subtree is refused.
+    /// Moves an area under `target` at `index`. A target inside the moved subtree is refused. When
+    /// the hooks that taking the area out runs end the target, the area warns and goes back where
+    /// it was; when that place has gone too, the area goes with it.
     static void moveArrangementArea(const ArrangementArea* area, ArrangementArea* target, int index);
     /// The first area for which the predicate holds: this one, then up the parents, or down
     /// through plain children only (a docking, floating or isolated child ends the search).

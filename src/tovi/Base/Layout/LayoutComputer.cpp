@@ -27,6 +27,17 @@ bool isInDesktopTree(const ArrangementArea* area)
     }
     return false;
 }
+
+/// Whether the area and every area above it are shown: a boundary inside a hidden area would be
+/// found over whatever now shows in its place.
+bool isShown(const ArrangementArea* area)
+{
+    for (; area; area = area->parent()) {
+        if (!area->visible())
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 void LayoutComputer::compute()
@@ -79,7 +90,8 @@ void LayoutComputer::adjust()
 {
     m_desktop = m_area->desktop();
     TOVI_CHECK(m_desktop, "desktop为空", return );
-    m_joinsBoundaries = isInDesktopTree(m_area);
+    const bool inDesktopTree = isInDesktopTree(m_area);
+    m_joinsBoundaries = inDesktopTree && isShown(m_area);
     std::vector<plix::WeakPtr<ArrangementArea>> children;
     for (int attempt = 0;; ++attempt) {
         reset();
@@ -91,8 +103,9 @@ void LayoutComputer::adjust()
         TOVI_CHECK(attempt < kMostRestarts, "The children keep changing during the layout pass!", return );
     }
     // Pairs of this area's children that this pass did not join again are stale: a boundary
-    // between A and C must not survive once B between them is shown again.
-    if (m_joinsBoundaries)
+    // between A and C must not survive once B between them is shown again, nor any boundary
+    // between them once this area is hidden.
+    if (inDesktopTree)
         m_desktop->retainAdjoinmentsOf(m_area, m_joined);
     distributeFreeSpace(lengthOf(m_area) - m_expectedLength - m_fixedLength);
 

@@ -85,11 +85,8 @@ void QtPallet::refresh()
 void QtPallet::handBackContent(QWidget& shell) const
 {
     // A pallet that retires its shell detaches it first and hands the content back itself.
-    QWidget* content = m_pallet ? m_pallet->qtContent() : nullptr;
-    if (!content || m_pallet->ownsContent() || !shell.isAncestorOf(content))
-        return;
-    content->hide();
-    content->setParent(nullptr);
+    if (m_pallet)
+        m_pallet->handBackShellContent(shell);
 }
 
 void QtPallet::detachPallet()

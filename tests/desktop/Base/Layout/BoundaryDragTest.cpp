@@ -213,6 +213,51 @@ TEST_F(BoundaryDragTest, WhileABoardIsOpenHoveringShowsNoStickAndLeavesAShownOne
     EXPECT_FALSE(shownStick(window));
 }
 
+TEST_F(BoundaryDragTest, NoStickShowsOverAShownPanelForABoundaryInsideAHiddenOne)
+{
+    // The lower panel holds two parts of its own, split at 300; then it hides, as its host hides
+    // its widget, and the upper panel takes its room.
+    LabelContent firstContent {L"boundary-test-first", kPanelSheet};
+    LabelContent secondContent {L"boundary-test-second", kPanelSheet};
+    ArrangementArea* first = lower->addArrangementArea(ELayoutPattern::Row);
+    first->setExpectedHeight(100);
+    first->setArrangementAreaContent(&firstContent);
+    ArrangementArea* second = lower->addArrangementArea(ELayoutPattern::Row);
+    second->setExpectedHeight(100);
+    second->setArrangementAreaContent(&secondContent);
+    area.submit();
+    ASSERT_EQ(lower->y() + first->height(), 300);
+    lower->setExpectedVisibility(false);
+    area.submit();
+    lowerContent.qtWidget()->hide();
+    ASSERT_EQ(upper->height(), 400);
+
+    QtDesktop* window = desktopContent.widget;
+    PointerWatcher pointer;
+    qApp->installEventFilter(&pointer);
+    struct Unwatch {
+        PointerWatcher* pointer;
+        ~Unwatch() { qApp->removeEventFilter(pointer); }
+    } unwatch {&pointer};
+    const auto hover = [&](int x, int y) {
+        input::moveTo(onScreen(x, y));
+        TOVI_WAIT_OR_STOP(pointer.last == onScreen(x, y));
+    };
+    hover(200, 250);
+    hover(200, 300);
+    EXPECT_FALSE(shownStick(window));
+    input::drag(onScreen(200, 300), onScreen(200, 340));
+    hover(200, 100);
+    EXPECT_EQ(first->height(), 100) << "a drag over the upper panel resized a hidden part";
+
+    // Shown again, the lower panel's own boundary has its stick.
+    lower->setExpectedVisibility(true);
+    area.submit();
+    lowerContent.qtWidget()->show();
+    hover(200, 300);
+    TOVI_WAIT_FOR(shownStick(window));
+}
+
 /// The colour of one pixel of the screen.
 QColor onScreenColour(const QPoint& point)
 {

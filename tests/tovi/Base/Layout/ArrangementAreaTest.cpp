@@ -91,15 +91,49 @@ TEST(ArrangementAreaTree, EachEditRunsOnePassOfTheParentOrNone)
     EXPECT_EQ(passesOf([&] { tree.desktop->removeArrangementArea(added); }), 1);
 }
 
-TEST(ArrangementAreaTree, RefusesToMoveAnAreaBelowItself)
+TEST(ArrangementAreaTree, RefusesToMoveOrInsertAnAreaBelowItself)
 {
     LayoutTree tree(100, 300);
     ArrangementArea* outer = tree.desktop->addArrangementArea(ELayoutPattern::Row);
     ArrangementArea* inner = tree.leaf(outer);
-    TOVI_EXPECT_WARNING("false");
+    expectDiagnostic("false", 2);
     ArrangementArea::moveArrangementArea(outer, inner, 0);
     EXPECT_EQ(outer->parent(), tree.desktop.get());
     EXPECT_EQ(inner->parent(), outer);
+
+    // Taken out, and put back by mistake under a part of itself: it stays with its owner.
+    ArrangementArea::Owner taken;
+    tree.desktop->removeArrangementArea(outer, &taken);
+    inner->insertArrangementArea(taken, 0);
+    EXPECT_EQ(taken.get(), outer);
+    EXPECT_EQ(outer->parent(), nullptr);
+    EXPECT_EQ(inner->parent(), outer);
+}
+
+TEST(ArrangementAreaTree, AMoveWhoseTargetAHookEndsPutsTheAreaBackWhereItWas)
+{
+    LayoutTree tree(100, 300);
+    ArrangementArea* group = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* moving = tree.leaf(group);
+    tree.leaf(group);
+    RecordingContent& sibling = *tree.contents.back();
+    ArrangementArea* target = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    tree.leaf(target);
+    tree.desktop->submit();
+
+    // The sibling hears of its geometry in the pass that taking the area out runs, and its host
+    // closes the panel that was to receive the area.
+    ArrangementArea* doomed = target;
+    sibling.onGeometry = [&] {
+        if (ArrangementArea* area = std::exchange(doomed, nullptr))
+            tree.desktop->removeArrangementArea(area);
+    };
+    TOVI_EXPECT_WARNING("target of the move");
+    ArrangementArea::moveArrangementArea(moving, target, 0);
+    ASSERT_EQ(doomed, nullptr) << "the hook ran";
+    EXPECT_EQ(tree.desktop->children().size(), 1u);
+    EXPECT_EQ(moving->parent(), group);
+    EXPECT_EQ(moving->index(), 0);
 }
 
 TEST(ArrangementAreaTree, SearchesDownThroughPlainChildrenOnly)
@@ -873,6 +907,34 @@ TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
     EXPECT_EQ(puppet->expectedWidth(), 1500);
     EXPECT_EQ(puppet->expectedHeight(), 800);
     EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
+}
+
+TEST(FloatingArrangementArea, AWidgetThatAPuppetsContentKeepsOutlivesAWindowThatGoesWithoutADockTarget)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(600, 400);
+    ArrangementArea* group = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    ArrangementArea* panel = group->addArrangementArea(ELayoutPattern::Row);
+    tree.leaf();
+    // A content that keeps its widget and hangs it as contents do by default.
+    RecordingContent content(L"floating-kept-widget", true);
+    content.onParentChanged = [&] { content.ArrangementAreaContent::onPostParentChanged(); };
+    panel->setArrangementAreaContent(&content);
+    tree.desktop->submit();
+    QPointer<QWidget> kept = content.qtWidget();
+
+    tree.desktop->setFloating(panel);
+    ASSERT_EQ(tree.desktop->floatingArrangementAreas().size(), 1u);
+    ASSERT_EQ(
+        kept->parentWidget(), tree.desktop->floatingArrangementAreas().front()->arrangementAreaContent()->qtWidget());
+    // Its origin goes, so docking deletes the puppet with its floating area.
+    tree.desktop->removeArrangementArea(group);
+    tree.desktop->dockAllArrangementAreas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_FALSE(kept->isVisible());
+    EXPECT_EQ(content.arrangementArea(), nullptr);
 }
 
 TEST(FloatingArrangementArea, ResizingIgnoresChangesBelowTheMinimumAsAWhole)

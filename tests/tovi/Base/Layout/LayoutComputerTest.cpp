@@ -120,6 +120,30 @@ TEST(LayoutComputer, ABoundaryOverAHiddenChildDoesNotOutliveItsReturn)
     EXPECT_EQ(tree.desktop->findAdjoinment(50, b->y() + b->height())->second(), c);
 }
 
+TEST(LayoutComputer, NoBoundaryInsideAHiddenAreaIsFoundOverTheAreaThatTookItsRoom)
+{
+    LayoutTree tree(100, 600);
+    ArrangementArea* top = tree.leaf();
+    ArrangementArea* panel = tree.leaf();
+    ArrangementArea* upper = tree.leaf(panel);
+    tree.leaf(panel);
+    tree.desktop->submit();
+    const int inner = panel->y() + upper->height();
+    ASSERT_NE(tree.desktop->findAdjoinment(50, inner), nullptr);
+
+    // The whole desktop laid out, and the panel's own pass alone after it, as a drag makes it.
+    panel->setExpectedVisibility(false);
+    tree.desktop->submit();
+    ASSERT_EQ(top->height(), 600);
+    EXPECT_EQ(tree.desktop->findAdjoinment(50, inner), nullptr) << "over the shown area 'top'";
+    upper->submit();
+    EXPECT_EQ(tree.desktop->findAdjoinment(50, inner), nullptr);
+
+    panel->setExpectedVisibility(true);
+    tree.desktop->submit();
+    EXPECT_NE(tree.desktop->findAdjoinment(50, inner), nullptr) << "back with its area";
+}
+
 TEST(Adjoinment, DraggingMovesTheBoundaryForGoodAndStopsAtTheMinimum)
 {
     LayoutTree tree(100, 500);

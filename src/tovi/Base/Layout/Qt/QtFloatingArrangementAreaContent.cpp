@@ -2,6 +2,7 @@
 
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/BaseUtil/HandBack.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
@@ -12,6 +13,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+
+#include <vector>
 
 namespace tovi {
 
@@ -47,6 +51,18 @@ QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArran
     if (const ArrangementArea* area = owner->arrangementArea())
         setGeometry(area->x(), area->y(), area->width(), area->height());
     setVisible(true);
+}
+
+QtFloatingArrangementAreaContent::~QtFloatingArrangementAreaContent()
+{
+    std::vector<QPointer<QWidget>> placed;
+    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (widget != m_grip)
+            placed.emplace_back(widget);
+    // Hiding tells the widget's own handlers, which may end the next one.
+    for (const QPointer<QWidget>& widget : placed)
+        if (widget)
+            handBackWidget(*widget);
 }
 
 void QtFloatingArrangementAreaContent::paintEvent(QPaintEvent* event)
