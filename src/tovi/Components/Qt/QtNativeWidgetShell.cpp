@@ -70,8 +70,9 @@ QtNativeWidgetShell::~QtNativeWidgetShell()
     if (!m_nativeWidget) {
         TOVI_WARN("m_qtNativeWidget为空");
     } else {
-        // It goes back as it came, but parentless.
-        m_nativeWidget->setParent(nullptr, m_nativeFlags);
+        // It goes back as it came, but parentless, unless a newer shell has taken it since.
+        if (holdsNativeWidget())
+            m_nativeWidget->setParent(nullptr, m_nativeFlags);
         if (!m_nativeWidget->windowHandle())
             TOVI_WARN(kNoWindow);
         else if (!m_container)
@@ -91,9 +92,15 @@ void QtNativeWidgetShell::releaseWindow()
     QChildEvent removed(QEvent::ChildRemoved, window);
     QCoreApplication::sendEvent(m_container, &removed);
     m_container->setProperty(kShellProperty, QVariant::fromValue<QObject*>(nullptr));
-    // Nor may the window die as a child of the container's own window.
-    if (window->parent())
+    // Nor may the window die as a child of the container's own window; a window that a newer
+    // shell's container holds now stays there.
+    if (window->parent() && holdsNativeWidget())
         window->setParent(nullptr);
+}
+
+bool QtNativeWidgetShell::holdsNativeWidget() const
+{
+    return m_nativeWidget && m_nativeWidget->parentWidget() == this;
 }
 
 void QtNativeWidgetShell::migrateTo(QWidget* host)

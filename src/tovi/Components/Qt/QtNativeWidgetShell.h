@@ -55,6 +55,8 @@ private:
     void releaseWindow();
     /// Deletes the guard that `migrateTo` left in the host, and stops watching the container.
     void dropHostGuard();
+    /// Whether the native widget is still this shell's: a host may make a newer shell for it.
+    bool holdsNativeWidget() const;
 
     // All three may be deleted by others: the host and the native widget are the host
     // application's, and the container is a Qt child of the host while it lives there.

@@ -169,6 +169,24 @@ TEST(QtNativeWidgetShell, SurvivesAHostThatDiesFirst)
     }
 }
 
+TEST_F(QtNativeWidgetShellTest, AnOlderShellThatGoesLeavesTheNativeWidgetWithTheNewerOne)
+{
+    // A host whose shell can no longer move, say after its first host died, makes another one for
+    // the same native widget and then lets the older shell go.
+    QWidget host;
+    host.resize(300, 200);
+    host.show();
+    plix::OwnerPtr<QtNativeWidgetShell> newer = QtNativeWidgetShell::make(native);
+    ASSERT_TRUE(newer);
+    shell.reset();
+    ASSERT_TRUE(native);
+    EXPECT_EQ(native->parentWidget(), newer.get());
+    newer->migrateTo(&host);
+    ASSERT_NE(native->windowHandle(), nullptr);
+    EXPECT_NE(native->windowHandle()->parent(), nullptr) << "the native window is in the newer shell's container";
+    newer->leaveFrom(&host);
+}
+
 TEST_F(QtNativeWidgetShellTest, RefusesToBeParented)
 {
     QWidget parent;
