@@ -4,9 +4,17 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Components/ColorPicker.h>
+#include <tovi/Components/Fall.h>
 #include <tovi/Components/Qt/QtOriginColorPicker.h>
+#include <tovi/NotificationCenter/Announcement/Announcement.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
+#include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
+#include <tovi/NotificationCenter/NotificationCenter.h>
+
+#include <plix/Diagnostics.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +30,32 @@ void installDiagnosticGuard();
 
 namespace tovi {
 namespace {
+
+/// Counts the warnings of the calls made before the application, which no test guards yet.
+struct WarningCount : plix::IDiagnosticSink {
+    void onDiagnostic(const plix::DiagnosticRecord& record) override
+    {
+        warnings += record.kind == plix::DiagnosticRecord::Kind::Warning;
+    }
+    int warnings = 0;
+};
+
+void postLow(const std::wstring& text)
+{
+    auto announcement = plix::makeOwner<LowDegreeAnnouncement>();
+    announcement->setText(text);
+    AnnouncementEventArgs args(std::move(announcement));
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+}
+
+void askForATip(const std::wstring& caption)
+{
+    Balloon* balloon = Balloon::get();
+    balloon->hide();
+    balloon->setPlanet(10, 10, 40, 20);
+    balloon->setCaption(caption);
+    balloon->show();
+}
 
 QtOriginColorPicker* shownDialog()
 {
@@ -47,6 +81,24 @@ TEST(ColorPickerAskedForBeforeTheApplication, WorksOnceTheApplicationExists)
     EXPECT_EQ(nullptr, shownDialog());
 }
 
+TEST(NoticesAskedForBeforeTheApplication, ShowOnceTheApplicationExists)
+{
+    test::tolerateDiagnostic("This plugin does not support");
+    test::tolerateDiagnostic("does not support raise()");
+    test::tolerateDiagnostic("does not support setting window opacity");
+    test::tolerateDiagnostic("Pixmap is a null pixmap");
+    const test::ScopedPalette palette {ETheme::Light};
+    askForATip(L"later");
+    EXPECT_TRUE(Balloon::get()->visible());
+    Balloon::get()->hide();
+    postLow(L"later");
+    AnnouncementManager* manager = AnnouncementManager::get();
+    ASSERT_EQ(manager->lowFall()->size(), 1u);
+    EXPECT_EQ(manager->lowFall()->bulletins().front()->text(), L"later");
+    manager->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace tovi
 
@@ -55,12 +107,24 @@ int main(int argc, char** argv)
     // Without an application object the picker has no dialog yet, and says so.
     tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
     const bool answeredWithoutDialog = !picker->isAlphaChannelEnabled() && picker->color().alpha() == 255;
+    // A tip or a notice asked for now would need a window: each is refused with a warning.
+    tovi::WarningCount early;
+    plix::SetDiagnosticSink(&early);
+    tovi::askForATip(L"early");
+    tovi::postLow(L"early");
+    plix::SetDiagnosticSink(nullptr);
+    const bool noticesRefused = early.warnings == 2 && !tovi::Balloon::get()->qtBalloon()
+        && tovi::AnnouncementManager::get()->lowFall()->size() == 0;
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     tovi::test::installDiagnosticGuard();
     if (!answeredWithoutDialog) {
         std::fprintf(stderr, "the picker answered as if it had a dialog before the application\n");
+        return EXIT_FAILURE;
+    }
+    if (!noticesRefused) {
+        std::fprintf(stderr, "a tip or a notice before the application was not refused with one warning each\n");
         return EXIT_FAILURE;
     }
     return RUN_ALL_TESTS();

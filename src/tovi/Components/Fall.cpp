@@ -74,6 +74,18 @@ bool Fall::isExistSameBulletin(const std::wstring& text) const
     return newest->text() == text;
 }
 
+void Fall::setSpeed(int milliseconds)
+{
+    TOVI_CHECK(milliseconds >= 0, "a negative quiet time: the default is used", milliseconds = kDefaultSpeed);
+    m_speed = milliseconds;
+}
+
+void Fall::setDuration(int milliseconds)
+{
+    TOVI_CHECK(milliseconds >= 0, "a negative fade time: the default is used", milliseconds = kDefaultDuration);
+    m_duration = milliseconds;
+}
+
 void Fall::setDirectionFrom(DirectionFrom direction)
 {
     TOVI_CHECK(

@@ -51,10 +51,15 @@ public:
     std::uint64_t size() const { return m_bulletins.size(); }
     const std::deque<plix::OwnerPtr<Bulletin>>& bulletins() const { return m_bulletins; }
 
+    static constexpr int kDefaultSpeed = 3000;
+    static constexpr int kDefaultDuration = 500;
+
     int speed() const { return m_speed; }
-    void setSpeed(int milliseconds) { m_speed = milliseconds; }
+    /// A negative quiet time, which would keep the cards for good, warns and gives the default.
+    void setSpeed(int milliseconds);
     int duration() const { return m_duration; }
-    void setDuration(int milliseconds) { m_duration = milliseconds; }
+    /// A negative fade and slide time warns and gives the default.
+    void setDuration(int milliseconds);
     int spacing() const { return m_spacing; }
     void setSpacing(int spacing) { m_spacing = spacing; }
     /// Kept for the host; the stack does not use them.
@@ -74,8 +79,8 @@ private:
     /// Destroys the bulletin; the animator has already let it go.
     void destroy(const Bulletin* bulletin);
 
-    int m_speed = 3000;
-    int m_duration = 500;
+    int m_speed = kDefaultSpeed;
+    int m_duration = kDefaultDuration;
     plix::OwnerPtr<QtFall> m_animator;
     std::deque<plix::OwnerPtr<Bulletin>> m_bulletins;
     int m_posX = 0;

@@ -1,7 +1,9 @@
 #include "Balloon.h"
 
 #include <tovi/Base/Balloon/QtBalloon.h>
+#include <tovi/Base/Check.h>
 
+#include <QApplication>
 #include <QRect>
 #include <QWidget>
 
@@ -47,6 +49,8 @@ void Balloon::show()
     const Planet& planet = m_settings.planet;
     if (planet.width < 1 || planet.height < 1 || m_settings.caption.empty())
         return;
+    // A module may ask for a tip while it loads, before there is an application for its window.
+    TOVI_CHECK(qobject_cast<QApplication*>(QCoreApplication::instance()), "no QApplication: no tip is shown", return );
     retireQtBalloon();
     m_qtBalloon = new QtBalloon(*this);
     m_qtBalloon->start();

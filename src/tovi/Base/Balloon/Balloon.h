@@ -60,7 +60,8 @@ public:
     ~Balloon();
 
     /// Retires the tip on screen, if any, and shows a new one for the current settings after
-    /// `delayToShow`. Nothing happens for an empty anchor or caption.
+    /// `delayToShow`. Nothing happens for an empty anchor or caption; before the `QApplication`
+    /// exists nothing happens either, with a warning.
     void show();
     /// Takes the tip off the screen at once, stopping its timers, and resets every setting.
     void hide();

@@ -83,6 +83,9 @@ void QtBalloon::buildContents()
     caption->setStyleSheet(QString::fromLatin1(kCaptionStyle));
     caption->setText(QString::fromStdWString(m_balloon.caption()));
     caption->adjustSize();
+    // A label is never narrower than its text, and would widen the tip past its greatest width: a
+    // caption too long for the tip is clipped at the label's edge instead.
+    caption->setMinimumWidth(1);
     layout->addWidget(caption, 0);
 }
 

@@ -18,14 +18,25 @@ namespace tovi {
 
 namespace {
 bool s_isTileWindowMode = false;
+
+/// Destroys the entries in list order, each taken out first: its end reaches contents, which may
+/// still ask the desktop about the others.
+template<class List> void destroyOneByOne(List& list)
+{
+    while (!list.empty()) {
+        typename List::value_type going = std::move(list.front());
+        list.pop_front();
+        going.reset();
+    }
 }
+}  // namespace
 
 DesktopArrangementArea::DesktopArrangementArea() : StandaloneArrangementArea(Desktop, nullptr, ELayoutPattern::Row) { }
 
 DesktopArrangementArea::~DesktopArrangementArea()
 {
-    m_isolatedAreas.clear();
-    m_floatingAreas.clear();
+    destroyOneByOne(m_isolatedAreas);
+    destroyOneByOne(m_floatingAreas);
     m_adjoinments.clear();
     // The tree goes while this object is still whole, so that no child asks a half-destroyed
     // desktop to forget its boundaries.

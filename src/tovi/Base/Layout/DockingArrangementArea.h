@@ -4,6 +4,8 @@
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Export.h>
 
+#include <QPointer>
+
 namespace tovi {
 
 class QtDockingArrangementAreaContent;
@@ -20,7 +22,8 @@ public:
     void onPreDisconnectedFromArrangementArea() override;
 
 private:
-    QtDockingArrangementAreaContent* m_widget = nullptr;  // retired through Qt
+    /// Lies in a widget of a content above, which may be the host's and go first.
+    QPointer<QtDockingArrangementAreaContent> m_widget;  // retired through Qt
 };
 
 /// A placeholder that a dragged pallet puts where it would dock. It takes room like any child

@@ -9,7 +9,7 @@
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace tovi {
 
@@ -57,14 +57,14 @@ AnnouncementManager* AnnouncementManager::get()
 
 void AnnouncementManager::setDuration(int milliseconds)
 {
-    m_duration = milliseconds;
     m_lowFall->setDuration(milliseconds);
+    m_duration = m_lowFall->duration();
 }
 
 void AnnouncementManager::setSpeed(int milliseconds)
 {
-    m_speed = milliseconds;
     m_lowFall->setSpeed(milliseconds);
+    m_speed = m_lowFall->speed();
 }
 
 void AnnouncementManager::clear()
@@ -82,6 +82,10 @@ void AnnouncementManager::onEvent(INotificationCenterEventArgs* args)
         return;
     const Announcement* announcement = event->announcement();
     TOVI_CHECK(announcement, "announcement is null", return );
+    // Cards and boards are windows: a module that speaks while it loads, before the application
+    // exists, is not shown.
+    TOVI_CHECK(qobject_cast<QApplication*>(QCoreApplication::instance()),
+        "no QApplication: the announcement is not shown", return );
     switch (announcement->type()) {
     case AnnouncementType::Low:
         addLowAnnouncement(
@@ -103,9 +107,10 @@ void AnnouncementManager::addLowAnnouncement(const LowDegreeAnnouncement* announ
     const Info* info = announcement->info();
     TOVI_CHECK(info, "announcement info is null", return );
     TOVI_CHECK(m_lowFall, "m_lowAnnouncementFall is null", return );
-    if (!m_quitHooked && QCoreApplication::instance()) {
-        // Cards are windows: they go while the application still stands.
-        m_quitHooked = true;
+    if (m_quitHookedTo != QCoreApplication::instance()) {
+        // Cards are windows: they go while the application still stands. A process may make
+        // one application after another, and each one's quit clears them.
+        m_quitHookedTo = QCoreApplication::instance();
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
             if (AnnouncementManager* manager = AnnouncementManager::get())
                 manager->clear();

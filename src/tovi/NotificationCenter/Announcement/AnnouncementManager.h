@@ -5,6 +5,9 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <deque>
 #include <string>
 
@@ -19,6 +22,7 @@ class MidDegreeAnnouncement;
 /// Shows the announcements sent on `eInput`: a low one as a card on the low fall (dropped when
 /// the newest card shows the same text; at the limit the oldest card goes at once first), a high
 /// one as a modal message board, a mid one not at all. One instance lives from load to unload.
+/// Before the `QApplication` exists nothing is shown: each announcement then warns and is dropped.
 ///
 /// A card's show runs pending events, which may bring further announcements; those wait and are
 /// shown, in order, once the current one is up. Each high announcement owns its board until the
@@ -71,7 +75,8 @@ private:
     int m_speed = 3000;
     bool m_showingLow = false;
     std::deque<LowCard> m_waitingLow;
-    bool m_quitHooked = false;
+    /// The application whose quit clears the cards.
+    QPointer<QCoreApplication> m_quitHookedTo;
 };
 
 }  // namespace tovi

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPointer>
+
 using tovi::Balloon;
 using tovi::QtBalloon;
 
@@ -36,4 +39,30 @@ TEST(QtBalloon, UnknownPlacementWarnsAndGivesNoArrow)
     const QPolygon arrow = QtBalloon::GetArrowShapePts(QRect(12, 12, 100, 40), 3, Balloon::Start, Balloon::Plain);
     EXPECT_EQ(arrow.point(0), arrow.point(1));
     EXPECT_EQ(arrow.point(1), arrow.point(2));
+}
+
+TEST(Balloon, ALongCaptionIsClippedAtTheTipsMostWidthAndAShortOneKeepsItsOwn)
+{
+    tovi::test::tolerateDiagnostic("does not support raise()");
+    Balloon* balloon = Balloon::get();
+    const auto show = [balloon](const wchar_t* caption) {
+        balloon->hide();
+        balloon->setPlanet(100, 100, 80, 24);
+        balloon->setCaption(caption);
+        balloon->show();
+        return balloon->qtBalloon();
+    };
+    QtBalloon* tip = show(L"A caption far too long to fit into any tip of the application at all");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->width(), 151);
+    tip = show(L"Save");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LT(tip->width(), 151);
+    const QLabel* caption = tip->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->width(), caption->sizeHint().width()) << "a short caption is not clipped";
+    QPointer<QtBalloon> last = tip;
+    balloon->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(last.isNull());
 }

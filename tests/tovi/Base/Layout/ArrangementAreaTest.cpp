@@ -882,6 +882,55 @@ TEST(DesktopArrangementArea, TellsEachChangeOfItsStateOnceAndDocksItsFloatingAre
     EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
 }
 
+TEST(DesktopArrangementArea, AContentThatAsksTheGoingDesktopAboutItsOtherWindowsFindsOnlyLiveOnes)
+{
+    // A content that goes with its window asks whether its area floats, or lists the view
+    // windows, as a pallet or a canvas does on leaving. The view windows were never closed.
+    tolerateFloatingWindows();
+    expectDiagnostic("Should be closing!", 3);
+    LayoutTree tree(400, 300);
+    DesktopArrangementArea* desktop = tree.desktop.get();
+    int floating = 0;
+    int listed = 0;
+    for (int i = 0; i < 3; ++i) {
+        ArrangementArea* pallet = tree.leaf();
+        tree.contents.back()->onDisconnected
+            = [desktop, pallet, &floating] { floating += desktop->isFloating(pallet); };
+        tree.leaf(desktop->addIsolatedArrangementArea());
+        tree.contents.back()->onDisconnected = [desktop, &listed] {
+            for (IsolatedArrangementArea* window : desktop->isolatedArrangementAreas())
+                listed += window && window->type() == ArrangementArea::Isolated;
+        };
+    }
+    desktop->submit();
+    for (ArrangementArea* child : desktop->rowChildren())
+        desktop->setFloating(child);
+    tree.desktop.reset();
+    EXPECT_EQ(listed, 2 + 1 + 0);
+    EXPECT_EQ(floating, 0) << "a floating area out of the list no longer counts";
+}
+
+TEST(DockingArrangementArea, AHighlightThatWentWithTheHostsWidgetLeavesThePlaceSound)
+{
+    // The highlight lies in the widget of the content above it, which the host may make anew
+    // while a pallet is dragged over it.
+    LayoutTree tree(800, 600);
+    ArrangementArea* holder = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    RecordingContent holderContent(L"highlight-holder", true);
+    holder->setArrangementAreaContent(&holderContent);
+    tree.leaf(holder);
+    tree.desktop->submit();
+    DockingArrangementArea* place = holder->addDockingArrangementAreaAt(0, 5, 5);
+    QPointer<QWidget> highlight = place->arrangementAreaContent()->qtWidget();
+    ASSERT_TRUE(highlight);
+    ASSERT_EQ(highlight->parentWidget(), holderContent.qtWidget());
+    holderContent.renewWidget();
+    ASSERT_FALSE(highlight);
+    tree.desktop->submit();
+    holder->removeArrangementArea(place);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
 {
     tolerateFloatingWindows();

@@ -31,6 +31,9 @@ public:
     }
 
     QWidget* qtWidget() const override { return m_widget.get(); }
+    /// Makes the widget anew, as a host does that rebuilds its view; the old one goes with its
+    /// children.
+    void renewWidget() { m_widget = std::make_unique<QWidget>(); }
     void onPostGeometryChanged() override
     {
         hooks.push_back("geometry");

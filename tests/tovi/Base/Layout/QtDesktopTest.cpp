@@ -127,6 +127,28 @@ TEST_F(DesktopWidgetTest, AKeyThatTravelsUpThroughItsParentsIsOfferedToTheHostOn
     EXPECT_EQ(refusing.processKeys, 2);
 }
 
+TEST_F(DesktopWidgetTest, AKeyIsOfferedOnceAlsoWhenTheHostsAnswerRunsInputOfItsOwn)
+{
+    // The host accepts the key in a modal step of its own, in which the pointer moves; the key
+    // then goes on from the widget that ignores it to its parent.
+    struct MovingListener : KeyListener {
+        explicit MovingListener(QWidget* elsewhere) : KeyListener(true), elsewhere(elsewhere) { }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            KeyListener::onEvent(args);
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), elsewhere->mapToGlobal(QPoint(5, 5)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(elsewhere, &move);
+        }
+        QWidget* elsewhere;
+    };
+    auto* inner = new QWidget(widget);
+    auto* innermost = new QWidget(inner);
+    MovingListener host(edit);
+    QTest::keyClick(innermost, Qt::Key_Escape);
+    EXPECT_EQ(host.processKeys, 1);
+}
+
 TEST_F(DesktopWidgetTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
 {
     // While a popup is open the window that has the keyboard hands its keys to the popup's own

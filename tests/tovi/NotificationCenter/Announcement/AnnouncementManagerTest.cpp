@@ -224,6 +224,25 @@ TEST(FallOfCards, PoppingDropsTheCardFromTheAnimatorAndACloseMarkClosesTheGap)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(FallOfCards, ANegativeTimeWarnsAndGivesTheDefaultWhichIsWhatIsReported)
+{
+    // A negative quiet time would keep every card for good.
+    Fall fall;
+    TOVI_EXPECT_WARNING("a negative quiet time");
+    fall.setSpeed(-1);
+    EXPECT_EQ(fall.speed(), Fall::kDefaultSpeed);
+    TOVI_EXPECT_WARNING("a negative fade time");
+    fall.setDuration(-1);
+    EXPECT_EQ(fall.duration(), Fall::kDefaultDuration);
+
+    // What the manager reports is what its cards do.
+    AnnouncementManager* manager = AnnouncementManager::get();
+    TOVI_EXPECT_WARNING("a negative quiet time");
+    manager->setSpeed(-5);
+    EXPECT_EQ(manager->speed(), manager->lowFall()->speed());
+    manager->setSpeed(3000);
+}
+
 TEST(FallOfCards, AStillStackKeepsItsCardsAfterARemovalAtOnce)
 {
     tolerateCards();

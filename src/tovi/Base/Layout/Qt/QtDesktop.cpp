@@ -193,11 +193,15 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
                 return true;
             break;
         }
-        // The host's answer may close the stage that this desktop shows.
+        // The host's answer may close the stage that this desktop shows, or run a loop of its own
+        // whose events replace the latest sighting: the key stays the latest for its way on.
         const QPointer<QtDesktop> alive(this);
+        const Sighting key = m_last;
         const bool swallowed = decideKeyPress(static_cast<QKeyEvent*>(event));
-        if (alive)
+        if (alive) {
+            m_last = key;
             m_lastAnswer = swallowed;
+        }
         if (swallowed)
             return true;
         break;
@@ -225,7 +229,7 @@ std::array<int, 4> contentOf(const QEvent* event)
 bool QtDesktop::isSameEvent(QObject* watched, const QEvent* event)
 {
     const auto* input = static_cast<const QInputEvent*>(event);
-    QObject* last = m_lastWatched.data();
+    QObject* last = m_last.watched.data();
     bool travelling = false;
     // A window hands its input to a widget, which may lie in an open popup or in the window that
     // grabs the keyboard; a widget that lets it pass hands it to its parent.
@@ -234,13 +238,9 @@ bool QtDesktop::isSameEvent(QObject* watched, const QEvent* event)
             = last->isWindowType() || (last->isWidgetType() && watched == static_cast<QWidget*>(last)->parentWidget());
     }
     const std::array<int, 4> content = contentOf(event);
-    const bool same = travelling && event == m_lastEvent && event->type() == m_lastType
-        && input->timestamp() == m_lastTimestamp && content == m_lastContent;
-    m_lastEvent = event;
-    m_lastContent = content;
-    m_lastType = event->type();
-    m_lastTimestamp = input->timestamp();
-    m_lastWatched = watched;
+    const bool same = travelling && event == m_last.event && event->type() == m_last.type
+        && input->timestamp() == m_last.timestamp && content == m_last.content;
+    m_last = {event, event->type(), input->timestamp(), content, watched};
     return same;
 }
 

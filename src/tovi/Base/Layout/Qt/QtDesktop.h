@@ -107,13 +107,18 @@ private:
     /// time, so neither tells a new event from the same one.
     bool isSameEvent(QObject* watched, const QEvent* event);
 
+    /// The latest input event seen, and where.
+    struct Sighting {
+        const QEvent* event = nullptr;
+        int type = 0;
+        ulong timestamp = 0;
+        std::array<int, 4> content {};
+        QPointer<QObject> watched;
+    };
+
     // The filter sees one input event once for each object it travels through: the answer to the
     // first sighting holds for the rest.
-    const QEvent* m_lastEvent = nullptr;
-    int m_lastType = 0;
-    ulong m_lastTimestamp = 0;
-    std::array<int, 4> m_lastContent {};
-    QPointer<QObject> m_lastWatched;
+    Sighting m_last;
     bool m_lastAnswer = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace tovi {
@@ -71,6 +72,8 @@ QtWindow::~QtWindow()
 {
     TOVI_CHECK(!m_user, "The QtWindow's user should be nullptr!");
     m_user = nullptr;
+    // A window that goes with its parent was never discarded.
+    handBackEmbedded();
     m_framelessStyle.reset();
     m_titleBar.reset();
 }
@@ -101,7 +104,9 @@ void QtWindow::embed(bool embedding, ArrangementAreaContent* content)
 void QtWindow::embed(bool embedding, QWidget* widget, ArrangementArea* area)
 {
     TOVI_CHECK(widget && area, "Failed to get the QWidget from the ArrangmentAreaContent!", return );
+    m_embedded.erase(std::remove(m_embedded.begin(), m_embedded.end(), widget), m_embedded.end());
     if (embedding) {
+        m_embedded.emplace_back(widget);
         widget->setParent(this);
         if (layout())
             layout()->addWidget(widget);
@@ -123,12 +128,26 @@ void QtWindow::discard()
     m_discarded = true;
     m_titleBar.reset();
     m_framelessStyle.reset();
+    handBackEmbedded();
     hide();
     deleteLater();
     // Forgotten before it is told: a user that discards the window again from its answer is not
     // told a second time.
     if (IQtWindowUser* user = std::exchange(m_user, nullptr))
         user->onPostDiscarded(this);
+}
+
+void QtWindow::handBackEmbedded()
+{
+    for (const QPointer<QWidget>& widget : std::exchange(m_embedded, {})) {
+        // One embedded elsewhere since is no longer this window's to hand back.
+        if (!widget || widget->parentWidget() != this)
+            continue;
+        widget->hide();
+        if (layout())
+            layout()->removeWidget(widget);
+        widget->setParent(nullptr);
+    }
 }
 
 void QtWindow::showMaximized()

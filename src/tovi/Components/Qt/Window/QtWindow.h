@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovi {
 
@@ -56,11 +57,13 @@ public:
     /// be made.
     WindowTitleBar* addWindowTitleBar(const wchar_t* key, const wchar_t* fileName, bool relative, int fixedHeight);
     /// Puts the content's widget into the window (or takes it out) and couples the title bar with
-    /// the content's area. The content must be connected with an area and have a widget.
+    /// the content's area. The content must be connected with an area and have a widget. The
+    /// widget stays its content's: the window never deletes it.
     void embed(bool embedding, ArrangementAreaContent* content);
     /// The same for a widget that fills the window for `area`, such as an isolated area's own.
     void embed(bool embedding, QWidget* widget, ArrangementArea* area);
-    /// Releases title bar and style, hides the window, schedules its deletion and lets its user go.
+    /// Releases title bar and style, hands back the embedded widgets (hidden, without parent),
+    /// hides the window, schedules its deletion and lets its user go.
     void discard();
     /// Tells the user, then maximises, unless the window was discarded in the meantime.
     void showMaximized();
@@ -102,10 +105,13 @@ private:
     void noteFocusElsewhere();
     /// As the window hides with the keyboard, gives it back to that widget.
     void giveFocusBack();
+    /// Takes the embedded widgets that are still in the window out of it, hidden.
+    void handBackEmbedded();
 
     IQtWindowUser* m_user = nullptr;
     bool m_discarded = false;
     QPointer<QWidget> m_focusBefore;
+    std::vector<QPointer<QWidget>> m_embedded;
     plix::OwnerPtr<IQtWindowTitleBar> m_titleBar;
     plix::OwnerPtr<IQtWindowFramelessStyle> m_framelessStyle;
 };

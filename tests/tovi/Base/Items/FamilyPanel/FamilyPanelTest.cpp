@@ -37,8 +37,15 @@ using Style = AppearanceSetting::EStyle;
 struct UsageLog : vop::IUsageSink {
     UsageLog() { vop::VopClientUtil::SetSink(this); }
     ~UsageLog() override { vop::VopClientUtil::SetSink(nullptr); }
-    void Receive(const vop::UsageEvent& event) override { events.push_back(event); }
+    void Receive(const vop::UsageEvent& event) override
+    {
+        events.push_back(event);
+        if (answer)
+            std::exchange(answer, nullptr)();
+    }
     std::vector<vop::UsageEvent> events;
+    /// What the host does, once, when it next hears of an event.
+    std::function<void()> answer;
 };
 
 struct PanelEvents : IItemEventHandler {
@@ -316,6 +323,34 @@ TEST_F(History, OpensUnderAnEmptyBoxAndWalksItsTermsWithTheKeys)
     key(Qt::Key_Return);
     EXPECT_TRUE(editor->text().isEmpty()) << "Return without a current term only closes";
     EXPECT_FALSE(board.board()->isVisible());
+}
+
+TEST(HistoryOfSearches, ALeaveSurvivesTheHostDroppingTheBoardOrItsTermsInItsUsageAnswer)
+{
+    const test::ScopedPalette palette {ETheme::Light};
+    for (const bool dropBoard : {true, false}) {
+        SCOPED_TRACE(dropBoard ? "board dropped" : "terms dropped");
+        UsageLog usage;
+        QWidget window;
+        auto* editor = new QLineEdit(&window);
+        auto board = std::make_unique<HistoryBoard>(editor);
+        const auto leaveWith = [editor](const QString& term) {
+            editor->setText(term);
+            QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(editor, &out);
+        };
+        leaveWith(QStringLiteral("first"));
+        usage.answer = [&] {
+            if (dropBoard)
+                board.reset();
+            else
+                board->list()->clear();
+        };
+        leaveWith(QStringLiteral("second"));
+        EXPECT_EQ(usage.events.size(), 1u);
+        if (!dropBoard)
+            EXPECT_EQ(board->terms(), QStringList {QStringLiteral("second")}) << "the term left after the others went";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "support/AreaContents.h"
 #include "support/Diagnostics.h"
 #include "support/FakeFrameSystem.h"
 #include "support/FakeTitleBar.h"
 
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/Window/IQtWindowUser.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Util/FramelessKit/Native/FrameMessage.h>
@@ -202,6 +204,32 @@ TEST(QtWindow, DiscardTellsTheUserOnceAndAUserLeftAtTheEndIsReported)
     TestWindow other(nullptr, false, QtWindow::eNoLayout);
     TOVI_EXPECT_WARNING("Failed to set the user of the QtWindow!");
     other.setUser(nullptr);
+}
+
+TEST(QtWindow, AnEmbeddedContentsWidgetOutlivesTheWindowWhicheverWayItGoes)
+{
+    ScopedWindowHosting hosting;
+    for (const bool discarded : {true, false}) {
+        SCOPED_TRACE(discarded ? "discarded" : "deleted");
+        tovi::DesktopArrangementArea desktop;
+        tovi::test::LabelContent content(discarded ? L"embedded-discarded" : L"embedded-deleted");
+        desktop.addArrangementArea(tovi::ELayoutPattern::Row)->setArrangementAreaContent(&content);
+        QPointer<QWidget> widget = content.qtWidget();
+        ASSERT_TRUE(widget);
+        QPointer<QtWindow> window = new QtWindow(nullptr, false, QtWindow::eVerticalLayout);
+        window->embed(true, &content);
+        window->embed(true, &content);
+        ASSERT_EQ(widget->parentWidget(), window);
+        if (discarded)
+            window->discard();
+        else
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull());
+        ASSERT_TRUE(widget) << "the window deleted the content's widget";
+        EXPECT_EQ(widget->parentWidget(), nullptr);
+        EXPECT_FALSE(widget->isVisible());
+    }
 }
 
 TEST(QtWindow, AUserThatDiscardsTheWindowAgainWhenToldIsToldOnce)

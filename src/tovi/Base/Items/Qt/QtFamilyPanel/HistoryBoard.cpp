@@ -223,9 +223,12 @@ void HistoryBoard::onFocusOut()
     m_editorFocused = false;
     m_selectOnFocus = true;
     const QString term = m_editor->text();
+    // The usage event reaches the host, which may drop this board in its answer.
+    const QPointer<HistoryBoard> self(this);
     if (!term.trimmed().isEmpty())
         file(term);
-    hide();
+    if (self)
+        hide();
 }
 
 void HistoryBoard::file(const QString& term)
@@ -236,8 +239,13 @@ void HistoryBoard::file(const QString& term)
         m_popup->addTopLevelItem(termItem(term));
         return;
     }
+    const QPointer<HistoryBoard> self(this);
     vop::VopClientUtil::InsertAnotherActionAndLog(L"droxLogEventTrackingSearchComponent", L"noGroup", true, {},
         {{L"searchterm", plix::Any(usageSearchTerm(term.toStdWString()))}});
+    // The host's answer may have dropped the board, taken the editor and the list with it, or
+    // emptied the list.
+    if (!self || !m_popup)
+        return;
     putOnTop(term);
     while (m_popup->topLevelItemCount() > kLimit)
         delete m_popup->takeTopLevelItem(kLimit);
@@ -245,7 +253,7 @@ void HistoryBoard::file(const QString& term)
 
 void HistoryBoard::putOnTop(const QString& term)
 {
-    if (m_popup->topLevelItem(0)->text(0) == term)
+    if (const QTreeWidgetItem* top = m_popup->topLevelItem(0); top && top->text(0) == term)
         return;
     for (int index = m_popup->topLevelItemCount() - 1; index >= 1; --index) {
         QTreeWidgetItem* item = m_popup->topLevelItem(index);
