@@ -89,10 +89,7 @@ void ToolDefinitionManager::remove(const ToolDefinition* definition)
     }
     forget(serial);
 
-    // A listener may remove itself or another one.
-    const auto listeners = m_removalListeners;
-    for (const auto& listener : listeners)
-        listener.second(definition);
+    m_removalListeners.tell(definition);
 }
 
 void ToolDefinitionManager::forget(std::uint64_t serial)
@@ -134,16 +131,12 @@ void ToolDefinitionManager::refreshStatus()
 
 int ToolDefinitionManager::addRemovalListener(RemovalListener listener)
 {
-    const int id = m_nextListenerId++;
-    m_removalListeners.emplace_back(id, std::move(listener));
-    return id;
+    return m_removalListeners.add(std::move(listener));
 }
 
 void ToolDefinitionManager::removeRemovalListener(int id)
 {
-    m_removalListeners.erase(std::remove_if(m_removalListeners.begin(), m_removalListeners.end(),
-                                 [id](const auto& listener) { return listener.first == id; }),
-        m_removalListeners.end());
+    m_removalListeners.remove(id);
 }
 
 }  // namespace tovi

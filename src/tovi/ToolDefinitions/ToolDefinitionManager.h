@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tovi/Base/BaseUtil/Listeners.h>
 #include <tovi/Export.h>
 
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
     /// refresh destroys is skipped; one that a refresh registers waits for the next call.
     void refreshStatus();
 
-    /// Listeners are called in the order they were added; the same id removes one again.
+    /// Listeners are called in the order they were added; the same id removes one again. A listener
+    /// may remove itself or another one while it is told: one removed is not called any more.
     int addRemovalListener(RemovalListener listener);
     void removeRemovalListener(int id);
 
@@ -72,8 +74,7 @@ private:
     /// The other definitions of a key that more than one definition has, earliest first.
     std::unordered_map<std::wstring, std::vector<Entry>> m_laterByKey;
     std::uint64_t m_nextSerial = 0;
-    std::vector<std::pair<int, RemovalListener>> m_removalListeners;
-    int m_nextListenerId = 0;
+    Listeners<const ToolDefinition*> m_removalListeners;
 };
 
 }  // namespace tovi

@@ -97,6 +97,30 @@ TEST(ToolDefinitionManager, RefreshVisitsInConstructionOrderAndSkipsWhatARefresh
     EXPECT_EQ(journal, (std::vector<std::wstring> {L"toolTestA", L"toolTestC", L"toolTestLate"}));
 }
 
+TEST(ToolDefinitionManager, RemovalListenersMayRemoveOneAnotherWhileTheyAreTold)
+{
+    ToolDefinitionManager& registry = *ToolDefinitionManager::get();
+    std::vector<std::string> told;
+    int first = -1;
+    int second = -1;
+    int late = -1;
+    first = registry.addRemovalListener([&](const ToolDefinition*) {
+        told.push_back("first");
+        registry.removeRemovalListener(second);
+        registry.removeRemovalListener(first);
+        late = registry.addRemovalListener([&told](const ToolDefinition*) { told.push_back("late"); });
+        told.push_back("first, after removing itself");
+    });
+    second = registry.addRemovalListener([&told](const ToolDefinition*) { told.push_back("second"); });
+
+    std::make_unique<Command>(L"toolTestGoing").reset();
+    EXPECT_EQ(told, (std::vector<std::string> {"first", "first, after removing itself"}));
+    told.clear();
+    std::make_unique<Command>(L"toolTestGoingToo").reset();
+    EXPECT_EQ(told, std::vector<std::string> {"late"});
+    registry.removeRemovalListener(late);
+}
+
 TEST(ToolDefinitionManager, DefinitionsThatGoInAnyOrderLeaveTheOthersFoundAndInOrder)
 {
     // A hundred definitions share forty keys; most go, in a scattered order, the earliest of a

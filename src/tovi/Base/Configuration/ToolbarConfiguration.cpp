@@ -19,6 +19,7 @@
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <optional>
+#include <utility>
 
 namespace tovi {
 
@@ -116,6 +117,7 @@ void ToolbarConfiguration::parseElement(QXmlStreamReader::TokenType token, QXmlS
     case QXmlStreamReader::StartElement: {
         Item* made = startElement(reader.name(), XmlAttributes(reader.attributes()));
         m_itemStack.push_back({plix::WeakPtr<Item>(made), reader.name().toString()});
+        tellWatcher();
         break;
     }
     case QXmlStreamReader::EndElement:
@@ -290,14 +292,21 @@ ButtonEx* ToolbarConfiguration::makeButton(Item* parent, EItemType kind, const X
             [check](bool on) { check->setCheckType(on ? CheckButton::Independent : CheckButton::Exclusive); });
         applyOrWarn(attributes, QStringLiteral("CheckState"), kInvalidValue, [check](bool on) { check->setCheck(on); });
     }
-    tellWatcher(attributes, button);
+    noteCommand(attributes, button);
     return button;
 }
 
-void ToolbarConfiguration::tellWatcher(const XmlAttributes& attributes, ButtonEx* button) const
+void ToolbarConfiguration::noteCommand(const XmlAttributes& attributes, ButtonEx* button)
 {
     if (attributes.has(kId) && m_watcher)
-        m_watcher->onAdded(attributes.wideText(kId), button);
+        m_named = {attributes.wideText(kId), button};
+}
+
+void ToolbarConfiguration::tellWatcher()
+{
+    const Named named = std::exchange(m_named, {});
+    if (ButtonEx* button = named.button.get())
+        m_watcher->onAdded(named.key, button);
 }
 
 Item* ToolbarConfiguration::addNameValuePairs(Item* parent, const XmlAttributes&)
@@ -330,7 +339,7 @@ Item* ToolbarConfiguration::addNameValuePair(Item* parent, const XmlAttributes& 
     TOVI_CHECK(item, "item为空!", return nullptr);
     if (attributes.has(kId)) {
         if (ButtonEx* button = itemCast<ButtonEx>(item))
-            tellWatcher(attributes, button);
+            noteCommand(attributes, button);
         else
             item->setUserData(plix::Any(attributes.wideText(kId)));
     }

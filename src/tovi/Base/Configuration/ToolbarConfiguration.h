@@ -78,6 +78,11 @@ private:
         plix::WeakPtr<Item> item;
         QString name;
     };
+    /// A button that names a command, and the command's key.
+    struct Named {
+        std::wstring key;
+        plix::WeakPtr<ButtonEx> button;
+    };
 
     Item* startElement(const QStringRef& name, const XmlAttributes& attributes);
     /// The failure warning `text` of the element at hand, with the reason it failed when known.
@@ -95,12 +100,17 @@ private:
     Item* addWorkspaceTabBar(Item* parent, const XmlAttributes& attributes);
     Item* addWorkspaceTab(Item* parent, const XmlAttributes& attributes);
     ButtonEx* makeButton(Item* parent, EItemType kind, const XmlAttributes& attributes);
-    void tellWatcher(const XmlAttributes& attributes, ButtonEx* button) const;
+    /// Keeps the command that `button` names, if any, for `tellWatcher`.
+    void noteCommand(const XmlAttributes& attributes, ButtonEx* button);
+    /// Tells the watcher of the button just made once its entry is on the stack, so that the
+    /// watcher may take the button away again: its entry then turns empty.
+    void tellWatcher();
 
     const IToolbarWatcher* m_watcher;
     std::vector<Entry> m_itemStack;  // one entry per open element
     QString m_element;  // the name of the element being started
     QString m_refusal;  // why it made nothing, when it says
+    Named m_named;  // the button of the element being started, until the watcher is told
 };
 
 /// Reads a component's own toolbar file and makes its toolbar.

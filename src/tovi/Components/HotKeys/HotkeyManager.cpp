@@ -129,12 +129,15 @@ bool HotkeyManager::AddHotKey(const std::wstring& commandId, const std::wstring&
     const Info* info = definition->buttonControl()->info();
     m_infoOfDefinition[definition] = info;
     Hotkey record {hotkey, commandId, info, submitKeys.empty() ? group->submitKeys : submitKeys};
+    // The arguments may be a record of `group`, which moves as the group's list grows: from here on
+    // only the copy is read.
+    const std::wstring key = record.key;
     group->hotkeys.push_back(record);
     // A record that an earlier delete left behind belongs to the old binding.
-    m_records[hotkey] = std::move(record);
-    if (group == SystemHotKeyGroup() && !contains(m_systemShortcuts, hotkey)) {
-        m_systemShortcuts.push_back(hotkey);
-        tellShortcutsListeners();
+    m_records[key] = std::move(record);
+    if (group == SystemHotKeyGroup() && !contains(m_systemShortcuts, key)) {
+        m_systemShortcuts.push_back(key);
+        m_shortcutsListeners.tell();
     }
     return true;
 }
@@ -182,7 +185,7 @@ bool HotkeyManager::ReplaceHotKey(const std::wstring& oldHotkey, const std::wstr
         m_records[newHotkey] = std::move(moved);
     }
     if (moveShortcut(oldHotkey, newHotkey))
-        tellShortcutsListeners();
+        m_shortcutsListeners.tell();
     return true;
 }
 
@@ -231,7 +234,8 @@ bool HotkeyManager::Update(const std::list<HotkeyGroup>& groups)
     std::set<std::wstring> taken;
     for (const Move& move : moves) {
         const bool free = !m_bindings.count(move.to) || freed.count(move.to);
-        TOVI_CHECK(free && taken.insert(move.to).second, "failed to replace the hot key", return false);
+        TOVI_CHECK(
+            !move.to.empty() && free && taken.insert(move.to).second, "failed to replace the hot key", return false);
     }
 
     std::vector<std::pair<ButtonToolDefinition*, Hotkey>> moved;
@@ -264,7 +268,7 @@ bool HotkeyManager::Update(const std::list<HotkeyGroup>& groups)
             m_systemShortcuts.push_back(key);
     }
     if (!movedShortcuts.empty())
-        tellShortcutsListeners();
+        m_shortcutsListeners.tell();
     return true;
 }
 
@@ -282,32 +286,12 @@ bool HotkeyManager::moveShortcut(const std::wstring& from, const std::wstring& t
 
 int HotkeyManager::addShortcutsListener(ShortcutsListener listener)
 {
-    const int id = m_nextShortcutsListener++;
-    m_shortcutsListeners.emplace_back(id, std::move(listener));
-    return id;
+    return m_shortcutsListeners.add(std::move(listener));
 }
 
 void HotkeyManager::removeShortcutsListener(int id)
 {
-    m_shortcutsListeners.erase(std::remove_if(m_shortcutsListeners.begin(), m_shortcutsListeners.end(),
-                                   [id](const auto& listener) { return listener.first == id; }),
-        m_shortcutsListeners.end());
-}
-
-void HotkeyManager::tellShortcutsListeners() const
-{
-    // Only those still listening when their turn comes.
-    std::vector<int> ids;
-    for (const auto& listener : m_shortcutsListeners)
-        ids.push_back(listener.first);
-    for (const int id : ids) {
-        const auto found = std::find_if(m_shortcutsListeners.begin(), m_shortcutsListeners.end(),
-            [id](const auto& listener) { return listener.first == id; });
-        if (found == m_shortcutsListeners.end())
-            continue;
-        const ShortcutsListener listener = found->second;
-        listener();
-    }
+    m_shortcutsListeners.remove(id);
 }
 
 ButtonToolDefinition* HotkeyManager::GetButtonToolDefinitionByKey(const std::wstring& hotkey) const
@@ -395,8 +379,11 @@ void HotkeyManager::submit(const std::wstring& hotkey)
         SetPromptMessage(eNotSupported);
         return;
     }
+    // Told that the hotkey ran, the host may end the command before it is clicked.
+    const plix::WeakPtr<ButtonControl> kept(control);
     SetPromptMessage(eExecuted);
-    control->click(nullptr);
+    if (ButtonControl* still = kept.get())
+        still->click(nullptr);
 }
 
 void HotkeyManager::SubmitAction(const std::wstring& hotkey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tovi/Base/BaseUtil/Listeners.h>
 #include <tovi/Components/HotKeys/HotkeyGroup.h>
 #include <tovi/Export.h>
 
@@ -70,7 +71,7 @@ public:
     /// Binds `hotkey` to the button definition registered under `commandId` and lists it in
     /// `group`, with the group's submit keys when `submitKeys` is empty. False for an empty text,
     /// no group, an unknown command, a command that is no button ("Not normal case...") and a
-    /// hotkey bound already ("Hotkey duplicated!").
+    /// hotkey bound already ("Hotkey duplicated!"). The arguments may be a record of `group` itself.
     bool AddHotKey(const std::wstring& commandId, const std::wstring& hotkey,
         const std::vector<std::wstring>& submitKeys, HotkeyGroup* group);
     /// The same into the group of that name, made with the description "系统内置快捷键组" and
@@ -85,7 +86,7 @@ public:
     /// Takes edited groups: every command listed gets the listed hotkeys, each moved from one of
     /// its current hotkeys that the list does not name; pairs already bound stay. All moves are
     /// worked out first and applied together, so keys may be swapped. False, changing nothing, when
-    /// a command lacks a hotkey to move or a new hotkey belongs to a command that keeps it.
+    /// a command lacks a hotkey to move, or a new hotkey is empty or belongs to a command that keeps it.
     bool Update(const std::list<HotkeyGroup>& groups);
 
     ButtonToolDefinition* GetButtonToolDefinitionByKey(const std::wstring& hotkey) const;
@@ -143,7 +144,6 @@ private:
     void onDefinitionRemoved(const ToolDefinition* definition);
     /// A system shortcut moved from one key to another; false when `from` is none.
     bool moveShortcut(const std::wstring& from, const std::wstring& to);
-    void tellShortcutsListeners() const;
 
     std::wstring m_prompt;
     std::map<std::wstring, ButtonToolDefinition*> m_bindings;
@@ -154,8 +154,7 @@ private:
     std::unordered_map<const ToolDefinition*, const Info*> m_infoOfDefinition;
     int m_removalListener = -1;
     std::vector<std::wstring> m_systemShortcuts;
-    std::vector<std::pair<int, ShortcutsListener>> m_shortcutsListeners;
-    int m_nextShortcutsListener = 0;
+    Listeners<> m_shortcutsListeners;
 };
 
 }  // namespace tovi

@@ -239,6 +239,52 @@ TEST_F(ToolbarFile, MissingCutOffAndToolbarlessFilesGiveWhatWasBuilt)
     EXPECT_EQ(m_watcher.keys, std::vector<std::wstring> {L"TbBeforeTheCut"});
 }
 
+TEST_F(ToolbarFile, AWatcherMayTakeAwayTheButtonItIsToldOf)
+{
+    // Binds nothing and takes away what it cannot bind: an entry from its board, or a whole block.
+    struct TakingAway : IToolbarWatcher {
+        void onAdded(const std::wstring& key, ButtonEx* button) const override
+        {
+            keys.push_back(key);
+            if (key == L"TbUnbound")
+                itemCast<DropDownBoard>(button->parent())->removeMenuItem(button);
+            else if (key == L"TbRebuild" || key == L"TbRowGone")
+                itemCast<Block>(key == L"TbRowGone" ? button->parent()->parent() : button->parent())->clearContents();
+        }
+        mutable std::vector<std::wstring> keys;
+    } watcher;
+    const std::wstring path = m_files.write(QStringLiteral("TakenAway.xml"), R"(<Toolbar>
+          <Block>
+            <DropdownMenu ID="TbMenu">
+              <DropdownMenuEntry ID="TbUnbound"/>
+              <DropdownMenuEntry ID="TbKept"/>
+            </DropdownMenu>
+          </Block>
+          <Block>
+            <Button ID="TbRebuild"/>
+            <Button ID="TbAfter"/>
+          </Block>
+          <Block>
+            <NameValuePair Caption="Style" Value="PushButton" ID="TbRowGone"/>
+            <Text Text="After the row"/>
+          </Block>
+        </Toolbar>)");
+    plix::OwnerPtr<Toolbar> toolbar
+        = MajorToolbarConfiguration(&watcher, plix::UniqueString::Find("ToolbarFileTakenAway")).read(path, false);
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(watcher.keys,
+        (std::vector<std::wstring> {L"TbMenu", L"TbUnbound", L"TbKept", L"TbRebuild", L"TbAfter", L"TbRowGone"}));
+    ASSERT_EQ(toolbar->contents().size(), 3u);
+    auto* menu = contentAt<DropDownButton>(*firstBlock(*toolbar), 0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->dropDownBoard()->menuItemCount(), 1);
+    auto block = std::next(toolbar->contents().begin());
+    EXPECT_EQ(itemCast<Block>(block->get())->contents().size(), 1u) << "the button after the rebuilt block's";
+    Block& rowBlock = *itemCast<Block>(std::next(block)->get());
+    ASSERT_EQ(rowBlock.contents().size(), 1u);
+    EXPECT_NE(contentAt<Text>(rowBlock, 0), nullptr);
+}
+
 TEST_F(ToolbarFile, NameValueRowsTakeTheirKindBorderAndKey)
 {
     TOVI_EXPECT_WARNING("Don't know this attribute!");

@@ -239,6 +239,39 @@ TEST_F(HotkeyManagerTest, AHotkeyAddedAgainAfterDeletingItTakesItsNewSubmitKeys)
     EXPECT_EQ(line.runs, 0);
 }
 
+TEST_F(HotkeyManagerTest, AHotkeyAddedAgainFromItsGroupsOwnRecordIsFiledUnderItsKey)
+{
+    HotkeyGroup* system = manager.AddHotKeyGroup(HotkeyManager::kSystemGroupName, L"", {L"Space"});
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestLine", L"Ctrl+L", {}, system));
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestCircle", L"Ctrl+I", {}, system));
+    ASSERT_TRUE(manager.DeleteHotKey(L"Ctrl+L"));
+
+    // The group's list grows while the record it holds is being read.
+    const Hotkey& record = system->hotkeys.front();
+    ASSERT_TRUE(manager.AddHotKey(record.commandId, record.key, record.submitKeys, system));
+    EXPECT_EQ(manager.GetButtonToolDefinitionByKey(L"Ctrl+L"), &line);
+    EXPECT_EQ(manager.systemShortcuts(), (std::vector<std::wstring> {L"Ctrl+L", L"Ctrl+I"}));
+    type(" ");
+    EXPECT_EQ(prompt(), kInputError) << "Space with nothing typed completes no hotkey";
+}
+
+TEST_F(HotkeyManagerTest, APromptDisplayThatEndsTheCommandLeavesNothingToRun)
+{
+    auto ending = std::make_unique<Command>(L"hotkeyTestEnding", L"结束", manager);
+    ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestEnding", L"EN", {L"Space"}, group));
+    // Told that the hotkey ran, the host unloads the add-in that owns the command.
+    HotkeyManager::setPromptDisplay([&ending](const std::wstring& prompt) {
+        if (prompt.empty())
+            ending.reset();
+        return true;
+    });
+
+    type("EN ");
+    EXPECT_EQ(ending, nullptr);
+    EXPECT_EQ(manager.GetButtonToolDefinitionByKey(L"EN"), nullptr);
+    EXPECT_EQ(prompt(), L"");
+}
+
 TEST_F(HotkeyManagerTest, ReplacingMovesABindingButNeverOntoAnotherCommandsKey)
 {
     ASSERT_TRUE(manager.AddHotKey(L"hotkeyTestLine", L"LI", {L"Space"}, group));
@@ -288,8 +321,12 @@ TEST_F(HotkeyManagerTest, UpdateAppliesAllMovesTogether)
     unbound.hotkeys = {{L"Q", L"hotkeyTestNobody", nullptr, {}}};
     TOVI_EXPECT_WARNING("the cmd does not have correspond hot key??");
     EXPECT_FALSE(manager.Update({unbound}));
-    EXPECT_EQ(manager.gethotKeyToDefinitionMap().size(), 3u);
-    EXPECT_EQ(manager.GetButtonToolDefinitionByKey(L"L"), &line);
+    HotkeyGroup cleared = manager.HotKeyGroups().front();
+    cleared.hotkeys = {{L"", L"hotkeyTestCircle", nullptr, {}}};
+    TOVI_EXPECT_WARNING("failed to replace the hot key");
+    EXPECT_FALSE(manager.Update({cleared})) << "an empty text is no hotkey";
+    EXPECT_EQ(manager.gethotKeyToDefinitionMap(),
+        (std::map<std::wstring, ButtonToolDefinition*> {{L"L", &line}, {L"CI", &line}, {L"LI", &circle}}));
 }
 
 TEST_F(HotkeyManagerTest, TheSystemShortcutsFollowTheirHotkeysAndAreAnnouncedWhenTheyChange)
