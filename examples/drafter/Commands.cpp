@@ -29,6 +29,7 @@ QString shown(const char* text)
 }
 
 constexpr double kDoorWidth = 80;
+constexpr double kWallLength = 200;
 
 QPointF somewhere(const QRectF& inside)
 {
@@ -104,10 +105,11 @@ void Commands::addDrawingCommands()
 {
     add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
         L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
-            // A wall runs across or down the plan, 200 long.
-            const QPointF from = somewhere(QRectF(0, 0, 900, 600));
+            // A wall runs across or down the sheet, 200 long, and ends on it.
             const bool across = QRandomGenerator::global()->bounded(2) != 0;
-            plan.addWall(QLineF(from, from + (across ? QPointF(200, 0) : QPointF(0, 200))));
+            const QPointF run = across ? QPointF(kWallLength, 0) : QPointF(0, kWallLength);
+            const QPointF from = somewhere(FloorPlan::sheet().adjusted(0, 0, -run.x(), -run.y()));
+            plan.addWall(QLineF(from, from + run));
         }));
     add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", onPlan([](FloorPlan& plan) {

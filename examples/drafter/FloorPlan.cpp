@@ -7,6 +7,8 @@
 
 namespace {
 constexpr double kMargin = 100;
+/// What the view keeps beyond anything drawn off the sheet.
+constexpr double kItemMargin = 20;
 /// What a door keeps clear of either end of its wall, where the wall meets another.
 constexpr double kDoorClearance = 10;
 /// What a piece of furniture keeps clear of walls and other pieces.
@@ -18,7 +20,8 @@ constexpr double kFurnitureStep = 10;
 FloorPlan FloorPlan::sample()
 {
     FloorPlan plan;
-    const QPointF corners[] = {{0, 0}, {900, 0}, {900, 600}, {0, 600}};
+    const QRectF outer = sheet();
+    const QPointF corners[] = {outer.topLeft(), outer.topRight(), outer.bottomRight(), outer.bottomLeft()};
     for (int i = 0; i < 4; ++i)
         plan.walls.emplace_back(corners[i], corners[(i + 1) % 4]);
     plan.walls.emplace_back(QPointF(500, 0), QPointF(500, 600));
@@ -126,7 +129,7 @@ bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& famil
     for (const QLineF& wall : walls)
         extent |= QRectF(wall.p1(), wall.p2()).normalized();
     if (extent.isEmpty())
-        extent = QRectF(0, 0, 900, 600);
+        extent = sheet();
     // What a piece keeps clear of: walls at their drawn width, other pieces and door swings.
     std::vector<QRectF> taken;
     const double half = look.wallWidth / 2 + kFurnitureGap;
@@ -180,15 +183,18 @@ void FloorPlan::setLook(const Look& newLook)
 
 QRectF FloorPlan::bounds() const
 {
-    QRectF extent;
+    QRectF extent = sheet().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    // What is drawn off the sheet, as a door's swing out of an outer wall, widens the view only
+    // when it comes near the view's edge.
+    const auto reach = [&extent](const QRectF& drawn) {
+        extent |= drawn.adjusted(-kItemMargin, -kItemMargin, kItemMargin, kItemMargin);
+    };
     for (const QLineF& wall : walls)
-        extent |= QRectF(wall.p1(), wall.p2()).normalized();
+        reach(QRectF(wall.p1(), wall.p2()).normalized());
     for (const Piece& piece : furniture)
-        extent |= piece.place;
+        reach(piece.place);
     // A door's opening and its swing both lie in the square of its width from where it starts.
     for (const Door& door : doors)
-        extent |= QRectF(door.at, QSizeF(door.width, door.width));
-    if (extent.isNull())
-        extent = QRectF(0, 0, 900, 600);
-    return extent.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        reach(QRectF(door.at, QSizeF(door.width, door.width)));
+    return extent;
 }

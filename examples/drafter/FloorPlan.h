@@ -38,10 +38,12 @@ public:
         bool showDoors = true;
         /// Furniture of every family.
         bool showTables = true;
-        /// Percent of the size that fits the view.
+        /// Percent of the size at which the plan's bounds fit the view.
         int zoom = 100;
     };
 
+    /// The sheet that the drawing commands draw on, 9 m by 6 m: the sample's outer walls.
+    static QRectF sheet() { return QRectF(0, 0, 900, 600); }
     /// A plan with a few rooms to start from.
     static FloorPlan sample();
 
@@ -70,7 +72,8 @@ public:
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);
     void setLook(const Look& look);
-    /// The extent of everything drawn, with a margin.
+    /// The sheet and the extent of everything drawn, with a margin: what the view fits. Edits
+    /// on the sheet leave it as it is, so the view keeps its scale and place as the plan grows.
     QRectF bounds() const;
 
     std::vector<QLineF> walls;

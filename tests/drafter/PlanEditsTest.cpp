@@ -139,6 +139,24 @@ TEST_F(DrafterRun, TablesStandClearOfWallsAndOfEachOtherUntilThePlanHasNoRoom)
     }
 }
 
+TEST_F(DrafterRun, EditsOnTheSheetLeaveTheViewWhereItWasAndWallsEndOnTheSheet)
+{
+    FloorPlan& plan = openPlan();
+    const QRectF framed = plan.bounds();
+    // From an empty plan too: its first table must not zoom the view in until the table fills it.
+    plan.clear();
+    EXPECT_EQ(plan.bounds(), framed);
+    for (int i = 0; i < 30; ++i) {
+        for (const wchar_t* edit : {L"DrafterWall", L"DrafterTable", L"DrafterDoor"}) {
+            run(edit);
+            ASSERT_EQ(plan.bounds(), framed) << QString::fromWCharArray(edit).toStdString() << " moved the view";
+        }
+    }
+    for (const QLineF& wall : plan.walls)
+        EXPECT_TRUE(FloorPlan::sheet().contains(wall.p1()) && FloorPlan::sheet().contains(wall.p2()))
+            << wall.x1() << ", " << wall.y1() << " to " << wall.x2() << ", " << wall.y2();
+}
+
 TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
 {
     // Each board gets a window of its own, and the window system may still ask after the

@@ -5,11 +5,17 @@
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Components/Desktop.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
+#include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 
 #include <QApplication>
@@ -142,6 +148,93 @@ TEST_F(DrafterRun, AViewBroughtBackTakesItsPlaceAndTheBarStillSendsTheTabsThatDo
     for (tovi::Tab* one : tabs->rawTabs())
         hidden += !widgetOf(one)->isVisible();
     EXPECT_GT(hidden, 0) << "every tab squeezed into the row";
+}
+
+/// The windows of the isolated views, in the order the desktop made them.
+std::vector<QWidget*> viewWindows(tovi::DesktopArrangementArea& desktop)
+{
+    std::vector<QWidget*> windows;
+    for (tovi::IsolatedArrangementArea* isolated : desktop.isolatedArrangementAreas()) {
+        tovi::IsolatedArrangementAreaContent* content = isolated->isolatedArrangementAreaContent();
+        auto* shell = content ? dynamic_cast<tovi::QtIsolatedArrangementAreaContent*>(content->windowShell()) : nullptr;
+        if (shell && shell->window())
+            windows.push_back(shell->window());
+    }
+    return windows;
+}
+
+QRect onScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+TEST_F(DrafterRun, TiledViewsThatCannotAllFitKeepInsideTheCanvasAndTheListBringsTheOthersIn)
+{
+    openPlan();
+    for (int views = 1; views < 31; ++views)
+        run(L"DrafterNewView");
+    tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
+    const auto* tile = static_cast<tovi::FamilyTypeButton*>(bar->tileButton());
+    TOVI_WAIT_OR_STOP(tile->qtItem() && tile->qtItem()->isVisible());
+    clickOn(tile->qtItem());
+    auto& desktop = static_cast<tovi::DesktopArrangementArea&>(*drafter->workBench().desktop()->arrangementArea());
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode() && viewWindows(desktop).size() == 31u);
+    QTest::qWait(500);
+    input::screenshot("tiled-31");
+
+    const QRect canvas = onScreen(bar->relatedGraphicsCanvas()->qtWidget());
+    std::vector<QRect> pallets;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (dynamic_cast<tovi::QtPalletWithArrangementArea*>(widget) && widget->isVisible()
+            && widget->window() == window)
+            pallets.push_back(onScreen(widget));
+    ASSERT_FALSE(pallets.empty());
+    std::vector<QRect> tiles;
+    std::vector<QWidget*> hidden;
+    for (QWidget* view : viewWindows(desktop)) {
+        if (!view->isVisible()) {
+            hidden.push_back(view);
+            continue;
+        }
+        const QRect frame = view->frameGeometry();
+        EXPECT_TRUE(canvas.adjusted(-2, -2, 2, 2).contains(frame))
+            << frame.x() << ", " << frame.y() << " " << frame.width() << " x " << frame.height();
+        for (const QRect& pallet : pallets)
+            EXPECT_FALSE(frame.intersects(pallet))
+                << "a tile at " << frame.x() << ", " << frame.y() << " lies over a pallet at " << pallet.x() << ", "
+                << pallet.y() << " " << pallet.width() << " x " << pallet.height();
+        for (const QRect& other : tiles)
+            EXPECT_FALSE(frame.intersects(other)) << "two tiles overlap";
+        tiles.push_back(frame);
+    }
+    EXPECT_GT(tiles.size(), 1u);
+    ASSERT_FALSE(hidden.empty()) << "31 tiles fit the canvas at their least size";
+
+    // The list of views reaches those left out, and picking one brings it into the tiles.
+    tovi::ButtonEx* more = bar->showMoreButton();
+    TOVI_WAIT_OR_STOP(more && more->visible() && widgetOf(more)->isVisible());
+    clickOn(widgetOf(more));
+    tovi::QtDropDownBoard* board = nullptr;
+    TOVI_WAIT_OR_STOP((board = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<tovi::QtDropDownBoard*>(top); open && open->isVisible())
+                return open;
+        return static_cast<tovi::QtDropDownBoard*>(nullptr);
+    }()));
+    std::vector<tovi::QtButtonEx*> entries;
+    for (tovi::QtButtonEx* one : board->findChildren<tovi::QtButtonEx*>())
+        if (one->isVisible())
+            entries.push_back(one);
+    ASSERT_EQ(entries.size(), 31u);
+    std::sort(entries.begin(), entries.end(),
+        [](const QWidget* a, const QWidget* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    // The list names the windows in the order they were made.
+    const std::vector<QWidget*> made = viewWindows(desktop);
+    const auto last = std::find(made.begin(), made.end(), hidden.back()) - made.begin();
+    clickOn(entries[std::size_t(last)]);
+    TOVI_WAIT_FOR(hidden.back()->isVisible() && canvas.adjusted(-2, -2, 2, 2).contains(hidden.back()->frameGeometry()));
+    bar->retrieveIsolatedWindows();
+    TOVI_WAIT_FOR(bar->tabBar()->rawTabs().size() == 31u);
 }
 
 }  // namespace

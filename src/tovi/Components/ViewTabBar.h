@@ -68,7 +68,8 @@ public:
 
     /// The room the bar offers its tabs: its widget's width less the buttons'.
     int barWidth() const;
-    /// Shows the show-more button exactly when the tabs no longer fit the bar (main bar only).
+    /// Shows the show-more button when the tabs no longer fit the bar, and while the views are
+    /// tiled, when its list reaches the windows that found no tile (main bar only).
     void handleVisible(TabBar* tabBar);
     /// Fills the show-more list anew: an entry for each tab, the current one checked.
     void popupShowMoreList();
@@ -107,7 +108,8 @@ public:
     /// to activate.
     void onCurrentIndexChanged(TabBar* tabBar) override;
     void onTabCloseButtonClicked(Tab* tab) override;
-    /// An entry of the show-more list was picked: a tab's entry selects that tab.
+    /// An entry of the show-more list was picked: a tab's entry selects that tab, the entry of a
+    /// view in an isolated window activates that window, which comes first among the tiles.
     void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
     /// The show-more button asks the platform's command manager to run its command.
     void onClicked(Item* item) override;
@@ -160,6 +162,9 @@ private:
     /// A new isolated window with `view` moved into it; null, with a warning, when none was made.
     IsolatedArrangementArea* takeOff(IAssetDisplay* view, const IAssetDisplay* next, bool showNext);
     void takeBackIsolatedArrangementAreas();
+    /// Activates the isolated window of the `position`th view that the show-more list names after
+    /// the tabs, and shows it: while tiled, in the first tile.
+    void bringForwardIsolatedView(int position);
     void handleActivity(bool active, TabBar* tabBar);
     void handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* tabBar);
     /// The main bar counts the minor bars; its return button is enabled while there are any.

@@ -18,6 +18,7 @@
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
@@ -260,7 +261,11 @@ void ViewTabBar::tileIsolatedWindows()
     DesktopArrangementArea* desktop = desktopArea();
     TOVI_CHECK(desktop, "desktopArea为空!", return );
     DesktopArrangementArea::setIsTileWindowMode(true);
+    const plix::WeakPtr<ViewTabBar> self(this);
     desktop->rearrangeWindows();
+    // The show-more list reaches the windows that found no tile.
+    if (self && rawToolbar())
+        handleVisible(tabBar());
 }
 
 void ViewTabBar::retrieveIsolatedWindows()
@@ -282,7 +287,50 @@ void ViewTabBar::retrieveIsolatedWindows()
         if (again && again != bar->currentTab())
             bar->setCurrentIndex(bar->indexOf(again), false);
     }
+    handleVisible(bar);
     handleActivity(true, bar);
+}
+
+void ViewTabBar::bringForwardIsolatedView(int position)
+{
+    DesktopArrangementArea* desktop = desktopArea();
+    if (!desktop)
+        return;
+    // The list names the views of the isolated windows in this order after the tabs.
+    IsolatedArrangementArea* chosen = nullptr;
+    std::string chosenId;
+    for (IsolatedArrangementArea* isolated : desktop->isolatedArrangementAreas()) {
+        GraphicsCanvas* canvas = isolated ? isolated->graphicsCanvas() : nullptr;
+        for (IAssetDisplay* view : canvas ? canvas->assetDisplayList() : std::list<IAssetDisplay*>()) {
+            if (view && position-- == 0) {
+                chosen = isolated;
+                chosenId = view->id();
+            }
+        }
+    }
+    if (!chosen)
+        return;
+    if (ViewTabBar* minor = chosen->viewTabBar()) {
+        TabBar* bar = minor->rawToolbar() ? minor->tabBar() : nullptr;
+        const Tab* tab = bar ? tabOf(bar, chosenId) : nullptr;
+        if (tab && tab != bar->currentTab())
+            bar->setCurrentIndex(bar->indexOf(tab), false);
+    }
+    // The window's bar asks the host to activate the view, and the host may close the window or
+    // end this bar in its answer.
+    const plix::WeakPtr<ViewTabBar> self(this);
+    const plix::WeakPtr<IsolatedArrangementArea> window(chosen);
+    chosen->setDirectDisplayUnitActive(true);
+    if (!self || !window)
+        return;
+    if (DesktopArrangementArea::isTileWindowMode()) {
+        if (DesktopArrangementArea* still = desktopArea())
+            still->rearrangeWindows();
+        return;
+    }
+    IsolatedArrangementAreaContent* content = window->isolatedArrangementAreaContent();
+    if (IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr)
+        shell->setWindowVisible(true);
 }
 
 void ViewTabBar::changeIsolatedWindowsVisible(bool visible)

@@ -245,6 +245,22 @@ void DesktopArrangementArea::setIsolatedArrangementAreasVisibility(bool visible)
     });
 }
 
+namespace {
+
+/// The least size that every one of `windows` can be shown in.
+QSize leastTileSize(const std::vector<plix::WeakPtr<IsolatedArrangementArea>>& windows)
+{
+    QSize least(0, 0);
+    for (const plix::WeakPtr<IsolatedArrangementArea>& window : windows) {
+        IsolatedArrangementAreaContent* content = window ? window->isolatedArrangementAreaContent() : nullptr;
+        if (IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr)
+            least = least.expandedTo(shell->leastWindowSize());
+    }
+    return least;
+}
+
+}  // namespace
+
 void DesktopArrangementArea::rearrangeWindows()
 {
     IIsolatedWindowTiling* tiling = IIsolatedWindowTiling::get();
@@ -273,16 +289,22 @@ void DesktopArrangementArea::rearrangeWindows()
         return;
 
     const Point origin = canvasArea->mapToGlobal(canvasArea->pos());
-    const TileLayout layout
-        = layOutTiles(int(order.size()), QPoint(origin.x, origin.y), QSize(canvasArea->width(), canvasArea->height()));
+    const TileLayout layout = layOutTiles(int(order.size()), QPoint(origin.x, origin.y),
+        QSize(canvasArea->width(), canvasArea->height()), leastTileSize(order));
     // A window restored or shown in its tile activates its unit, which reaches the host: the host
     // may close windows, or end this desktop, in its answer. Those closed leave their tiles empty.
-    for (std::size_t i = 0; i < order.size() && i < layout.cells.size() && self; ++i) {
+    // Windows beyond the tiles that fit hide until there is room for them, or until one of them
+    // becomes the active one and comes first.
+    for (std::size_t i = 0; i < order.size() && self; ++i) {
         IsolatedArrangementArea* window = order[i].get();
         IsolatedArrangementAreaContent* content = window ? window->isolatedArrangementAreaContent() : nullptr;
         IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
-        if (shell && shell->hasWindow())
+        if (!shell || !shell->hasWindow())
+            continue;
+        if (i < layout.cells.size())
             shell->placeWindowInTile(layout.bounds, layout.cells[i]);
+        else
+            shell->setWindowVisible(false);
     }
 }
 

@@ -122,6 +122,11 @@ void QtIsolatedArrangementAreaContent::placeWindowInTile(const QRect& bounds, co
     m_window->show();
 }
 
+QSize QtIsolatedArrangementAreaContent::leastWindowSize() const
+{
+    return m_window ? m_window->minimumSize().expandedTo(m_window->minimumSizeHint()) : QSize();
+}
+
 void QtIsolatedArrangementAreaContent::respondTo(const Preferences* preferences)
 {
     if (WindowTitleBar* bar = m_window && !m_discarded ? m_window->windowTitleBar() : nullptr)

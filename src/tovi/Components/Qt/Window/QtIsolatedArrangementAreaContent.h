@@ -48,6 +48,8 @@ public:
     void setWindowVisible(bool visible) override;
     void setWindowTitle(const std::wstring& title) override;
     void placeWindowInTile(const QRect& bounds, const QRect& cell) override;
+    /// What the window's minimum size and its layout allow.
+    QSize leastWindowSize() const override;
     void respondTo(const Preferences* preferences) override;
     /// Runs once: takes this widget out of the window, hides it and deletes it later, and retires
     /// the window.
