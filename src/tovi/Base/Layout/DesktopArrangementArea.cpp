@@ -119,15 +119,16 @@ void DesktopArrangementArea::dock(ArrangementArea* area, const DockingArrangemen
     auto* floating = static_cast<FloatingArrangementArea*>(area->parent());
     TOVI_CHECK(floating, "floatingArea为空", return );
     if (target) {
-        int width = target->dockedWidth();
-        int height = target->dockedHeight();
+        // The area comes back as large as it floats, which is as large as it left: the
+        // neighbours that stretch give way, on either side of the place, down to their least
+        // size. Beside neighbours that cannot give way it takes the room left, and never less
+        // than its own least size.
+        int width = target->roomWidth();
+        int height = target->roomHeight();
         if (width < 0 || area->width() < width)
             width = area->width();
         if (height < 0 || area->height() < height)
             height = area->height();
-        // The room beside the place may be narrower than the area can be shown in, as beside a
-        // wide neighbour that keeps its size: the area comes back at no less than its least
-        // size, and the neighbours that stretch give way.
         width = std::max(width, area->minimumWidth());
         height = std::max(height, area->minimumHeight());
         floating->setDockTarget(target->parent(), target->index(), width, height);

@@ -977,10 +977,10 @@ TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
     }
 }
 
-TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastItsMinimumWide)
+TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAsWideAsItLeft)
 {
-    // A place on the working area's right: the working area before it keeps its width, so the
-    // room left is narrower than the pallet may be. Rows mirror columns.
+    // A place on the working area's right: the room the working area leaves is narrower than
+    // the pallet may be, and the working area gives way. Rows mirror columns.
     for (const ELayoutPattern pattern : {ELayoutPattern::Column, ELayoutPattern::Row}) {
         SCOPED_TRACE(int(pattern));
         const bool vertical = pattern == ELayoutPattern::Row;
@@ -1018,7 +1018,7 @@ TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastIt
         tree.desktop->submit();
         ASSERT_EQ(pallet->parent(), strip);
         EXPECT_EQ(pallet->index(), working->index() + 1);
-        EXPECT_GE(length(pallet), 240);
+        EXPECT_EQ(length(pallet), 280) << "not as wide as it left";
         EXPECT_GE(length(working), 280);
     }
 }
