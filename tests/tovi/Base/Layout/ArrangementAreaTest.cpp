@@ -912,11 +912,13 @@ TEST(FloatingArrangementArea, ResizingStopsAtThePuppetsOwnMinimum)
     ASSERT_EQ(floating->width(), 282);
     EXPECT_EQ(floating->minimumWidth(), 242);
     EXPECT_EQ(floating->minimumHeight(), 122);
-    floating->resizeIncrementally(-100, 0);
-    EXPECT_EQ(floating->width(), 282);
-    floating->resizeIncrementally(-40, -(floating->height() - 122));
+    // A step past the minimum stops at it, on each axis by itself.
+    floating->resizeIncrementally(-100, 30);
     EXPECT_EQ(floating->width(), 242);
     EXPECT_EQ(puppet->width(), 240);
+    const int height = floating->height();
+    floating->resizeIncrementally(-40, -(height - 122));
+    EXPECT_EQ(floating->width(), 242);
     EXPECT_EQ(floating->height(), 122);
     floating->resizeIncrementally(0, -1);
     EXPECT_EQ(floating->height(), 122);

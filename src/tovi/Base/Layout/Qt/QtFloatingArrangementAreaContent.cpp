@@ -36,6 +36,7 @@ QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArran
         TOVI_CHECK(area, "area为空", return );
         area->resizeIncrementally(dx, dy);
     });
+    addEdges();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -47,6 +48,27 @@ QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArran
     if (const ArrangementArea* area = owner->arrangementArea())
         setGeometry(area->x(), area->y(), area->width(), area->height());
     setVisible(true);
+}
+
+void QtFloatingArrangementAreaContent::addEdges()
+{
+    using ESide = QtResizeEdge::ESide;
+    for (const ESide side : {ESide::Left, ESide::Right, ESide::Bottom}) {
+        auto* edge = new QtResizeEdge(this, side);
+        connect(edge, &QtResizeEdge::onDraggedAndMoved, this, [this, side](int dx, int dy) {
+            auto* area = static_cast<FloatingArrangementArea*>(m_owner->arrangementArea());
+            TOVI_CHECK(area, "area为空", return );
+            if (side != ESide::Left) {
+                area->resizeIncrementally(dx, dy);
+                return;
+            }
+            // The left edge follows the pointer: the window grows leftwards by what it moves.
+            const int before = area->width();
+            area->resizeIncrementally(-dx, 0);
+            if (area->width() != before)
+                area->offset(before - area->width(), 0);
+        });
+    }
 }
 
 void QtFloatingArrangementAreaContent::paintEvent(QPaintEvent* event)
