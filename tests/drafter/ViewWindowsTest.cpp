@@ -17,6 +17,7 @@
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
 
 #include <QApplication>
 #include <QProcess>
@@ -235,6 +236,76 @@ TEST_F(DrafterRun, TiledViewsThatCannotAllFitKeepInsideTheCanvasAndTheListBrings
     TOVI_WAIT_FOR(hidden.back()->isVisible() && canvas.adjusted(-2, -2, 2, 2).contains(hidden.back()->frameGeometry()));
     bar->retrieveIsolatedWindows();
     TOVI_WAIT_FOR(bar->tabBar()->rawTabs().size() == 31u);
+}
+
+/// Presses at `from`, moves in paced steps to `to` and lets go there, in one burst: a drag runs a
+/// loop of its own, in which the test waits.
+void dragInOneBurst(const QPoint& from, const QPoint& to)
+{
+    const auto at = [](const QPoint& point) { return QStringLiteral("%1 %2").arg(point.x()).arg(point.y()); };
+    const QPoint middle = (from + to) / 2;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                      QStringLiteral("xdotool mousemove %1 mousedown 1 sleep 0.15 mousemove %2 sleep 0.2 mousemove %3 "
+                                     "sleep 0.2 mousemove %4 sleep 0.3 mouseup 1")
+                          .arg(at(from), at(from + QPoint(0, 40)), at(middle), at(to))}),
+        0);
+}
+
+TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBackWhereItWasDropped)
+{
+    openPlan();
+    run(L"DrafterNewView");
+    run(L"DrafterNewView");
+    tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
+    tovi::TabBar* tabs = bar->tabBar();
+    const std::vector<std::wstring> order = captionsOf(tabs);
+    ASSERT_EQ(order.size(), 3u);
+    auto& desktop = static_cast<tovi::DesktopArrangementArea&>(*drafter->workBench().desktop()->arrangementArea());
+    // The left half of the first tab: a tab let go there goes first.
+    const auto beforeFirst = [&] {
+        const QWidget* first = widgetOf(tabs->rawTabs().front());
+        return first->mapToGlobal(QPoint(first->width() / 4, first->height() / 2));
+    };
+
+    for (const bool byWindow : {false, true}) {
+        SCOPED_TRACE(byWindow ? "by its window" : "by its tab");
+        const std::wstring torn = order[byWindow ? 2 : 1];
+        QWidget* tab = nullptr;
+        for (tovi::Tab* one : tabs->rawTabs())
+            if (one->caption() == torn)
+                tab = widgetOf(one);
+        TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+        tearOff(tab);
+        TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 2u && desktop.isolatedArrangementAreas().size() == 1u);
+        tovi::IsolatedArrangementArea* isolated = desktop.isolatedArrangementAreas().front();
+        QWidget* shown = viewWindows(desktop).front();
+        TOVI_WAIT_OR_STOP(shown->isVisible());
+        QTest::qWait(300);
+        QPoint from;
+        if (byWindow) {
+            from = shown->mapToGlobal(QPoint(shown->width() / 3, 12));  // the title bar's caption
+        } else {
+            QWidget* own = widgetOf(isolated->viewTabBar()->tabBar()->rawTabs().front());
+            ASSERT_TRUE(own && own->isVisible());
+            from = centreOf(own);
+        }
+        dragInOneBurst(from, beforeFirst());
+        TOVI_WAIT_FOR(desktop.isolatedArrangementAreas().empty()) << "the window stayed";
+        TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 3u);
+        EXPECT_EQ(captionsOf(tabs).front(), torn);
+        ASSERT_TRUE(tabs->currentTab());
+        EXPECT_EQ(tabs->currentTab()->caption(), torn);
+        TOVI_WAIT_FOR(oneCurrentTabShows(tabs)) << [&] {
+            std::string shownSelected;
+            for (const tovi::Tab* one : tabs->rawTabs())
+                shownSelected += QString::fromStdWString(one->caption()).toStdString() + (one->selected() ? "* " : " ");
+            return shownSelected + " current " + std::to_string(tabs->currentIndex());
+        }();
+        const QString title = QString::fromStdWString(drafter->workBench().windowTitleBar()->windowTitle());
+        EXPECT_TRUE(title.endsWith(QString::fromStdWString(torn))) << title.toStdString();
+        input::screenshot(byWindow ? "back-by-window" : "back-by-tab");
+    }
 }
 
 }  // namespace

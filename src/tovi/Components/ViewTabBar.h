@@ -84,6 +84,11 @@ public:
     /// Closes every isolated window of the desktop by force: each view comes back to the main bar.
     void retrieveIsolatedWindows();
     void changeIsolatedWindowsVisible(bool visible);
+    /// On a window's bar: when the screen point lies on the main bar, brings the view of `tab` (the
+    /// current tab when null) back to the main bar, its tab where the point is, and makes it
+    /// current. A window left without views closes, and this bar with it. False, and nothing done,
+    /// elsewhere.
+    bool bringBackOver(const QPoint& globalPoint, const Tab* tab);
     /// Moves the view's tab, caption, id and tooltip from this bar to `target`; here the tab of
     /// `next` is selected silently, there the moved tab when nothing is. On the main bar the tab
     /// takes its view's place in the project's order of views.
@@ -113,7 +118,8 @@ public:
     void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
     /// The show-more button asks the platform's command manager to run its command.
     void onClicked(Item* item) override;
-    /// A tab dragged off the main bar and dropped outside it goes into a window of its own.
+    /// A tab dragged off the main bar and dropped outside it goes into a window of its own; one
+    /// dragged off a window's bar and dropped on the main bar comes back there.
     bool onDragOff(Tab* tab) override;
     using IItemEventHandler::onDragOff;
 
@@ -162,6 +168,12 @@ private:
     /// A new isolated window with `view` moved into it; null, with a warning, when none was made.
     IsolatedArrangementArea* takeOff(IAssetDisplay* view, const IAssetDisplay* next, bool showNext);
     void takeBackIsolatedArrangementAreas();
+    /// Runs the drag of a tab of a window's bar; a drop on the main bar brings its view back.
+    bool dragBackToMainBar(Tab* tab);
+    /// Where a tab dropped at the screen point goes among this bar's tabs.
+    int dropIndexAt(const QPoint& globalPoint) const;
+    /// Moves the tab of the view to `index` and makes it current, as a click on it does.
+    void placeTabAt(const std::string& id, int index);
     /// Activates the isolated window of the `position`th view that the show-more list names after
     /// the tabs, and shows it: while tiled, in the first tile.
     void bringForwardIsolatedView(int position);

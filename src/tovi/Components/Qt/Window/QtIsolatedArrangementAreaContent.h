@@ -56,6 +56,9 @@ public:
     void discard() override;
 
 protected:
+    /// A move of the window by its title bar that ends over the main view tab bar brings the view
+    /// back there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -69,6 +72,8 @@ protected:
 
 private:
     IsolatedArrangementAreaContent* m_owner;
+    /// Where the window stood when its frame was pressed.
+    QPoint m_pressedAt;
     plix::OwnerPtr<QtWindow> m_window;
     bool m_discarded = false;
 };
