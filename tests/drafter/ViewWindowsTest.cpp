@@ -13,6 +13,7 @@
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
@@ -174,6 +175,22 @@ TEST_F(DrafterRun, TiledViewsThatCannotAllFitKeepInsideTheCanvasAndTheListBrings
     openPlan();
     for (int views = 1; views < 31; ++views)
         run(L"DrafterNewView");
+    // A pallet floating over the canvas, where the tiles go.
+    QWidget* floating = nullptr;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* pallet = dynamic_cast<tovi::QtPalletWithArrangementArea*>(widget);
+        const tovi::Pallet* shown = pallet && pallet->isVisible() ? pallet->pallet() : nullptr;
+        const auto& tabs = shown ? shown->header().tabs() : decltype(shown->header().tabs()) {};
+        if (!floating && !tabs.empty()
+            && tabs.front()->caption() == QCoreApplication::translate("Drafter", "概况").toStdWString()) {
+            const QWidget* header = pallet->headerWidget();
+            const QPoint from = header->mapToGlobal(QPoint(header->width() - 4, header->height() / 2));
+            input::drag(from, from + QPoint(-300, 150));
+            TOVI_WAIT_OR_STOP(pallet->pallet()->area()->isFloating());
+            floating = pallet->window();
+        }
+    }
+    ASSERT_TRUE(floating);
     tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
     const auto* tile = static_cast<tovi::FamilyTypeButton*>(bar->tileButton());
     TOVI_WAIT_OR_STOP(tile->qtItem() && tile->qtItem()->isVisible());
@@ -210,6 +227,8 @@ TEST_F(DrafterRun, TiledViewsThatCannotAllFitKeepInsideTheCanvasAndTheListBrings
     }
     EXPECT_GT(tiles.size(), 1u);
     ASSERT_FALSE(hidden.empty()) << "31 tiles fit the canvas at their least size";
+    const QWidget* onTop = QApplication::widgetAt(floating->geometry().center());
+    EXPECT_TRUE(onTop && onTop->window() == floating) << "the tiles cover the floating pallet";
 
     // The list of views reaches those left out, and picking one brings it into the tiles.
     tovi::ButtonEx* more = bar->showMoreButton();
@@ -284,7 +303,7 @@ TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBack
         QTest::qWait(300);
         QPoint from;
         if (byWindow) {
-            from = shown->mapToGlobal(QPoint(shown->width() / 3, 12));  // the title bar's caption
+            from = shown->mapToGlobal(QPoint(50, 12));  // the caption, clear of the title bar's buttons
         } else {
             QWidget* own = widgetOf(isolated->viewTabBar()->tabBar()->rawTabs().front());
             ASSERT_TRUE(own && own->isVisible());

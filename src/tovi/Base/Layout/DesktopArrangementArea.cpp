@@ -11,6 +11,8 @@
 #include <tovi/Base/Layout/IsolatedWindowTiling.h>
 #include <tovi/Base/Layout/TileLayout.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -307,6 +309,18 @@ void DesktopArrangementArea::rearrangeWindows()
         else
             shell->setWindowVisible(false);
     }
+    // The tiles cover the canvas, over which floating pallets may stand: those stay above them.
+    if (self)
+        raiseFloatingWindows();
+}
+
+void DesktopArrangementArea::raiseFloatingWindows()
+{
+    forEachAlive<FloatingArrangementArea>(m_floatingAreas, [](FloatingArrangementArea* floating) {
+        ArrangementAreaContent* content = floating->arrangementAreaContent();
+        if (QWidget* window = content ? content->qtWidget() : nullptr; window && window->isVisible())
+            window->raise();
+    });
 }
 
 std::list<IsolatedArrangementArea*> DesktopArrangementArea::isolatedArrangementAreas() const
