@@ -185,6 +185,13 @@ TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
         EXPECT_EQ(wallsWhileAsked, walls) << "cleared before the user answered";
         TOVI_WAIT_FOR(plan.walls.size() == (clear ? 0u : walls));
     }
+    // The notice that the plan is empty goes once the plan is not.
+    const std::wstring cleared = QCoreApplication::translate("Drafter", "平面图已清空").toStdWString();
+    EXPECT_EQ(newestNotice(), cleared);
+    run(L"DrafterTable");
+    ASSERT_FALSE(plan.furniture.empty());
+    // At once, not when the card would have left by itself.
+    EXPECT_NE(newestNotice(), cleared) << "the plan is said to be empty after a table went on it";
 }
 
 TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)
