@@ -21,6 +21,7 @@
 #include <tovi/Components/WindowTitleBar.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QProcess>
 
 #include <algorithm>
@@ -309,6 +310,11 @@ TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBack
             ASSERT_TRUE(own && own->isVisible());
             from = centreOf(own);
         }
+        // Hovered first, as a hand comes to rest before it presses: the window learns where it is.
+        input::moveTo(from + QPoint(3, 0));
+        input::moveTo(from);
+        TOVI_WAIT_OR_STOP(QCursor::pos() == from);
+        QCoreApplication::processEvents();
         dragInOneBurst(from, beforeFirst());
         TOVI_WAIT_FOR(desktop.isolatedArrangementAreas().empty()) << "the window stayed";
         TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 3u);
