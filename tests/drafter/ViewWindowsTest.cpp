@@ -304,7 +304,13 @@ TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBack
         QTest::qWait(300);
         QPoint from;
         if (byWindow) {
-            from = shown->mapToGlobal(QPoint(50, 12));  // the caption, clear of the title bar's buttons
+            // The caption of its title bar, clear of the title bar's buttons.
+            const QWidget* caption = nullptr;
+            for (const tovi::Tab* one : isolated->viewTabBar()->tabBar()->rawTabs())
+                caption = showing(shown,
+                    QString::fromStdWString(drafter->plans().activeProject()->caption() + L" - " + one->caption()));
+            ASSERT_TRUE(caption);
+            from = caption->mapToGlobal(QPoint(std::min(20, caption->width() / 2), caption->height() / 2));
         } else {
             QWidget* own = widgetOf(isolated->viewTabBar()->tabBar()->rawTabs().front());
             ASSERT_TRUE(own && own->isVisible());
