@@ -324,7 +324,12 @@ TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBack
         dragInOneBurst(from, beforeFirst());
         TOVI_WAIT_FOR(desktop.isolatedArrangementAreas().empty()) << "the window stayed";
         TOVI_WAIT_OR_STOP(tabs->rawTabs().size() == 3u);
-        EXPECT_EQ(captionsOf(tabs).front(), torn);
+        EXPECT_EQ(captionsOf(tabs).front(), torn) << [&] {
+            std::string row;
+            for (const std::wstring& one : captionsOf(tabs))
+                row += QString::fromStdWString(one).toStdString() + " | ";
+            return row + (drafter->plans().isShowingAllProjects() ? "all files" : "one plan");
+        }();
         ASSERT_TRUE(tabs->currentTab());
         EXPECT_EQ(tabs->currentTab()->caption(), torn);
         TOVI_WAIT_FOR(oneCurrentTabShows(tabs)) << [&] {
