@@ -29,12 +29,7 @@ QString shown(const char* text)
 }
 
 constexpr double kDoorWidth = 80;
-
-QPointF somewhere(const QRectF& inside)
-{
-    QRandomGenerator& random = *QRandomGenerator::global();
-    return {inside.left() + random.bounded(inside.width()), inside.top() + random.bounded(inside.height())};
-}
+constexpr double kWallLength = 200;
 
 /// The screen rectangle of the ribbon button under the pointer, which a command's click comes
 /// from; a point at the pointer when there is none.
@@ -108,10 +103,9 @@ void Commands::addDrawingCommands()
 {
     add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
         L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
-            // A wall runs across or down the plan, 200 long.
-            const QPointF from = somewhere(QRectF(0, 0, 900, 600));
-            const bool across = QRandomGenerator::global()->bounded(2) != 0;
-            plan.addWall(QLineF(from, from + (across ? QPointF(200, 0) : QPointF(0, 200))));
+            if (!plan.addWallWhereItFits(kWallLength))
+                notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再画一面墙了")).toStdWString(),
+                    tovi::AnnouncementLevel::Info);
         }));
     add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", onPlan([](FloorPlan& plan) {

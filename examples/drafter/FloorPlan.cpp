@@ -7,10 +7,16 @@
 
 namespace {
 constexpr double kMargin = 100;
+/// What the view keeps beyond anything drawn off the sheet.
+constexpr double kItemMargin = 20;
 /// What a door keeps clear of either end of its wall, where the wall meets another.
 constexpr double kDoorClearance = 10;
 /// What a piece of furniture keeps clear of walls and other pieces.
 constexpr double kFurnitureGap = 5;
+/// How many random places a new door tries before the walls count as full.
+constexpr int kDoorAttempts = 200;
+/// How many random places a new wall tries before the plan counts as full.
+constexpr int kWallAttempts = 400;
 /// The grid on which a piece's place is looked for.
 constexpr double kFurnitureStep = 10;
 }  // namespace
@@ -18,7 +24,8 @@ constexpr double kFurnitureStep = 10;
 FloorPlan FloorPlan::sample()
 {
     FloorPlan plan;
-    const QPointF corners[] = {{0, 0}, {900, 0}, {900, 600}, {0, 600}};
+    const QRectF outer = sheet();
+    const QPointF corners[] = {outer.topLeft(), outer.topRight(), outer.bottomRight(), outer.bottomLeft()};
     for (int i = 0; i < 4; ++i)
         plan.walls.emplace_back(corners[i], corners[(i + 1) % 4]);
     plan.walls.emplace_back(QPointF(500, 0), QPointF(500, 600));
@@ -110,14 +117,36 @@ bool FloorPlan::addDoorInAWall(double width)
     if (room.empty())
         return false;
     QRandomGenerator& random = *QRandomGenerator::global();
-    const DoorSlot& slot = room[random.bounded(static_cast<int>(room.size()))];
-    Door door;
-    door.width = width;
-    door.inVerticalWall = slot.wall->dx() == 0;
-    const double along = slot.from + random.bounded(1.0) * (slot.to - slot.from);
-    door.at = door.inVerticalWall ? QPointF(slot.wall->x1(), along) : QPointF(along, slot.wall->y1());
-    addDoor(door);
-    return true;
+    for (int attempt = 0; attempt < kDoorAttempts; ++attempt) {
+        const DoorSlot& slot = room[random.bounded(static_cast<int>(room.size()))];
+        Door door;
+        door.width = width;
+        door.inVerticalWall = slot.wall->dx() == 0;
+        const double along = slot.from + random.bounded(1.0) * (slot.to - slot.from);
+        door.at = door.inVerticalWall ? QPointF(slot.wall->x1(), along) : QPointF(along, slot.wall->y1());
+        if (swingsClear(door, *slot.wall)) {
+            addDoor(door);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FloorPlan::swingsClear(const Door& door, const QLineF& own) const
+{
+    // The leaf sweeps the square of the door's width beside the opening; a hair inside it, so
+    // that what only touches its edge does not count.
+    const QRectF swing = QRectF(door.at, QSizeF(door.width, door.width)).adjusted(1, 1, -1, -1);
+    const double half = look.wallWidth / 2;
+    for (const QLineF& wall : walls)
+        if (&wall != &own
+            && QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half).intersects(swing))
+            return false;
+    for (const Door& other : doors)
+        if (QRectF(other.at, QSizeF(other.width, other.width)).intersects(swing))
+            return false;
+    return std::none_of(
+        furniture.begin(), furniture.end(), [&](const Piece& piece) { return piece.place.intersects(swing); });
 }
 
 bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& family)
@@ -126,7 +155,7 @@ bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& famil
     for (const QLineF& wall : walls)
         extent |= QRectF(wall.p1(), wall.p2()).normalized();
     if (extent.isEmpty())
-        extent = QRectF(0, 0, 900, 600);
+        extent = sheet();
     // What a piece keeps clear of: walls at their drawn width, other pieces and door swings.
     std::vector<QRectF> taken;
     const double half = look.wallWidth / 2 + kFurnitureGap;
@@ -148,6 +177,30 @@ bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& famil
     const QPointF at = places[QRandomGenerator::global()->bounded(static_cast<int>(places.size()))];
     addFurniture({QRectF(at, size), family});
     return true;
+}
+
+bool FloorPlan::addWallWhereItFits(double length)
+{
+    // What a wall keeps clear of: furniture, and the square each door swings through.
+    std::vector<QRectF> taken;
+    for (const Piece& piece : furniture)
+        taken.push_back(piece.place);
+    for (const Door& door : doors)
+        taken.push_back(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)));
+    const double half = look.wallWidth / 2 + kFurnitureGap;
+    QRandomGenerator& random = *QRandomGenerator::global();
+    for (int attempt = 0; attempt < kWallAttempts; ++attempt) {
+        const bool across = random.bounded(2) != 0;
+        const QPointF run = across ? QPointF(length, 0) : QPointF(0, length);
+        const QRectF room = sheet().adjusted(0, 0, -run.x(), -run.y());
+        const QPointF from(room.left() + random.bounded(room.width()), room.top() + random.bounded(room.height()));
+        const QRectF drawn = QRectF(from, from + run).normalized().adjusted(-half, -half, half, half);
+        if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& one) { return one.intersects(drawn); })) {
+            addWall(QLineF(from, from + run));
+            return true;
+        }
+    }
+    return false;
 }
 
 void FloorPlan::addFurniture(const Piece& piece)
@@ -180,15 +233,18 @@ void FloorPlan::setLook(const Look& newLook)
 
 QRectF FloorPlan::bounds() const
 {
-    QRectF extent;
+    QRectF extent = sheet().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    // What is drawn off the sheet, as a door's swing out of an outer wall, widens the view only
+    // when it comes near the view's edge.
+    const auto reach = [&extent](const QRectF& drawn) {
+        extent |= drawn.adjusted(-kItemMargin, -kItemMargin, kItemMargin, kItemMargin);
+    };
     for (const QLineF& wall : walls)
-        extent |= QRectF(wall.p1(), wall.p2()).normalized();
+        reach(QRectF(wall.p1(), wall.p2()).normalized());
     for (const Piece& piece : furniture)
-        extent |= piece.place;
+        reach(piece.place);
     // A door's opening and its swing both lie in the square of its width from where it starts.
     for (const Door& door : doors)
-        extent |= QRectF(door.at, QSizeF(door.width, door.width));
-    if (extent.isNull())
-        extent = QRectF(0, 0, 900, 600);
-    return extent.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        reach(QRectF(door.at, QSizeF(door.width, door.width)));
+    return extent;
 }

@@ -38,10 +38,12 @@ public:
         bool showDoors = true;
         /// Furniture of every family.
         bool showTables = true;
-        /// Percent of the size that fits the view.
+        /// Percent of the size at which the plan's bounds fit the view.
         int zoom = 100;
     };
 
+    /// The sheet that the drawing commands draw on, 9 m by 6 m: the sample's outer walls.
+    static QRectF sheet() { return QRectF(0, 0, 900, 600); }
     /// A plan with a few rooms to start from.
     static FloorPlan sample();
 
@@ -59,9 +61,14 @@ public:
     void addWall(const QLineF& wall);
     void addDoor(const Door& door);
     /// Puts a door of `width` at a random place along a straight wall, clear of the wall's ends,
-    /// of the walls that meet it and of the doors already in it; false, and no door, when no wall
-    /// has such room left.
+    /// of the walls that meet it and of the doors already in it, where its leaf swings clear of
+    /// other walls, doors and furniture; false, and no door, when a number of tries find no such
+    /// place.
     bool addDoorInAWall(double width);
+    /// Puts a straight wall of `length`, across or down, at a random place on the sheet where it
+    /// runs clear of every piece of furniture and door swing; false, and no wall, when a number
+    /// of tries find no such place.
+    bool addWallWhereItFits(double length);
     void addFurniture(const Piece& piece);
     /// Puts a piece of `size` at a random place within the walls' extent where it stands clear of
     /// every wall, door swing and other piece; false, and nothing put, when there is no such place.
@@ -70,7 +77,8 @@ public:
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);
     void setLook(const Look& look);
-    /// The extent of everything drawn, with a margin.
+    /// The sheet and the extent of everything drawn, with a margin: what the view fits. Edits
+    /// on the sheet leave it as it is, so the view keeps its scale and place as the plan grows.
     QRectF bounds() const;
 
     std::vector<QLineF> walls;
@@ -81,4 +89,8 @@ public:
 
 signals:
     void changed();
+
+private:
+    /// Whether the leaf of `door`, in the wall `own`, sweeps clear of every other wall, door and piece.
+    bool swingsClear(const Door& door, const QLineF& own) const;
 };

@@ -3,9 +3,12 @@
 #include "FloorPlan.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Components/Bulletin.h>
+#include <tovi/Components/Fall.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/WorkBench.h>
+#include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -13,6 +16,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <memory>
+#include <vector>
 
 namespace notices {
 
@@ -98,7 +104,30 @@ void clearAfterAsking(FloorPlan& plan)
     if (!confirmClear() || !target)
         return;
     target->clear();
-    announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空")), tovi::AnnouncementLevel::Info);
+    const std::wstring cleared = shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空"));
+    announce(cleared, tovi::AnnouncementLevel::Info);
+    // The notice tells what holds now: it goes as soon as something is drawn on the plan again.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(target, &FloorPlan::changed, target, [target, connection, cleared] {
+        if (!target || (target->walls.empty() && target->doors.empty() && target->furniture.empty()))
+            return;
+        QObject::disconnect(*connection);
+        withdraw(cleared);
+    });
+}
+
+void withdraw(const std::wstring& text)
+{
+    tovi::AnnouncementManager* manager = tovi::AnnouncementManager::get();
+    tovi::Fall* fall = manager ? manager->lowFall() : nullptr;
+    if (!fall)
+        return;
+    std::vector<const tovi::Bulletin*> shownWithText;
+    for (const plix::OwnerPtr<tovi::Bulletin>& card : fall->bulletins())
+        if (card && card->text() == text)
+            shownWithText.push_back(card.get());
+    for (const tovi::Bulletin* card : shownWithText)
+        fall->remove(card);
 }
 
 }  // namespace notices

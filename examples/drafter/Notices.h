@@ -11,6 +11,8 @@ namespace notices {
 
 /// A card that fades in below the canvas top and leaves by itself.
 void announce(const std::wstring& text, tovi::AnnouncementLevel level);
+/// Takes the cards that show `text` down before their time.
+void withdraw(const std::wstring& text);
 
 /// Asks whether to clear the plan, in a message board above the main window; true for "清空".
 bool confirmClear();
@@ -26,7 +28,8 @@ std::wstring helpText();
 void showHelp();
 
 /// Asks as `confirmClear` does, then clears the plan, unless it went while the board was up, and
-/// says so. The ribbon's command and a plan view's menu both clear through here.
+/// says so until something is drawn on it again. The ribbon's command and a plan view's menu both
+/// clear through here.
 void clearAfterAsking(FloorPlan& plan);
 
 }  // namespace notices

@@ -36,6 +36,10 @@
         <translation>No wall has room for another door</translation>
     </message>
     <message>
+        <source>平面图上没有地方再画一面墙了</source>
+        <translation>The plan has no room for another wall</translation>
+    </message>
+    <message>
         <source>平面图上没有地方再放一张桌子了</source>
         <translation>The plan has no room for another table</translation>
     </message>

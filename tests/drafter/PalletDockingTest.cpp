@@ -11,6 +11,7 @@
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletHeader.h>
+#include <tovi/Components/ViewTabBar.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -198,6 +199,45 @@ TEST_F(DrafterRun, ATypedHotkeyOnAPalletsTabReachesThePlanAndEscapeGivesThePlanT
     input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("wa")});
     input::pointer({QStringLiteral("key"), QStringLiteral("space")});
     TOVI_WAIT_FOR(plan.walls.size() == walls + 1);
+}
+
+TEST_F(DrafterRun, APalletDockedOnEitherStripComesBackAsWideAsItLeft)
+{
+    openPlan();
+    QTest::qWait(300);
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        const std::map<QString, tovi::QtPalletWithArrangementArea*> pallets = dockedPallets(window);
+        const auto summary = pallets.find(QCoreApplication::translate("Drafter", "概况"));
+        ASSERT_NE(summary, pallets.end());
+        tovi::QtPalletWithArrangementArea* pallet = summary->second;
+        tovi::ArrangementArea* area = pallet->pallet()->area();
+        const int width = pallet->width();
+        const QPoint from = bareHeaderPoint(*pallet);
+        input::drag(from, from + QPoint(-200, 120));
+        TOVI_WAIT_OR_STOP(area->isFloating());
+        QTest::qWait(300);
+        // Dragged by its header onto an edge of the working area, where a strip opens.
+        const QPoint header = bareHeaderPoint(*pallet);
+        const tovi::ArrangementArea* working = tovi::ViewTabBar::get()->arrangementArea()->parent();
+        const tovi::ArrangementArea::Point corner = working->mapToGlobal(working->pos());
+        const QPoint edge(left ? corner.x + 3 : corner.x + working->width() - 3, corner.y + working->height() / 2);
+        input::moveTo(header);
+        input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 6; ++step)
+            input::moveTo(header + (edge - header) * step / 6);
+        QTest::qWait(300);
+        input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+        TOVI_WAIT_OR_STOP(!area->isFloating());
+        QTest::qWait(300);
+        input::screenshot(left ? "docked-left" : "docked-right");
+        EXPECT_EQ(pallet->width(), width) << "docked at " << pallet->mapToGlobal(QPoint()).x();
+        for (const tovi::QtPalletButton* tab : pallet->findChildren<tovi::QtPalletButton*>())
+            if (tab->isTab())
+                EXPECT_EQ(tab->text().toStdWString(), tab->info().caption());
+        static_cast<tovi::DesktopArrangementArea*>(drafter->workBench().desktop()->arrangementArea())
+            ->dockAllArrangementAreas();
+    }
 }
 
 }  // namespace

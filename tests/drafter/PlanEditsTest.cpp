@@ -92,6 +92,11 @@ TEST_F(DrafterRun, DoorsGoIntoWallsWhereTheyFitUntilNoWallHasRoomAndTheFittedVie
             << "door " << i << " at " << door.at.x() << ", " << door.at.y() << " is in no wall";
         EXPECT_TRUE(plan.bounds().contains(QRectF(door.at, QSizeF(door.width, door.width)))) << "door " << i;
         const Opening one = openingOf(door);
+        // Nor does its leaf sweep through another door's, where walls meet in a T.
+        const QRectF swing = QRectF(door.at, QSizeF(door.width, door.width)).adjusted(1, 1, -1, -1);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(swing.intersects(QRectF(plan.doors[j].at, QSizeF(plan.doors[j].width, plan.doors[j].width))))
+                << "the leaves of doors " << j << " and " << i << " overlap";
         for (std::size_t j = 0; j < i; ++j) {
             const Opening other = openingOf(plan.doors[j]);
             EXPECT_FALSE(one.vertical == other.vertical && one.across == other.across && one.from < other.to
@@ -139,6 +144,29 @@ TEST_F(DrafterRun, TablesStandClearOfWallsAndOfEachOtherUntilThePlanHasNoRoom)
     }
 }
 
+TEST_F(DrafterRun, EditsOnTheSheetLeaveTheViewWhereItWasAndWallsEndOnTheSheet)
+{
+    FloorPlan& plan = openPlan();
+    const QRectF framed = plan.bounds();
+    // From an empty plan too: its first table must not zoom the view in until the table fills it.
+    plan.clear();
+    EXPECT_EQ(plan.bounds(), framed);
+    for (int i = 0; i < 30; ++i) {
+        for (const wchar_t* edit : {L"DrafterWall", L"DrafterTable", L"DrafterDoor"}) {
+            run(edit);
+            ASSERT_EQ(plan.bounds(), framed) << QString::fromWCharArray(edit).toStdString() << " moved the view";
+        }
+    }
+    for (const QLineF& wall : plan.walls) {
+        EXPECT_TRUE(FloorPlan::sheet().contains(wall.p1()) && FloorPlan::sheet().contains(wall.p2()))
+            << wall.x1() << ", " << wall.y1() << " to " << wall.x2() << ", " << wall.y2();
+        const double half = plan.look.wallWidth / 2;
+        const QRectF drawn = QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half);
+        for (const FloorPlan::Piece& piece : plan.furniture)
+            EXPECT_FALSE(drawn.intersects(piece.place)) << "a wall runs through a table";
+    }
+}
+
 TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
 {
     // Each board gets a window of its own, and the window system may still ask after the
@@ -167,6 +195,13 @@ TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
         EXPECT_EQ(wallsWhileAsked, walls) << "cleared before the user answered";
         TOVI_WAIT_FOR(plan.walls.size() == (clear ? 0u : walls));
     }
+    // The notice that the plan is empty goes once the plan is not.
+    const std::wstring cleared = QCoreApplication::translate("Drafter", "平面图已清空").toStdWString();
+    EXPECT_EQ(newestNotice(), cleared);
+    run(L"DrafterTable");
+    ASSERT_FALSE(plan.furniture.empty());
+    // At once, not when the card would have left by itself.
+    EXPECT_NE(newestNotice(), cleared) << "the plan is said to be empty after a table went on it";
 }
 
 TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)

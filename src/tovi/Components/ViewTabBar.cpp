@@ -230,7 +230,7 @@ void ViewTabBar::handleVisible(TabBar* bar)
     for (const Tab* tab : bar->rawTabs())
         if (tab)
             sum += tab->tabWidth();
-    m_showMore->setVisible(sum >= barWidth());
+    m_showMore->setVisible(sum >= barWidth() || DesktopArrangementArea::isTileWindowMode());
 }
 
 void ViewTabBar::popupShowMoreList()
@@ -285,8 +285,11 @@ void ViewTabBar::onCurrentIndexChanged(DropDownBoard*, int index, Item* item)
     TOVI_CHECK(item, "item为空!", return );
     TabBar* bar = rawToolbar() ? itemCast<TabBar>(searchItem(EItemType::TabBar, {})) : nullptr;
     TOVI_CHECK(bar, "tb为空!", return );
-    if (index >= 0 && index < int(bar->rawTabs().size()))
+    const int tabs = int(bar->rawTabs().size());
+    if (index >= 0 && index < tabs)
         bar->setCurrentIndex(index, true);
+    else if (index >= tabs && m_main)
+        bringForwardIsolatedView(index - tabs);
 }
 
 void ViewTabBar::onClicked(Item* item)

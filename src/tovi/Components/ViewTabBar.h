@@ -68,7 +68,8 @@ public:
 
     /// The room the bar offers its tabs: its widget's width less the buttons'.
     int barWidth() const;
-    /// Shows the show-more button exactly when the tabs no longer fit the bar (main bar only).
+    /// Shows the show-more button when the tabs no longer fit the bar, and while the views are
+    /// tiled, when its list reaches the windows that found no tile (main bar only).
     void handleVisible(TabBar* tabBar);
     /// Fills the show-more list anew: an entry for each tab, the current one checked.
     void popupShowMoreList();
@@ -83,6 +84,11 @@ public:
     /// Closes every isolated window of the desktop by force: each view comes back to the main bar.
     void retrieveIsolatedWindows();
     void changeIsolatedWindowsVisible(bool visible);
+    /// On a window's bar: when the screen point lies on the main bar, brings the view of `tab` (the
+    /// current tab when null) back to the main bar, its tab where the point is, and makes it
+    /// current. A window left without views closes, and this bar with it. False, and nothing done,
+    /// elsewhere.
+    bool bringBackOver(const QPoint& globalPoint, const Tab* tab);
     /// Moves the view's tab, caption, id and tooltip from this bar to `target`; here the tab of
     /// `next` is selected silently, there the moved tab when nothing is. On the main bar the tab
     /// takes its view's place in the project's order of views.
@@ -107,11 +113,13 @@ public:
     /// to activate.
     void onCurrentIndexChanged(TabBar* tabBar) override;
     void onTabCloseButtonClicked(Tab* tab) override;
-    /// An entry of the show-more list was picked: a tab's entry selects that tab.
+    /// An entry of the show-more list was picked: a tab's entry selects that tab, the entry of a
+    /// view in an isolated window activates that window, which comes first among the tiles.
     void onCurrentIndexChanged(DropDownBoard* board, int index, Item* item) override;
     /// The show-more button asks the platform's command manager to run its command.
     void onClicked(Item* item) override;
-    /// A tab dragged off the main bar and dropped outside it goes into a window of its own.
+    /// A tab dragged off the main bar and dropped outside it goes into a window of its own; one
+    /// dragged off a window's bar and dropped on the main bar comes back there.
     bool onDragOff(Tab* tab) override;
     using IItemEventHandler::onDragOff;
 
@@ -160,6 +168,15 @@ private:
     /// A new isolated window with `view` moved into it; null, with a warning, when none was made.
     IsolatedArrangementArea* takeOff(IAssetDisplay* view, const IAssetDisplay* next, bool showNext);
     void takeBackIsolatedArrangementAreas();
+    /// Runs the drag of a tab of a window's bar; a drop on the main bar brings its view back.
+    bool dragBackToMainBar(Tab* tab);
+    /// Where a tab dropped at the screen point goes among this bar's tabs.
+    int dropIndexAt(const QPoint& globalPoint) const;
+    /// Moves the tab of the view to `index` and makes it current, as a click on it does.
+    void placeTabAt(const std::string& id, int index);
+    /// Activates the isolated window of the `position`th view that the show-more list names after
+    /// the tabs, and shows it: while tiled, in the first tile.
+    void bringForwardIsolatedView(int position);
     void handleActivity(bool active, TabBar* tabBar);
     void handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* tabBar);
     /// The main bar counts the minor bars; its return button is enabled while there are any.

@@ -11,6 +11,7 @@
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
@@ -18,6 +19,7 @@
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Base/Layout/IsolatedWindowShell.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
@@ -32,6 +34,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace tovi {
 namespace {
@@ -62,7 +65,7 @@ bool ViewTabBar::isHeldInIsolatedWindow(const std::string& id) const
 bool ViewTabBar::onDragOff(Tab* tab)
 {
     if (!m_main)
-        return false;
+        return dragBackToMainBar(tab);
     plix::OwnerPtr<DragMove> drag = DragMove::make(tab, DragMove::Anywhere | DragMove::Content);
     TOVI_CHECK(drag, "dragMove为空", return false);
     drag->setDragCursor(L":/images/DragMove/DragCursor.png");
@@ -100,6 +103,102 @@ bool ViewTabBar::onDragOff(Tab* tab)
         return true;
     handleDrop(dragged.get());
     return true;
+}
+
+bool ViewTabBar::dragBackToMainBar(Tab* tab)
+{
+    plix::OwnerPtr<DragMove> drag = DragMove::make(tab, DragMove::Anywhere | DragMove::Content);
+    TOVI_CHECK(drag, "dragMove为空", return false);
+    drag->setDragCursor(L":/images/DragMove/DragCursor.png");
+    bool dropped = false;
+    QPoint droppedAt;
+    drag->setOnDrop([&dropped, &droppedAt](DragMove*) {
+        dropped = true;
+        droppedAt = QCursor::pos();
+    });
+    const plix::WeakPtr<ViewTabBar> self(this);
+    const plix::WeakPtr<Tab> dragged(tab);
+    drag->run();
+    drag.reset();
+    if (dropped && self && dragged)
+        bringBackOver(droppedAt, dragged.get());
+    return true;
+}
+
+bool ViewTabBar::bringBackOver(const QPoint& globalPoint, const Tab* tab)
+{
+    ViewTabBar* mainBar = get();
+    if (m_main || !mainBar || !mainBar->isShownAt(globalPoint))
+        return false;
+    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
+    if (bar && !tab)
+        tab = bar->currentTab();
+    IAssetDisplay* view = bar && tab ? viewOf(tab) : nullptr;
+    GraphicsCanvas* canvas = relatedGraphicsCanvas();
+    GraphicsCanvas* mainCanvas = mainBar->relatedGraphicsCanvas();
+    if (!view || !canvas || !mainCanvas)
+        return false;
+    const std::string id = view->id();
+    const int index = mainBar->dropIndexAt(globalPoint);
+    const plix::WeakPtr<ViewTabBar> main(mainBar);
+    if (bar->rawTabs().size() == 1) {
+        // Closed by force, the window gives its last view back to the main bar, and this bar goes
+        // with it.
+        closeIsolatedWindow(true);
+    } else {
+        transfer(mainBar, view, nullptr);
+        canvas->transfer(mainCanvas, view, nullptr, true);
+    }
+    if (main)
+        main->placeTabAt(id, index);
+    return true;
+}
+
+int ViewTabBar::dropIndexAt(const QPoint& globalPoint) const
+{
+    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
+    if (!bar)
+        return 0;
+    // Before the first shown tab whose middle lies right of the point; after the last otherwise.
+    const std::vector<Tab*> tabs = bar->rawTabs();
+    int index = int(tabs.size());
+    int nearest = std::numeric_limits<int>::max();
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        const QWidget* shown = tabs[i] && tabs[i]->qtItem() ? tabs[i]->qtItem() : nullptr;
+        if (!shown || !shown->isVisible())
+            continue;
+        const int middle = shown->mapToGlobal(shown->rect().center()).x();
+        if (middle > globalPoint.x() && middle < nearest) {
+            nearest = middle;
+            index = i;
+        }
+    }
+    return index;
+}
+
+void ViewTabBar::placeTabAt(const std::string& id, int index)
+{
+    TabBar* bar = rawToolbar() ? tabBar() : nullptr;
+    const Tab* tab = bar ? tabOf(bar, id) : nullptr;
+    if (!tab)
+        return;
+    const int last = int(bar->rawTabs().size()) - 1;
+    int at = bar->indexOf(tab);
+    // The tab itself left its old place: a place after it is one less.
+    const int target = std::clamp(at < index ? index - 1 : index, 0, last);
+    for (; at > target; --at)
+        bar->swapTab(at - 1, at);
+    for (; at < target; ++at)
+        bar->swapTab(at, at + 1);
+    // Swaps move tabs under the current index: the row marks the tab now there, and the host
+    // activates its view, as a click on the tab does.
+    if (bar->currentIndex() != target) {
+        bar->setCurrentIndex(target, true);
+        return;
+    }
+    if (QtTabBar* row = bar->qtItem())
+        row->setCurrentIndex(target);
+    onCurrentIndexChanged(bar);
 }
 
 bool ViewTabBar::isShownAt(const QPoint& globalPoint) const
@@ -260,7 +359,11 @@ void ViewTabBar::tileIsolatedWindows()
     DesktopArrangementArea* desktop = desktopArea();
     TOVI_CHECK(desktop, "desktopArea为空!", return );
     DesktopArrangementArea::setIsTileWindowMode(true);
+    const plix::WeakPtr<ViewTabBar> self(this);
     desktop->rearrangeWindows();
+    // The show-more list reaches the windows that found no tile.
+    if (self && rawToolbar())
+        handleVisible(tabBar());
 }
 
 void ViewTabBar::retrieveIsolatedWindows()
@@ -282,7 +385,50 @@ void ViewTabBar::retrieveIsolatedWindows()
         if (again && again != bar->currentTab())
             bar->setCurrentIndex(bar->indexOf(again), false);
     }
+    handleVisible(bar);
     handleActivity(true, bar);
+}
+
+void ViewTabBar::bringForwardIsolatedView(int position)
+{
+    DesktopArrangementArea* desktop = desktopArea();
+    if (!desktop)
+        return;
+    // The list names the views of the isolated windows in this order after the tabs.
+    IsolatedArrangementArea* chosen = nullptr;
+    std::string chosenId;
+    for (IsolatedArrangementArea* isolated : desktop->isolatedArrangementAreas()) {
+        GraphicsCanvas* canvas = isolated ? isolated->graphicsCanvas() : nullptr;
+        for (IAssetDisplay* view : canvas ? canvas->assetDisplayList() : std::list<IAssetDisplay*>()) {
+            if (view && position-- == 0) {
+                chosen = isolated;
+                chosenId = view->id();
+            }
+        }
+    }
+    if (!chosen)
+        return;
+    if (ViewTabBar* minor = chosen->viewTabBar()) {
+        TabBar* bar = minor->rawToolbar() ? minor->tabBar() : nullptr;
+        const Tab* tab = bar ? tabOf(bar, chosenId) : nullptr;
+        if (tab && tab != bar->currentTab())
+            bar->setCurrentIndex(bar->indexOf(tab), false);
+    }
+    // The window's bar asks the host to activate the view, and the host may close the window or
+    // end this bar in its answer.
+    const plix::WeakPtr<ViewTabBar> self(this);
+    const plix::WeakPtr<IsolatedArrangementArea> window(chosen);
+    chosen->setDirectDisplayUnitActive(true);
+    if (!self || !window)
+        return;
+    if (DesktopArrangementArea::isTileWindowMode()) {
+        if (DesktopArrangementArea* still = desktopArea())
+            still->rearrangeWindows();
+        return;
+    }
+    IsolatedArrangementAreaContent* content = window->isolatedArrangementAreaContent();
+    if (IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr)
+        shell->setWindowVisible(true);
 }
 
 void ViewTabBar::changeIsolatedWindowsVisible(bool visible)

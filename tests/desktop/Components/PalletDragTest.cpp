@@ -1,16 +1,20 @@
 #include "support/AreaContents.h"
 #include "support/Palette.h"
 #include "support/RealInput.h"
+#include "support/Wait.h"
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
+#include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -123,6 +127,50 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
     EXPECT_EQ(window->geometry().left(), area->parent()->x());
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(!pallet->isDraggingAndMoving(), 3000);
+}
+
+TEST_F(PalletDragTest, AFloatingPalletShowsTheWholeCaptionOfAClippedTabInATooltip)
+{
+    // A pallet whose tabs are too long for its width.
+    content.pallet = nullptr;
+    pallet.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pallet.emplace(area, false);
+    for (const wchar_t* caption : {L"Measurements and areas", L"Annotations of the sheet"}) {
+        plix::OwnerPtr<Info> tab = plix::makeOwner<Info>(caption);
+        pallet->rHeader().addTab(tab);
+    }
+    pallet->rHeader().currentTabIndex = 0;
+    content.pallet = &*pallet;
+    pallet->show();
+    tree.desktop->submit();
+    const auto tooltip = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                return qobject_cast<QLabel*>(top);
+        return static_cast<QLabel*>(nullptr);
+    };
+    for (const bool floats : {false, true}) {
+        SCOPED_TRACE(floats ? "floating" : "docked");
+        if (floats)
+            tree.desktop->setFloating(area);
+        QWidget* shell = pallet->qtWidget();
+        TOVI_WAIT_OR_STOP(shell && shell->isVisible() && shell->window()->isVisible());
+        QTest::qWait(200);
+        const QtPalletButton* clipped = nullptr;
+        for (const QtPalletButton* tab : shell->findChildren<QtPalletButton*>())
+            if (tab->isTab() && tab->isVisible() && tab->text().toStdWString() != tab->info().caption())
+                clipped = tab;
+        ASSERT_TRUE(clipped) << "no caption is clipped at " << shell->width();
+        const QPoint centre = clipped->mapToGlobal(clipped->rect().center());
+        input::moveTo(centre + QPoint(2, 0));
+        input::moveTo(centre);
+        TOVI_WAIT_FOR(tooltip() && tooltip()->text().toStdWString() == clipped->info().caption());
+        input::screenshot(floats ? "floating-clipped-tab-tooltip" : "docked-clipped-tab-tooltip");
+        input::moveTo(centre + QPoint(0, 200));
+        TOVI_WAIT_FOR(!tooltip());
+    }
+    tree.desktop->dockAllArrangementAreas();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <tovi/Base/Layout/IsolatedWindowTiling.h>
 #include <tovi/Base/Layout/TileLayout.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -130,15 +132,16 @@ void DesktopArrangementArea::dock(ArrangementArea* area, const DockingArrangemen
     auto* floating = static_cast<FloatingArrangementArea*>(area->parent());
     TOVI_CHECK(floating, "floatingArea为空", return );
     if (target) {
-        int width = target->dockedWidth();
-        int height = target->dockedHeight();
+        // The area comes back as large as it floats, which is as large as it left: the
+        // neighbours that stretch give way, on either side of the place, down to their least
+        // size. Beside neighbours that cannot give way it takes the room left, and never less
+        // than its own least size.
+        int width = target->roomWidth();
+        int height = target->roomHeight();
         if (width < 0 || area->width() < width)
             width = area->width();
         if (height < 0 || area->height() < height)
             height = area->height();
-        // The room beside the place may be narrower than the area can be shown in, as beside a
-        // wide neighbour that keeps its size: the area comes back at no less than its least
-        // size, and the neighbours that stretch give way.
         width = std::max(width, area->minimumWidth());
         height = std::max(height, area->minimumHeight());
         floating->setDockTarget(target->parent(), target->index(), width, height);
@@ -256,6 +259,22 @@ void DesktopArrangementArea::setIsolatedArrangementAreasVisibility(bool visible)
     });
 }
 
+namespace {
+
+/// The least size that every one of `windows` can be shown in.
+QSize leastTileSize(const std::vector<plix::WeakPtr<IsolatedArrangementArea>>& windows)
+{
+    QSize least(0, 0);
+    for (const plix::WeakPtr<IsolatedArrangementArea>& window : windows) {
+        IsolatedArrangementAreaContent* content = window ? window->isolatedArrangementAreaContent() : nullptr;
+        if (IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr)
+            least = least.expandedTo(shell->leastWindowSize());
+    }
+    return least;
+}
+
+}  // namespace
+
 void DesktopArrangementArea::rearrangeWindows()
 {
     IIsolatedWindowTiling* tiling = IIsolatedWindowTiling::get();
@@ -284,17 +303,35 @@ void DesktopArrangementArea::rearrangeWindows()
         return;
 
     const Point origin = canvasArea->mapToGlobal(canvasArea->pos());
-    const TileLayout layout
-        = layOutTiles(int(order.size()), QPoint(origin.x, origin.y), QSize(canvasArea->width(), canvasArea->height()));
+    const TileLayout layout = layOutTiles(int(order.size()), QPoint(origin.x, origin.y),
+        QSize(canvasArea->width(), canvasArea->height()), leastTileSize(order));
     // A window restored or shown in its tile activates its unit, which reaches the host: the host
     // may close windows, or end this desktop, in its answer. Those closed leave their tiles empty.
-    for (std::size_t i = 0; i < order.size() && i < layout.cells.size() && self; ++i) {
+    // Windows beyond the tiles that fit hide until there is room for them, or until one of them
+    // becomes the active one and comes first.
+    for (std::size_t i = 0; i < order.size() && self; ++i) {
         IsolatedArrangementArea* window = order[i].get();
         IsolatedArrangementAreaContent* content = window ? window->isolatedArrangementAreaContent() : nullptr;
         IIsolatedWindowShell* shell = content ? content->windowShell() : nullptr;
-        if (shell && shell->hasWindow())
+        if (!shell || !shell->hasWindow())
+            continue;
+        if (i < layout.cells.size())
             shell->placeWindowInTile(layout.bounds, layout.cells[i]);
+        else
+            shell->setWindowVisible(false);
     }
+    // The tiles cover the canvas, over which floating pallets may stand: those stay above them.
+    if (self)
+        raiseFloatingWindows();
+}
+
+void DesktopArrangementArea::raiseFloatingWindows()
+{
+    forEachAlive<FloatingArrangementArea>(m_floatingAreas, [](FloatingArrangementArea* floating) {
+        ArrangementAreaContent* content = floating->arrangementAreaContent();
+        if (QWidget* window = content ? content->qtWidget() : nullptr; window && window->isVisible())
+            window->raise();
+    });
 }
 
 std::list<IsolatedArrangementArea*> DesktopArrangementArea::isolatedArrangementAreas() const

@@ -59,7 +59,8 @@ public:
     /// A copy of the list, in creation order.
     std::list<IsolatedArrangementArea*> isolatedArrangementAreas() const;
     bool hasIsolatedArrangementArea() const { return !m_isolatedAreas.empty(); }
-    /// Tiles the isolated windows over the main graphics canvas, the active window first.
+    /// Tiles the isolated windows over the main graphics canvas, the active window first; the
+    /// floating areas' windows stay in front of them.
     void rearrangeWindows();
 
     /// Whether this desktop's stage is the one shown. Turning inoperative docks every floating area.
@@ -85,6 +86,8 @@ private:
     /// Calls `visit` on the isolated areas, the last created first, over a weak copy of the
     /// list: `visit` may close any of them, and those that died meanwhile are skipped.
     void traverseIsolatedArrangementAreas(const std::function<void(IsolatedArrangementArea*)>& visit);
+    /// Brings the shown windows of the floating areas to the front.
+    void raiseFloatingWindows();
 
     bool m_operative = false;
     std::string m_layoutVersion;

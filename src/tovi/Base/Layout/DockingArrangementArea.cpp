@@ -54,7 +54,7 @@ DockingArrangementArea::~DockingArrangementArea()
     m_content.reset();
 }
 
-int DockingArrangementArea::dockedLength(bool vertical) const
+int DockingArrangementArea::dockedLength(bool vertical, EGiving giving) const
 {
     const ArrangementArea* owner = parent();
     TOVI_CHECK(owner, "parent为空!", return -1);
@@ -73,7 +73,7 @@ int DockingArrangementArea::dockedLength(bool vertical) const
         if (!sibling->visible())
             continue;
         const bool stretches = vertical ? sibling->stretchable().vertical : sibling->stretchable().horizontal;
-        if (stretches && afterMe)
+        if (stretches && (afterMe || giving == EGiving::All))
             length -= vertical ? sibling->minimumHeight() : sibling->minimumWidth();
         else
             length -= vertical ? sibling->height() : sibling->width();
@@ -84,12 +84,22 @@ int DockingArrangementArea::dockedLength(bool vertical) const
 
 int DockingArrangementArea::dockedWidth() const
 {
-    return dockedLength(false);
+    return dockedLength(false, EGiving::After);
 }
 
 int DockingArrangementArea::dockedHeight() const
 {
-    return dockedLength(true);
+    return dockedLength(true, EGiving::After);
+}
+
+int DockingArrangementArea::roomWidth() const
+{
+    return dockedLength(false, EGiving::All);
+}
+
+int DockingArrangementArea::roomHeight() const
+{
+    return dockedLength(true, EGiving::All);
 }
 
 }  // namespace tovi

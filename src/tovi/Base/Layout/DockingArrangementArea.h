@@ -37,9 +37,16 @@ public:
     /// after this place, their current width otherwise. Only a column shares its width.
     int dockedWidth() const;
     int dockedHeight() const;
+    /// The width an area docked here can take once every stretchable neighbour, before or after
+    /// this place, gives way down to its minimum; the others keep their width. Only a column
+    /// shares its width: in any other parent, the parent's width.
+    int roomWidth() const;
+    int roomHeight() const;
 
 private:
-    int dockedLength(bool vertical) const;
+    /// Which stretchable neighbours count at their minimum: those after this place, or all.
+    enum class EGiving { After, All };
+    int dockedLength(bool vertical, EGiving giving) const;
 
     plix::OwnerPtr<DockingArrangementAreaContent> m_content;
 };

@@ -123,17 +123,19 @@ void FloatingArrangementArea::offset(int dx, int dy)
 
 void FloatingArrangementArea::resizeIncrementally(int dw, int dh)
 {
-    if (width() + dw < minimumWidth() || height() + dh < minimumHeight())
-        return;
+    // A drag that overshoots the minimum still takes the window down to it: the pointer moves
+    // in steps, and a step past the minimum must not leave the window as it was.
+    dw = std::max(dw, std::min(0, minimumWidth() - width()));
+    dh = std::max(dh, std::min(0, minimumHeight() - height()));
     ArrangementArea* area = puppet();
     TOVI_CHECK(area, "puppet为空!", return );
     bool changed = false;
-    if (area->stretchable().horizontal) {
+    if (area->stretchable().horizontal && dw != 0) {
         setWidth(width() + dw);
         area->setWidth(area->width() + dw);
         changed = true;
     }
-    if (area->stretchable().vertical) {
+    if (area->stretchable().vertical && dh != 0) {
         setHeight(height() + dh);
         area->setHeight(area->height() + dh);
         changed = true;

@@ -52,8 +52,8 @@ public:
     /// Moves the window by (dx, dy).
     void offset(int dx, int dy);
     /// Grows the window and its puppet along the axes in which the puppet stretches; a change
-    /// that would go below the minimum size is ignored as a whole. That minimum is the puppet's
-    /// own minimum with the frame around it, and never less than `kMinimumSide`.
+    /// that would go below the minimum size stops at it. That minimum is the puppet's own minimum
+    /// with the frame around it, and never less than `kMinimumSide`.
     void resizeIncrementally(int dw, int dh);
     void setDockTarget(ArrangementArea* parent, int index, int width, int height);
     /// The puppet's origin becomes the dock target.

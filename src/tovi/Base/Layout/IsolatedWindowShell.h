@@ -4,6 +4,8 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <QSize>
+
 #include <functional>
 #include <string>
 
@@ -39,6 +41,9 @@ public:
     /// Restores a maximised window, gives it `cell` (mirrored inside `bounds` for a right-to-left
     /// window) and shows it.
     virtual void placeWindowInTile(const QRect& bounds, const QRect& cell) = 0;
+    /// The least size the window can be shown in, which a tile must not go below; an empty size
+    /// when it has no such limit, as by default.
+    virtual QSize leastWindowSize() const { return QSize(); }
     /// The preferences changed: the window restyles what lies outside the area's tree (its title
     /// bar). By default nothing.
     virtual void respondTo(const Preferences* preferences) { (void)preferences; }

@@ -5,18 +5,48 @@
 
 namespace tovi {
 
-TileLayout layOutTiles(int count, const QPoint& origin, const QSize& size)
+namespace {
+
+/// The grid of `count` cells over `bounds`: as square as the count allows.
+struct Grid {
+    int cols;
+    int rows;
+    int cellW;
+    int cellH;
+};
+
+Grid gridFor(int count, const QRect& bounds)
+{
+    const int cols = std::max(1, int(std::ceil(std::sqrt(double(count)))));
+    const int rows = std::max(1, count / cols + (count % cols ? 1 : 0));
+    return {cols, rows, bounds.width() / cols, bounds.height() / rows};
+}
+
+/// How many of `count` windows a grid over `bounds` holds without a cell below `least`.
+int tiledCount(int count, const QRect& bounds, const QSize& least)
+{
+    int tiled = count;
+    while (tiled > 1) {
+        const Grid grid = gridFor(tiled, bounds);
+        if (grid.cellW >= least.width() && grid.cellH >= least.height())
+            break;
+        --tiled;
+    }
+    return tiled;
+}
+
+}  // namespace
+
+TileLayout layOutTiles(int count, const QPoint& origin, const QSize& size, const QSize& least)
 {
     TileLayout layout;
     layout.bounds = QRect(origin.x() - 2, origin.y() + 2, size.width(), size.height() - 4);
     if (count <= 0)
         return layout;
 
-    const int cols = std::max(1, int(std::ceil(std::sqrt(double(count)))));
-    const int rows = std::max(1, count / cols + (count % cols ? 1 : 0));
+    count = tiledCount(count, layout.bounds, least);
+    const auto [cols, rows, cellW, cellH] = gridFor(count, layout.bounds);
     const int empty = count % cols ? cols - count % cols : 0;
-    const int cellW = layout.bounds.width() / cols;
-    const int cellH = layout.bounds.height() / rows;
 
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {

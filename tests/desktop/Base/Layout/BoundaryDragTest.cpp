@@ -365,6 +365,44 @@ TEST_F(BoundaryDragTest, AnAreaUndocksResizesByItsGripAndDocksAgain)
     EXPECT_TRUE(area.floatingArrangementAreas().empty());
 }
 
+TEST_F(BoundaryDragTest, AFloatingAreaResizesByItsSideAndBottomEdges)
+{
+    area.setFloating(lower);
+    auto* floating = static_cast<FloatingArrangementArea*>(lower->parent());
+    QWidget* window = floating->arrangementAreaContent()->qtWidget();
+    TOVI_WAIT_OR_STOP(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(lower->stretchable().horizontal && lower->stretchable().vertical);
+    using ESide = QtResizeEdge::ESide;
+    const auto edge = [window](ESide side) -> QWidget* {
+        for (auto* one : window->findChildren<QtResizeEdge*>())
+            if (one->side() == side && one->isVisible())
+                return one;
+        return nullptr;
+    };
+    struct Case {
+        ESide side;
+        QPoint by;
+        QSize grows;
+        int moves;
+    };
+    for (const Case& one : {Case {ESide::Right, {50, 0}, {50, 0}, 0}, Case {ESide::Bottom, {0, 40}, {0, 40}, 0},
+             Case {ESide::Left, {-30, 0}, {30, 0}, -30}}) {
+        SCOPED_TRACE(int(one.side));
+        QWidget* strip = edge(one.side);
+        ASSERT_TRUE(strip);
+        const QSize size(floating->width(), floating->height());
+        const int x = floating->x();
+        const QPoint from = strip->mapToGlobal(strip->rect().center());
+        input::drag(from, from + one.by);
+        TOVI_WAIT_FOR(QSize(floating->width(), floating->height()) == size + one.grows)
+            << floating->width() << " x " << floating->height();
+        EXPECT_EQ(floating->x(), x + one.moves);
+        TOVI_WAIT_FOR(window->size() == QSize(floating->width(), floating->height()));
+    }
+    area.dock(lower, nullptr);
+}
+
 TEST_F(BoundaryDragTest, AFloatingWindowShowsAtItsPlaceAndMayDockFromItsOwnEvent)
 {
     // The window is where its area is the moment it shows, not first at a corner.

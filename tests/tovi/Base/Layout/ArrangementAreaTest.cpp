@@ -1023,11 +1023,13 @@ TEST(FloatingArrangementArea, ResizingStopsAtThePuppetsOwnMinimum)
     ASSERT_EQ(floating->width(), 282);
     EXPECT_EQ(floating->minimumWidth(), 242);
     EXPECT_EQ(floating->minimumHeight(), 122);
-    floating->resizeIncrementally(-100, 0);
-    EXPECT_EQ(floating->width(), 282);
-    floating->resizeIncrementally(-40, -(floating->height() - 122));
+    // A step past the minimum stops at it, on each axis by itself.
+    floating->resizeIncrementally(-100, 30);
     EXPECT_EQ(floating->width(), 242);
     EXPECT_EQ(puppet->width(), 240);
+    const int height = floating->height();
+    floating->resizeIncrementally(-40, -(height - 122));
+    EXPECT_EQ(floating->width(), 242);
     EXPECT_EQ(floating->height(), 122);
     floating->resizeIncrementally(0, -1);
     EXPECT_EQ(floating->height(), 122);
@@ -1088,10 +1090,10 @@ TEST(DockingArrangementArea, LeavesTheShareThatItsNeighboursCanGiveUp)
     }
 }
 
-TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastItsMinimumWide)
+TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAsWideAsItLeft)
 {
-    // A place on the working area's right: the working area before it keeps its width, so the
-    // room left is narrower than the pallet may be. Rows mirror columns.
+    // A place on the working area's right: the room the working area leaves is narrower than
+    // the pallet may be, and the working area gives way. Rows mirror columns.
     for (const ELayoutPattern pattern : {ELayoutPattern::Column, ELayoutPattern::Row}) {
         SCOPED_TRACE(int(pattern));
         const bool vertical = pattern == ELayoutPattern::Row;
@@ -1129,7 +1131,7 @@ TEST(DockingArrangementArea, APalletDockedBesideAWideNeighbourComesBackAtLeastIt
         tree.desktop->submit();
         ASSERT_EQ(pallet->parent(), strip);
         EXPECT_EQ(pallet->index(), working->index() + 1);
-        EXPECT_GE(length(pallet), 240);
+        EXPECT_EQ(length(pallet), 280) << "not as wide as it left";
         EXPECT_GE(length(working), 280);
     }
 }

@@ -52,6 +52,7 @@ public:
         if (onWindowChanged)
             onWindowChanged();
     }
+    QSize leastWindowSize() const override { return least; }
     void discard() override
     {
         g_shellLog.push_back("discard");
@@ -63,6 +64,7 @@ public:
     std::wstring title;
     QRect tileBounds;
     QRect tile;
+    QSize least;
     /// What a real window's change leads to: its unit activated, and the host told.
     std::function<void()> onWindowChanged;
 
@@ -440,6 +442,34 @@ TEST_F(IsolatedAreas, RearrangeTilesTheWindowsOverTheCanvasActiveFirst)
     IIsolatedWindowTiling::install(nullptr);
     TOVI_EXPECT_WARNING("pGraphicsCanvas为空!");
     desktop.rearrangeWindows();
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
+TEST_F(IsolatedAreas, WindowsThatFindNoTileAtTheirLeastSizeHideUntilThereIsRoom)
+{
+    FakeTiling tiling;
+    IIsolatedWindowTiling::install(&tiling);
+    ArrangementArea* canvas = desktop.addArrangementArea(ELayoutPattern::Fill);
+    canvas->setWidth(600);
+    canvas->setHeight(400);
+    tiling.canvas = canvas;
+    IsolatedArrangementArea* first = addWindow("first");
+    IsolatedArrangementArea* second = addWindow("second");
+    tiling.active = second;
+    for (IsolatedArrangementArea* window : {first, second})
+        shellOf(window)->least = QSize(400, 300);
+
+    g_shellLog.clear();
+    desktop.rearrangeWindows();
+    EXPECT_FALSE(shellOf(second)->tile.isNull()) << "the active window always gets a tile";
+    EXPECT_TRUE(shellOf(first)->tile.isNull());
+    EXPECT_EQ(g_shellLog, std::vector<std::string> {"hidden"});
+
+    canvas->setWidth(1000);
+    desktop.rearrangeWindows();
+    EXPECT_FALSE(shellOf(first)->tile.isNull()) << "with room enough it comes back";
+    EXPECT_FALSE(shellOf(first)->tile.intersects(shellOf(second)->tile));
+    IIsolatedWindowTiling::install(nullptr);
     desktop.closeAllIsolatedArrangementAreas(true);
 }
 

@@ -43,4 +43,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, TileLayouts,
                 corners(768, 452, 1097, 651)}}),
     [](const ::testing::TestParamInfo<TileCase>& info) { return std::string(info.param.name); });
 
+// Windows that cannot be made smaller than their least size: as many as fit are tiled, apart and
+// inside the canvas, and the first always is.
+TEST(TileLayout, TilesOnlyAsManyAsFitAtTheirLeastSize)
+{
+    const QPoint origin(100, 50);
+    const QSize canvas(1000, 604);
+    const QSize least(240, 60);
+    const TileLayout layout = layOutTiles(31, origin, canvas, least);
+    ASSERT_EQ(layout.cells.size(), 16u);  // 4 x 4 cells of 250 x 150; 5 columns would be 200 wide
+    const QRect inside(origin, layout.bounds.bottomRight());
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        const QRect& cell = layout.cells[i];
+        EXPECT_TRUE(inside.contains(cell)) << i;
+        EXPECT_GE(cell.width(), least.width()) << i;
+        EXPECT_GE(cell.height(), least.height()) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(cell.intersects(layout.cells[j])) << i << " and " << j;
+    }
+    // All fit: the same cells as without a least size.
+    EXPECT_EQ(layOutTiles(7, origin, canvas, least).cells, layOutTiles(7, origin, canvas).cells);
+    EXPECT_EQ(layOutTiles(3, origin, QSize(100, 40), least).cells.size(), 1u);
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ QtFloatingArrangementAreaContent::QtFloatingArrangementAreaContent(FloatingArran
         TOVI_CHECK(area, "area为空", return );
         area->resizeIncrementally(dx, dy);
     });
+    addEdges();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -57,12 +58,33 @@ QtFloatingArrangementAreaContent::~QtFloatingArrangementAreaContent()
 {
     std::vector<QPointer<QWidget>> placed;
     for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (widget != m_grip)
+        if (widget != m_grip && !qobject_cast<QtResizeEdge*>(widget))
             placed.emplace_back(widget);
     // Hiding tells the widget's own handlers, which may end the next one.
     for (const QPointer<QWidget>& widget : placed)
         if (widget)
             handBackWidget(*widget);
+}
+
+void QtFloatingArrangementAreaContent::addEdges()
+{
+    using ESide = QtResizeEdge::ESide;
+    for (const ESide side : {ESide::Left, ESide::Right, ESide::Bottom}) {
+        auto* edge = new QtResizeEdge(this, side);
+        connect(edge, &QtResizeEdge::onDraggedAndMoved, this, [this, side](int dx, int dy) {
+            auto* area = static_cast<FloatingArrangementArea*>(m_owner->arrangementArea());
+            TOVI_CHECK(area, "area为空", return );
+            if (side != ESide::Left) {
+                area->resizeIncrementally(dx, dy);
+                return;
+            }
+            // The left edge follows the pointer: the window grows leftwards by what it moves.
+            const int before = area->width();
+            area->resizeIncrementally(-dx, 0);
+            if (area->width() != before)
+                area->offset(before - area->width(), 0);
+        });
+    }
 }
 
 void QtFloatingArrangementAreaContent::paintEvent(QPaintEvent* event)

@@ -8,7 +8,8 @@ class FloatingArrangementAreaContent;
 class QtResizeGrip;
 
 /// The frameless tool window of a floating area, framed by a thin line around its puppet, with a
-/// resize grip in its bottom-right corner. A Qt child of the desktop widget, shown at its area's
+/// resize grip in its bottom-right corner and resizing edges at its sides and bottom (the top is
+/// the puppet's, which drags the window). A Qt child of the desktop widget, shown at its area's
 /// place. Where no compositor runs, its see-through parts take the theme's background.
 ///
 /// The window owns its grip alone. Every other widget in it was placed there for a content of
@@ -25,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addEdges();
+
     FloatingArrangementAreaContent* m_owner;
     QtResizeGrip* m_grip;
 };

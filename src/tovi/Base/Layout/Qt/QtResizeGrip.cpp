@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace tovi {
 
 namespace {
@@ -68,6 +70,72 @@ void QtResizeGrip::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     unsetCursor();
+}
+
+QtResizeEdge::QtResizeEdge(QWidget* parent, ESide side) : QWidget(parent), m_side(side)
+{
+    parent->installEventFilter(this);
+    setObjectName(QStringLiteral("tovi::QtResizeEdge"));
+    setCursor(side == ESide::Bottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    follow(parent->size());
+}
+
+bool QtResizeEdge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent()) {
+        if (event->type() == QEvent::ChildAdded) {
+            raise();
+        } else if (event->type() == QEvent::Resize) {
+            follow(static_cast<QResizeEvent*>(event)->size());
+            raise();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtResizeEdge::follow(const QSize& size)
+{
+    const int along = (m_side == ESide::Bottom ? size.width() : size.height()) - QtResizeGrip::kSide;
+    switch (m_side) {
+    case ESide::Left:
+        setGeometry(0, 0, kThickness, std::max(0, along));
+        break;
+    case ESide::Right:
+        setGeometry(size.width() - kThickness, 0, kThickness, std::max(0, along));
+        break;
+    case ESide::Bottom:
+        setGeometry(0, size.height() - kThickness, std::max(0, along), kThickness);
+        break;
+    }
+}
+
+void QtResizeEdge::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = true;
+    m_lastGlobalPos = event->globalPos();
+    event->accept();
+}
+
+void QtResizeEdge::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
+void QtResizeEdge::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_pressed)
+        return;
+    QPoint delta = event->globalPos() - m_lastGlobalPos;
+    if (m_side == ESide::Bottom)
+        delta.setX(0);
+    else
+        delta.setY(0);
+    if (delta.manhattanLength() <= kDragThreshold)
+        return;
+    m_lastGlobalPos = event->globalPos();
+    emit onDraggedAndMoved(delta.x(), delta.y());
 }
 
 }  // namespace tovi

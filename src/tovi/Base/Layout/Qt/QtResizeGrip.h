@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPoint>
+#include <QSize>
 
 namespace tovi {
 
@@ -28,6 +29,37 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    bool m_pressed = false;
+    QPoint m_lastGlobalPos;
+};
+
+/// A thin strip along the left, right or bottom edge of its parent, above its siblings, with the
+/// cursor that says which way it resizes. It reports drags as the grip does; a side edge reports
+/// only the horizontal part of a drag, the bottom edge only the vertical part.
+class TOVI_EXPORT QtResizeEdge : public QWidget {
+    Q_OBJECT
+public:
+    enum class ESide { Left, Right, Bottom };
+    static constexpr int kThickness = 4;
+
+    QtResizeEdge(QWidget* parent, ESide side);
+
+    ESide side() const { return m_side; }
+
+signals:
+    void onDraggedAndMoved(int dx, int dy);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    /// Lies along its edge of a parent of `size`, clear of the grip's corner.
+    void follow(const QSize& size);
+
+    const ESide m_side;
     bool m_pressed = false;
     QPoint m_lastGlobalPos;
 };

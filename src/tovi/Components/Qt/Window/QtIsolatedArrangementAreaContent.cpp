@@ -6,12 +6,15 @@
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
+#include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -26,6 +29,7 @@ QtIsolatedArrangementAreaContent::QtIsolatedArrangementAreaContent(
     setObjectName(QStringLiteral("tovi::QtIsolatedArrangementAreaContent"));
     setAcceptDrops(true);
     m_window->setMinimumSize(kMinimumSize);
+    m_window->installEventFilter(this);
     const WindowTitleBar* prototype = titleBarFile ? WindowTitleBar::get() : nullptr;
     if (!prototype)
         return;
@@ -122,6 +126,11 @@ void QtIsolatedArrangementAreaContent::placeWindowInTile(const QRect& bounds, co
     m_window->show();
 }
 
+QSize QtIsolatedArrangementAreaContent::leastWindowSize() const
+{
+    return m_window ? m_window->minimumSize().expandedTo(m_window->minimumSizeHint()) : QSize();
+}
+
 void QtIsolatedArrangementAreaContent::respondTo(const Preferences* preferences)
 {
     if (WindowTitleBar* bar = m_window && !m_discarded ? m_window->windowTitleBar() : nullptr)
@@ -149,6 +158,24 @@ void QtIsolatedArrangementAreaContent::discard()
     deleteLater();
     if (QtWindow* window = m_window.release())
         window->discard();
+}
+
+bool QtIsolatedArrangementAreaContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window.get() || m_discarded)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+        m_pressedAt = m_window->pos();
+    } else if (event->type() == QEvent::NonClientAreaMouseButtonRelease && m_window->pos() != m_pressedAt) {
+        // Not from inside the window's own event: bringing the view back closes the window.
+        const QPoint droppedAt = static_cast<QMouseEvent*>(event)->globalPos();
+        const plix::WeakPtr<IsolatedArrangementArea> area(isolatedArrangementArea());
+        QTimer::singleShot(0, this, [area, droppedAt] {
+            if (ViewTabBar* bar = area ? area->viewTabBar() : nullptr)
+                bar->bringBackOver(droppedAt, nullptr);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QtIsolatedArrangementAreaContent::resizeEvent(QResizeEvent* event)

@@ -48,12 +48,17 @@ public:
     void setWindowVisible(bool visible) override;
     void setWindowTitle(const std::wstring& title) override;
     void placeWindowInTile(const QRect& bounds, const QRect& cell) override;
+    /// What the window's minimum size and its layout allow.
+    QSize leastWindowSize() const override;
     void respondTo(const Preferences* preferences) override;
     /// Runs once: takes this widget out of the window, hides it and deletes it later, and retires
     /// the window.
     void discard() override;
 
 protected:
+    /// A move of the window by its title bar that ends over the main view tab bar brings the view
+    /// back there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -67,6 +72,8 @@ protected:
 
 private:
     IsolatedArrangementAreaContent* m_owner;
+    /// Where the window stood when its frame was pressed.
+    QPoint m_pressedAt;
     plix::OwnerPtr<QtWindow> m_window;
     bool m_discarded = false;
 };
