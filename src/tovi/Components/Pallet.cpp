@@ -249,9 +249,10 @@ void Pallet::buildShell(bool free)
     m_shellContent = m_content;
     m_shellOwnsContent = m_ownsContent;
     shell->decorate();
-    if (free && m_windowSetup)
+    // A copy runs: the setup may clear or replace itself as it runs.
+    if (const std::function<void(QWidget&)> setup = free ? m_windowSetup : nullptr)
         if (QWidget* widget = qtWidget())
-            m_windowSetup(*widget);
+            setup(*widget);
 }
 
 void Pallet::showFreeShell(bool modal)

@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <string>
+#include <vector>
+
 namespace tovi::test {
 namespace {
 
@@ -93,6 +96,18 @@ TEST_F(FreePalletTest, FooterClickRecordsTheButtonAndClosesUnlessTheHandlerKeeps
     footer()->buttons()[1]->click();
     EXPECT_EQ(handler.footerClicks, std::vector<int> {1});
     EXPECT_TRUE(pallet.visible());
+}
+
+TEST_F(FreePalletTest, AWindowSetupMayClearItselfAsItRuns)
+{
+    const std::string note(64, 'n');
+    std::vector<std::string> heard;
+    pallet.setWindowSetup([this, note, &heard](QWidget&) {
+        pallet.setWindowSetup(nullptr);
+        heard.push_back(note);
+    });
+    pallet.show(false);
+    EXPECT_EQ(heard, std::vector<std::string> {note});
 }
 
 TEST_F(FreePalletTest, EscapeTellsTheHandlerAndClosesAndTabAndShiftTabWalkTheFooterButtons)

@@ -115,7 +115,8 @@ IColorDialogWindow::Maker IColorDialogWindow::install(Maker maker)
 
 plix::OwnerPtr<IColorDialogWindow> IColorDialogWindow::make()
 {
-    if (const Maker& maker = installedMaker())
+    // A copy runs: the maker may install another, such as the one it replaced, as it runs.
+    if (const Maker maker = installedMaker())
         if (plix::OwnerPtr<IColorDialogWindow> window = maker())
             return window;
     return plix::makeOwner<PlainColorDialogWindow>();

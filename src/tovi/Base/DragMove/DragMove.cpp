@@ -139,10 +139,13 @@ void DragMove::moveTo(int x, int y)
 
 void DragMove::drop()
 {
-    if (ArrangementAreaContent* content = drappableContent())
+    if (ArrangementAreaContent* content = drappableContent()) {
         content->onDrop(this);
-    else if (m_onDrop)
-        m_onDrop(this);
+        return;
+    }
+    // A copy runs: the callback may clear or replace itself, or end this drag-move, as it runs.
+    if (const DropCallback onDrop = m_onDrop)
+        onDrop(this);
 }
 
 void DragMove::appendRepretationWidget(QWidget* widget)

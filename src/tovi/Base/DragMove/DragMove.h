@@ -69,6 +69,8 @@ public:
     Item* dragSource() const { return m_dragSource.get(); }
     unsigned char dropTarget() const { return m_dropTarget; }
     const DropCallback& onDrop() const { return m_onDrop; }
+    /// Told of a drop that no content takes. Each callback runs as a copy, so it may clear or
+    /// replace itself, or delete the drag-move, while it runs; the journal's callback too.
     void setOnDrop(DropCallback callback) { m_onDrop = std::move(callback); }
     const JournalCallback& onRecordJournal() const { return m_onRecordJournal; }
     void setOnRecordJournal(JournalCallback callback) { m_onRecordJournal = std::move(callback); }

@@ -28,9 +28,11 @@ void IIsolatedWindowShell::install(Maker maker)
 
 plix::OwnerPtr<IIsolatedWindowShell> IIsolatedWindowShell::make(IsolatedArrangementAreaContent* owner)
 {
-    if (!shellMaker())
+    // A copy runs: the maker may install another as it runs.
+    const Maker maker = shellMaker();
+    if (!maker)
         return {};
-    return shellMaker()(owner);
+    return maker(owner);
 }
 
 IsolatedArrangementAreaContent::IsolatedArrangementAreaContent()

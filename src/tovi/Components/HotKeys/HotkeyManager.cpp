@@ -363,7 +363,8 @@ void HotkeyManager::SetPromptMessage(ETemporaryStatus status)
 
 void HotkeyManager::showPrompt() const
 {
-    const PromptDisplay& display = promptDisplay();
+    // A copy runs: the display may install another as it runs.
+    const PromptDisplay display = promptDisplay();
     TOVI_CHECK(display && display(m_prompt), "pToolBar is nullptr", return );
 }
 

@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace tovi;
 
@@ -204,6 +206,23 @@ TEST_F(ColorButton, OpensInTheWindowInstalledAtTheTimeOfEachEdit)
     test::whenColorDialogShows(cancel(QString()));
     button.editColor();
     EXPECT_EQ(shown, 1);
+}
+
+TEST(ColorDialogWindowMaker, MayInstallTheOneItReplacedAsItMakes)
+{
+    // A maker for one window: it puts the maker it replaced back as it makes its window, and reads
+    // its own captures afterwards.
+    auto previous = std::make_shared<IColorDialogWindow::Maker>();
+    const std::string note(64, 'n');
+    std::vector<std::string> heard;
+    *previous = IColorDialogWindow::install([previous, note, &heard] {
+        IColorDialogWindow::install(*previous);
+        heard.push_back(note);
+        return plix::OwnerPtr<IColorDialogWindow>();
+    });
+    EXPECT_TRUE(IColorDialogWindow::make());
+    EXPECT_TRUE(IColorDialogWindow::make());
+    EXPECT_EQ(heard, std::vector<std::string> {note});
 }
 
 struct ColorDialogJournal : ::testing::Test {

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tovi::test {
 namespace {
@@ -138,6 +140,28 @@ TEST(DragMove, LetsGoOfAContentOrASourceThatGoesDuringTheDrag)
     EXPECT_EQ(drag->drappableContent(), nullptr);
     EXPECT_EQ(other->drops, 0);
     delete other;
+}
+
+TEST(DragMove, ADropCallbackMayClearOrReplaceItselfAsItRuns)
+{
+    TestRoot root;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&root, DragMove::Anywhere);
+    // The note lives in the callback's own captures, read after the callback let go of itself.
+    const std::string note(64, 'n');
+    std::vector<std::string> heard;
+    drag->setOnDrop([note, &heard](DragMove* move) {
+        move->setOnDrop([&heard](DragMove*) { heard.push_back("second"); });
+        heard.push_back(note);
+    });
+    drag->drop();
+    drag->drop();
+    drag->setOnDrop([note, &heard](DragMove* move) {
+        move->setOnDrop(nullptr);
+        heard.push_back(note);
+    });
+    drag->drop();
+    drag->drop();
+    EXPECT_EQ(heard, (std::vector<std::string> {note, "second", note}));
 }
 
 TEST(DragMove, TheMoveHookAcceptsEmptySpaceOnlyWhereADropMayLandAnywhere)

@@ -114,6 +114,20 @@ private:
     std::vector<std::string>* m_log;
 };
 
+TEST(IsolatedWindowShellMaker, MayRemoveItselfAsItMakes)
+{
+    const std::string note(64, 'n');
+    std::vector<std::string> heard;
+    IIsolatedWindowShell::install([note, &heard](IsolatedArrangementAreaContent*) {
+        IIsolatedWindowShell::install({});
+        heard.push_back(note);
+        return plix::OwnerPtr<IIsolatedWindowShell>();
+    });
+    EXPECT_FALSE(IIsolatedWindowShell::make(nullptr));
+    EXPECT_FALSE(IIsolatedWindowShell::make(nullptr));
+    EXPECT_EQ(heard, std::vector<std::string> {note});
+}
+
 class IsolatedAreas : public ::testing::Test {
 protected:
     void SetUp() override

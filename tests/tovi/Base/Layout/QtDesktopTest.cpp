@@ -29,6 +29,8 @@
 #include <QTimer>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace tovi::test {
 namespace {
@@ -263,6 +265,27 @@ TEST_F(DesktopWidgetTest, InTileModeTheKeyThatCompletesTypedLettersIsTheirs)
     QtDesktop::setLetterHandler(installed);
 }
 
+TEST_F(DesktopWidgetTest, ALetterHandlerMayInstallAnotherAsItRuns)
+{
+    const QtDesktop::LetterHandler installed = QtDesktop::letterHandler();
+    const std::string note(64, 'n');
+    std::vector<std::string> heard;
+    QtDesktop::setLetterHandler([note, &heard, installed](QKeyEvent*) {
+        QtDesktop::setLetterHandler(installed);
+        heard.push_back(note);
+        return true;
+    });
+    auto* button = new QPushButton(widget);
+    button->show();
+    QApplication::setActiveWindow(widget);
+    button->setFocus();
+    DesktopArrangementArea::setIsTileWindowMode(true);
+    QTest::keyClick(button, Qt::Key_B);
+    DesktopArrangementArea::setIsTileWindowMode(false);
+    EXPECT_EQ(heard, std::vector<std::string> {note});
+    QtDesktop::setLetterHandler(installed);
+}
+
 TEST_F(DesktopWidgetTest, AHiddenDesktopRoutesNoKeys)
 {
     KeyListener listener(false);
@@ -334,6 +357,28 @@ TEST_F(DesktopWidgetTest, RecordsADropWithItsContentAndReplaysItOnThatContent)
     EXPECT_FALSE(replayer->Replay(plix::Any(desktopObject), name, {{L"ArrangementAreaContent", L"nobody"}}));
     TOVI_EXPECT_WARNING("Failed to replay!");
     EXPECT_FALSE(replayer->Replay(plix::Any(stranger), name, parameters));
+}
+
+TEST_F(DesktopWidgetTest, ADragsJournalCallbackMayReplaceItselfAsItRecords)
+{
+    plix::OwnerPtr<plix::IJournalUiRecorder> recorder
+        = plix::JournalUtils::FindCreator(L"tovi::QtDesktop")->MakeRecorder();
+    QObject* desktopObject = widget.data();
+    const QMimeData data;
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QEvent* dropEvent = &drop;
+    TestRoot source;
+    plix::OwnerPtr<DragMove> drag = DragMove::make(&source, DragMove::Anywhere);
+    const std::wstring note(64, L'n');
+    drag->setOnRecordJournal([note, move = drag.get()](std::wstring& key, std::map<std::wstring, std::wstring>&) {
+        move->setOnRecordJournal(nullptr);
+        key = note;
+    });
+    std::wstring name;
+    plix::JournalParameters parameters;
+    ASSERT_TRUE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
+    EXPECT_EQ(parameters.at(L"ArrangementAreaContent"), note);
+    EXPECT_FALSE(recorder->Record(plix::Any(desktopObject), plix::Any(dropEvent), name, parameters));
 }
 
 TEST(QtDesktop, EndsTheEventLoopAsItGoesAndWarnsWhenItWasNotDiscarded)

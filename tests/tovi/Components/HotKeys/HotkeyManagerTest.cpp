@@ -404,6 +404,24 @@ TEST_F(HotkeyManagerTest, APromptWithNowhereToGoWarns)
     EXPECT_EQ(prompt(), kInputError);
 }
 
+TEST_F(HotkeyManagerTest, APromptDisplayMayInstallAnotherAsItShows)
+{
+    const std::wstring note(64, L'n');
+    std::vector<std::wstring> heard;
+    HotkeyManager::setPromptDisplay([note, &heard](const std::wstring&) {
+        HotkeyManager::setPromptDisplay([&heard](const std::wstring&) {
+            heard.push_back(L"second");
+            return true;
+        });
+        heard.push_back(note);
+        return true;
+    });
+    manager.SubmitAction(L"ZZ");
+    ASSERT_EQ(heard, std::vector<std::wstring> {note});
+    manager.SubmitAction(L"ZZ");
+    EXPECT_EQ(heard.back(), L"second");
+}
+
 TEST(HotkeyPromptAfterCommand, AFinishedCommandRefreshesStatusesAndClearsThePrompt)
 {
     HotkeyManager::PromptDisplay installed = HotkeyManager::setPromptDisplay([](const std::wstring&) { return true; });

@@ -1,17 +1,21 @@
 #include <tovi/Base/Items/Qt/QtItem.h>
 
 #include <tovi/Base/Items/Item.h>
+#include <tovi/Base/Items/Qt/QtWidgetAgent.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/OwnerPtr.h>
 #include <plix/UniqueString.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tovi {
 
@@ -68,6 +72,19 @@ void QtItem::releaseQtObjectNames(const Item* item, bool includingMine) const
     }
     counters.erase(first, kept);
     counters.erase(std::next(kept), last);
+}
+
+void QtItem::detachViewsUnder(QWidget& widget)
+{
+    // A host's widget leaves first, so that no view of the host's own is let go with ours.
+    handBackCarriedWidgets(widget);
+    std::vector<QPointer<QObject>> below;
+    for (QObject* object : widget.findChildren<QObject*>())
+        below.emplace_back(object);
+    for (const QPointer<QObject>& object : below) {
+        if (auto* view = dynamic_cast<QtItem*>(object.data()))
+            view->disconnectFromItem();
+    }
 }
 
 void QtItem::destroyAsQtItem()

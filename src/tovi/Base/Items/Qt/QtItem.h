@@ -42,8 +42,9 @@ public:
     QtItem& operator=(const QtItem&) = delete;
     virtual ~QtItem();
 
-    /// Retires the widget: detached, nameless, hidden, without parent and deleted later; a widget
-    /// that is no `QWidget` is deleted at once.
+    /// Retires the widget: detached, nameless, hidden, without parent and deleted later, with the
+    /// item widgets under it detached at once (`detachViewsUnder`); a widget that is no `QWidget`
+    /// is deleted at once.
     virtual void destroy() = 0;
     /// Breaks the binding from the widget's side; nothing happens when it has none.
     virtual void disconnectFromItem() = 0;
@@ -62,6 +63,11 @@ protected:
     void releaseQtObjectNames(const Item* item, bool includingMine) const;
     /// Retires a widget that is no `QWidget`: detaches it and deletes it at once.
     void destroyAsQtItem();
+    /// Lets go of what lies under a retiring `widget` at once, as its deletion would later: widgets
+    /// that agents carry go back to their items, and every item widget below detaches from its
+    /// item. So a view built next, before Qt deletes `widget`, is bound all the way down; the
+    /// widgets below stay until then, and have no item.
+    static void detachViewsUnder(QWidget& widget);
 
 private:
     const plix::UniqueString* m_className;

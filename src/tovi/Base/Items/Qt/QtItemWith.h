@@ -25,7 +25,8 @@ template<class TQtBase, class TItem, class... TArguments> class QtItemWith : pub
 public:
     QWidget* castQWidget() override;
     /// Detached, nameless, hidden, without parent and deleted at the next pass of the event loop,
-    /// so a widget may retire itself from one of its own handlers.
+    /// so a widget may retire itself from one of its own handlers. The item widgets under it detach
+    /// at once too, so its items may have new views before then.
     void destroy() override;
     /// Lets go of the item, and detaches it when the item is bound to this widget; an item that
     /// refused this widget keeps the one it has.
@@ -95,6 +96,7 @@ bool QtItemWith<TQtBase, TItem, TArguments...>::destroyAsQtWidget()
     if (!widget)
         return false;
     disconnectFromItem();
+    detachViewsUnder(*widget);
     widget->setObjectName(QString());
     widget->setVisible(false);
     widget->setParent(nullptr);

@@ -37,6 +37,14 @@ QtDesktop::LetterHandler& installedLetterHandler()
     return handler;
 }
 
+/// Offers a typed key to the installed handler. A copy runs: the handler may install another as
+/// it runs.
+bool offerToLetterHandler(QKeyEvent* event)
+{
+    const QtDesktop::LetterHandler handler = installedLetterHandler();
+    return handler && handler(event);
+}
+
 bool inLineEdit()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -73,11 +81,13 @@ public:
         if ((*qtEvent)->type() != QEvent::Drop)
             return false;
         DragMove* drag = DragMove::current();
-        if (!drag || !drag->onRecordJournal())
+        // A copy runs: the callback may replace itself or end the drag-move as it runs.
+        const DragMove::JournalCallback record = drag ? drag->onRecordJournal() : nullptr;
+        if (!record)
             return false;
         name = kDropEventName;
         std::wstring contentKey;
-        drag->onRecordJournal()(contentKey, parameters);
+        record(contentKey, parameters);
         parameters.emplace(kContentParameter, contentKey);
         return true;
     }
@@ -281,8 +291,7 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
             return true;
         // While the views are tiled the letters are typed hotkeys, and the key that completes
         // or cancels them is theirs too: it would reach no view.
-        return DesktopArrangementArea::isTileWindowMode() && !inLineEdit() && installedLetterHandler()
-            && installedLetterHandler()(event);
+        return DesktopArrangementArea::isTileWindowMode() && !inLineEdit() && offerToLetterHandler(event);
     } else if (key == Qt::Key_Tab && modifiers != Qt::NoModifier) {
         CombineKeyEventArgs args(key, tabCombination(modifiers));
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
@@ -294,8 +303,7 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
     }
     if (!DesktopArrangementArea::isTileWindowMode() || key < Qt::Key_A || key > Qt::Key_Z || inLineEdit())
         return false;
-    if (installedLetterHandler())
-        installedLetterHandler()(event);
+    offerToLetterHandler(event);
     return true;
 }
 

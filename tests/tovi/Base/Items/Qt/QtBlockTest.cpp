@@ -4,10 +4,13 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
+#include <tovi/Base/Items/Button/ToolButton.h>
+#include <tovi/Base/Items/DropDownBoard.h>
 #include <tovi/Base/Items/ProgressBar.h>
 #include <tovi/Base/Items/Qt/QtBlock.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtButton/QtButtonLabel.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtProgressBar.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
@@ -15,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 
@@ -213,6 +218,40 @@ TEST(QtBlock, NamesRebuiltChildrenAfresh)
     ASSERT_EQ(view->childViews().size(), 1u);
     EXPECT_EQ(view->childViews().front()->castQWidget()->objectName(), first);
     delete view;
+}
+
+TEST(QtBlock, ADropDownButtonRebuiltAtOnceShowsItsBoardAndFollowsItsRows)
+{
+    test::StyledToolbar bar(Style::MainToolbarSmallIcons);
+    Block* block = bar->addBlock();
+    auto* drop = dynamic_cast<ToolButton*>(block->addButton(EItemType::DropDownButton));
+    ASSERT_TRUE(drop && drop->dropDownBoard());
+    DropDownBoard* board = drop->dropDownBoard();
+    plix::OwnerPtr<ButtonEx> owned = ButtonEx::make(EItemType::PushButton, board);
+    ButtonEx* row = owned.get();
+    row->assignInfo(Info(L"Open"));
+    board->addMenuItem(plix::OwnerPtr<Item>(std::move(owned)));
+    QtBlock view(block);
+    QPointer<QtDropDownBoard> firstBoard = board->qtItem();
+    ASSERT_TRUE(firstBoard && row->hasQtItem());
+
+    // Dumped twice in one pass: the first button and its board wait for their deletion.
+    view.dumpContents();
+    ASSERT_TRUE(firstBoard);
+    ASSERT_TRUE(drop->hasQtItem() && board->hasQtItem() && row->hasQtItem());
+    QWidget* button = drop->qtItem()->castQWidget();
+    EXPECT_TRUE(view.isAncestorOf(button));
+    EXPECT_NE(board->qtItem(), firstBoard.data());
+    // The board is a window of its own, so its place is looked up among the button's children.
+    EXPECT_TRUE(button->findChildren<QtDropDownBoard*>().contains(board->qtItem()));
+    QWidget* shownRow = row->qtItem()->castQWidget();
+    EXPECT_TRUE(board->qtItem()->isAncestorOf(shownRow));
+    row->setEnabled(false);
+    EXPECT_FALSE(shownRow->isEnabled());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(firstBoard);
+    EXPECT_TRUE(board->hasQtItem() && row->hasQtItem());
 }
 
 /// Where a child sits in its block's grid, as (row, column).

@@ -253,6 +253,46 @@ TEST(QtToolbar, ARefusedSecondViewLeavesTheShownOneBoundToTheToolbarAndItsBlocks
     EXPECT_FALSE(button->hasQtItem());
 }
 
+TEST(QtToolbar, AViewBuiltRightAfterTheRetiredOneIsBoundAllTheWayDown)
+{
+    test::StyledToolbar bar(Style::MainToolbarSmallIcons);
+    Block* block = bar->addBlock();
+    auto* button = block->addButton(EItemType::PushButton);
+    auto* drop = dynamic_cast<ToolButton*>(block->addButton(EItemType::DropDownButton));
+    ASSERT_TRUE(drop && drop->dropDownBoard());
+    DropDownBoard* board = drop->dropDownBoard();
+    QWidget window;
+    QPointer<QtToolbar> old = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    old->setParent(&window);
+    window.show();
+    QPointer<QtButtonEx> oldButton = button->qtItem();
+    ASSERT_TRUE(oldButton && board->hasQtItem());
+
+    // Retired and built again in one answer, before the old widgets are deleted.
+    old->destroy();
+    EXPECT_FALSE(block->hasQtItem());
+    EXPECT_FALSE(button->hasQtItem());
+    EXPECT_FALSE(board->hasQtItem());
+    auto* fresh = new QtToolbar(bar.root.get(), Direction::Horizontal);
+    fresh->setParent(&window);
+    fresh->show();
+    EXPECT_EQ(bar->qtItem(), fresh);
+    ASSERT_TRUE(block->hasQtItem() && button->hasQtItem() && board->hasQtItem());
+    EXPECT_TRUE(fresh->isAncestorOf(block->qtItem()));
+    EXPECT_TRUE(fresh->isAncestorOf(button->qtItem()));
+    // The board is a window of its own, so its place is looked up among the toolbar's children.
+    EXPECT_TRUE(fresh->findChildren<QtDropDownBoard*>().contains(board->qtItem()));
+
+    // The old widgets take input without an item until they go, and leave the new bindings be.
+    ASSERT_TRUE(oldButton);
+    QTest::mouseClick(oldButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(button->hasQtItem() && board->hasQtItem());
+    EXPECT_TRUE(fresh->isAncestorOf(button->qtItem()));
+    EXPECT_TRUE(fresh->findChildren<QtDropDownBoard*>().contains(board->qtItem()));
+}
+
 TEST(QtToolbar, ShowsOnlyPushAndDropDownButtonsDirectly)
 {
     test::StyledToolbar bar(Style::WindowTitleBar);
