@@ -231,3 +231,15 @@ TEST_F(FramelessKitTest, AWindowDockedAndFloatedAgainKeepsItsFrame)
     EXPECT_EQ(hitAt(QPoint(310, 10)), frame::HitClient);
     EXPECT_EQ(system.bits[window.winId()], 0x80CF0100u);
 }
+
+TEST_F(FramelessKitTest, AKitThatCameAndWentLeavesTheWindowToTheFirst)
+{
+    auto* second = new FramelessKit(&window);
+    second->setTitleBarHeight(10);
+    window.resize(401, 300);  // the second kit makes its frame handler
+    EXPECT_EQ(hitAt(QPoint(50, 20)), frame::HitClient);
+    delete second;
+    // The first kit answers again, with its own title area.
+    EXPECT_EQ(hitAt(QPoint(50, 20)), frame::HitCaption);
+    EXPECT_EQ(hitAt(QPoint(310, 10)), frame::HitClient);
+}
