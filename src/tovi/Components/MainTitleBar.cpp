@@ -32,6 +32,19 @@ void warnOfBlocksOfWorkspaces(Toolbar& toolbar)
     }
 }
 
+/// The tab of the workspace whose blocks the main toolbar shows, or -1.
+int indexOfShownWorkspace(const WorkspaceTabBar& tabBar)
+{
+    const MainToolbar* toolbar = MainToolbar::get();
+    const std::wstring shown = toolbar ? toolbar->getCurrentWorkspce() : std::wstring();
+    for (int index = 0; !shown.empty() && index < tabBar.count(); ++index) {
+        const WorkspaceTab* tab = tabBar.workspaceTabAt(index);
+        if (tab && tab->workspaceKey() == shown)
+            return index;
+    }
+    return -1;
+}
+
 }  // namespace
 
 MainTitleBar::MainTitleBar() : Component(kContentKey, kToolbarFile) { }
@@ -66,9 +79,13 @@ void MainTitleBar::initialize(Toolbar* toolbar)
     }
     warnOfBlocksOfWorkspaces(*toolbar);
 
-    // The first tab is current from the start; the main toolbar hears of it when it is built.
+    // The first tab is current from the start; the main toolbar hears of it when it is built. A
+    // bar built again under a main toolbar that shows a workspace takes that workspace's tab.
     WorkspaceTabBar* tabBar = WorkspaceTabBar::get();
-    if (tabBar && tabBar->currentIndex() < 0 && tabBar->workspaceTabAt(0))
+    const int shown = tabBar ? indexOfShownWorkspace(*tabBar) : -1;
+    if (shown >= 0 && shown != tabBar->currentIndex())
+        tabBar->setCurrentIndex(shown, false);
+    else if (tabBar && tabBar->currentIndex() < 0 && tabBar->workspaceTabAt(0))
         tabBar->setCurrentIndex(0, false);
 
     toolbar->setEventHandler(static_cast<IItemEventHandler*>(this));

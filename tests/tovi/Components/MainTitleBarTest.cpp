@@ -130,6 +130,18 @@ TEST_F(MainTitleBarTest, AnApprovedTabSwitchesTheMainToolbarsBlocksAndAVetoKeeps
     EXPECT_EQ(blocksShown(), (std::vector<bool> {false, true}));
 }
 
+TEST_F(MainTitleBarTest, ABarBuiltAgainTakesTheTabOfTheWorkspaceShown)
+{
+    connectBoth();
+    clickTab(1);
+    ASSERT_EQ(MainToolbar::get()->getCurrentWorkspce(), L"View");
+    m_titleArea->disconnectFromArrangementAreaContent();
+    m_titleArea->setArrangementAreaContent(titleBar);
+    ASSERT_TRUE(titleBar->currentWorkspaceTab());
+    EXPECT_EQ(titleBar->currentWorkspaceTab()->workspaceKey(), L"View");
+    EXPECT_EQ(blocksShown(), (std::vector<bool> {false, true}));
+}
+
 TEST_F(MainTitleBarTest, WarnsOfABlockOfWorkspacesWhichBelongsInTheMainToolbarsFile)
 {
     const test::ConfigurationFiles files;

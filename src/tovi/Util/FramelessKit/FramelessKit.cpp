@@ -55,12 +55,18 @@ public:
         return true;
     }
 
-    /// Makes the frame handler and its driver once the window has a native window.
+    /// Makes the frame handler and its driver once the window has a native window, and anew for
+    /// each native window made since (the window taken into a parent and made a window again).
     void makeHandler(FramelessKit& kit)
     {
-        if (handler || !window || !window->windowHandle())
+        QWindow* native = window ? window->windowHandle() : nullptr;
+        if (!native || (handler && native == handled))
             return;
-        handler = plix::makeOwner<NativeFrameHandler>(window->windowHandle(), this);
+        // The old handler leaves the router before the new one comes in.
+        driver.reset();
+        handler.reset();
+        handled = native;
+        handler = plix::makeOwner<NativeFrameHandler>(native, this);
         QObject::connect(
             handler.get(), &NativeFrameHandler::scaleFactorChanged, &kit, &FramelessKit::scaleFactorChanged);
         driver = plix::makeOwner<frame::FrameDriver>(*window, &deliverToApplication);
@@ -109,6 +115,8 @@ public:
     FramelessKit* kit = nullptr;
     QPointer<QWidget> window;
     plix::OwnerPtr<NativeFrameHandler> handler;
+    /// The native window the handler answers for.
+    QPointer<QWindow> handled;
     plix::OwnerPtr<frame::FrameDriver> driver;
     QMargins draggable;
     QMargins maximized;

@@ -18,34 +18,40 @@ void NativeFrameRouter::deliver(QWindow* window, NativeFrameHandler* handler, pl
     if (!window)
         return;
     NativeFrameRouter& router = get();
-    router.forget(window);
-    if (handler) {
-        router.m_handlersByWindow.insert(window, handler);
-        if (handle) {
-            router.m_handlesByWindow.insert(window, handle);
-            router.m_windowsByHandle.insert(handle, window);
-        }
-    }
-    const bool needed = !router.m_handlersByWindow.isEmpty();
-    if (needed == router.m_installed || !QCoreApplication::instance())
+    if (!handler) {
+        router.forget(window);
+        router.installWhileNeeded();
         return;
-    router.m_installed = needed;
-    if (needed)
-        QCoreApplication::instance()->installNativeEventFilter(&router);
-    else
-        QCoreApplication::instance()->removeNativeEventFilter(&router);
+    }
+    // A handler registered again, as for a new native handle, keeps its place.
+    QVector<NativeFrameHandler*>& handlers = router.m_handlersByWindow[window];
+    if (!handlers.contains(handler))
+        handlers.append(handler);
+    if (handle) {
+        router.m_windowsByHandle.remove(router.m_handlesByWindow.value(window));
+        router.m_handlesByWindow.insert(window, handle);
+        router.m_windowsByHandle.insert(handle, window);
+    }
+    router.installWhileNeeded();
 }
 
 void NativeFrameRouter::withdraw(QWindow* window, const NativeFrameHandler* handler)
 {
-    if (window && handler && get().m_handlersByWindow.value(window) == handler)
+    NativeFrameRouter& router = get();
+    const auto found = router.m_handlersByWindow.find(window);
+    if (!window || !handler || found == router.m_handlersByWindow.end())
+        return;
+    found->removeOne(const_cast<NativeFrameHandler*>(handler));
+    if (found->isEmpty())
         deliver(window, nullptr);
 }
 
 NativeFrameHandler* NativeFrameRouter::handlerFor(plix::NativeWindowHandle handle)
 {
     NativeFrameRouter& router = get();
-    return router.m_handlersByWindow.value(router.m_windowsByHandle.value(handle));
+    const QVector<NativeFrameHandler*> handlers
+        = router.m_handlersByWindow.value(router.m_windowsByHandle.value(handle));
+    return handlers.isEmpty() ? nullptr : handlers.last();
 }
 
 bool NativeFrameRouter::nativeEventFilter(const QByteArray& eventType, void* message, long* result)
@@ -55,6 +61,18 @@ bool NativeFrameRouter::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     NativeFrameHandler* handler = handlerFor(static_cast<const frame::Message*>(message)->window);
     return handler && handler->handleMessage(static_cast<const frame::Message*>(message), result);
+}
+
+void NativeFrameRouter::installWhileNeeded()
+{
+    const bool needed = !m_handlersByWindow.isEmpty();
+    if (needed == m_installed || !QCoreApplication::instance())
+        return;
+    m_installed = needed;
+    if (needed)
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    else
+        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void NativeFrameRouter::forget(QWindow* window)

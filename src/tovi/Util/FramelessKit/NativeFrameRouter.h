@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QVector>
 
 class QWindow;
 
@@ -18,11 +19,11 @@ class NativeFrameHandler;
 class TOVI_EXPORT NativeFrameRouter : public QAbstractNativeEventFilter {
 public:
     /// Registers `handler` for the window under its native handle `handle`; null forgets the window.
+    /// A window may have several handlers: the one registered last answers.
     static void deliver(QWindow* window, NativeFrameHandler* handler, plix::NativeWindowHandle handle = 0);
-    /// Forgets the window while `handler` is the one registered for it; a handler registered
-    /// since keeps it.
+    /// Takes `handler` off the window; the handler registered before it answers again.
     static void withdraw(QWindow* window, const NativeFrameHandler* handler);
-    /// The handler registered for a native handle, or null.
+    /// The handler that answers for a native handle, or null.
     static NativeFrameHandler* handlerFor(plix::NativeWindowHandle handle);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
@@ -30,10 +31,13 @@ public:
 private:
     static NativeFrameRouter& get();
     void forget(QWindow* window);
+    /// Filters the application's native events exactly while a window is registered.
+    void installWhileNeeded();
 
     bool m_installed = false;
     QHash<plix::NativeWindowHandle, QWindow*> m_windowsByHandle;
-    QHash<QWindow*, NativeFrameHandler*> m_handlersByWindow;
+    /// In the order of registration.
+    QHash<QWindow*, QVector<NativeFrameHandler*>> m_handlersByWindow;
     QHash<QWindow*, plix::NativeWindowHandle> m_handlesByWindow;
 };
 

@@ -52,3 +52,34 @@ TEST(FramelessKitOnADesktop, APlainWidgetMovesResizesAndMaximises)
     pointer({QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
+
+TEST(FramelessKitOnADesktop, AWindowDockedAndFloatedAgainStillMovesByItsTitleArea)
+{
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto* kit = new FramelessKit(&window);
+    kit->setTitleBarHeight(32);
+    window.setGeometry(200, 200, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Docked into a panel and floated again, the window gets a new native window.
+    QWidget dock;
+    dock.setGeometry(900, 100, 500, 400);
+    window.setParent(&dock);
+    dock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+    window.setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    const QPoint place(200, 200);
+    window.setGeometry(QRect(place, QSize(400, 300)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    moveTo(QRect(place, QSize(400, 300)).center());
+    moveTo(QRect(place, QSize(400, 300)).center() + QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == place; }));
+
+    const QRect start = window.geometry();
+    drag(start.topLeft() + QPoint(200, 16), start.topLeft() + QPoint(280, 56));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == start.translated(80, 40); }))
+        << window.x() << "," << window.y();
+}

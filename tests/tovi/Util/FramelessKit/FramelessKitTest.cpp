@@ -8,9 +8,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using tovi::FramelessKit;
 using tovi::test::FakeFrameSystem;
@@ -211,4 +213,33 @@ TEST_F(FramelessKitTest, AKitReplacedByAnotherLeavesTheWindowToTheNewOne)
     delete std::exchange(kit, nullptr);
     EXPECT_EQ(hitAt(QPoint(50, 10)), frame::HitCaption);
     EXPECT_EQ(hitAt(QPoint(0, 150)), frame::HitLeft);
+}
+
+TEST_F(FramelessKitTest, AWindowDockedAndFloatedAgainKeepsItsFrame)
+{
+    const QPointer<QWindow> first = window.windowHandle();
+    QWidget dock;
+    dock.resize(500, 400);
+    window.setParent(&dock);
+    dock.show();
+    window.setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(first.isNull() && window.windowHandle()) << "the window was not given a new native window";
+    EXPECT_EQ(hitAt(QPoint(50, 10)), frame::HitCaption);
+    EXPECT_EQ(hitAt(QPoint(310, 10)), frame::HitClient);
+    EXPECT_EQ(system.bits[window.winId()], 0x80CF0100u);
+}
+
+TEST_F(FramelessKitTest, AKitThatCameAndWentLeavesTheWindowToTheFirst)
+{
+    auto* second = new FramelessKit(&window);
+    second->setTitleBarHeight(10);
+    window.resize(401, 300);  // the second kit makes its frame handler
+    EXPECT_EQ(hitAt(QPoint(50, 20)), frame::HitClient);
+    delete second;
+    // The first kit answers again, with its own title area.
+    EXPECT_EQ(hitAt(QPoint(50, 20)), frame::HitCaption);
+    EXPECT_EQ(hitAt(QPoint(310, 10)), frame::HitClient);
 }

@@ -46,16 +46,26 @@ void QtWorkBenchWindow::operate(IOperatedStage* stage)
     if (stage == m_operatedStage)
         return;
     TOVI_CHECK(!stage || !stage->isOperating(), "", return );
+    // A stage's hook may operate another stage in its answer, or end the window: the switch that
+    // the hook made stands, and this one goes no further.
+    const QPointer<QtWorkBenchWindow> alive(this);
     if (IOperatedStage* old = m_operatedStage) {
         old->onPreDeactivated(this);
+        if (!alive || m_operatedStage != old)
+            return;
         embed(false, old->desktop());
         old->setOperating(false);
+        m_operatedStage = nullptr;
         old->onPostDeactivated(this);
+        if (!alive || m_operatedStage)
+            return;
     }
     m_operatedStage = stage;
     if (!stage)
         return;
     stage->onPreActivated(this);
+    if (!alive || m_operatedStage != stage)
+        return;
     embed(true, stage->desktop());
     stage->setOperating(true);
     stage->onPostActivated(this);

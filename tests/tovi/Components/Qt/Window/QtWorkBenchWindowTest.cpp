@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace tovi::test {
 namespace {
 
@@ -40,9 +43,17 @@ public:
 
     bool operating = false;
     std::vector<QPoint> moves;
+    /// Answers the next call of the named hook, once.
+    std::string answered;
+    std::function<void()> answer;
 
 private:
-    void note(const char* hook) { m_log.push_back(m_name + ":" + hook); }
+    void note(const char* hook)
+    {
+        m_log.push_back(m_name + ":" + hook);
+        if (answered == hook && answer)
+            std::exchange(answer, nullptr)();
+    }
 
     std::string m_name;
     std::vector<std::string>& m_log;
@@ -177,6 +188,33 @@ TEST_F(QtWorkBenchWindowTest, ClosingAsksTheHostInTheWelcomeAndProjectStages)
     EXPECT_EQ(window->operatedStage(), nullptr);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(host.preCloses, 0);
+}
+
+TEST_F(QtWorkBenchWindowTest, AStageHookThatOperatesAnotherStageHasTheLastWord)
+{
+    for (const char* hook : {"preDeactivated", "postDeactivated", "preActivated", "postActivated"}) {
+        SCOPED_TRACE(hook);
+        FakeStage third {"third", log};
+        window->show();
+        window->operate(&welcome);
+        FakeStage& answering = std::string(hook).find("Deactivated") != std::string::npos ? welcome : project;
+        answering.answered = hook;
+        answering.answer = [&] { window->operate(&third); };
+        log.clear();
+        window->operate(&project);
+
+        EXPECT_EQ(window->operatedStage(), &third);
+        EXPECT_FALSE(welcome.operating);
+        EXPECT_FALSE(project.operating);
+        EXPECT_TRUE(third.operating);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "welcome:postDeactivated"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "third:postActivated"), 1);
+        EXPECT_FALSE(welcome.widget()->isVisible());
+        EXPECT_FALSE(project.widget()->isVisible());
+        EXPECT_TRUE(third.widget()->isVisible());
+        window->operate(nullptr);
+        EXPECT_FALSE(third.operating);
+    }
 }
 
 TEST_F(QtWorkBenchWindowTest, SpaceMinimisesTheWelcomeStageOnly)
