@@ -175,7 +175,9 @@ void Configuration::parseTokens(QXmlStreamReader& reader, const QString& path)
         parseElement(token, reader);
         // A reader that read on by itself (an element's text, a skipped element, the next child)
         // stands on the last token it took, an end or a start tag: what lay between is balanced.
-        if (reader.characterOffset() == offset || reader.atEnd() || followNesting(reader.tokenType(), depth))
+        // A self-closing element's start and end stand at one place, so the token tells as well.
+        const bool readOn = reader.characterOffset() != offset || reader.tokenType() != token;
+        if (!readOn || reader.atEnd() || followNesting(reader.tokenType(), depth))
             continue;
         breakOffTooDeep(reader);
         parseElement(reader.tokenType(), reader);

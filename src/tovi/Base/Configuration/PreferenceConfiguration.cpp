@@ -29,43 +29,76 @@ void readNode(PreferenceEntryNode& node, const XmlAttributes& attributes)
         node.setDisplayName(attributes.wideText(kDisplayName));
 }
 
-QString textOf(const std::wstring& text)
+/// Writes the preferences' texts. A character that an XML file cannot hold (a control character
+/// other than tab and line breaks, an unpaired surrogate, U+FFFE or U+FFFF) makes the writer give
+/// up the whole file; such characters are left out and counted instead.
+class Dump {
+public:
+    explicit Dump(QXmlStreamWriter& writer) : m_writer(writer) { }
+
+    QXmlStreamWriter& writer() { return m_writer; }
+    void attribute(const QString& name, const std::wstring& text)
+    {
+        m_writer.writeAttribute(name, writable(QString::fromStdWString(text)));
+    }
+    int dropped() const { return m_dropped; }
+
+private:
+    QString writable(const QString& text)
+    {
+        QString kept;
+        kept.reserve(text.size());
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                kept += c;
+                kept += text[++i];
+            } else if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                || (c.unicode() >= 0x20 && !c.isSurrogate() && c.unicode() < 0xFFFE)) {
+                kept += c;
+            } else {
+                ++m_dropped;
+            }
+        }
+        return kept;
+    }
+
+    QXmlStreamWriter& m_writer;
+    int m_dropped = 0;
+};
+
+void dumpTheme(Dump& dump, const ThemePreferenceEntry& entry)
 {
-    return QString::fromStdWString(text);
+    dump.writer().writeEmptyElement(kTheme);
+    dump.attribute(kKey, entry.key());
+    dump.attribute(kDisplayName, entry.displayName());
+    dump.attribute(kAlert, entry.alert());
+    dump.attribute(kTheme, BaseUtil::toThemeName(entry.theme()));
 }
 
-void dumpTheme(QXmlStreamWriter& writer, const ThemePreferenceEntry& entry)
+void dumpBoolean(Dump& dump, const BooleanPreferenceEntry& entry)
 {
-    writer.writeEmptyElement(kTheme);
-    writer.writeAttribute(kKey, textOf(entry.key()));
-    writer.writeAttribute(kDisplayName, textOf(entry.displayName()));
-    writer.writeAttribute(kAlert, textOf(entry.alert()));
-    writer.writeAttribute(kTheme, textOf(BaseUtil::toThemeName(entry.theme())));
+    dump.writer().writeEmptyElement(kBoolean);
+    dump.attribute(kKey, entry.key());
+    dump.writer().writeAttribute(kValue, entry.value() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-void dumpBoolean(QXmlStreamWriter& writer, const BooleanPreferenceEntry& entry)
+void dumpGroup(Dump& dump, const PreferenceEntryGroup& group)
 {
-    writer.writeEmptyElement(kBoolean);
-    writer.writeAttribute(kKey, textOf(entry.key()));
-    writer.writeAttribute(kValue, entry.value() ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
-void dumpGroup(QXmlStreamWriter& writer, const PreferenceEntryGroup& group)
-{
-    writer.writeStartElement(kGroup);
-    writer.writeAttribute(kKey, textOf(group.key()));
-    writer.writeAttribute(kDisplayName, textOf(group.displayName()));
+    dump.writer().writeStartElement(kGroup);
+    dump.attribute(kKey, group.key());
+    dump.attribute(kDisplayName, group.displayName());
     for (const plix::OwnerPtr<PreferenceEntry>& entry : group.entries()) {
         switch (entry->type()) {
         case PreferenceEntry::Theme:
-            dumpTheme(writer, static_cast<const ThemePreferenceEntry&>(*entry));
+            dumpTheme(dump, static_cast<const ThemePreferenceEntry&>(*entry));
             break;
         case PreferenceEntry::Boolean:
-            dumpBoolean(writer, static_cast<const BooleanPreferenceEntry&>(*entry));
+            dumpBoolean(dump, static_cast<const BooleanPreferenceEntry&>(*entry));
             break;
         }
     }
-    writer.writeEndElement();
+    dump.writer().writeEndElement();
 }
 
 }  // namespace
@@ -150,10 +183,14 @@ void PreferenceConfiguration::parseBoolean(const QXmlStreamAttributes& attribute
 
 void PreferenceConfiguration::write(QXmlStreamWriter& writer)
 {
+    Dump dump(writer);
     writer.writeStartElement(kPreferences);
     for (const plix::OwnerPtr<PreferenceEntryGroup>& group : m_preferences->groups())
-        dumpGroup(writer, *group);
+        dumpGroup(dump, *group);
     writer.writeEndElement();
+    if (dump.dropped() > 0)
+        TOVI_WARN(QStringLiteral("%1 characters that the file cannot hold were left out of the saved preferences")
+                      .arg(dump.dropped()));
 }
 
 }  // namespace tovi

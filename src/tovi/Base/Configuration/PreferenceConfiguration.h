@@ -37,7 +37,8 @@ public:
     /// Reads the file of that name in the configuration folder, adding its groups to the model.
     bool read(const wchar_t* fileName);
     /// Writes every group and entry of the model to the file of that name in the configuration
-    /// folder; false when it could not, and the old file is then left whole.
+    /// folder; false when it could not, and the old file is then left whole. Characters of a text
+    /// that an XML file cannot hold, such as control characters, are left out with one warning.
     bool write(const wchar_t* fileName);
 
 protected:

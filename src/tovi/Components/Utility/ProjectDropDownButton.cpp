@@ -202,6 +202,15 @@ void ProjectDropDownButton::onClosed(IDisplayManager& manager, IProjectDisplay* 
     }
 }
 
+IDisplayManager* ProjectDropDownButton::displayManager() const
+{
+    for (const plix::WeakPtr<IProjectDisplay>& entry : m_projects) {
+        if (IProjectDisplay* project = entry.get())
+            return project->displayManager();
+    }
+    return nullptr;
+}
+
 int ProjectDropDownButton::indexOf(const IProjectDisplay* project) const
 {
     const int row = indexIn(m_projects, project);
@@ -214,10 +223,9 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
     if (!checked || m_showingChosen)
         return;
     m_rowAskedByCheck = -1;
-    IProjectDisplay* first = m_projects.empty() ? nullptr : m_projects.front().get();
-    IDisplayManager* manager = first ? first->displayManager() : nullptr;
+    IDisplayManager* manager = displayManager();
     TOVI_CHECK(manager, "Failed to get the display manager!", return );
-    TOVI_CHECK(row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
+    TOVI_CHECK(row >= 0 && row <= showAllRow(), "The programme should not reach here! Fix it, soon!", return );
 
     if (row == showAllRow()) {
         m_rowAskedByCheck = row;
@@ -225,23 +233,19 @@ void ProjectDropDownButton::onCheckStatusChanged(int row, bool checked)
             manager->setShowingAllProjects(true);
         return;
     }
+    // The host may close or reorder projects in either answer below, so the pick is held by
+    // identity, and its row is found again once the host has answered.
+    const plix::WeakPtr<IProjectDisplay> picked = m_projects[std::size_t(row)];
+    TOVI_CHECK(picked, "display为空", return );
     if (manager->isShowingAllProjects())
         manager->setShowingAllProjects(false);
-    // Walks the list as the host's answer to the call above left it.
-    int position = 0;
-    for (const plix::WeakPtr<IProjectDisplay>& entry : m_projects) {
-        IProjectDisplay* project = entry.get();
-        if (!project) {
-            TOVI_WARN("display为空");
-            continue;
-        }
-        if (position++ == row) {
-            m_rowAskedByCheck = row;
-            project->setActive(true);
-            break;
-        }
-    }
-    showChosen(row);
+    IProjectDisplay* project = picked.get();
+    if (!project)
+        return;
+    m_rowAskedByCheck = row;
+    project->setActive(true);
+    if (const int shown = indexIn(m_projects, picked.get()); shown >= 0)
+        showChosen(shown);
 }
 
 void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
@@ -265,8 +269,7 @@ void ProjectDropDownButton::onCurrentIndexChanged(int row, Item*)
 
 void ProjectDropDownButton::showActiveOnly()
 {
-    IProjectDisplay* first = m_projects.empty() ? nullptr : m_projects.front().get();
-    IDisplayManager* manager = first ? first->displayManager() : nullptr;
+    IDisplayManager* manager = displayManager();
     if (!manager || !manager->isShowingAllProjects())
         return;
     manager->setShowingAllProjects(false);

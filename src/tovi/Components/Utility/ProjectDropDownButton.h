@@ -22,8 +22,9 @@ class ProjectDisplayEventArgs;
 ///
 /// It learns of projects and views only from the host's `ProjectDisplayEventArgs` and
 /// `AssetDisplayEventArgs` on `eInput`, keeps the projects it was told of (weakly: a project the
-/// host deletes without closing it is passed over with a warning) and reaches the host through the
-/// display interfaces.
+/// host deletes without closing it keeps its row until another closes, and picking that row warns
+/// and asks nothing) and reaches the host through the display interfaces. Row i stands for the
+/// i-th project told of, alive or not.
 ///
 /// One click on a row asks the host once: a project's `setActive(true)` or the manager's
 /// show-all switch. A row that the button itself selects, to show what the host told it, is no
@@ -55,6 +56,8 @@ private:
     void onClosed(IDisplayManager& manager, IProjectDisplay* project);
     /// The project's row, or -1 with "The display project should exist!".
     int indexOf(const IProjectDisplay* project) const;
+    /// The display manager of the first project still alive; null when none is.
+    IDisplayManager* displayManager() const;
     int showAllRow() const { return static_cast<int>(m_projects.size()); }
     void decorateButton();
     /// Asks the host to show the active project alone, then chooses its row.

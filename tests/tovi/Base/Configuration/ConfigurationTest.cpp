@@ -125,19 +125,32 @@ TEST_F(ConfigurationFiles, ElementsNestedTooDeeplyBreakTheFileOffThere)
 TEST_F(ConfigurationFiles, ElementsWhoseTextTheReaderTakesDoNotCountAsNesting)
 {
     struct TextReader : Configuration {
+        bool skips = false;
         std::vector<std::string> texts;
         void parseElement(QXmlStreamReader::TokenType token, QXmlStreamReader& reader) override
         {
-            if (token == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Item"))
+            if (token != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Item"))
+                return;
+            if (skips) {
+                reader.skipCurrentElement();
+                texts.emplace_back();
+            } else {
                 texts.push_back(reader.readElementText().toStdString());
+            }
         }
-    } flat;
-    QByteArray content("<List>");
-    for (int i = 0; i < 300; ++i)
-        content += "<Item>" + QByteArray::number(i) + "</Item>";
-    EXPECT_TRUE(flat.read(file("flat.xml", content + "</List>"), false));
-    ASSERT_EQ(flat.texts.size(), 300u);
-    EXPECT_EQ(flat.texts.back(), "299");
+    };
+    // A self-closing element's start and end stand at one place in the file.
+    for (const char* item : {"<Item>x</Item>", "<Item/>", "<Item a=\"1\"/>"}) {
+        for (const bool skips : {false, true}) {
+            TextReader flat;
+            flat.skips = skips;
+            QByteArray content("<List>");
+            for (int i = 0; i < 300; ++i)
+                content += QByteArray(item) + '\n';
+            EXPECT_TRUE(flat.read(file("flat.xml", content + "</List>"), false)) << item << " skipped " << skips;
+            EXPECT_EQ(flat.texts.size(), 300u) << item << " skipped " << skips;
+        }
+    }
 
     TOVI_EXPECT_WARNING("the elements nest deeper than 256 levels");
     TextReader deep;

@@ -127,6 +127,23 @@ TEST_F(PreferencesFiles, ASavedChangeIsAnnouncedThenWrittenAndSurvivesARestart)
     EXPECT_TRUE(restarted->groups()[1]->entries().empty());
 }
 
+TEST_F(PreferencesFiles, ACharacterTheFileCannotHoldIsLeftOutWithOneWarningAndTheRestIsSaved)
+{
+    std::unique_ptr<Preferences> preferences = start();
+    preferences->makeSnapshots();
+    theme(*preferences).setAlert(L"Restart\x1b needed\x01 \U0001F504");
+    theme(*preferences).setTheme(ETheme::Light);
+    grid(*preferences).setValue(false);
+    TOVI_EXPECT_WARNING("2 characters that the file cannot hold were left out");
+    preferences->save();
+
+    std::unique_ptr<Preferences> restarted = start();
+    EXPECT_EQ(theme(*restarted).theme(), ETheme::Light);
+    EXPECT_EQ(theme(*restarted).alert(), L"Restart needed \U0001F504");
+    EXPECT_FALSE(grid(*restarted).value());
+    EXPECT_EQ(restarted->groups().size(), 2u);
+}
+
 TEST_F(PreferencesFiles, AReceiverThatSavesAgainLeavesTheChangeForThoseToldAfterIt)
 {
     std::unique_ptr<Preferences> preferences = start();

@@ -34,12 +34,16 @@ public:
     {
         m_log.push_back(showAll ? "show all" : "show one");
         showingAll = showAll;
+        if (onSwitched)
+            onSwitched(showAll);
     }
     bool isShowingAllProjects() override { return showingAll; }
     std::list<IProjectDisplay*> projectDisplayList() override { return {}; }
 
     bool showingAll = false;
     IProjectDisplay* active = nullptr;
+    /// What the host does in answer to the show-all switch.
+    std::function<void(bool)> onSwitched;
 
 private:
     Log& m_log;
@@ -63,6 +67,8 @@ public:
         if (!active)
             return;
         m_manager->active = this;
+        if (onShown)
+            onShown();
         if (!answers)
             return;
         static int depth = 0;
@@ -85,6 +91,8 @@ public:
 
     std::wstring name;
     bool answers = true;
+    /// What the host does once this project is shown, before it tells so.
+    std::function<void()> onShown;
 
 private:
     static constexpr int kDeepest = 8;
@@ -173,6 +181,16 @@ struct ProjectDropDownButtonTest : ::testing::Test {
         projects.push_back(std::make_unique<FakeProject>(name, &manager, hostLog));
         send(Kind::Opened, projects.back().get());
         return projects.back().get();
+    }
+    /// The host closes a project, telling so, and deletes it.
+    void close(FakeProject* project)
+    {
+        send(Kind::Closed, project);
+        deleteUntold(project);
+    }
+    void deleteUntold(FakeProject* project)
+    {
+        projects.remove_if([project](const std::unique_ptr<FakeProject>& held) { return held.get() == project; });
     }
     void send(Kind kind, IProjectDisplay* project)
     {
@@ -325,6 +343,67 @@ TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletedUntoldIsPassedOver)
     send(Kind::Closed, a);
     projects.pop_front();
     EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "remove 0", "remove 0"}));
+}
+
+TEST_F(ProjectDropDownButtonTest, EachRowStandsForItsOwnProjectWhenAnEarlierOneWasDeletedUntold)
+{
+    FakeProject* a = open(L"A");
+    FakeProject* b = open(L"B");
+    open(L"C");
+    a->setActive(true);
+    deleteUntold(b);
+    takeHostLog();
+
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"C active"})) << "C's row asks C, not the project after it";
+    TOVI_EXPECT_WARNING("display为空");
+    click(1);
+    EXPECT_TRUE(takeHostLog().empty()) << "the dead project's row asks nobody";
+
+    // With the first project gone untold, the manager is still found through the others.
+    deleteUntold(a);
+    click(3);
+    EXPECT_EQ(takeHostLog(), (Log {"show all"}));
+    click(2);
+    EXPECT_EQ(takeHostLog(), (Log {"show one", "C active"}));
+}
+
+TEST_F(ProjectDropDownButtonTest, APickEndsOnThePickedProjectsRowWhateverTheHostClosedInItsAnswer)
+{
+    FakeProject* a = open(L"A");
+    open(L"B");
+    FakeProject* c = open(L"C");
+    a->setActive(true);
+    ASSERT_EQ(clicks.checked, 0);
+    takeHostLog();
+
+    // The host drops a scratch project once another is shown, and then tells that it is shown.
+    c->onShown = [&] { close(a); };
+    click(2);
+    c->onShown = nullptr;
+    EXPECT_EQ(takeHostLog(), (Log {"C active"}));
+    EXPECT_EQ(clicks.checked, 1) << "C's row is row 1 now; row 2 is the show-all row";
+    EXPECT_FALSE(manager.showingAll);
+}
+
+TEST_F(ProjectDropDownButtonTest, APickWhileAllAreShownAsksThePickedProjectWhateverTheSwitchOffClosed)
+{
+    FakeProject* a = open(L"A");
+    open(L"B");
+    open(L"C");
+    click(3);
+    ASSERT_TRUE(manager.showingAll);
+    takeHostLog();
+
+    // A scratch project that only showing all kept in view goes when one project is shown.
+    manager.onSwitched = [&](bool all) {
+        if (!all)
+            close(a);
+    };
+    click(1);
+    manager.onSwitched = nullptr;
+    EXPECT_EQ(takeHostLog(), (Log {"show one", "B active"}));
+    EXPECT_EQ(clicks.checked, 0) << "B's row, once A's went";
 }
 
 TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)

@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -174,6 +176,50 @@ TEST_F(FamilyPanelView, FollowsTheTreesWidgetSwitchedOff)
     panel->setEnabled(false);
     panel->setEnabled(true);
     EXPECT_FALSE(panelView->isEnabled()) << "the panel came back on over a tree whose widget is off";
+}
+
+TEST_F(FamilyPanelView, FollowsATreeSwitchedOffWhileTheWindowAboveWasOff)
+{
+    for (const bool byWidget : {false, true}) {
+        auto switchTree = [&](bool on) {
+            if (byWidget)
+                panel->getFamilyTree()->qtItem()->setEnabled(on);
+            else
+                panel->getFamilyTree()->setEnabled(on);
+        };
+        window.setEnabled(false);  // the host's window, busy with a long task
+        switchTree(false);
+        window.setEnabled(true);
+        EXPECT_FALSE(panelView->isEnabled()) << "the panel came back on over its tree, off; by widget " << byWidget;
+        EXPECT_FALSE(panel->getCloudButton()->qtItem()->isEnabled()) << byWidget;
+
+        switchTree(true);
+        panel->setEnabled(false);
+        panel->setEnabled(true);
+        EXPECT_TRUE(panelView->isEnabled()) << byWidget;
+        EXPECT_TRUE(panel->getContextButton()->qtItem()->isEnabled()) << byWidget;
+    }
+}
+
+// A host may retire one part's view alone, to rebuild that part; the panel goes on without it.
+TEST_F(FamilyPanelView, GoesOnOnceAPartsViewWasRetiredAlone)
+{
+    auto retire = [](QtItem* view) {
+        view->destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    retire(panel->getFamilyTree()->qtItem());
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    window.hide();
+    window.show();
+
+    retire(panel->getCloudButton()->qtItem());
+    searchView()->setText(QStringLiteral("xy"));
+    panel->setEnabled(false);
+    EXPECT_FALSE(panel->getContextButton()->qtItem()->isEnabled());
+    panel->setEnabled(true);
+    EXPECT_TRUE(panel->getContextButton()->qtItem()->isEnabled());
 }
 
 TEST(FamilyPanelItem, AViewBuiltAfterThePanelOrItsTreeWasSwitchedOffStartsOff)

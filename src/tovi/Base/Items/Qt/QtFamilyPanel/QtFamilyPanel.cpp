@@ -135,11 +135,11 @@ void QtFamilyPanel::registerSlots()
 {
     TOVI_CHECK(m_searchBox, "m_searchBox is nullptr", return );
     TOVI_CHECK(m_cloudButton, "m_cloudButton is nullptr", return );
-    connect(m_searchBox, &QLineEdit::textChanged, this, &QtFamilyPanel::onTextChanged, Qt::UniqueConnection);
+    connect(m_searchBox.data(), &QLineEdit::textChanged, this, &QtFamilyPanel::onTextChanged, Qt::UniqueConnection);
     // The cloud button's click carries the search term: it leaves the ordinary click road. Only
     // that road is cut; the button keeps its other connections.
-    disconnect(m_cloudButton, &QAbstractButton::clicked, m_cloudButton, nullptr);
-    connect(m_cloudButton, &QAbstractButton::clicked, this, &QtFamilyPanel::onClicked, Qt::UniqueConnection);
+    disconnect(m_cloudButton.data(), &QAbstractButton::clicked, m_cloudButton.data(), nullptr);
+    connect(m_cloudButton.data(), &QAbstractButton::clicked, this, &QtFamilyPanel::onClicked, Qt::UniqueConnection);
 }
 
 void QtFamilyPanel::refresh(EWhatDirty whatDirty)
@@ -192,11 +192,22 @@ void QtFamilyPanel::followTree()
     }
 }
 
+void QtFamilyPanel::followEnabledChange()
+{
+    // A tree switched off while something above the panel was off told nothing (its widget was
+    // off already); it still holds the panel as that comes back on.
+    if (isEnabled())
+        followTree();
+    for (QtButtonEx* button : {m_cloudButton, m_contextButton})
+        if (button && button->isEnabled() != isEnabled())
+            button->setEnabled(isEnabled());
+}
+
 bool QtFamilyPanel::eventFilter(QObject* watched, QEvent* event)
 {
     TOVI_CHECK(m_prompt, "m_prompt is nullptr", return QFrame::eventFilter(watched, event));
     const QEvent::Type type = event->type();
-    if (watched == m_familyTree) {
+    if (m_familyTree && watched == m_familyTree.data()) {
         if (type == QEvent::Show)
             m_prompt->hide();
         else if (type == QEvent::Hide)
@@ -207,9 +218,7 @@ bool QtFamilyPanel::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::Show)
             m_prompt->setVisible(m_familyTree && m_familyTree->isHidden());
         else if (type == QEvent::EnabledChange)
-            for (QtButtonEx* button : {m_cloudButton, m_contextButton})
-                if (button && button->isEnabled() != isEnabled())
-                    button->setEnabled(isEnabled());
+            followEnabledChange();
     }
     return QFrame::eventFilter(watched, event);
 }

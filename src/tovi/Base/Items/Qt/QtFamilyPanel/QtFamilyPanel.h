@@ -7,6 +7,7 @@
 #include <plix/OwnerPtr.h>
 
 #include <QFrame>
+#include <QPointer>
 
 class QVBoxLayout;
 
@@ -21,9 +22,11 @@ class QtTreeBoard;
 /// which it gathers from top to bottom: the search box with its `HistoryBoard`, a row of the cloud
 /// and more buttons, the family tree and the prompt, which shows exactly while the tree is hidden.
 /// The cloud button's caption says whether a click searches the cloud for the typed text. The
-/// panel is off while the tree item or the tree's widget is switched off, and its buttons follow
-/// the panel. A tree's widget switched on again inside the panel it switched off tells Qt nothing:
-/// the panel hears of it at the next switch of the panel or the tree item.
+/// panel is off while the tree item or the tree's widget is switched off, also when it was switched
+/// off while a window above the panel was off, and its buttons follow the panel. A tree's widget
+/// switched on again inside the panel it switched off tells Qt nothing: the panel hears of it at
+/// the next switch of the panel or the tree item. A part's view that a host retires alone is
+/// passed over from then on.
 class TOVI_EXPORT QtFamilyPanel : public QtItemWith<QFrame, FamilyPanel> {
     Q_OBJECT
 
@@ -53,12 +56,15 @@ private:
     void registerEventFilter();
     void registerSlots();
     void followTree();
+    /// The panel switched, by itself or from above: its tree may hold it off, its buttons follow.
+    void followEnabledChange();
 
     QVBoxLayout* m_mainLayout = nullptr;
-    QtSearchBox* m_searchBox = nullptr;
-    QtButtonEx* m_cloudButton = nullptr;
-    QtButtonEx* m_contextButton = nullptr;
-    QtTreeBoard* m_familyTree = nullptr;
+    // The parts' views belong to the toolbar's view, and a host may retire any of them alone.
+    QPointer<QtSearchBox> m_searchBox;
+    QPointer<QtButtonEx> m_cloudButton;
+    QPointer<QtButtonEx> m_contextButton;
+    QPointer<QtTreeBoard> m_familyTree;
     QFrame* m_prompt = nullptr;
     plix::OwnerPtr<HistoryBoard> m_historyBoard;
     // Whether the panel is disabled because its tree is: only then does an enabled tree enable it.
