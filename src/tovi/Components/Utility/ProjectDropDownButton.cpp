@@ -128,8 +128,13 @@ void ProjectDropDownButton::onProjectDisplayEvent(ProjectDisplayEventArgs& args)
 
 void ProjectDropDownButton::onCreated(IDisplayManager& manager, IProjectDisplay* project)
 {
+    // The host may close the new project in its answer, or take this button down with its window.
+    const plix::WeakPtr<IProjectDisplay> alive(project);
+    const plix::WeakPtr<ProjectDropDownButton> self(this);
     if (manager.isShowingAllProjects())
         manager.setShowingAllProjects(false);
+    if (!alive || !self)
+        return;
     TOVI_CHECK(indexIn(m_projects, project) < 0, "The display project should have not existed!", return );
 
     const Info row(project->caption(), L"", L"");

@@ -34,12 +34,15 @@ public:
     {
         m_log.push_back(showAll ? "show all" : "show one");
         showingAll = showAll;
+        if (answer)
+            answer();
     }
     bool isShowingAllProjects() override { return showingAll; }
     std::list<IProjectDisplay*> projectDisplayList() override { return {}; }
 
     bool showingAll = false;
     IProjectDisplay* active = nullptr;
+    std::function<void()> answer;  ///< what the host does besides, inside the call
 
 private:
     Log& m_log;
@@ -325,6 +328,23 @@ TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletedUntoldIsPassedOver)
     send(Kind::Closed, a);
     projects.pop_front();
     EXPECT_EQ(takeBoardLog(), (Log {"remove 0", "remove 0", "remove 0"}));
+}
+
+TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletesWhenAskedToShowItAloneGetsNoRow)
+{
+    open(L"A");
+    manager.showingAll = true;
+    // The host, asked to end the show-all mode for the project it opens, deletes that project.
+    manager.answer = [this] { projects.pop_back(); };
+    open(L"B");
+    manager.answer = nullptr;
+    takeBoardLog();
+
+    FakeProject* c = open(L"C");
+    EXPECT_EQ(takeBoardLog(), (Log {"add C 2", "group", "add 显示所有文件 2", "arrow 2 :/images/Arrow/CheckBox/"}))
+        << "B has no row";
+    send(Kind::Closed, c);
+    projects.pop_back();
 }
 
 TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)
