@@ -219,14 +219,15 @@ void SeededUser::step()
     }
     m_waits = 0;
     if (m_done >= m_quitAt) {
-        // Boards and dialogs in the way are dismissed until the window closes.
-        if (QWidget* modal = QApplication::activeModalWidget())
-            dismissBeforeClosing(modal);
         if (m_done == m_quitAt)
             std::fprintf(stderr, "%s: %d actions done, closing the main window\n", m_name, m_done);
         ++m_done;
-        // Due before the close, which may ask its question in an event loop of its own.
+        // Due first: the dismissal may open another board, and the close may ask its question, each
+        // in an event loop of its own.
         QTimer::singleShot(200, this, [this] { step(); });
+        // Boards and dialogs in the way are dismissed until the window closes.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            dismissBeforeClosing(modal);
         closeMainWindow();
         return;
     }
