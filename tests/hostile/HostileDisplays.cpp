@@ -207,9 +207,9 @@ void HostileProjects::deleteLater(std::unique_ptr<HostileView> view, HostileProj
         if (found == m_leaving.end())
             return;
         m_leaving.erase(found);
-        for (const auto& open : m_projects)
-            if (open.get() == project)
-                tell<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, project);
+        // Not from inside a walk of the projects: an answer to the news may open or close some.
+        if (isOpen(project))
+            tell<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, project);
     });
 }
 

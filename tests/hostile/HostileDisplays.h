@@ -81,8 +81,7 @@ public:
     /// The view under `id` in any project, or null.
     HostileView* viewById(const std::string& id) const;
     bool showingAll() const { return m_showAll; }
-    /// Whether the host is sending news of a display now: the event holds the display by a plain
-    /// pointer, so an answer must not end one until the send is over.
+    /// Whether the host is sending news of a display now.
     static bool telling();
     /// Switches the show-all mode and tells the library, as a host does of its own accord.
     void changeShowAll(bool showAll);

@@ -205,18 +205,24 @@ void HostileHost::answer(const char* call, const Sender& sender)
         return;
     }
     const Hostility::Answer drawn = m_table.answer(call);
-    if (HostileProjects::telling() && endsDisplays(drawn)) {
-        QTimer::singleShot(0, qApp, [this, drawn] { act(drawn); });
+    if (HostileProjects::telling() && drawn == Hostility::Answer::SwitchProject) {
+        queueSwitch();
         return;
     }
     Hostility::Depth deeper(m_table);
     act(drawn, sender);
 }
 
+void HostileHost::queueSwitch()
+{
+    // Another project made active while the library hears of a project would make that news stale
+    // for the handlers after: the library takes news in the order it comes, so the host waits.
+    QTimer::singleShot(0, qApp, [this] { act(Hostility::Answer::SwitchProject); });
+}
+
 bool HostileHost::endsDisplays(Hostility::Answer answer)
 {
     using Answer = Hostility::Answer;
-    // A board runs the user's side, who may end a display too.
     return answer == Answer::DeleteSender || answer == Answer::DeleteView || answer == Answer::CloseWindows
         || answer == Answer::SwitchProject || answer == Answer::Board;
 }
@@ -500,9 +506,10 @@ void HostileHost::onEvent(tovi::INotificationCenterEventArgs* args)
         onOutput(args);
 }
 
-// The host hears its own news of its displays while the library's handlers have yet to hear them:
-// it may answer with anything but the end of a display, or a board in which the user may end one,
-// which it queues until the send is over.
+// The host hears its own news of its displays before the library's handlers hear it. An end of a
+// display, a switch of project or a board (in which the user may end a display) would make that
+// news stale before the library hears it, so those wait until the send is over. A call of the
+// library during the send is answered at once, with anything.
 void HostileHost::onInput(tovi::INotificationCenterEventArgs* args)
 {
     const char* call = "eInput AnnouncementEventArgs";

@@ -70,7 +70,10 @@ public:
     void switchTheme();
 
 private:
-    /// Whether an answer may end a display, which the host queues while it sends news of one.
+    /// A switch of project drawn while the host sends news of a display waits until the send is over.
+    void queueSwitch();
+    /// Whether an answer ends a display or makes news of one stale, which the host's own handler
+    /// of that news queues.
     static bool endsDisplays(Hostility::Answer answer);
     void onOutput(tovi::INotificationCenterEventArgs* args);
     void onInput(tovi::INotificationCenterEventArgs* args);

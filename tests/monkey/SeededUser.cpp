@@ -124,11 +124,26 @@ void SeededUser::key()
 void SeededUser::type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // Through the window, as the window system hands it on: the widget that has the keyboard is
-    // found afresh for the press and for the release, since what a press runs may delete it.
-    if (QWindow* window = target->window()->windowHandle())
-        QTest::keyClick(window, key, modifiers);
-    else
+    // found afresh for the press and for the release, since what a press runs may delete it. The
+    // window may go too, so each event is sent on its own, while the window lives.
+    const QPointer<QWindow> window = target->window()->windowHandle();
+    if (!window) {
         QTest::keyClick(target, key, modifiers);
+        return;
+    }
+    const auto send = [&window](bool press, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const char ascii = QTest::keyToAscii(key);
+        if (window)
+            QTest::simulateEvent(
+                window, press, key, modifiers, ascii ? QString(QChar::fromLatin1(ascii)) : QString(), false);
+    };
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (control)
+        send(true, Qt::Key_Control, Qt::NoModifier);
+    send(true, key, modifiers);
+    send(false, key, modifiers);
+    if (control)
+        send(false, Qt::Key_Control, modifiers);
 }
 
 void SeededUser::wheel()
@@ -204,14 +219,15 @@ void SeededUser::step()
     }
     m_waits = 0;
     if (m_done >= m_quitAt) {
-        // Boards and dialogs in the way are dismissed until the window closes.
-        if (QWidget* modal = QApplication::activeModalWidget())
-            dismissBeforeClosing(modal);
         if (m_done == m_quitAt)
             std::fprintf(stderr, "%s: %d actions done, closing the main window\n", m_name, m_done);
         ++m_done;
-        // Due before the close, which may ask its question in an event loop of its own.
+        // Due first: the dismissal may open another board, and the close may ask its question, each
+        // in an event loop of its own.
         QTimer::singleShot(200, this, [this] { step(); });
+        // Boards and dialogs in the way are dismissed until the window closes.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            dismissBeforeClosing(modal);
         closeMainWindow();
         return;
     }

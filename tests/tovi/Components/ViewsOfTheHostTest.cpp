@@ -75,4 +75,49 @@ TEST(ViewsOfTheHost, TwoViewsGiveTwoTabsAndPickingATabShowsItsView)
     bar->arrangementArea()->disconnectFromArrangementAreaContent();
 }
 
+// The host ends a view when the library, hearing of its activation, asks it to activate that view:
+// the listeners that hear the activation after that pass over the view, which is gone.
+TEST(ViewsOfTheHost, AViewEndedWhileItsActivationIsHeardIsPassedOver)
+{
+    tolerateDiagnostic("This plugin does not support");
+    ScopedPalette palette(ETheme::Light);
+    GraphicsCanvas* canvas = GraphicsCanvas::get();
+    ViewTabBar* bar = ViewTabBar::get();
+    ASSERT_TRUE(canvas && bar);
+    LayoutTree tree(1200, 800);
+    ArrangementArea* working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    working->setKey(L"WorkingArea");
+    working->setAsDisplayUnit(true);
+    working->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(bar);
+    ArrangementArea* canvasArea = working->addArrangementArea(ELayoutPattern::Row);
+    canvasArea->setKey(L"GraphicsCanvas");
+    canvasArea->setArrangementAreaContent(canvas);
+
+    FakeManager manager;
+    FakeProject project(L"P", &manager);
+    FakeView* plan = project.addView("1-1", L"Plan");
+    FakeView* doomed = project.addView("1-2", L"Section");
+    plan->onActivate = [plan] { announce(AssetKind::Activated, plan); };
+    doomed->onActivate = [&project, doomed] {
+        announce(AssetKind::Closed, doomed);
+        project.order.pop_back();
+        project.views.pop_back();
+    };
+    for (FakeView* view : {doomed, plan}) {
+        announce(AssetKind::Opened, view);
+        plan->onActivate();
+    }
+    const plix::WeakPtr<IAssetDisplay> alive(doomed);
+    announce(AssetKind::Activated, doomed);
+
+    EXPECT_FALSE(alive);
+    TabBar* tabs = bar->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 1u);
+    EXPECT_EQ(canvas->assetDisplayList().size(), 1u);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), plan->qtWidget());
+    announce(AssetKind::Closed, plan);
+    canvasArea->disconnectFromArrangementAreaContent();
+    bar->arrangementArea()->disconnectFromArrangementAreaContent();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <plix/Translator.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace tovi {
@@ -90,12 +91,13 @@ ProjectDropDownButton::~ProjectDropDownButton()
 
 void ProjectDropDownButton::onEvent(INotificationCenterEventArgs* args)
 {
-    if (!args)
-        return;
-    if (auto* project = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType())))
-        onProjectDisplayEvent(*project);
-    else if (auto* asset = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType())))
-        onAssetDisplayEvent(*asset);
+    visitDisplayEvent(args, [this](auto* event) {
+        using Event = std::remove_pointer_t<decltype(event)>;
+        if constexpr (std::is_same_v<Event, ProjectDisplayEventArgs>)
+            onProjectDisplayEvent(*event);
+        else if constexpr (std::is_same_v<Event, AssetDisplayEventArgs>)
+            onAssetDisplayEvent(*event);
+    });
 }
 
 void ProjectDropDownButton::onProjectDisplayEvent(ProjectDisplayEventArgs& args)
@@ -126,8 +128,13 @@ void ProjectDropDownButton::onProjectDisplayEvent(ProjectDisplayEventArgs& args)
 
 void ProjectDropDownButton::onCreated(IDisplayManager& manager, IProjectDisplay* project)
 {
+    // The host may close the new project in its answer, or take this button down with its window.
+    const plix::WeakPtr<IProjectDisplay> alive(project);
+    const plix::WeakPtr<ProjectDropDownButton> self(this);
     if (manager.isShowingAllProjects())
         manager.setShowingAllProjects(false);
+    if (!alive || !self)
+        return;
     TOVI_CHECK(indexIn(m_projects, project) < 0, "The display project should have not existed!", return );
 
     const Info row(project->caption(), L"", L"");

@@ -3,6 +3,8 @@
 #include <tovi/Base/BaseUtil/ClassType.h>
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 
+#include <plix/WeakPtr.h>
+
 #include <cstdint>
 
 namespace tovi {
@@ -10,6 +12,10 @@ namespace tovi {
 class IAssetDisplay;
 class IProjectDisplay;
 class IDisplayManager;
+
+// Each event below holds its display weakly: a handler may call into the host, which may end the
+// display before the next handler hears the event. Their constructors are defined beside the
+// display interfaces, which this layer does not see.
 
 /// The host's news about one of its views, sent on `eInput`. Other type values are ignored.
 class TOVI_EXPORT AssetDisplayEventArgs : public INotificationCenterEventArgs {
@@ -23,14 +29,18 @@ public:
         CaptionChanged = 5,
     };
 
-    AssetDisplayEventArgs(EType type, IAssetDisplay* assetDisplay) : m_type(type), m_assetDisplay(assetDisplay) { }
+    AssetDisplayEventArgs(EType type, IAssetDisplay* assetDisplay);
 
     EType type() { return m_type; }
-    IAssetDisplay* assetDisplay() const { return m_assetDisplay; }
+    /// The view, or null once the host has ended it.
+    IAssetDisplay* assetDisplay() const { return m_assetDisplay.get(); }
+    /// Whether the event named a view that the host has ended since; handlers pass it over.
+    bool hasEnded() const { return m_named && !m_assetDisplay; }
 
 private:
     const EType m_type;
-    IAssetDisplay* const m_assetDisplay;
+    const plix::WeakPtr<IAssetDisplay> m_assetDisplay;
+    const bool m_named;
 };
 
 /// The host's news about one of its projects, sent on `eInput`. Other type values are ignored.
@@ -47,17 +57,18 @@ public:
         ViewsChanged = 7,  ///< an isolated canvas left without views closes its window
     };
 
-    ProjectDisplayEventArgs(EType type, IProjectDisplay* projectDisplay)
-        : m_type(type), m_projectDisplay(projectDisplay)
-    {
-    }
+    ProjectDisplayEventArgs(EType type, IProjectDisplay* projectDisplay);
 
     EType type() { return m_type; }
-    IProjectDisplay* projectDisplay() const { return m_projectDisplay; }
+    /// The project, or null once the host has ended it.
+    IProjectDisplay* projectDisplay() const { return m_projectDisplay.get(); }
+    /// Whether the event named a project that the host has ended since; handlers pass it over.
+    bool hasEnded() const { return m_named && !m_projectDisplay; }
 
 private:
     const EType m_type;
-    IProjectDisplay* const m_projectDisplay;
+    const plix::WeakPtr<IProjectDisplay> m_projectDisplay;
+    const bool m_named;
 };
 
 /// The host's news about its set of open projects, sent on `eInput`.
@@ -69,32 +80,40 @@ public:
         ShowAllChanged = 1,  ///< the views shown should follow the projects listed
     };
 
-    DisplayManagerEventArgs(EType type, IDisplayManager* displayManager)
-        : m_type(type), m_displayManager(displayManager)
-    {
-    }
+    DisplayManagerEventArgs(EType type, IDisplayManager* displayManager);
 
     EType type() { return m_type; }
-    IDisplayManager* displayManager() const { return m_displayManager; }
+    /// The manager, or null once the host has ended it.
+    IDisplayManager* displayManager() const { return m_displayManager.get(); }
+    /// Whether the event named a manager that the host has ended since; handlers pass it over.
+    bool hasEnded() const { return m_named && !m_displayManager; }
 
 private:
     const EType m_type;
-    IDisplayManager* const m_displayManager;
+    const plix::WeakPtr<IDisplayManager> m_displayManager;
+    const bool m_named;
 };
 
 /// Hands a display event to `visit` as the kind it is: manager, project or view events, in this
-/// order of precedence. Any other event, and a null one, passes by.
+/// order of precedence. Any other event, a null one, and one whose display the host has ended
+/// while an earlier handler called it, passes by.
 template<class Visit> void visitDisplayEvent(INotificationCenterEventArgs* args, const Visit& visit)
 {
     if (!args)
         return;
-    if (auto* manager = static_cast<DisplayManagerEventArgs*>(args->QueryObject(DisplayManagerEventArgs::ClassType())))
-        visit(manager);
-    else if (auto* project
-        = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType())))
-        visit(project);
-    else if (auto* asset = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType())))
-        visit(asset);
+    if (auto* manager
+        = static_cast<DisplayManagerEventArgs*>(args->QueryObject(DisplayManagerEventArgs::ClassType()))) {
+        if (!manager->hasEnded())
+            visit(manager);
+    } else if (auto* project
+        = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType()))) {
+        if (!project->hasEnded())
+            visit(project);
+    } else if (auto* asset
+        = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType()))) {
+        if (!asset->hasEnded())
+            visit(asset);
+    }
 }
 
 }  // namespace tovi

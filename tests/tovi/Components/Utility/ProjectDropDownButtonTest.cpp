@@ -36,6 +36,8 @@ public:
         showingAll = showAll;
         if (onSwitched)
             onSwitched(showAll);
+        if (answer)
+            answer();
     }
     bool isShowingAllProjects() override { return showingAll; }
     std::list<IProjectDisplay*> projectDisplayList() override { return {}; }
@@ -44,6 +46,7 @@ public:
     IProjectDisplay* active = nullptr;
     /// What the host does in answer to the show-all switch.
     std::function<void(bool)> onSwitched;
+    std::function<void()> answer;  ///< what the host does besides, inside the call
 
 private:
     Log& m_log;
@@ -404,6 +407,23 @@ TEST_F(ProjectDropDownButtonTest, APickWhileAllAreShownAsksThePickedProjectWhate
     manager.onSwitched = nullptr;
     EXPECT_EQ(takeHostLog(), (Log {"show one", "B active"}));
     EXPECT_EQ(clicks.checked, 0) << "B's row, once A's went";
+}
+
+TEST_F(ProjectDropDownButtonTest, AProjectTheHostDeletesWhenAskedToShowItAloneGetsNoRow)
+{
+    open(L"A");
+    manager.showingAll = true;
+    // The host, asked to end the show-all mode for the project it opens, deletes that project.
+    manager.answer = [this] { projects.pop_back(); };
+    open(L"B");
+    manager.answer = nullptr;
+    takeBoardLog();
+
+    FakeProject* c = open(L"C");
+    EXPECT_EQ(takeBoardLog(), (Log {"add C 2", "group", "add 显示所有文件 2", "arrow 2 :/images/Arrow/CheckBox/"}))
+        << "B has no row";
+    send(Kind::Closed, c);
+    projects.pop_back();
 }
 
 TEST_F(ProjectDropDownButtonTest, AProjectShownWhileAllAreShownKeepsTheShowAllRowChosen)
