@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovi {
 
@@ -45,12 +46,13 @@ QtIsolatedArrangementAreaContent::QtIsolatedArrangementAreaContent(
 QtIsolatedArrangementAreaContent::~QtIsolatedArrangementAreaContent()
 {
     TOVI_CHECK(m_discarded, "Forgot to call discard()!");
-    if (!m_window)
+    QtWindow* window = m_window;
+    if (!window)
         return;
     // The window may still be this widget's parent; it must not delete this widget once more.
     setParent(nullptr);
-    m_window->discard();
-    m_window.release();
+    m_window = nullptr;
+    window->discard();
 }
 
 plix::OwnerPtr<IIsolatedWindowShell> QtIsolatedArrangementAreaContent::make(IsolatedArrangementAreaContent* owner)
@@ -156,13 +158,13 @@ void QtIsolatedArrangementAreaContent::discard()
     m_owner = nullptr;
     hide();
     deleteLater();
-    if (QtWindow* window = m_window.release())
+    if (QtWindow* window = std::exchange(m_window, nullptr))
         window->discard();
 }
 
 bool QtIsolatedArrangementAreaContent::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window.get() || m_discarded)
+    if (watched != m_window.data() || m_discarded)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
         m_pressedAt = m_window->pos();

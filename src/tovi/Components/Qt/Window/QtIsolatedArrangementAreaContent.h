@@ -6,6 +6,7 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -21,7 +22,8 @@ class QtWindow;
 /// into the layout: a close asks the isolated content, which may refuse.
 ///
 /// The isolated content owns it until it disconnects and calls `discard`, which retires the widget
-/// and the window; it owns the window.
+/// and the window. The window belongs to the main window, its Qt parent, when there is one, and
+/// goes with it if the host deletes the main window first: this widget then has no window left.
 class TOVI_EXPORT QtIsolatedArrangementAreaContent : public QWidget, public IQtWindowUser, public IIsolatedWindowShell {
 public:
     /// No window is smaller.
@@ -39,7 +41,8 @@ public:
 
     /// The owner's area when it is an isolated one; null, with a warning, otherwise.
     IsolatedArrangementArea* isolatedArrangementArea() const;
-    QtWindow* window() const { return m_window.get(); }
+    /// Null once the window has gone, with its main window or by `discard`.
+    QtWindow* window() const { return m_window.data(); }
 
     // IIsolatedWindowShell
     QWidget* contentWidget() const override { return const_cast<QtIsolatedArrangementAreaContent*>(this); }
@@ -74,7 +77,7 @@ private:
     IsolatedArrangementAreaContent* m_owner;
     /// Where the window stood when its frame was pressed.
     QPoint m_pressedAt;
-    plix::OwnerPtr<QtWindow> m_window;
+    QPointer<QtWindow> m_window;
     bool m_discarded = false;
 };
 

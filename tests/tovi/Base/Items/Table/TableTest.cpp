@@ -468,7 +468,7 @@ TEST_F(TableTest, ACellsOwnClickMayRebuildItsRowAndTheCellLivesOnUntilTheClickIs
     EXPECT_TRUE(itemCast<Text>(row->rawCells()[0]));
 }
 
-TEST_F(TableTest, RebuildingARowGivesBackAWidgetItsOwnerKeptAndDropsACellPastTheLastColumn)
+TEST_F(TableTest, RebuildingARowGivesBackAWidgetItsOwnerKeptAndLeavesACellPastTheLastColumnAlone)
 {
     Table table;
     addColumns(table, {L"", L"A"});
@@ -478,16 +478,21 @@ TEST_F(TableTest, RebuildingARowGivesBackAWidgetItsOwnerKeptAndDropsACellPastThe
     agent->setQtWidget(kept);
     agent->setTransferOwnership(false);
     row->addCell(plix::OwnerPtr<Item>(agent));
-    QPointer<QLabel> extra = new QLabel(QStringLiteral("one too many"));
+    // One cell too many, whose widget its host keeps in a place of its own.
+    QWidget hostsPlace;
+    QPointer<QLabel> extra = new QLabel(QStringLiteral("one too many"), &hostsPlace);
     auto* beyond = new WidgetAgent(row);
     beyond->setQtWidget(extra);
+    beyond->setTransferOwnership(false);
     row->addCell(plix::OwnerPtr<Item>(beyond));
 
     TOVI_EXPECT_WARNING("Failed to set a widget! Fix it, soon!");
     QtTable view(&table);
     EXPECT_EQ(kept->parentWidget()->parentWidget(), view.viewport());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(extra) << "a cell the table has no column for leaves nothing behind";
+    ASSERT_TRUE(extra) << "a cell the table has no column for leaves its host's widgets alone";
+    EXPECT_EQ(extra->parentWidget(), &hostsPlace);
+    EXPECT_EQ(beyond->qtWidget(), extra.data());
 
     row->beginToRebuildCells();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -522,6 +527,31 @@ TEST_F(TableTest, AViewThatGoesTakesItsCellsAlongButGivesBackAWidgetItsOwnerKept
     delete kept.data();
 }
 
+TEST_F(TableTest, AViewWhoseTableWentFirstGoesLaterAndLeavesAWidgetItsOwnerKept)
+{
+    auto table = std::make_unique<Table>();
+    addColumns(*table, {L"", L"A", L"B"});
+    TableRow* row = table->addTableRow(infoOf(L"Row"));
+    QPointer<QLabel> kept = new QLabel(QStringLiteral("the host's own"));
+    auto* agent = new WidgetAgent(row);
+    agent->setQtWidget(kept);
+    agent->setTransferOwnership(false);
+    row->addCell(plix::OwnerPtr<Item>(agent));
+    row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+    auto view = std::make_unique<QtTable>(table.get());
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+
+    table.reset();
+    test::tolerateDiagnostic("table为空");
+    // The agent of the cell that went goes by itself; the view must not reach for it afterwards.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view.reset();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parentWidget(), nullptr);
+    delete kept.data();
+}
+
 /// Takes the table's view down from inside a cell's own click.
 class ViewClosingHandler : public IItemEventHandler {
 public:
@@ -546,6 +576,42 @@ TEST_F(TableTest, ACellsOwnClickMayTakeTheWholeViewDown)
     EXPECT_TRUE(button) << "the clicked cell lives on until its click is over";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(button);
+}
+
+TEST_F(TableTest, AWidgetItsOwnerKeptShowsAgainInTheNextViewWhicheverWayTheLastWent)
+{
+    for (const bool fromAClick : {false, true}) {
+        SCOPED_TRACE(fromAClick ? "from a cell's click" : "while idle");
+        Table table;
+        addColumns(table, {L"", L"A", L"B", L"C"});
+        TableRow* row = table.addTableRow(infoOf(L"Row"));
+        row->addCell(plix::OwnerPtr<Item>(new CheckButton(row)));
+        QPointer<QLabel> kept = new QLabel(QStringLiteral("the host's own"));
+        auto* agent = new WidgetAgent(row);
+        agent->setQtWidget(kept);
+        agent->setTransferOwnership(false);
+        row->addCell(plix::OwnerPtr<Item>(agent));
+        row->addCell(plix::OwnerPtr<Item>(new Text(row)));
+        ViewClosingHandler handler;
+        table.setEventHandler(&handler);
+        handler.view = std::make_unique<QtTable>(&table);
+        handler.view->show();
+        if (fromAClick)
+            QTest::mouseClick(handler.view->cellWidget(1, 1)->findChild<QAbstractButton*>(), Qt::LeftButton);
+        handler.view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->parentWidget(), nullptr);
+        EXPECT_EQ(agent->qtWidget(), kept.data()) << "the widget is the agent's again";
+
+        QtTable next(&table);
+        ASSERT_NE(next.cellWidget(1, 2), nullptr);
+        EXPECT_TRUE(next.cellWidget(1, 2)->isAncestorOf(kept));
+        ASSERT_NE(next.cellWidget(1, 3), nullptr);
+        EXPECT_NE(next.cellWidget(1, 3)->findChild<QLineEdit*>(), nullptr) << "the text keeps its own column";
+        table.setEventHandler(nullptr);
+        delete kept.data();
+    }
 }
 
 TEST_F(TableTest, ARowHeaderIndentsByDepthAndShowsItsButtonsOnlyWhenTheSlotsHoldThemAll)

@@ -166,6 +166,16 @@ private:
     QtTable* m_table;
 };
 
+/// Retires a cell's view. An agent hands its widget back, so that a widget its owner kept is
+/// there again for the cell's next view.
+void retireCellView(QtItem& view)
+{
+    if (auto* agent = dynamic_cast<QtWidgetAgent*>(&view))
+        agent->handBack();
+    else
+        view.destroy();
+}
+
 void collectPreOrder(const std::vector<TableHeaderNode*>& nodes, std::vector<TableHeaderNode*>& out)
 {
     for (TableHeaderNode* node : nodes) {
@@ -499,6 +509,9 @@ void QtTableRow::dumpCells()
     int column = 1;
     for (Item* cell : row->rawCells()) {
         TOVI_CHECK(cell, "cell为空", continue);
+        // A cell beyond the last column gets no view: its item keeps what it has, a widget of its
+        // host's in the host's own place included.
+        TOVI_CHECK(column < m_table->columnCount(), "Failed to set a widget! Fix it, soon!", continue);
         QtItem* view = makeCellView(cell);
         QWidget* widget = view ? view->castQWidget() : nullptr;
         if (!widget) {
@@ -508,16 +521,7 @@ void QtTableRow::dumpCells()
                 view->destroy();
             continue;
         }
-        if (column >= m_table->columnCount()) {
-            // A cell beyond the last column has nowhere to go, nor has the holder it was made in.
-            TOVI_WARN("Failed to set a widget! Fix it, soon!");
-            QWidget* madeIn = widget->parentWidget();
-            view->destroy();
-            if (madeIn && madeIn != m_table && madeIn->children().isEmpty())
-                delete madeIn;
-            continue;
-        }
-        m_cellViews.push_back(view);
+        m_cellViews.push_back(CellView {view, dynamic_cast<QObject*>(view)});
         m_table->setWidget(this, column++, widget);
     }
     for (; column < m_table->columnCount(); ++column)
@@ -528,10 +532,11 @@ void QtTableRow::clearCells()
 {
     TOVI_CHECK(m_rowIndex >= 0, "Fail to clear cells! Fix it, soon!", return );
     int column = 1;
-    for (QtItem* view : m_cellViews) {
-        TOVI_CHECK(view, "qtItem为空", continue);
+    for (const CellView& cell : m_cellViews) {
+        // A view that went by itself still leaves its cell to empty.
         m_table->unsetWidget(this, column++);
-        view->destroy();
+        if (QtItem* view = cell.get())
+            retireCellView(*view);
     }
     m_cellViews.clear();
     for (; column < m_table->columnCount(); ++column)
@@ -540,7 +545,8 @@ void QtTableRow::clearCells()
 
 void QtTableRow::dropCells()
 {
-    for (QtItem* view : m_cellViews) {
+    for (const CellView& cell : m_cellViews) {
+        QtItem* view = cell.get();
         if (!view)
             continue;
         QWidget* widget = view->castQWidget();
@@ -553,8 +559,7 @@ void QtTableRow::dropCells()
                 doomed = holder;
             delete doomed;
         } else {
-            // An agent gives back the widget its owner kept.
-            view->destroy();
+            retireCellView(*view);
         }
     }
     m_cellViews.clear();

@@ -5,6 +5,7 @@
 #include <tovi/Export.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <list>
@@ -41,12 +42,20 @@ public:
     void refresh(EWhatDirty) override { }
 
 private:
+    /// A cell's view, and whether it is still there: an agent goes by itself once its cell item
+    /// has gone, a table item that dies before its view included.
+    struct CellView {
+        QtItem* view;
+        QPointer<QObject> alive;
+        QtItem* get() const { return alive ? view : nullptr; }
+    };
+
     QtItem* makeCellView(Item* cell) const;
 
     int m_rowIndex = -1;
     QtTableRowHeader* m_header = nullptr;
     QtTable* m_table;
-    std::vector<QtItem*> m_cellViews;
+    std::vector<CellView> m_cellViews;
 };
 
 /// The view of a `Table`: a table widget with the header rows and the data rows, and a borderless
