@@ -291,6 +291,9 @@ TEST_F(DrafterRun, ATornOffViewDraggedBackOntoTheBarByItsTabOrItsWindowComesBack
     for (const bool byWindow : {false, true}) {
         SCOPED_TRACE(byWindow ? "by its window" : "by its tab");
         const std::wstring torn = order[byWindow ? 2 : 1];
+        // The row places a tab brought back on the next pass of the event loop: pressed before,
+        // the spot of a tab is where another one shows.
+        TOVI_WAIT_OR_STOP(rowOf(tabs) == captionsOf(tabs));
         QWidget* tab = nullptr;
         for (tovi::Tab* one : tabs->rawTabs())
             if (one->caption() == torn)
