@@ -1,3 +1,4 @@
+#include "support/Diagnostics.h"
 #include "support/Palette.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
@@ -119,6 +120,26 @@ TEST_F(CheckAndListTest, ACheckViewReportsOnlyWhatTheUserDoes)
         view->click();
     EXPECT_EQ(std::vector<bool>({true, true, false}), events.checks) << "partial and checked report true";
     EXPECT_EQ(eUnchecked, first.checkState());
+}
+
+TEST_F(CheckAndListTest, ARefusedSecondCheckViewLeavesTheItemToTheFirst)
+{
+    auto* bound = place(new QtCheck(&first));
+    TOVI_EXPECT_WARNING("should not have connected");
+    TOVI_EXPECT_WARNING("false");
+    TOVI_EXPECT_WARNING("pItem is nullptr");
+    auto* refused = place(new QtCheck(&first));
+    EXPECT_EQ(first.qtItem(), bound);
+    EXPECT_EQ(refused->item(), nullptr) << "the refused view lets go of the item";
+
+    refused->click();
+    EXPECT_EQ(eUnchecked, first.checkState()) << "a click on the refused view changed the item";
+    EXPECT_TRUE(events.checks.empty()) << "a click on the refused view reached the host";
+    delete refused;
+
+    bound->click();
+    EXPECT_EQ(eChecked, first.checkState());
+    EXPECT_EQ(std::vector<bool>({true}), events.checks);
 }
 
 TEST_F(CheckAndListTest, ACheckViewFollowsCaptionVisibilityAndAbility)

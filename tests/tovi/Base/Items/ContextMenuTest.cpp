@@ -106,6 +106,35 @@ TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCapt
     b->setInfo(nullptr);
 }
 
+TEST_F(ContextMenuTest, AMenuPoppedUpAgainInTheAnswerToAChoiceKeepsTheMarkOfTheChoice)
+{
+    struct Repopper : IItemEventHandler {
+        std::vector<int> choices;
+        void onCurrentIndexChanged(ContextMenu* menu) override
+        {
+            choices.push_back(menu->currentIndex());
+            if (choices.size() == 1)
+                menu->popup(120, 120);
+        }
+    } repopper;
+    menu.setEventHandler(&repopper);
+    Info captionA(L"A");
+    Info captionB(L"B");
+    a->setInfo(&captionA);
+    b->setInfo(&captionB);
+    menu.setWantToMarkTheSelected(true);
+    menu.popup(100, 100);
+    actionOf(2)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view().rows().size(), 2u) << "the rows are built once for the popup in the answer";
+    EXPECT_TRUE(view().rows()[1]->isMarkVisible()) << "the rebuilt row of the choice lost its mark";
+    EXPECT_FALSE(view().rows()[0]->isMarkVisible());
+    trigger(0);
+    EXPECT_EQ(repopper.choices, (std::vector<int> {2, 0}));
+    a->setInfo(nullptr);
+    b->setInfo(nullptr);
+}
+
 TEST_F(ContextMenuTest, ATickedCheckRowIsTheEntrysStateAndShowsSoWhenTheMenuComesAgain)
 {
     for (DropdownMenuEntry* entry : {a, b})

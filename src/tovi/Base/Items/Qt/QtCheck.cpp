@@ -25,7 +25,12 @@ QtCheck::QtCheck(Check* item) : QtItemWith<QCheckBox, Check>("tovi::QtCheck::QtC
 {
     TOVI_CHECK(item, "check为空!", return );
     item->setQtItem(this);
-    TOVI_CHECK(this->item(), "pItem is nullptr", return );
+    if (item->qtItem() != this) {
+        // The check has a view already: this one lets go and drives nothing.
+        TOVI_WARN("pItem is nullptr");
+        disconnectFromItem();
+        return;
+    }
     connect(this, &QCheckBox::stateChanged, this, &QtCheck::onCheckStateChanged, Qt::UniqueConnection);
     QtCheck::refresh(QtItem::eInfo);
     setCheckStatus(item->checkState());

@@ -152,17 +152,31 @@ void QtDropDownBoard::buildContents()
     DropDownBoard* board = item();
     TOVI_CHECK(board, "item is wrong!!!", return );
     const auto& groups = board->rawContents();
+    // The walk asks nothing of the host: the pick of the current row waits until every row is in.
+    m_building = true;
+    bool placed = false;
     for (std::size_t group = 0; group < groups.size(); ++group) {
         for (const plix::OwnerPtr<Item>& row : groups[group]) {
             if (!row) {
                 TOVI_WARN("menuItem为空");
                 continue;
             }
-            addMenuItem(row.get());
+            placed = addMenuItem(row.get()) || placed;
         }
         if (group + 1 < groups.size())
             addSeparator();
     }
+    m_building = false;
+    if (placed)
+        reselectCurrentRow();
+}
+
+void QtDropDownBoard::reselectCurrentRow()
+{
+    // A scrolling board picks its stored current row again once it has rows; the host hears of it.
+    DropDownBoard* board = item();
+    if (m_contentWidget && board)
+        board->setCurrentItem(board->menuItem(board->getCurrentIndex()));
 }
 
 const ButtonAppearanceSetting* QtDropDownBoard::rowSetting() const
@@ -272,9 +286,8 @@ bool QtDropDownBoard::placeRow(std::size_t position, Item* row, QtItem* view)
     }
     rows->insertWidget(getRealIndex(static_cast<int>(position)), widget, 0);
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(position), Entry {row, widget, view});
-    DropDownBoard* board = item();
-    if (m_contentWidget && menuItemCount() <= 1 && board)
-        board->setCurrentItem(board->menuItem(board->getCurrentIndex()));
+    if (!m_building && menuItemCount() <= 1)
+        reselectCurrentRow();
     return true;
 }
 

@@ -96,6 +96,7 @@ private:
     };
 
     void buildContents();
+    void reselectCurrentRow();
     void buildScrollArea();
     QtItem* buildItem(Item* item);
     QtItem* buildButtonRow(ButtonEx* button);
@@ -122,6 +123,8 @@ private:
     std::vector<Entry> m_entries;
     QPointer<QWidget> m_ownerWindow;
     bool m_open = false;
+    /// Set while the constructor lays out the rows the board already has.
+    bool m_building = false;
     bool m_watching = false;
     // The application filter is closing the board.
     bool m_filtering = false;

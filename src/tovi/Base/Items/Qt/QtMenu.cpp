@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 namespace tovi {
 
 namespace {
@@ -161,6 +163,9 @@ void QtMenu::handleAction(QAction* action)
     list = entryList();
     const DropdownMenuEntry* current = list ? list->currentEntry() : nullptr;
     if (!current)
+        return;
+    // A popup inside the answer built new rows, which show the choice already.
+    if (std::find(m_rows.begin(), m_rows.end(), row) == m_rows.end())
         return;
     for (QtDropdownMenuActionWidget* candidate : m_rows) {
         if (candidate->index() != index)

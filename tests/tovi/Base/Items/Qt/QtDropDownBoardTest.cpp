@@ -114,6 +114,36 @@ TEST_F(BoardViewFixture, RemovingRowsTakesTheirGroupsLinesAlong)
     EXPECT_EQ(view->menuItemCount(), 0);
 }
 
+TEST_F(BoardViewFixture, AScrollingBoardBuildsOnWhenTheHostEmptiesItInTheAnswerToTheReselect)
+{
+    // A scrolling board picks its stored current row again once it has rows; the host may answer
+    // that pick by taking every row away while the view is still being built.
+    struct Host : IItemEventHandler {
+        DropDownBoard* board = nullptr;
+        int told = 0;
+        void answer()
+        {
+            if (++told == 1)
+                board->removeAllMenuItem();
+        }
+        void onClicked(Item*) override { answer(); }
+        void onCurrentIndexChanged(DropDownBoard*, int, Item*) override { answer(); }
+    } host;
+    host.board = &board;
+    root.setEventHandler(&host);
+    board.enableScrollBar(true);
+    add(L"A");
+    add(L"B");
+    board.addSeparator();
+    add(L"C");
+    board.setCurrentIndex(0);
+    makeView();
+    EXPECT_GE(host.told, 1) << "the reselect reaches the host";
+    EXPECT_EQ(board.menuItemCount(), 0);
+    EXPECT_EQ(view->menuItemCount(), 0) << "the view holds rows for items the host took away";
+    root.setEventHandler(nullptr);
+}
+
 TEST_F(BoardViewFixture, ExclusiveCheckRowsShareOneButtonGroup)
 {
     DropdownMenuControlAdpatation& edits = board;
