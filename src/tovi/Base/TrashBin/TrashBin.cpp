@@ -35,7 +35,8 @@ bool TrashBin::discard(Trash* trash)
 bool TrashBin::clear()
 {
     for (auto entry = m_trash.begin(); entry != m_trash.end();) {
-        if (!(*entry)->onAllowToDelete()) {
+        // An empty entry is an object that an outer pass is deleting: the outer pass unlinks it.
+        if (!*entry || !(*entry)->onAllowToDelete()) {
             ++entry;
             continue;
         }

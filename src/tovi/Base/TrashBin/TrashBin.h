@@ -25,6 +25,8 @@ public:
     /// and answers false.
     bool discard(Trash* trash);
     /// One pass: deletes every object that allows it. Answers whether the bin is empty afterwards.
+    /// A pass may be run from a destructor that another pass called; it leaves the object being
+    /// deleted to the outer pass.
     bool clear();
 
 protected:
