@@ -6,6 +6,7 @@
 
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
+#include <tovi/Base/TrashBin/Trash.h>
 #include <tovi/Components/ColorPicker.h>
 #include <tovi/Components/Fall.h>
 #include <tovi/Components/Qt/QtOriginColorPicker.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,22 @@ struct WarningCount : plix::IDiagnosticSink {
     }
     int warnings = 0;
 };
+
+/// A piece of trash that says when it goes.
+class Litter : public Trash {
+public:
+    explicit Litter(bool& gone) : m_gone(gone) { }
+    ~Litter() override { m_gone = true; }
+
+protected:
+    void onDiscarded() override { }
+    bool onAllowToDelete() const override { return true; }
+
+private:
+    bool& m_gone;
+};
+
+bool earlyLitterGone = false;
 
 void postLow(const std::wstring& text)
 {
@@ -63,6 +81,13 @@ QtOriginColorPicker* shownDialog()
         if (auto* dialog = dynamic_cast<QtOriginColorPicker*>(top); dialog && dialog->isVisible())
             return dialog;
     return nullptr;
+}
+
+// First, so that nothing the later tests discard wakes the bin for it.
+TEST(TrashDiscardedBeforeTheApplication, GoesOnceTheApplicationRuns)
+{
+    constexpr int kPatience = 5000;  // milliseconds; the bin looks once a second
+    EXPECT_TRUE(QTest::qWaitFor([] { return earlyLitterGone; }, kPatience));
 }
 
 TEST(ColorPickerAskedForBeforeTheApplication, WorksOnceTheApplicationExists)
@@ -104,6 +129,8 @@ TEST(NoticesAskedForBeforeTheApplication, ShowOnceTheApplicationExists)
 
 int main(int argc, char** argv)
 {
+    // A host that gives up a first attempt at start-up retires what it made.
+    (new tovi::Litter(tovi::earlyLitterGone))->discard();
     // Without an application object the picker has no dialog yet, and says so.
     tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
     const bool answeredWithoutDialog = !picker->isAlphaChannelEnabled() && picker->color().alpha() == 255;

@@ -166,15 +166,19 @@ bool Item::isOnEvent() const
 void Item::sendInteriorEvent(ItemInteriorEvent* event)
 {
     TOVI_CHECK(event && !event->accepted(), "Failed to send an interior event!", return );
+    // A handler, this item's own or a child's, may take this item, or the whole tree, away.
+    const plix::WeakPtr<Item> alive(this);
     if (event->isPreOrder())
         onInteriorEvent(event);
+    if (!alive)
+        return;
     forEachAlive<Item>(m_children, [event](Item* child) {
         if (event->accepted())
             return false;
         child->sendInteriorEvent(event);
         return true;
     });
-    if (!event->accepted() && !event->isPreOrder())
+    if (alive && !event->accepted() && !event->isPreOrder())
         onInteriorEvent(event);
 }
 

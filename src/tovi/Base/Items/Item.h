@@ -96,7 +96,8 @@ public:
 
     /// Sends `event` into this item and everything below it until the event is accepted: before
     /// the children when it is pre-order, after them otherwise. Null or an accepted event warns
-    /// "Failed to send an interior event!".
+    /// "Failed to send an interior event!". A handler may destroy any item of the subtree, this one
+    /// included: what is gone is neither handled nor walked, and the walk goes on with the rest.
     void sendInteriorEvent(ItemInteriorEvent* event);
 
     /// The widget of this item as its binding, or null. Items that hand their widget to generic

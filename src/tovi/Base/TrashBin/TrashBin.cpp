@@ -4,7 +4,10 @@
 #include <tovi/Base/TrashBin/Trash.h>
 #include <tovi/Util/Utility/Utility.h>
 
+#include <QCoreApplication>
 #include <QTimerEvent>
+
+#include <utility>
 
 namespace tovi {
 
@@ -27,15 +30,29 @@ bool TrashBin::discard(Trash* trash)
 {
     TOVI_CHECK(trash && !trash->isDiscarded(), "An invalid trash!", return false);
     m_trash.emplace_back(trash);
-    if (m_timerId == 0)
-        m_timerId = startTimer(kPassInterval, Qt::CoarseTimer);
+    startPasses();
     return true;
+}
+
+void TrashBin::startPasses()
+{
+    if (m_timerId != 0 || m_trash.empty())
+        return;
+    if (QCoreApplication::instance()) {
+        m_timerId = startTimer(kPassInterval, Qt::CoarseTimer);
+        return;
+    }
+    // No timer runs before the application object: its constructor starts the passes.
+    if (std::exchange(m_waitingForApplication, true))
+        return;
+    qAddPreRoutine([] { get().startPasses(); });
 }
 
 bool TrashBin::clear()
 {
     for (auto entry = m_trash.begin(); entry != m_trash.end();) {
-        if (!(*entry)->onAllowToDelete()) {
+        // An empty entry is an object that an outer pass is deleting: the outer pass unlinks it.
+        if (!*entry || !(*entry)->onAllowToDelete()) {
             ++entry;
             continue;
         }

@@ -2,6 +2,7 @@
 #include "support/TestItems.h"
 
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/Items/ItemInteriorEvent.h>
 
 #include <plix/UniqueString.h>
 
@@ -173,6 +174,70 @@ TEST(Item, AnAppearanceChangeSurvivesHooksThatDestroyWhatItWalks)
         root->changeAppearanceSetting(change);
         if (root)
             EXPECT_TRUE(root->children().empty()) << test.what;
+        delete root;
+    }
+}
+
+/// An item that logs its key when it handles an interior event and then runs what the test gives it.
+class InteriorItem : public TestItem {
+public:
+    InteriorItem(Item* parent, const wchar_t* key, HookLog& log) : TestItem(parent), m_log(log) { setKey(key); }
+    std::function<void()> onInterior;
+
+protected:
+    void onInteriorEvent(ItemInteriorEvent*) override
+    {
+        m_log.push_back(plix::StringUtil::ToString(key()));
+        if (onInterior)
+            onInterior();
+    }
+
+private:
+    HookLog& m_log;
+};
+
+TEST(Item, AnInteriorEventSurvivesHandlersThatDestroyWhatItWalks)
+{
+    struct Case {
+        const char* what;
+        bool preOrder;
+        // Given the heap root, its child A, A's child B and A's sibling C: makes one handler
+        // destroy something the walk would still reach.
+        std::function<void(TestRoot*&, InteriorItem*, InteriorItem*, InteriorItem*)> arrange;
+        HookLog handled;
+    };
+    const Case cases[] = {
+        {"children first, a handler that destroys its parent", false,
+            [](TestRoot*& root, InteriorItem* a, InteriorItem* b, InteriorItem*) {
+                b->onInterior = [root, a] { root->remove(a); };
+            },
+            {"B", "C"}},
+        {"children first, a handler that destroys the whole tree", false,
+            [](TestRoot*& root, InteriorItem*, InteriorItem* b, InteriorItem*) {
+                b->onInterior = [&root] { delete std::exchange(root, nullptr); };
+            },
+            {"B"}},
+        {"parents first, a handler that destroys itself", true,
+            [](TestRoot*& root, InteriorItem* a, InteriorItem*, InteriorItem*) {
+                a->onInterior = [root, a] { root->remove(a); };
+            },
+            {"A", "C"}},
+        {"parents first, a handler that destroys the whole tree", true,
+            [](TestRoot*& root, InteriorItem* a, InteriorItem*, InteriorItem*) {
+                a->onInterior = [&root] { delete std::exchange(root, nullptr); };
+            },
+            {"A"}},
+    };
+    for (const Case& test : cases) {
+        HookLog handled;
+        auto* root = new TestRoot;
+        auto* a = root->add<InteriorItem>(L"A", handled);
+        auto* b = a->add<InteriorItem>(L"B", handled);
+        auto* c = root->add<InteriorItem>(L"C", handled);
+        test.arrange(root, a, b, c);
+        ItemInteriorEvent event(root, ItemInteriorEvent::eThemePreferenceChanged, test.preOrder);
+        root->sendInteriorEvent(&event);
+        EXPECT_EQ(handled, test.handled) << test.what;
         delete root;
     }
 }

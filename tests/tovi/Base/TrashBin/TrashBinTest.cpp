@@ -112,9 +112,12 @@ public:
         m_gone.push_back(m_name);
         if (next)
             next->discard();
+        if (whenGone)
+            whenGone();
     }
     bool allowed = true;
     Litter* next = nullptr;
+    std::function<void()> whenGone;
 
 protected:
     void onDiscarded() override { }
@@ -153,6 +156,18 @@ TEST(TrashBin, DeletesInOrderOfDiscardingAndReachesWhatADestructorDiscardsInTheS
     (new Litter("last", gone))->discard();
     EXPECT_EQ(binTimers().size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return gone.size() == 6 && binTimers().isEmpty(); }, kPatience));
+}
+
+TEST(TrashBin, APassRunFromADestructorDuringAPassLeavesTheOuterPassWhole)
+{
+    std::vector<std::string> gone;
+    auto* calling = new Litter("calling", gone);
+    calling->whenGone = [] { TrashBin::get().clear(); };
+    calling->discard();
+    (new Litter("behind", gone))->discard();
+    // From inside the outer pass, the inner one meets the entry of the object being deleted.
+    EXPECT_TRUE(TrashBin::get().clear());
+    EXPECT_EQ(gone, (std::vector<std::string> {"calling", "behind"}));
 }
 
 TEST(Utility, CommandsEndLastInFirstOut)
