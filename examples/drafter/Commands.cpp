@@ -45,9 +45,10 @@ QRect clickedButton()
 }  // namespace
 
 DrafterCommand::DrafterCommand(const wchar_t* key, const std::wstring& caption, const std::wstring& tooltip,
-    const std::wstring& icon, std::function<void()> action)
+    const std::wstring& icon, std::function<void()> action, std::function<bool()> available)
     : ButtonToolDefinition(key, false, plix::OwnerPtr<tovi::Info>(new tovi::Info(caption, tooltip, icon))),
-      m_action(std::move(action))
+      m_action(std::move(action)),
+      m_available(std::move(available))
 {
 }
 
@@ -59,6 +60,12 @@ void DrafterCommand::onClicked()
     tovi::Utility::setExecutingCommand(id, false, nullptr);
 }
 
+void DrafterCommand::onRefreshStatus()
+{
+    if (m_available)
+        buttonControl()->setEnabled(m_available());
+}
+
 Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
 {
     addPlanCommands();
@@ -66,16 +73,27 @@ Commands::Commands(PlanDisplayManager& plans) : m_plans(plans)
     addToolCommands();
 }
 
-std::function<void()> Commands::onPlan(std::function<void(FloorPlan&)> edit)
+FloorPlan* Commands::planOnScreen()
 {
-    return [this, edit = std::move(edit)] {
-        // A typed hotkey on the welcome page would edit a plan that is not on the screen.
-        const tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
-        if (!bench || bench->workStage() != tovi::EWorkStage::Desktop)
-            return;
-        if (FloorPlan* plan = m_plans.activePlan())
-            edit(*plan);
-    };
+    // A typed hotkey on the welcome page, or once the plan's last view closed, would edit a plan
+    // that is not on the screen.
+    const tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
+    if (!bench || bench->workStage() != tovi::EWorkStage::Desktop)
+        return nullptr;
+    PlanProject* project = m_plans.activeProject();
+    return project && project->shownView() ? &project->plan() : nullptr;
+}
+
+void Commands::addOnPlan(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
+    std::function<void(FloorPlan&)> edit)
+{
+    add(
+        key, caption, tooltip, icon,
+        [this, edit = std::move(edit)] {
+            if (FloorPlan* plan = planOnScreen())
+                edit(*plan);
+        },
+        [this] { return planOnScreen() != nullptr; });
 }
 
 void Commands::addPlanCommands()
@@ -101,32 +119,32 @@ void Commands::addPlanCommands()
 
 void Commands::addDrawingCommands()
 {
-    add(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
-        L":/drafter/icons/wall", onPlan([](FloorPlan& plan) {
+    addOnPlan(L"DrafterWall", QT_TRANSLATE_NOOP("Drafter", "墙"), QT_TRANSLATE_NOOP("Drafter", "添加一面墙"),
+        L":/drafter/icons/wall", [](FloorPlan& plan) {
             if (!plan.addWallWhereItFits(kWallLength))
                 notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再画一面墙了")).toStdWString(),
                     tovi::AnnouncementLevel::Info);
-        }));
-    add(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
-        L":/drafter/icons/door", onPlan([](FloorPlan& plan) {
+        });
+    addOnPlan(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
+        L":/drafter/icons/door", [](FloorPlan& plan) {
             if (plan.addDoorInAWall(kDoorWidth))
                 return;
             notices::announce(plan.walls.empty()
                     ? shown(QT_TRANSLATE_NOOP("Drafter", "没有能开门的墙：先画一面墙")).toStdWString()
                     : shown(QT_TRANSLATE_NOOP("Drafter", "墙上没有地方再开一扇门了")).toStdWString(),
                 tovi::AnnouncementLevel::Info);
-        }));
-    add(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
-        L":/drafter/icons/table", onPlan([](FloorPlan& plan) {
+        });
+    addOnPlan(L"DrafterTable", QT_TRANSLATE_NOOP("Drafter", "桌子"), QT_TRANSLATE_NOOP("Drafter", "放一张桌子"),
+        L":/drafter/icons/table", [](FloorPlan& plan) {
             // The size is the table type picked last in the furniture library.
             if (!plan.addFurnitureWhereItFits(FurnitureLibrary::tableSize(), FurnitureLibrary::tableFamily()))
                 notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再放一张桌子了")).toStdWString(),
                     tovi::AnnouncementLevel::Info);
-        }));
-    add(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
-        L":/drafter/icons/clear", onPlan(&notices::clearAfterAsking));
-    add(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"), QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"),
-        L":/drafter/icons/colour", onPlan([](FloorPlan& plan) {
+        });
+    addOnPlan(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
+        L":/drafter/icons/clear", &notices::clearAfterAsking);
+    addOnPlan(L"DrafterWallColour", QT_TRANSLATE_NOOP("Drafter", "墙颜色"),
+        QT_TRANSLATE_NOOP("Drafter", "选择墙的颜色"), L":/drafter/icons/colour", [](FloorPlan& plan) {
             // The picker stays up while the user tries colours; each pick recolours the walls.
             QPointer<FloorPlan> target(&plan);
             tovi::ColorPicker* picker = tovi::ColorPicker::getInstance();
@@ -137,14 +155,16 @@ void Commands::addDrawingCommands()
                 if (target)
                     target->setWallColour(QColor(colour.red(), colour.green(), colour.blue()));
             });
-        }));
+        });
 }
 
 void Commands::addToolCommands()
 {
-    add(L"DrafterExport", QT_TRANSLATE_NOOP("Drafter", "导出"), QT_TRANSLATE_NOOP("Drafter", "把平面图导出为图片"),
-        L":/drafter/icons/export", [this] {
-            PlanProject* project = m_plans.activeProject();
+    add(
+        L"DrafterExport", QT_TRANSLATE_NOOP("Drafter", "导出"), QT_TRANSLATE_NOOP("Drafter", "把平面图导出为图片"),
+        L":/drafter/icons/export",
+        [this] {
+            PlanProject* project = planOnScreen() ? m_plans.activeProject() : nullptr;
             if (!project)
                 return;
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -152,7 +172,8 @@ void Commands::addToolCommands()
             // Each plan has a picture of its own: a second plan's export must not replace the first's.
             PlanExport::start(
                 project->plan(), project->shownView(), folder + QStringLiteral("/plan-%1.png").arg(project->number()));
-        });
+        },
+        [this] { return planOnScreen() != nullptr; });
     add(L"DrafterHelp", QT_TRANSLATE_NOOP("Drafter", "帮助"), QT_TRANSLATE_NOOP("Drafter", "Drafter 怎么用"),
         L":/images/Help", &notices::showHelp);
     // The application button of the title bar, with the library's picture.
@@ -165,12 +186,12 @@ void Commands::addToolCommands()
         });
 }
 
-void Commands::add(
-    const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon, std::function<void()> action)
+void Commands::add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
+    std::function<void()> action, std::function<bool()> available)
 {
     const auto shown = [](const char* text) { return QApplication::translate("Drafter", text).toStdWString(); };
-    m_commands.push_back(
-        std::make_unique<DrafterCommand>(key, shown(caption), shown(tooltip), icon, std::move(action)));
+    m_commands.push_back(std::make_unique<DrafterCommand>(
+        key, shown(caption), shown(tooltip), icon, std::move(action), std::move(available)));
 }
 
 bool ViewWindowCommands::RunCommand(const std::wstring& id)

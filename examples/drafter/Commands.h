@@ -9,16 +9,19 @@
 #include <vector>
 
 /// A command of the drafter: a tool definition whose click runs a function, bracketed as a host
-/// must bracket every command it runs.
+/// must bracket every command it runs. With `available`, its buttons are shown enabled only while
+/// that answers true; without, always.
 class DrafterCommand : public tovi::ButtonToolDefinition {
 public:
     DrafterCommand(const wchar_t* key, const std::wstring& caption, const std::wstring& tooltip,
-        const std::wstring& icon, std::function<void()> action);
+        const std::wstring& icon, std::function<void()> action, std::function<bool()> available = {});
 
     void onClicked() override;
+    void onRefreshStatus() override;
 
 private:
     std::function<void()> m_action;
+    std::function<bool()> m_available;
 };
 
 class FloorPlan;
@@ -37,10 +40,13 @@ private:
     /// Export, the appearance pallet and the help.
     void addToolCommands();
     void add(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
-        std::function<void()> action);
-    /// An action that edits the active plan while it is on the screen, at the desktop stage, and
-    /// does nothing otherwise.
-    std::function<void()> onPlan(std::function<void(FloorPlan&)> edit);
+        std::function<void()> action, std::function<bool()> available = {});
+    /// Adds a command that edits the active plan while a view of it is on the screen, at the
+    /// desktop stage; otherwise it does nothing and its buttons are shown disabled.
+    void addOnPlan(const wchar_t* key, const char* caption, const char* tooltip, const wchar_t* icon,
+        std::function<void(FloorPlan&)> edit);
+    /// The active plan while a view of it is on the screen at the desktop stage, or null.
+    FloorPlan* planOnScreen();
 
     PlanDisplayManager& m_plans;
     std::vector<std::unique_ptr<DrafterCommand>> m_commands;

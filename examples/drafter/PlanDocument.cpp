@@ -12,6 +12,7 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <plix/UniqueString.h>
 
@@ -362,12 +363,14 @@ void PlanProject::setActive(bool active)
     // A plan picked in the project drop-down is shown, also from the welcome page; a new plan
     // is shown once its first view is open.
     tovi::WorkBench* bench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
-    if (!bench || m_views.empty() || bench->workStage() != tovi::EWorkStage::WelcomePanel)
-        return;
-    bench->setWorkStage(tovi::EWorkStage::Desktop);
-    // The welcome page took the view's caption off the title; the view's activation brings it back.
-    if (m_lastActive)
-        m_lastActive->activate();
+    if (bench && !m_views.empty() && bench->workStage() == tovi::EWorkStage::WelcomePanel) {
+        bench->setWorkStage(tovi::EWorkStage::Desktop);
+        // The welcome page took the view's caption off the title; the view's activation brings it back.
+        if (m_lastActive)
+            m_lastActive->activate();
+    }
+    // The plan's commands are enabled only while one of its views is on the screen.
+    tovi::Utility::refreshStatus();
 }
 
 void PlanProject::takeOver()
@@ -425,6 +428,8 @@ void PlanProject::closeView(PlanAssetDisplay* view)
         delete closed;
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
         forgetTitle(caption, m_caption);
+        // The plan's commands are disabled once no view of it is left on the screen.
+        tovi::Utility::refreshStatus();
     });
 }
 

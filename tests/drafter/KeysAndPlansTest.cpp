@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/QtPallet.h>
@@ -95,6 +96,15 @@ Widget* withText(QWidget* window, const std::function<QString(Widget*)>& text, c
 {
     for (Widget* one : window->findChildren<Widget*>())
         if (one->isVisible() && text(one) == wanted)
+            return one;
+    return nullptr;
+}
+
+/// The close button of a view tab on the screen in this window, or null.
+tovi::QtTabCloseButton* tabCloseButton(QWidget* window)
+{
+    for (tovi::QtTabCloseButton* one : window->findChildren<tovi::QtTabCloseButton*>())
+        if (one->isVisible())
             return one;
     return nullptr;
 }
@@ -376,6 +386,33 @@ TEST_F(PlansAtHand, APlanPickedWithoutViewsIsTheOneTheTitleNames)
     EXPECT_EQ(bar->windowTitle(), drafter->workBench().defaultWindowTitle());
     EXPECT_TRUE(button(second.caption())) << "the project button still names the first plan's view";
     EXPECT_FALSE(button(first.assetDisplayList().front()->fullCaption()));
+}
+
+TEST_F(PlansAtHand, WithTheOnlyViewClosedThePlanCommandsAreDisabledAndEditNothing)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    tovi::QtTabCloseButton* close = nullptr;
+    TOVI_WAIT_OR_STOP(close = tabCloseButton(window));
+    clickOn(close);
+    TOVI_WAIT_OR_STOP(first.assetDisplayCount() == 0u && !first.shownView());
+    ASSERT_TRUE(first.isActive());
+
+    const std::size_t walls = first.plan().walls.size();
+    tovi::QtButtonEx* wall = button(shown("墙"));
+    ASSERT_TRUE(wall);
+    TOVI_WAIT_FOR(!wall->isEnabled());
+    clickOn(wall);
+    typeHotkey("wa");  // the pointer still on the button
+    QTest::qWait(300);
+    EXPECT_EQ(first.plan().walls.size(), walls) << "a wall went into a plan that is not on the screen";
+
+    // With a view of the plan back, Wall works again.
+    run(L"DrafterNewView");
+    TOVI_WAIT_OR_STOP(first.shownView());
+    TOVI_WAIT_FOR(wall->isEnabled());
+    clickOn(wall);
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
 }
 
 TEST_F(PlansAtHand, TheElementsRowThatHidesEveryPieceIsCalledFurniture)
