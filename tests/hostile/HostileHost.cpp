@@ -1,5 +1,7 @@
 #include "HostileHost.h"
 
+#include "SeededUser.h"
+
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Configuration/Configuration.h>
@@ -379,16 +381,7 @@ void HostileHost::switchProject()
 
 void HostileHost::switchTheme()
 {
-    tovi::WorkBench* workBench = bench();
-    if (!workBench || !workBench->preferences())
-        return;
-    auto* preferences = const_cast<tovi::Preferences*>(workBench->preferences());
-    auto* theme = static_cast<tovi::ThemePreferenceEntry*>(preferences->rEntryBy(tovi::PreferenceEntry::Theme));
-    if (!theme)
-        return;
-    preferences->makeSnapshots();
-    theme->setTheme(theme->theme() == tovi::ETheme::Light ? tovi::ETheme::Dark : tovi::ETheme::Light);
-    preferences->save();
+    SeededUser::switchTheme();
 }
 
 void HostileHost::ownObjects()

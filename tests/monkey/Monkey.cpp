@@ -29,20 +29,6 @@ public:
     Monkey(unsigned seed, int actions) : SeededUser("monkey", seed, actions) { }
 
 private:
-    void switchTheme()
-    {
-        tovi::WorkBench* workBench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
-        if (!workBench || !workBench->preferences())
-            return;
-        auto* preferences = const_cast<tovi::Preferences*>(workBench->preferences());
-        auto* theme = static_cast<tovi::ThemePreferenceEntry*>(preferences->rEntryBy(tovi::PreferenceEntry::Theme));
-        if (!theme)
-            return;
-        preferences->makeSnapshots();
-        theme->setTheme(theme->theme() == tovi::ETheme::Light ? tovi::ETheme::Dark : tovi::ETheme::Light);
-        preferences->save();
-    }
-
     void command()
     {
         auto* definition = dynamic_cast<tovi::ButtonToolDefinition*>(

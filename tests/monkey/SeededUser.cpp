@@ -1,5 +1,6 @@
 #include "SeededUser.h"
 
+#include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WorkBench.h>
 
@@ -198,6 +199,20 @@ void SeededUser::closeMainWindow()
     tovi::WorkBench* workBench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
     if (workBench && workBench->qtWorkBenchWindow())
         workBench->qtWorkBenchWindow()->close();
+}
+
+void SeededUser::switchTheme()
+{
+    tovi::WorkBench* workBench = tovi::WorkBench::exists() ? tovi::WorkBench::get() : nullptr;
+    if (!workBench || !workBench->preferences())
+        return;
+    auto* preferences = const_cast<tovi::Preferences*>(workBench->preferences());
+    auto* theme = static_cast<tovi::ThemePreferenceEntry*>(preferences->rEntryBy(tovi::PreferenceEntry::Theme));
+    if (!theme)
+        return;
+    preferences->makeSnapshots();
+    theme->setTheme(theme->theme() == tovi::ETheme::Light ? tovi::ETheme::Dark : tovi::ETheme::Light);
+    preferences->save();
 }
 
 void SeededUser::dismissBeforeClosing(QWidget* modal)

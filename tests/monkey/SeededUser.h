@@ -20,6 +20,10 @@ public:
     SeededUser(const char* name, unsigned seed, int actions);
     ~SeededUser() override;
 
+    /// Switches between the light and the dark theme through the preferences, as the user's
+    /// Appearance board does, when a work bench is up.
+    static void switchTheme();
+
 protected:
     /// One action; any window may be gone after it.
     virtual void act() = 0;
