@@ -35,29 +35,41 @@ bool QtResizeGrip::eventFilter(QObject* watched, QEvent* event)
     return QLabel::eventFilter(watched, event);
 }
 
+void ResizeDrag::press(const QPoint& globalPos)
+{
+    m_pressed = true;
+    m_lastGlobalPos = globalPos;
+}
+
+QPoint ResizeDrag::moveTo(const QPoint& globalPos, const QPoint& keep)
+{
+    if (!m_pressed)
+        return {};
+    const QPoint moved = globalPos - m_lastGlobalPos;
+    const QPoint delta(moved.x() * keep.x(), moved.y() * keep.y());
+    if (delta.manhattanLength() <= kDragThreshold)
+        return {};
+    m_lastGlobalPos = globalPos;
+    return delta;
+}
+
 void QtResizeGrip::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
-    m_pressed = true;
-    m_lastGlobalPos = event->globalPos();
+    m_drag.press(event->globalPos());
 }
 
 void QtResizeGrip::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    m_pressed = false;
+    m_drag.release();
 }
 
 void QtResizeGrip::mouseMoveEvent(QMouseEvent* event)
 {
     QLabel::mouseMoveEvent(event);
-    if (!m_pressed)
-        return;
-    const QPoint delta = event->globalPos() - m_lastGlobalPos;
-    if (delta.manhattanLength() <= kDragThreshold)
-        return;
-    m_lastGlobalPos = event->globalPos();
-    emit onDraggedAndMoved(delta.x(), delta.y());
+    if (const QPoint delta = m_drag.moveTo(event->globalPos()); !delta.isNull())
+        emit onDraggedAndMoved(delta.x(), delta.y());
 }
 
 void QtResizeGrip::enterEvent(QEvent* event)
@@ -111,31 +123,22 @@ void QtResizeEdge::follow(const QSize& size)
 
 void QtResizeEdge::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = true;
-    m_lastGlobalPos = event->globalPos();
+    m_drag.press(event->globalPos());
     event->accept();
 }
 
 void QtResizeEdge::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pressed = false;
+    m_drag.release();
     event->accept();
 }
 
 void QtResizeEdge::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_pressed)
-        return;
-    QPoint delta = event->globalPos() - m_lastGlobalPos;
-    if (m_side == ESide::Bottom)
-        delta.setX(0);
-    else
-        delta.setY(0);
-    if (delta.manhattanLength() <= kDragThreshold)
-        return;
-    m_lastGlobalPos = event->globalPos();
-    emit onDraggedAndMoved(delta.x(), delta.y());
+    const QPoint keep = m_side == ESide::Bottom ? QPoint(0, 1) : QPoint(1, 0);
+    if (const QPoint delta = m_drag.moveTo(event->globalPos(), keep); !delta.isNull())
+        emit onDraggedAndMoved(delta.x(), delta.y());
 }
 
 }  // namespace tovi

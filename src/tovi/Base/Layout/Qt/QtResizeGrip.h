@@ -8,6 +8,20 @@
 
 namespace tovi {
 
+/// The pointer's drag as a grip or an edge reports it: moves of at most two pixels add up until
+/// they pass; `keep` masks the directions that count.
+class ResizeDrag {
+public:
+    void press(const QPoint& globalPos);
+    void release() { m_pressed = false; }
+    /// The step to report for a move to `globalPos`, or a null point while there is none.
+    QPoint moveTo(const QPoint& globalPos, const QPoint& keep = QPoint(1, 1));
+
+private:
+    bool m_pressed = false;
+    QPoint m_lastGlobalPos;
+};
+
 /// A 16 x 16 grip that keeps itself in its parent's bottom-right corner, above its siblings, and
 /// reports drags of more than two pixels; smaller moves add up until they pass.
 class TOVI_EXPORT QtResizeGrip : public QLabel {
@@ -29,8 +43,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool m_pressed = false;
-    QPoint m_lastGlobalPos;
+    ResizeDrag m_drag;
 };
 
 /// A thin strip along the left, right or bottom edge of its parent, above its siblings, with the
@@ -60,8 +73,7 @@ private:
     void follow(const QSize& size);
 
     const ESide m_side;
-    bool m_pressed = false;
-    QPoint m_lastGlobalPos;
+    ResizeDrag m_drag;
 };
 
 }  // namespace tovi
