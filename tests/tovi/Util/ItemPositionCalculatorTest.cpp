@@ -30,6 +30,13 @@ void expectPlacement(const QRect& screen, const Placement& expected)
     EXPECT_EQ(x, expected.x) << anchor;
     EXPECT_EQ(y, expected.y) << anchor;
     EXPECT_EQ(context.direction, expected.direction) << anchor;
+
+    // A host may have the corner written over the anchor it gave: the same place comes out.
+    ItemPositionContext own = expected.context;
+    ItemPositionCalculator(own).calculate(screen, own.x, own.y);
+    EXPECT_EQ(own.x, expected.x) << anchor << ", into its own x";
+    EXPECT_EQ(own.y, expected.y) << anchor << ", into its own y";
+    EXPECT_EQ(own.direction, expected.direction) << anchor << ", into its own x and y";
 }
 
 constexpr int kAbove = ItemPositionContext::Above;
