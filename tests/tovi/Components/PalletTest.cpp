@@ -3,6 +3,7 @@
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
@@ -354,6 +355,31 @@ TEST_F(FreePalletTest, RemembersWhereItWasAndHowBigAndStartsAtTheMinimumWidth)
     pallet.show(false);
     EXPECT_EQ(pallet.qtWidget()->size(), QSize(320, 200));
     EXPECT_EQ(pallet.qtWidget()->pos(), QPoint(120, 90));
+}
+
+TEST_F(FreePalletTest, ItsResizeGripResizesTheWindowByTheDragAndThePalletRemembersTheSize)
+{
+    Pallet resizable(true);
+    resizable.rHeader().caption = L"Layers";
+    resizable.setMinWidth(200);
+    resizable.setMinHeight(150);
+    resizable.show(false);
+    QWidget* window = resizable.qtWidget();
+    ASSERT_TRUE(window);
+    auto* grip = window->findChild<QtResizeGrip*>();
+    ASSERT_TRUE(grip);
+    window->resize(320, 200);
+    QCoreApplication::processEvents();
+
+    emit grip->onDraggedAndMoved(10, -5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(330, 195));
+    EXPECT_EQ(resizable.width(), 330);
+    EXPECT_EQ(resizable.height(), 195);
+
+    // A free pallet that is not resizable has no grip.
+    pallet.show(false);
+    EXPECT_EQ(pallet.qtWidget()->findChild<QtResizeGrip*>(), nullptr);
 }
 
 TEST(PalletFooterRow, ALabelOnlyFooterIsTallEnoughForItsLabelAndEveryLabelIsColoured)
