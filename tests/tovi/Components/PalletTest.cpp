@@ -886,6 +886,24 @@ TEST_F(PalletHandleTest, SitsRightOfItsPalletHidesItAndFollowsTheLayoutWhileBoth
     EXPECT_EQ(first->x(), areas[0]->mapToGlobal(areas[0]->pos()).x + areas[0]->width() + 1);
 }
 
+TEST_F(PalletHandleTest, FacesAWorkingAreaShownBeforeItFromItsLeftEdge)
+{
+    areas[0]->setKey(L"WorkingArea");
+    QtPalletHandle* handle = handleOf(1);
+    ASSERT_TRUE(handle);
+    handle->refreshAll();
+    EXPECT_EQ(handle->side(), QtPalletHandle::eLeft);
+    const ArrangementArea::Point shown = areas[1]->mapToGlobal(areas[1]->pos());
+    EXPECT_EQ(handle->x(), shown.x - 16 + 1) << "it overlaps the pallet's first column";
+    EXPECT_EQ(handle->y(), shown.y + (areas[1]->height() - 32) / 2);
+
+    // A hidden working area is none: the handle goes back to the right edge.
+    handleOf(0)->toggleVisibility();
+    ASSERT_FALSE(areas[0]->visible());
+    handle->refreshAll();
+    EXPECT_EQ(handle->side(), QtPalletHandle::eRight);
+}
+
 /// The mean lightness of a picture's opaque pixels.
 int lightnessOf(const QPixmap& picture)
 {
