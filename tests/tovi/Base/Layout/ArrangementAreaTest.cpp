@@ -437,6 +437,14 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     EXPECT_EQ(mask->geometry(), QRect(area->x(), area->y(), area->width(), area->height()));
     mask->click();
     EXPECT_EQ(watcher.clicked, (std::vector<const ArrangementArea*> {area}));
+    // A widget shown over the area after the mask does not keep covering it once the area changes.
+    auto* later = new QWidget(window);
+    later->setGeometry(mask->geometry());
+    later->show();
+    area->setExpectedHeight(120);
+    tree.desktop->submit();
+    EXPECT_EQ(mask->height(), 120);
+    EXPECT_EQ(window->childAt(mask->geometry().center()), mask);
     area->setMasked(false);
     EXPECT_FALSE(area->isMasked());
     EXPECT_FALSE(mask->isVisible());
