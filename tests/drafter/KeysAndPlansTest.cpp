@@ -523,5 +523,28 @@ TEST_F(PlansAtHand, ShowAllFilesAfterTilingShowsThePlanActedOnAndSwitchesOffOnIt
     TOVI_WAIT_FOR(!drafter->plans().isShowingAllProjects() && showsOnly(second));
 }
 
+TEST_F(PlansAtHand, KeysTypedWhileTheProjectDropDownIsOpenAreItsOwn)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    PlanProject& second = plan(2);
+    // A typed hotkey closes the board, and its first letter goes nowhere else: no wall comes of it.
+    const std::size_t walls = second.plan().walls.size();
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard());
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(!openBoard());
+    QTest::qWait(300);
+    EXPECT_EQ(second.plan().walls.size(), walls) << "the plan behind the board took the keys";
+
+    // Down rings the first row, the first plan, and Return picks it as a click does.
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard() && button(planName(1)));
+    press("Down");
+    press("Return");
+    TOVI_WAIT_FOR(!openBoard() && showsOnly(first));
+    EXPECT_EQ(second.plan().walls.size(), walls);
+}
+
 }  // namespace
 }  // namespace drafter::test
