@@ -28,6 +28,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
@@ -51,6 +52,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 
@@ -84,7 +86,12 @@ public:
         if (auto* key
             = static_cast<ProcessKeyEventArgs*>(args ? args->QueryObject(ProcessKeyEventArgs::ClassType()) : nullptr))
             key->setKeyEventAccept(true);
+        if (auto* hotkeys
+            = static_cast<HotkeysEventArgs*>(args ? args->QueryObject(HotkeysEventArgs::ClassType()) : nullptr))
+            hotkeys->enableKeyPressHotkey(typedHotkeys);
     }
+    /// Whether the host turns typed hotkeys on.
+    bool typedHotkeys = false;
     bool RunCommand(const std::wstring& id) override
     {
         ViewTabBar* bar = ViewTabBar::get();
@@ -706,6 +713,59 @@ TEST_F(IsolatedWindowsOnTheDesktop, CtrlTabAndCtrlShiftTabMakeTheNextAndThePrevi
     TOVI_WAIT_FOR(tabs->currentIndex() == 2 && views[2]->widget->isVisible());
     press("ctrl+shift+Tab");
     TOVI_WAIT_FOR(tabs->currentIndex() == 1 && views[1]->widget->isVisible());
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, ALetterNoWidgetTakesIsATypedHotkeyInTheMainWindowAndInATornOffOneAndAtTheViewOnce)
+{
+    host.typedHotkeys = true;
+    HotkeyManager* hotkeys = HotkeyManager::get();
+    const auto typed = [&](const char* letters) {
+        return QString::fromStdWString(hotkeys->GetHotKeyPromptMessage())
+            .contains(QLatin1String(letters), Qt::CaseInsensitive);
+    };
+    FakeView* view = host.open("1-1", L"Ground floor");
+    QWidget* shown = view->widget.get();
+    TOVI_WAIT_OR_STOP(shown->isVisible());
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+
+    // A slider of a pallet takes no letters.
+    QSlider slider(Qt::Horizontal, window);
+    slider.setGeometry(20, 300, 160, 24);
+    slider.show();
+    slider.setFocus(Qt::TabFocusReason);
+    TOVI_WAIT_OR_STOP(slider.hasFocus());
+    press("h e");
+    TOVI_WAIT_FOR(typed("he"));
+    press("Escape");
+    TOVI_WAIT_FOR(!hotkeys->isTyping());
+
+    // At the view each letter is typed once.
+    shown->setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(shown->hasFocus());
+    press("h e");
+    TOVI_WAIT_FOR(typed("he"));
+    EXPECT_FALSE(typed("hh")) << "a letter was typed twice";
+    press("Escape");
+    TOVI_WAIT_FOR(!hotkeys->isTyping());
+
+    // A torn-off view's window that holds the keyboard itself.
+    FakeView* other = host.open("1-2", L"First floor");
+    TOVI_WAIT_OR_STOP(other->widget->isVisible());
+    Tab* tab = ViewTabBar::get()->tabBar()->rawTabs().back();
+    ASSERT_TRUE(dragDownOntoTheCanvas(widgetOf(tab)));
+    TOVI_WAIT_OR_STOP(windows().size() == 1u && windowOf(windows().front()));
+    QtWindow* torn = windowOf(windows().front());
+    TOVI_WAIT_OR_STOP(torn->isVisible());
+    torn->activateWindow();
+    TOVI_WAIT_OR_STOP(torn->isActiveWindow());
+    torn->setFocus(Qt::OtherFocusReason);
+    TOVI_WAIT_OR_STOP(QApplication::focusWidget() == torn);
+    press("h e");
+    TOVI_WAIT_FOR(typed("he"));
+    press("Escape");
+    TOVI_WAIT_FOR(!hotkeys->isTyping());
+    EXPECT_TRUE(torn->isVisible()) << "the Escape that cancels the typing closed the window";
 }
 
 }  // namespace

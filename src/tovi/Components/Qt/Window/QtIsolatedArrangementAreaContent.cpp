@@ -5,11 +5,15 @@
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -166,7 +170,16 @@ bool QtIsolatedArrangementAreaContent::eventFilter(QObject* watched, QEvent* eve
 {
     if (watched != m_window.data() || m_discarded)
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+    if (event->type() == QEvent::KeyPress) {
+        // A letter typed in the window that no widget took is a typed hotkey, as in the main
+        // window; one typed at the view has reached the hotkeys from its canvas already.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!QtGraphicsCanvas::hearsKeysTypedAt(QApplication::focusWidget())
+            && HotkeyManager::get()->takeTypedKey(key)) {
+            key->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
         m_pressedAt = m_window->pos();
     } else if (event->type() == QEvent::NonClientAreaMouseButtonRelease && m_window->pos() != m_pressedAt) {
         // Not from inside the window's own event: bringing the view back closes the window.
