@@ -529,14 +529,16 @@ TEST_F(PlansAtHand, KeysTypedWhileTheProjectDropDownIsOpenAreItsOwn)
     startPlans(2);
     PlanProject& first = plan(1);
     PlanProject& second = plan(2);
-    // A typed hotkey closes the board, and its first letter goes nowhere else: no wall comes of it.
+    // A typed hotkey goes nowhere: no wall comes of it, and the board stays until Escape.
     const std::size_t walls = second.plan().walls.size();
     clickOn(projectButton(second));
     TOVI_WAIT_OR_STOP(openBoard());
     typeHotkey("wa");
-    TOVI_WAIT_FOR(!openBoard());
     QTest::qWait(300);
+    EXPECT_TRUE(openBoard());
     EXPECT_EQ(second.plan().walls.size(), walls) << "the plan behind the board took the keys";
+    press("Escape");
+    TOVI_WAIT_OR_STOP(!openBoard());
 
     // Down rings the first row, the first plan, and Return picks it as a click does.
     clickOn(projectButton(second));

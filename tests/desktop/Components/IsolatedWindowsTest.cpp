@@ -31,6 +31,7 @@
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -715,7 +716,7 @@ TEST_F(IsolatedWindowsOnTheDesktop, CtrlTabAndCtrlShiftTabMakeTheNextAndThePrevi
     TOVI_WAIT_FOR(tabs->currentIndex() == 1 && views[1]->widget->isVisible());
 }
 
-TEST_F(IsolatedWindowsOnTheDesktop, ALetterNoWidgetTakesIsATypedHotkeyInTheMainWindowAndInATornOffOneAndAtTheViewOnce)
+TEST_F(IsolatedWindowsOnTheDesktop, TypedHotkeysReachTheHotkeysFromASliderOfAPalletAndFromATornOffWindowOnce)
 {
     host.typedHotkeys = true;
     HotkeyManager* hotkeys = HotkeyManager::get();
@@ -729,9 +730,14 @@ TEST_F(IsolatedWindowsOnTheDesktop, ALetterNoWidgetTakesIsATypedHotkeyInTheMainW
     window->activateWindow();
     TOVI_WAIT_OR_STOP(window->isActiveWindow());
 
-    // A slider of a pallet takes no letters.
-    QSlider slider(Qt::Horizontal, window);
-    slider.setGeometry(20, 300, 160, 24);
+    // A slider in a docked pallet takes no letters.
+    QWidget* pallet = nullptr;
+    for (QWidget* one : window->findChildren<QWidget*>())
+        if (!pallet && dynamic_cast<QtPalletWithArrangementArea*>(one) && one->isVisible())
+            pallet = one;
+    ASSERT_TRUE(pallet) << "no pallet is docked";
+    QSlider slider(Qt::Horizontal, pallet);
+    slider.setGeometry(8, 8, 120, 24);
     slider.show();
     slider.setFocus(Qt::TabFocusReason);
     TOVI_WAIT_OR_STOP(slider.hasFocus());
@@ -739,33 +745,23 @@ TEST_F(IsolatedWindowsOnTheDesktop, ALetterNoWidgetTakesIsATypedHotkeyInTheMainW
     TOVI_WAIT_FOR(typed("he"));
     press("Escape");
     TOVI_WAIT_FOR(!hotkeys->isTyping());
+    EXPECT_TRUE(slider.hasFocus()) << "the Escape that cancels the typing took the keyboard away";
 
-    // At the view each letter is typed once.
-    shown->setFocus(Qt::MouseFocusReason);
-    TOVI_WAIT_OR_STOP(shown->hasFocus());
-    press("h e");
-    TOVI_WAIT_FOR(typed("he"));
-    EXPECT_FALSE(typed("hh")) << "a letter was typed twice";
-    press("Escape");
-    TOVI_WAIT_FOR(!hotkeys->isTyping());
-
-    // A torn-off view's window that holds the keyboard itself.
+    // A view torn off into a window of its own has the keyboard there, and each letter is typed once.
     FakeView* other = host.open("1-2", L"First floor");
     TOVI_WAIT_OR_STOP(other->widget->isVisible());
     Tab* tab = ViewTabBar::get()->tabBar()->rawTabs().back();
     ASSERT_TRUE(dragDownOntoTheCanvas(widgetOf(tab)));
     TOVI_WAIT_OR_STOP(windows().size() == 1u && windowOf(windows().front()));
     QtWindow* torn = windowOf(windows().front());
-    TOVI_WAIT_OR_STOP(torn->isVisible());
-    torn->activateWindow();
-    TOVI_WAIT_OR_STOP(torn->isActiveWindow());
-    torn->setFocus(Qt::OtherFocusReason);
-    TOVI_WAIT_OR_STOP(QApplication::focusWidget() == torn);
+    TOVI_WAIT_OR_STOP(torn->isVisible() && torn->isActiveWindow());
+    TOVI_WAIT_FOR(QApplication::focusWidget() == other->widget.get())
+        << "the keyboard is at " << QApplication::focusWidget();
     press("h e");
     TOVI_WAIT_FOR(typed("he"));
+    EXPECT_FALSE(typed("hh")) << "a letter was typed twice";
     press("Escape");
     TOVI_WAIT_FOR(!hotkeys->isTyping());
-    EXPECT_TRUE(torn->isVisible()) << "the Escape that cancels the typing closed the window";
 }
 
 }  // namespace

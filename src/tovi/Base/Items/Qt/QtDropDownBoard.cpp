@@ -678,7 +678,7 @@ bool QtDropDownBoard::takeKey(const QKeyEvent& key)
             row->click();
         return true;
     default:
-        closeBoard();
+        // Any other key is the board's as well, which has no use for it.
         return true;
     }
 }

@@ -34,7 +34,7 @@ class QtText;
 /// changing its state, Escape (which then goes nowhere else), the application losing focus, the owner window moving or
 /// hiding. The keys typed meanwhile are the board's, not the widget's behind it, unless a field of the board has the
 /// keyboard: Up and Down move a ring along its enabled button rows, Return or Space press the ringed row as a click
-/// does, and any other key but a modifier closes the board and goes nowhere else. Whenever an open board hides or dies
+/// does, and any other key but a modifier goes nowhere. Whenever an open board hides or dies
 /// the desktop's resize sticks are allowed again, and the board item is told that it closed.
 class TOVI_EXPORT QtDropDownBoard : public QtItemWith<QWidget, DropDownBoard, QWidget*> {
     Q_OBJECT

@@ -119,16 +119,6 @@ void QtGraphicsCanvas::onShortcut()
         HotkeyManager::get()->onKeySequenceEvent(action->shortcut());
 }
 
-bool QtGraphicsCanvas::hearsKeysTypedAt(const QWidget* widget)
-{
-    for (const QWidget* at = widget; at; at = at->parentWidget()) {
-        const auto* canvas = qobject_cast<const QtGraphicsCanvas*>(at->parentWidget());
-        if (canvas && canvas->viewWidget() == at)
-            return true;
-    }
-    return false;
-}
-
 bool QtGraphicsCanvas::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* view = m_viewWidget;

@@ -33,9 +33,6 @@ public:
     /// The shown view's widget; null when none or once the host deleted it.
     QWidget* viewWidget() const { return m_viewWidget; }
     GraphicsCanvas* owner() const { return m_owner; }
-    /// Whether a key typed at `widget` passes the view of a canvas on its way, whose canvas hands
-    /// it to the typed hotkeys: the view itself or a widget inside it.
-    static bool hearsKeysTypedAt(const QWidget* widget);
     QtOkCancelButtons* okCancelButtons() const { return m_overlay.get(); }
 
     /// Turns the hotkeys of the system group, as they are bound now, into shortcuts of this widget

@@ -5,7 +5,6 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Components/GraphicsCanvas.h>
-#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/NotificationCenter/EventArgs/CloseEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/MainWindowEventArgs.h>
@@ -139,12 +138,6 @@ void QtWorkBenchWindow::holdKeyboardForView()
 
 void QtWorkBenchWindow::keyPressEvent(QKeyEvent* event)
 {
-    // A letter that no widget took, as on the zoom slider of a pallet, is a typed hotkey; one
-    // typed at the view has reached the hotkeys from its canvas already.
-    if (!QtGraphicsCanvas::hearsKeysTypedAt(QApplication::focusWidget()) && HotkeyManager::get()->takeTypedKey(event)) {
-        event->accept();
-        return;
-    }
     const bool minimises = !AppearanceSetting::s_isInReplay && event->key() == Qt::Key_Space
         && windowState() != Qt::WindowMinimized && m_workBench && m_workBench->workStage() == EWorkStage::WelcomePanel;
     if (minimises)

@@ -30,8 +30,7 @@ class QtRibbonKeys;
 /// canvas, not to the next field of the window, which would take it with its text selected and
 /// let the next typed hotkey replace that text. Without a view on the screen the window holds
 /// the keyboard itself until one comes, once the change has settled. F10, or Alt pressed and let
-/// go alone, takes the keyboard to the ribbon (`QtRibbonKeys`). A letter that reaches the window
-/// because no widget took it, as on a slider, is a typed hotkey, unless it passed the view.
+/// go alone, takes the keyboard to the ribbon (`QtRibbonKeys`).
 class TOVI_EXPORT QtWorkBenchWindow : public QtWindow, public IQtWindowUser {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -58,7 +57,6 @@ protected:
     bool event(QEvent* event) override;
     /// Tab and Shift+Tab as Qt walks them; a hidden focus widget's keyboard goes to the view.
     bool focusNextPrevChild(bool next) override;
-    /// Space minimises the welcome stage; a letter no widget took goes to the typed hotkeys.
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
