@@ -111,7 +111,11 @@ void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
     // A held tab keeps the row as it is until it is let go.
     if (m_pressed)
         return;
+    // The fit ends by telling the host, which may end the bar or this view.
+    const QPointer<QtTabBar> self(this);
     fitTabs();
+    if (!self || !(bar = item()))
+        return;
     // The view's index stays a position among the item's tabs; the row may show the current tab
     // in another place.
     const int shown = showTab(bar->currentIndex());

@@ -336,6 +336,24 @@ TEST_F(TabOverflowTest, ARoomWhoseAnswerClosesATabFitsTheTabsThatAreLeft)
     EXPECT_EQ(1, view->hiddenTabs().size());
 }
 
+TEST_F(TabOverflowTest, ARoomThatEndsTheBarsViewWhenToldOfTheFitEndsTheRefreshThere)
+{
+    const QPointer<QtTabBar> watched(view);
+    bool ending = false;
+    bar->setRoom({[this] { return room; },
+        [this, &ending](TabBar*) {
+            if (!ending)
+                return;
+            delete view;
+            view = nullptr;
+        }});
+    ASSERT_TRUE(watched);
+    ending = true;
+    watched->refresh(QtItem::eSelection);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(bar->qtItem(), nullptr);
+}
+
 TEST_F(TabOverflowTest, ALongerCaptionPushesTheLastTabOut)
 {
     tabs[1]->setCaption(L"Section through the stair");
