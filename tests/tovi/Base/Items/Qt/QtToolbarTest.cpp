@@ -238,9 +238,9 @@ TEST(QtToolbar, ARefusedSecondViewLeavesTheShownOneBoundToTheToolbarAndItsBlocks
     QtButtonEx* shownButton = button->qtItem();
     ASSERT_TRUE(shownBlock && shownButton);
 
-    // The toolbar, its block and its button each refuse the second view's part.
-    test::expectDiagnostic("The Item should not have connected with any Qt item!", 3);
-    test::expectDiagnostic("false", 3);
+    // The toolbar refuses the second view, which then acts as unbound and builds none of its parts.
+    test::expectDiagnostic("The Item should not have connected with any Qt item!");
+    test::expectDiagnostic("false");
     delete new QtToolbar(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(bar->qtItem(), shown);
     EXPECT_EQ(block->qtItem(), shownBlock);
