@@ -126,6 +126,28 @@ TEST_F(ButtonViewFixture, HoverIsReportedOnEnterAndLeave)
     EXPECT_EQ(handler.log, (std::vector<std::string> {"hovered", "left"}));
 }
 
+TEST_F(ButtonViewFixture, ASelectedButtonShowsItsSelectedTextColourAlsoAfterAHover)
+{
+    QtButtonEx* view = makeView();
+    window.show();
+    const ButtonAppearanceSetting* setting = view->appearanceSetting();
+    const auto colourSheet = [](const Color* colour) {
+        return QStringLiteral("QLabel{color:%1;}").arg(QString::fromStdString(colour->hex(true)));
+    };
+    button.setSelected(true);
+    EXPECT_EQ(view->state(), QtButtonEx::Selected);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->selectedTextColor()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(view->state(), QtButtonEx::Selected);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->selectedTextColor()));
+    button.setSelected(false);
+    EXPECT_EQ(view->state(), QtButtonEx::Normal);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->textColor()));
+}
+
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
 {
     QWidget window;
