@@ -148,6 +148,21 @@ TEST_F(ButtonViewFixture, ASelectedButtonShowsItsSelectedTextColourAlsoAfterAHov
     EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->textColor()));
 }
 
+TEST_F(ButtonViewFixture, TakesPartInTheJournalOnlyForANamedEventTypeWhileItsItemRecords)
+{
+    QtButtonEx* view = makeView();
+    const auto ignored = [view] { return view->property("ShouldIgnoreRecord").toBool(); };
+    EXPECT_TRUE(ignored()) << "no event type named";
+    view->setProperty("JournalShouldIgnoreEventType", 0);
+    EXPECT_TRUE(ignored());
+    view->setProperty("JournalShouldIgnoreEventType", QStringLiteral("click"));
+    EXPECT_TRUE(ignored()) << "not a number";
+    view->setProperty("JournalShouldIgnoreEventType", int(QEvent::MouseButtonRelease));
+    EXPECT_FALSE(ignored());
+    button.setIsRecordUI(false);
+    EXPECT_TRUE(ignored());
+}
+
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
 {
     QWidget window;
