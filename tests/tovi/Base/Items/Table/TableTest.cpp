@@ -4,6 +4,7 @@
 #include "support/SampleTables.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Icon.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
@@ -232,6 +233,35 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
     EXPECT_TRUE(parent->expanded());
     EXPECT_FALSE(view.isRowHidden(3));
+}
+
+TEST_F(TableTest, TheArrowOfARowPointsDownWhileItIsExpandedAndRightWhileCollapsed)
+{
+    Table table;
+    addColumns(table, {L""});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    parent->addTableRow(infoOf(L"Child"));
+    QtTable view(&table);
+    auto* header = static_cast<QtTableRowHeader*>(view.cellWidget(1, 0)->layout()->itemAt(0)->widget());
+    const auto arrowShown = [header] {
+        for (const QLabel* label : header->findChildren<QLabel*>()) {
+            const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+            if (!shown.isNull())
+                return shown.toImage();
+        }
+        return QImage();
+    };
+    const auto arrow = [](const wchar_t* dir) {
+        return QPixmap(QString::fromStdWString(Icon(dir).get(EIconSize::Size16, EIconStatus::Normal, true))).toImage();
+    };
+    ASSERT_NE(arrow(L":/images/Arrow/Down"), arrow(L":/images/Arrow/Right"));
+
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Down"));
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
+    ASSERT_FALSE(parent->expanded());
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Right"));
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Down"));
 }
 
 TEST_F(TableTest, RowsCollapsedOrHiddenBeforeTheViewExistsStayOutOfSight)
