@@ -163,6 +163,21 @@ TEST_F(ButtonViewFixture, TakesPartInTheJournalOnlyForANamedEventTypeWhileItsIte
     EXPECT_TRUE(ignored());
 }
 
+TEST_F(ButtonViewFixture, AVisibleBadgeIsAGreenCornerThatGoesWithIt)
+{
+    QtButtonEx* view = makeView();
+    view->setFixedSize(60, 30);
+    window.show();
+    const QColor green(0, 255, 0);
+    const auto cornerOf = [view] { return view->grab().toImage().pixelColor(1, 1); };
+    EXPECT_NE(cornerOf(), green);
+    button.setBadgeVisible(true);
+    EXPECT_EQ(cornerOf(), green);
+    EXPECT_NE(view->grab().toImage().pixelColor(12, 12), green) << "only the corner";
+    button.setBadgeVisible(false);
+    EXPECT_NE(cornerOf(), green);
+}
+
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
 {
     QWidget window;
