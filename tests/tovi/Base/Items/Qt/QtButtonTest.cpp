@@ -4,6 +4,7 @@
 #include "support/Palette.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Icon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
@@ -176,6 +177,36 @@ TEST_F(ButtonViewFixture, AVisibleBadgeIsAGreenCornerThatGoesWithIt)
     EXPECT_NE(view->grab().toImage().pixelColor(12, 12), green) << "only the corner";
     button.setBadgeVisible(false);
     EXPECT_NE(cornerOf(), green);
+}
+
+TEST_F(ButtonViewFixture, ADisabledButtonShowsItsDisabledPictureFadedToTheDisabledAlpha)
+{
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto mostOpaque = [](const QImage& image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, image.pixelColor(x, y).alpha());
+        }
+        return most;
+    };
+    const auto shown = [view] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+    const ButtonAppearanceSetting* setting = view->appearanceSetting();
+    const QString disabledFile = QString::fromStdWString(
+        Icon(L":/images/Arrow/Down")
+            .get(setting->iconWidthPixel(), setting->iconHeightPixel(), EIconStatus::Disabled, true));
+    const int picture = mostOpaque(QImage(disabledFile));
+    ASSERT_GT(picture, 64);
+    const int faded = setting->disabledAlphaValue();
+    ASSERT_LT(faded, 255);
+    const QImage enabled = shown();
+
+    button.setEnabled(false);
+    ASSERT_EQ(view->state(), QtButtonEx::Disabled);
+    EXPECT_NEAR(mostOpaque(shown()), picture * faded / 255, 2);
+    button.setEnabled(true);
+    EXPECT_EQ(shown(), enabled);
 }
 
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
