@@ -326,6 +326,31 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
     EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
 }
 
+TEST(QtCheckButton, WithoutIndicatorItShowsItsCheckedStateInTheSelectedColours)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    plix::OwnerPtr<ButtonAppearanceSetting> look = root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    look->setSelectedColor(Color(10, 200, 30, 255));
+    look->setBackgroundColor(Color(200, 10, 30, 255));
+    const QColor selected(10, 200, 30);
+    CheckButton check(&root);
+    check.setHasIndicator(false);
+    check.assignInfo(Info(L"Grid"));
+    QWidget window;
+    auto* view = test::makeButtonView<QtCheckButton>(&check, &window, look.get(), QtButtonEx::Horizontal);
+    view->setFixedSize(60, 30);
+    window.show();
+    EXPECT_EQ(view->checkLabel(), nullptr);
+    const auto face = [view] { return view->grab().toImage().pixelColor(view->width() - 4, view->height() / 2); };
+    EXPECT_NE(face(), selected);
+    check.setCheck(true);
+    ASSERT_TRUE(view->isChecked());
+    EXPECT_EQ(face(), selected) << "whatever the selection";
+    check.setCheck(false);
+    EXPECT_NE(face(), selected);
+}
+
 bool showsAMark(const QLabel* label)
 {
     const QImage image = label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
