@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -349,6 +350,33 @@ TEST(QtCheckButton, WithoutIndicatorItShowsItsCheckedStateInTheSelectedColours)
     EXPECT_EQ(face(), selected) << "whatever the selection";
     check.setCheck(false);
     EXPECT_NE(face(), selected);
+}
+
+TEST(QtCheckButton, ADisabledIndicatorShowsItsDisabledPictureUnfaded)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckButton check(&root);
+    check.assignInfo(Info(L"Grid"));
+    check.setCheck(true);
+    QWidget window;
+    const ButtonAppearanceSetting* look = root.appearanceSetting()->buttonAppearanceSetting();
+    auto* view = test::makeButtonView<QtCheckButton>(&check, &window, look, QtButtonEx::Horizontal);
+    window.show();
+    ASSERT_TRUE(view->checkLabel());
+    ASSERT_LT(look->disabledAlphaValue(), 255) << "the main icon fades, the indicator does not";
+    const int side = look->checkBoxPixelSize();
+    QIcon disabled;
+    disabled.addPixmap(
+        QPixmap(QString::fromStdWString(
+            Icon(check.checkIconPath() + L"CheckStatus/Checked").get(side, side, EIconStatus::Disabled, true))),
+        QIcon::Disabled, QIcon::On);
+    const QImage expected = disabled.pixmap(QSize(side, side), QIcon::Disabled, QIcon::On).toImage();
+    ASSERT_FALSE(expected.isNull());
+
+    check.setEnabled(false);
+    ASSERT_EQ(view->state(), QtButtonEx::Disabled);
+    EXPECT_EQ(view->checkLabel()->pixmap(Qt::ReturnByValue).toImage(), expected);
 }
 
 bool showsAMark(const QLabel* label)
