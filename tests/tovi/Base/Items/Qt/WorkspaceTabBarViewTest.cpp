@@ -6,6 +6,7 @@
 
 #include <plix/Translator.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTranslator>
@@ -88,6 +89,25 @@ TEST_F(WorkspaceTabBarViewTest, AVetoedClickChangesNothing)
     EXPECT_FALSE(bar->workspaceTabAt(0)->qtItem()->isSelected());
     EXPECT_EQ(std::vector<int>({2}), handler.workspaceIndexes);
     (void)view;
+}
+
+TEST_F(WorkspaceTabBarViewTest, ATabLightsUpUnderThePointerUnlessItsBarIsDisabled)
+{
+    QtWorkspaceTabBar* view = makeBar(3);
+    QtWorkspaceTab* tab = bar->workspaceTabAt(1)->qtItem();
+    const auto hover = [tab](QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(tab, &event);
+        return tab->grab().toImage();
+    };
+    const QImage resting = tab->grab().toImage();
+    EXPECT_NE(hover(QEvent::Enter), resting);
+    EXPECT_EQ(hover(QEvent::Leave), resting);
+
+    view->setEnabled(false);
+    const QImage disabled = tab->grab().toImage();
+    EXPECT_EQ(hover(QEvent::Enter), disabled);
+    EXPECT_EQ(hover(QEvent::Leave), disabled);
 }
 
 TEST_F(WorkspaceTabBarViewTest, AWorkspaceChosenFromTheMoreMenuIsAskedForToo)
