@@ -958,6 +958,27 @@ TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
     EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
 }
 
+TEST(FloatingArrangementArea, ItsWindowFramesThePuppetInAGreyLine)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(600, 400);
+    tree.leaf();
+    ArrangementArea* puppet = tree.leaf();
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    ArrangementAreaContent* content = puppet->parent()->arrangementAreaContent();
+    ASSERT_TRUE(content);
+    QWidget* window = content->qtWidget();
+    ASSERT_TRUE(window);
+    const QImage shown = window->grab().toImage();
+    const QColor frame(189, 199, 213);
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 0), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() / 2), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() - 1), frame);
+    tree.desktop->dock(puppet, nullptr);
+}
+
 TEST(FloatingArrangementArea, AWidgetThatAPuppetsContentKeepsOutlivesAWindowThatGoesWithoutADockTarget)
 {
     tolerateFloatingWindows();
