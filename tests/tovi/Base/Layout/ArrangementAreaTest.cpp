@@ -910,6 +910,28 @@ TEST(DesktopArrangementArea, AContentThatAsksTheGoingDesktopAboutItsOtherWindows
     EXPECT_EQ(floating, 0) << "a floating area out of the list no longer counts";
 }
 
+TEST(DockingArrangementArea, ItsHighlightIsALightBlueFaceInABlueFrame)
+{
+    LayoutTree tree(800, 600);
+    ArrangementArea* holder = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    RecordingContent holderContent(L"highlight-look", true);
+    holder->setArrangementAreaContent(&holderContent);
+    tree.leaf(holder);
+    tree.desktop->submit();
+    DockingArrangementArea* place = holder->addDockingArrangementAreaAt(0, 200, 100);
+    tree.desktop->submit();
+    QWidget* highlight = place->arrangementAreaContent()->qtWidget();
+    ASSERT_TRUE(highlight);
+    ASSERT_GT(highlight->width(), 20);
+    ASSERT_GT(highlight->height(), 20);
+    const QImage shown = highlight->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1, shown.height() / 2), QColor(82, 145, 221)) << "the frame";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 1), QColor(82, 145, 221)) << "the frame";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(191, 218, 249)) << "the face";
+    holder->removeArrangementArea(place);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(DockingArrangementArea, AHighlightThatWentWithTheHostsWidgetLeavesThePlaceSound)
 {
     // The highlight lies in the widget of the content above it, which the host may make anew
