@@ -672,6 +672,24 @@ TEST_F(TableTest, ARowHeaderIndentsByDepthAndShowsItsButtonsOnlyWhenTheSlotsHold
     EXPECT_TRUE(header(3)->findChildren<QAbstractButton*>().isEmpty()) << "four buttons do not fit three slots";
 }
 
+TEST_F(TableTest, ARowHeaderEndsInALineThatPartsItFromTheCells)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.addTableRow(infoOf(L"Top"));
+    QtTable view(&table);
+    auto* header = view.cellWidget(1, 0)->findChild<QtTableRowHeader*>();
+    ASSERT_TRUE(header);
+    const TableAppearanceSetting* look = table.appearanceSetting()->tableAppearanceSetting();
+    const QColor line(look->borderColor.red(), look->borderColor.green(), look->borderColor.blue());
+    const QColor face(
+        look->rowBackgroundColor.red(), look->rowBackgroundColor.green(), look->rowBackgroundColor.blue());
+    ASSERT_NE(line, face);
+    const QImage shown = header->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() / 2), line);
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), face);
+}
+
 /// Takes the table's view down from inside a row header button's click.
 class RowClickClosingHandler : public IItemEventHandler {
 public:
