@@ -210,6 +210,19 @@ TEST_F(ButtonViewFixture, ADisabledButtonShowsItsDisabledPictureFadedToTheDisabl
     EXPECT_EQ(shown(), enabled);
 }
 
+TEST_F(ButtonViewFixture, ALookWithoutCaptionsKeepsTheCaptionHiddenThroughANewCaption)
+{
+    plix::OwnerPtr<ButtonAppearanceSetting> look = root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    look->setCaptionVisible(false);
+    button.assignCustomizeAppearanceSetting(std::move(look));
+    QtButtonEx* view = makeView();
+    window.show();
+    EXPECT_TRUE(view->textLabel()->isHidden());
+    button.assignInfo(Info(L"Revolve", L"Revolves a profile", L":/images/Arrow/Down"));
+    EXPECT_EQ(view->toolTip(), QStringLiteral("Revolves a profile"));
+    EXPECT_TRUE(view->textLabel()->isHidden());
+}
+
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
 {
     QWidget window;
