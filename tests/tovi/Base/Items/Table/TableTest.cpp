@@ -80,6 +80,25 @@ TEST_F(TableTest, ButtonsAreFoundByIndexAndCountTheTablesSlots)
     EXPECT_EQ(nested->tableRowDepth(), 1);
 }
 
+TEST_F(TableTest, AHeaderButtonWithAToggledPictureTogglesWhenClicked)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(1);
+    TableRow* row = table.addTableRow(infoOf(L"Wall"));
+    row->addRowHeaderButton(infoOf(L"Lock"), infoOf(L"Unlock"));
+    TableRowHeaderButton* button = row->buttonByIndex(0);
+    ASSERT_TRUE(button && button->toggledInfo());
+    EXPECT_EQ(button->toggledInfo()->caption(), L"Unlock");
+    QtTable view(&table);
+    const QList<QAbstractButton*> shown = view.cellWidget(1, 0)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(shown.size(), 1);
+    shown[0]->click();
+    EXPECT_TRUE(button->isToggled());
+    shown[0]->click();
+    EXPECT_FALSE(button->isToggled());
+}
+
 TEST_F(TableTest, CollapsingHidesDescendantsWhoseAncestorsAreNotAllExpanded)
 {
     Table table;
