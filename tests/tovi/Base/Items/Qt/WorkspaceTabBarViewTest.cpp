@@ -137,6 +137,32 @@ TEST_F(WorkspaceTabBarViewTest, AWorkspaceChosenFromTheMoreMenuIsAskedForToo)
     EXPECT_EQ(bar->workspaceTabAt(18)->qtItem(), view->placedTabs().last());
 }
 
+TEST_F(WorkspaceTabBarViewTest, ATabChosenFromTheMoreMenuTakesTheLastPlaceAndHidesTheOneThatHadIt)
+{
+    test::tolerateDiagnostic("This plugin does not support");
+    QtWorkspaceTabBar* view = makeBar(20);
+    const auto choose = [&](int index) {
+        view->moreButton()->click();
+        QMenu* menu = view->moreMenu();
+        ASSERT_NE(nullptr, menu);
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == index)
+                emit menu->triggered(action);
+        menu->hide();
+    };
+    const auto shown = [&](int index) { return bar->workspaceTabAt(index)->qtItem()->isVisible(); };
+    ASSERT_TRUE(shown(15));
+    ASSERT_FALSE(shown(18));
+
+    choose(18);
+    EXPECT_TRUE(shown(18));
+    EXPECT_FALSE(shown(15));
+    choose(15);
+    EXPECT_TRUE(shown(15));
+    EXPECT_FALSE(shown(18));
+    EXPECT_EQ(15, bar->currentIndex());
+}
+
 TEST_F(WorkspaceTabBarViewTest, ALongCaptionWidensItsTab)
 {
     QtWorkspaceTabBar* view = makeBar(2);
