@@ -546,6 +546,13 @@ void QtDropDownBoard::closeBoard()
     allowResizeSticks(true);
 }
 
+void QtDropDownBoard::closeBoardWhileFiltering()
+{
+    m_filtering = true;
+    closeBoard();
+    m_filtering = false;
+}
+
 void QtDropDownBoard::showEvent(QShowEvent* event)
 {
     applyLook();
@@ -560,7 +567,7 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_open = false;
     watchApplication(false);
     allowResizeSticks(true);
-    // The event that closed the board from the filter is still on its way to its receiver, which
+    // The event that closed the board from a filter is still on its way to its receiver, which
     // a host that hears of the closing may delete: it hears once that event has been delivered.
     if (m_filtering) {
         QTimer::singleShot(0, this, [this] {
@@ -636,11 +643,8 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (close) {
-        m_filtering = true;
-        closeBoard();
-        m_filtering = false;
-    }
+    if (close)
+        closeBoardWhileFiltering();
     return QWidget::eventFilter(watched, event);
 }
 
