@@ -86,6 +86,8 @@ public:
     std::vector<Piece> furniture;
     QColor wallColour;
     Look look;
+    /// What the plan is called in the drop-down and on the title bar: its project's caption.
+    QString title;
 
 signals:
     void changed();

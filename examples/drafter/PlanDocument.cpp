@@ -209,6 +209,14 @@ void PlanView::paintEvent(QPaintEvent*)
         painter.drawArc(circle, door.inVerticalWall ? 0 : -90 * 16, door.inVerticalWall ? -90 * 16 : 90 * 16);
     }
 
+    if (!look.showWalls && !look.showDoors && !look.showTables) {
+        // A plan with every family hidden would look empty: say why, and where to show them again.
+        painter.resetTransform();
+        painter.setPen(colours.wall);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+            QCoreApplication::translate("Drafter", "墙、门和家具都已隐藏：在“图元”中勾选要显示的内容。"));
+    }
+
     if (!look.name.isEmpty()) {
         painter.resetTransform();
         painter.setPen(colours.wall);
@@ -339,6 +347,7 @@ PlanProject::PlanProject(PlanDisplayManager& manager, int number)
       m_number(number),
       m_caption(QCoreApplication::translate("Drafter", "平面图 %1").arg(number).toStdWString())
 {
+    m_plan.title = QString::fromStdWString(m_caption);
 }
 
 PlanProject::~PlanProject() = default;
@@ -435,6 +444,9 @@ void PlanProject::closeView(PlanAssetDisplay* view)
 
 QWidget* PlanProject::shownView()
 {
+    // The view brought up last comes first: while views are tiled, several are on the screen.
+    if (QWidget* widget = m_lastActive ? m_lastActive->qtWidget() : nullptr; widget && widget->isVisible())
+        return widget;
     for (const auto& view : m_views) {
         if (QWidget* widget = view->qtWidget(); widget && widget->isVisible())
             return widget;

@@ -124,7 +124,8 @@ public:
     void openView(const std::wstring& caption = {});
     /// Tells the library the view closed while it still lives, then lets it go.
     void closeView(PlanAssetDisplay* view);
-    /// The widget of a view of this plan that is on the screen, or null.
+    /// The widget of a view of this plan that is on the screen, the one brought up last when it
+    /// is; null when none is.
     QWidget* shownView();
     /// Notes the view the library was told is active, which comes back when the plan is shown again.
     void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }

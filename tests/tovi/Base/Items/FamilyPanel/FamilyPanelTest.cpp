@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/Qt/QtFamilyPanel/HistoryBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyPanel/QtFamilyPanel.h>
 #include <tovi/Base/Items/Qt/QtSearchBox.h>
+#include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/SearchBox.h>
@@ -130,6 +131,11 @@ TEST_F(FamilyPanelView, ShowsThePromptWhileTheTreeIsHidden)
     EXPECT_FALSE(prompt->isVisible());
     tree->hide();
     EXPECT_TRUE(prompt->isVisible());
+    // Its lines stand in the middle of the panel, not against the panel's edge.
+    prompt->layout()->activate();
+    const QRect text = panel->getPrompt()->qtItem()->geometry();
+    EXPECT_GT(text.left(), 0);
+    EXPECT_NEAR(text.center().x(), prompt->rect().center().x(), 2);
     window.hide();
     window.show();
     EXPECT_TRUE(prompt->isVisible());
@@ -369,6 +375,15 @@ TEST_F(History, OpensUnderAnEmptyBoxAndWalksItsTermsWithTheKeys)
     key(Qt::Key_Return);
     EXPECT_TRUE(editor->text().isEmpty()) << "Return without a current term only closes";
     EXPECT_FALSE(board.board()->isVisible());
+
+    // Escape takes the list down with a term current, and puts no term into the box.
+    focusOut();
+    focusIn();
+    ASSERT_TRUE(board.board()->isVisible());
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(board.board()->isVisible()) << "Escape leaves the list up";
+    EXPECT_TRUE(editor->text().isEmpty());
 }
 
 TEST(HistoryOfSearches, ALeaveSurvivesTheHostDroppingTheBoardOrItsTermsInItsUsageAnswer)

@@ -192,6 +192,10 @@ void HistoryBoard::onKeyPress(int key)
     case Qt::Key_Enter:
         select();
         break;
+    case Qt::Key_Escape:
+        // Escape takes the list down and leaves the box as it was.
+        hide();
+        break;
     case Qt::Key_Up:
         if (index > 0)
             m_popup->setCurrentItem(m_popup->topLevelItem(index - 1));
