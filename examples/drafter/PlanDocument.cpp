@@ -109,7 +109,20 @@ PlanView* PlanView::at(const QPoint& globalPoint)
 void PlanView::placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint)
 {
     const QPointF centre = planToView().inverted().map(QPointF(mapFromGlobal(globalPoint)));
-    m_plan.addFurniture({QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), family});
+    const QRectF place(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    if (!m_plan.standsClear(place)) {
+        notices::announce(
+            QCoreApplication::translate("Drafter", "那里放不下：家具不能压在墙、门的开启范围或别的家具上。")
+                .toStdWString(),
+            tovi::AnnouncementLevel::Info);
+        return;
+    }
+    m_plan.addFurniture({place, family});
+}
+
+QPoint PlanView::globalPointOf(const QPointF& planPoint) const
+{
+    return mapToGlobal(planToView().map(planPoint).toPoint());
 }
 
 QTransform PlanView::planToView() const

@@ -351,5 +351,9 @@
         <source>已放一张桌子，但家具已隐藏：在“图元”中勾选“家具”即可看到。</source>
         <translation>A table was placed, but furniture is hidden: tick Furniture under Elements to see it.</translation>
     </message>
+    <message>
+        <source>那里放不下：家具不能压在墙、门的开启范围或别的家具上。</source>
+        <translation>No room there: furniture cannot stand on a wall, in a door's swing or on another piece.</translation>
+    </message>
 </context>
 </TS>

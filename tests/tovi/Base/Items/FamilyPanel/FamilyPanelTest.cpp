@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
@@ -384,6 +385,25 @@ TEST_F(History, OpensUnderAnEmptyBoxAndWalksItsTermsWithTheKeys)
     key(Qt::Key_Escape);
     EXPECT_FALSE(board.board()->isVisible()) << "Escape leaves the list up";
     EXPECT_TRUE(editor->text().isEmpty());
+}
+
+// The list is framed as the library's boards are, in each theme's line colour, with no dark rim
+// around it.
+TEST_F(History, IsFramedInTheThemesLineColour)
+{
+    enter(QStringLiteral("a"));
+    for (const ETheme theme : {ETheme::Light, ETheme::Dark}) {
+        test::ScopedPalette themed {theme};
+        focusIn();
+        ASSERT_TRUE(board.board()->isVisible());
+        EXPECT_EQ(board.list()->geometry(), board.board()->rect()) << "a margin around the list";
+        const QImage picture = board.list()->grab().toImage();
+        const QColor line(QString::fromStdString(Color::fromCode(ColorCode::Line01, false).hex(false)));
+        for (const QPoint edge : {QPoint(0, picture.height() / 2), QPoint(picture.width() / 2, 0),
+                 QPoint(picture.width() - 1, picture.height() / 2)})
+            EXPECT_EQ(QColor(picture.pixel(edge)), line) << int(theme) << " at " << edge.x() << "," << edge.y();
+        focusOut();
+    }
 }
 
 TEST(HistoryOfSearches, ALeaveSurvivesTheHostDroppingTheBoardOrItsTermsInItsUsageAnswer)
