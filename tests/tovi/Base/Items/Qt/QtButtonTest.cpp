@@ -390,6 +390,32 @@ TEST(QtCheckButton, ADisabledIndicatorShowsItsDisabledPictureUnfaded)
     check.setEnabled(false);
     ASSERT_EQ(view->state(), QtButtonEx::Disabled);
     EXPECT_EQ(view->checkLabel()->pixmap(Qt::ReturnByValue).toImage(), expected);
+// A property grid's check list with every row unticked has a blank face: its arrow must stay at
+// the end, as beside a caption, and not stand alone in the middle like a caption of its own.
+TEST(QtCheckListButton, ABlankFaceKeepsItsArrowAtTheEnd)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckListButton list(&root);
+    for (const wchar_t* row : {L"Wall", L"Door"})
+        list.addItem(Info(row), true);
+    list.enableSelectAll(true, L"All");
+    QWidget window;
+    auto* face = test::makeButtonView<QtToolButton>(
+        &list, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    ASSERT_TRUE(face && face->arrowLabel());
+    face->setFixedWidth(200);
+    window.show();
+    face->layout()->activate();
+    ASSERT_TRUE(face->textLabel()->isVisible());
+    const int end = face->arrowLabel()->geometry().right();
+    EXPECT_GT(end, face->width() / 2);
+
+    for (int row = 0; row < 2; ++row)
+        list.setItemStatus(row, false, true);
+    face->layout()->activate();
+    EXPECT_FALSE(face->textLabel()->isVisible());
+    EXPECT_EQ(face->arrowLabel()->geometry().right(), end);
 }
 
 bool showsAMark(const QLabel* label)
