@@ -390,6 +390,8 @@ TEST(QtCheckButton, ADisabledIndicatorShowsItsDisabledPictureUnfaded)
     check.setEnabled(false);
     ASSERT_EQ(view->state(), QtButtonEx::Disabled);
     EXPECT_EQ(view->checkLabel()->pixmap(Qt::ReturnByValue).toImage(), expected);
+}
+
 // A property grid's check list with every row unticked has a blank face: its arrow must stay at
 // the end, as beside a caption, and not stand alone in the middle like a caption of its own.
 TEST(QtCheckListButton, ABlankFaceKeepsItsArrowAtTheEnd)
