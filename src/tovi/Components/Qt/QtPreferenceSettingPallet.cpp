@@ -38,7 +38,6 @@ void QtPreferenceSettingPallet::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The tips of the ribbon's buttons near the board would stand over it, or under it once the
     // board is raised: they keep off the board while it is up.
-    Balloon::get()->hide();
     Balloon::holdBackWhileShown(*window());
     if (!m_watchingEscape) {
         m_watchingEscape = true;
