@@ -230,12 +230,25 @@ void PlanView::paintEvent(QPaintEvent*)
             QCoreApplication::translate("Drafter", "墙、门和家具都已隐藏：在“图元”中勾选要显示的内容。"));
     }
 
-    if (!look.name.isEmpty()) {
-        painter.resetTransform();
-        painter.setPen(colours.wall);
-        painter.setFont(nameFont());
-        painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shownName());
-    }
+    if (!look.name.isEmpty())
+        paintName(painter, colours.paper, colours.wall);
+}
+
+void PlanView::paintName(QPainter& painter, const QColor& paper, const QColor& ink) const
+{
+    // The name stands on a piece of paper of its own: zoomed in, walls and furniture reach the
+    // corner, and the name, in the walls' ink, would sink into them.
+    constexpr int kPlatePadding = 6;
+    painter.resetTransform();
+    painter.setFont(nameFont());
+    const QString name = shownName();
+    const QRect text
+        = painter.fontMetrics().boundingRect(nameBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paper);
+    painter.drawRoundedRect(text.adjusted(-kPlatePadding, -kPlatePadding / 2, kPlatePadding, kPlatePadding / 2), 4, 4);
+    painter.setPen(ink);
+    painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
 }
 
 QFont PlanView::nameFont() const

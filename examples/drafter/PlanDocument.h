@@ -19,6 +19,7 @@
 #include <vector>
 
 class PlanProject;
+class QPainter;
 
 /// Draws a floor plan: a light grid, walls, door swings and tables, scaled to fit. A right click
 /// pops up a menu that shows or hides the grid and clears the plan.
@@ -49,6 +50,9 @@ private:
     QTransform planToView() const;
     QFont nameFont() const;
     QRect nameBox() const;
+    /// Writes the plan's name in `ink` in the top left corner, on a plate of `paper` that keeps it
+    /// clear of whatever is drawn there.
+    void paintName(QPainter& painter, const QColor& paper, const QColor& ink) const;
 
     FloorPlan& m_plan;
     plix::OwnerPtr<tovi::ContextMenu> m_menu;

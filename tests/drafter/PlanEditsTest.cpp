@@ -299,16 +299,20 @@ TEST_F(DrafterRun, ExportWhileTiledShowsItsRingOnTheViewBroughtUpLast)
     QStandardPaths::setTestModeEnabled(false);
 }
 
+/// The plan view shown in `window`, or null.
+PlanView* shownPlanView(QWidget& window)
+{
+    for (QWidget* one : window.findChildren<QWidget*>())
+        if (auto* shown = dynamic_cast<PlanView*>(one); shown && shown->isVisible())
+            return shown;
+    return nullptr;
+}
+
 TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)
 {
     FloorPlan& plan = openPlan();
     PlanView* view = nullptr;
-    TOVI_WAIT_OR_STOP((view = [this]() -> PlanView* {
-        for (QWidget* one : window->findChildren<QWidget*>())
-            if (auto* shown = dynamic_cast<PlanView*>(one); shown && shown->isVisible())
-                return shown;
-        return nullptr;
-    }()));
+    TOVI_WAIT_OR_STOP((view = shownPlanView(*window)));
     const QString longName
         = QStringLiteral("North wing, ground floor, with the long gallery and the old stables").repeated(3);
     for (const QString& name : {QStringLiteral("Hall"), longName}) {
@@ -324,6 +328,36 @@ TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)
         else
             EXPECT_EQ(shown, name);
     }
+}
+
+TEST_F(DrafterRun, ThePlansNameStaysReadableWhereTheDrawingReachesItsCorner)
+{
+    FloorPlan& plan = openPlan();
+    PlanView* view = nullptr;
+    TOVI_WAIT_OR_STOP((view = shownPlanView(*window)));
+    FloorPlan::Look look = plan.look;
+    look.grid = false;
+    plan.clear();
+    plan.setLook(look);
+    const QColor paper = view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
+
+    // Zoomed in as far as it goes, a wall runs right under the name; a wall this wide stands for
+    // it and covers the whole view in the walls' ink, which is the name's ink too.
+    look.name = QStringLiteral("Hall");
+    look.wallWidth = 4000;
+    look.zoom = 400;
+    plan.addWall(QLineF(0, 300, 900, 300));
+    plan.setLook(look);
+    const QImage shot = view->grab().toImage();
+    ASSERT_NE(shot.pixelColor(view->width() / 2, view->height() / 2), paper) << "the wall covers the view";
+    QFont font = view->font();
+    font.setPixelSize(16);
+    const QRect name(QPoint(16, 12), QFontMetrics(font).size(Qt::TextSingleLine, look.name));
+    int onPaper = 0;
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.left(); x <= name.right(); ++x)
+            onPaper += shot.pixelColor(x, y) == paper;
+    EXPECT_GT(onPaper, name.width() * name.height() / 3) << "the name is written on paper, not into the wall";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 namespace tovi::test {
 namespace {
@@ -127,6 +128,61 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
     EXPECT_EQ(window->geometry().left(), area->parent()->x());
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(!pallet->isDraggingAndMoving(), 3000);
+}
+
+TEST_F(PalletDragTest, ATabDraggedOutOfThePalletFloatsItAndAClickOnATabOnlySwitchesTabs)
+{
+    content.pallet = nullptr;
+    pallet.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pallet.emplace(area, false);
+    for (const wchar_t* caption : {L"Layers", L"Views"}) {
+        plix::OwnerPtr<Info> tab = plix::makeOwner<Info>(caption);
+        pallet->rHeader().addTab(tab);
+    }
+    pallet->rHeader().currentTabIndex = 0;
+    content.pallet = &*pallet;
+    pallet->show();
+    tree.desktop->submit();
+    QWidget* shell = pallet->qtWidget();
+    TOVI_WAIT_OR_STOP(shell && shell->isVisible());
+    QTest::qWait(200);
+    std::vector<const QtPalletButton*> tabs;
+    for (const QtPalletButton* tab : shell->findChildren<QtPalletButton*>())
+        if (tab->isTab())
+            tabs.push_back(tab);
+    ASSERT_EQ(tabs.size(), 2u);
+    const auto centreOf = [](const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); };
+
+    // A click, and a drag that stays on the row, switch tabs and leave the pallet docked.
+    input::moveTo(centreOf(tabs[1]));
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    TOVI_WAIT_FOR(pallet->header().currentTabIndex == 1);
+    input::drag(centreOf(tabs[0]), centreOf(tabs[0]) + QPoint(6, 0));
+    TOVI_WAIT_FOR(pallet->header().currentTabIndex == 0);
+    EXPECT_FALSE(area->isFloating());
+
+    // Dragged up out of the pallet and away, the first tab takes the pallet along; its release
+    // switches no tab.
+    input::moveTo(centreOf(tabs[1]));
+    input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+    TOVI_WAIT_FOR(pallet->header().currentTabIndex == 1);
+    const QPoint start = centreOf(tabs[0]);
+    input::moveTo(start);
+    input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Along the row first, off the tab but still on the pallet, then up and away.
+    for (int step = 1; step <= 3; ++step)
+        input::moveTo(start + QPoint(20 * step, 0));
+    EXPECT_FALSE(area->isFloating());
+    for (int step = 1; step <= 4; ++step)
+        input::moveTo(start + QPoint(60 + 30 * step, -20 * step));
+    TOVI_WAIT_OR_STOP(area->isFloating());
+    input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    TOVI_WAIT_OR_STOP(!pallet->isDraggingAndMoving());
+    EXPECT_TRUE(area->isFloating());
+    EXPECT_EQ(pallet->header().currentTabIndex, 1);
+    input::screenshot("pallet-floated-by-a-tab");
+    tree.desktop->dockAllArrangementAreas();
 }
 
 TEST_F(PalletDragTest, AFloatingPalletShowsTheWholeCaptionOfAClippedTabInATooltip)

@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Text.h>
@@ -162,6 +163,33 @@ TEST(PreferenceSettingPallet, EscapeHidesItAndANewWorkBenchGetsAPalletOfItsOwn)
     workBench.setWorkStage(EWorkStage::Initialized);
     workBench.showPreferenceSettingDialog();
     ASSERT_TRUE(preferencePallet());
+    workBench.setWorkStage(EWorkStage::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PreferenceSettingPallet, TheTipOfAButtonOutsideItKeepsOffItWhileItIsUp)
+{
+    tolerateWindows();
+    WorkBench workBench;
+    workBench.setWorkStage(EWorkStage::Initialized);
+    workBench.showPreferenceSettingDialog();
+    QtPallet* shell = preferencePallet();
+    ASSERT_TRUE(shell);
+    // A ribbon button just above the board, its tip below it: the tip would stand over the board.
+    const QRect board = shell->qtWidget()->frameGeometry();
+    const auto showTipAbove = [&] {
+        Balloon* balloon = Balloon::get();
+        balloon->hide();
+        balloon->setPlanet(board.left() + 20, board.top() - 30, 60, 24);
+        balloon->setCaption(L"Choose the light or the dark look");
+        balloon->show();
+        return balloon->visible();
+    };
+    EXPECT_FALSE(showTipAbove());
+    shell->headerWidget()->headerButtons().front()->click();
+    ASSERT_EQ(preferencePallet(), nullptr);
+    EXPECT_TRUE(showTipAbove()) << "once the board is down the tip comes up again";
+    Balloon::get()->hide();
     workBench.setWorkStage(EWorkStage::Closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

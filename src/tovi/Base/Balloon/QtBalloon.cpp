@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tovi {
 
 namespace {
@@ -69,11 +71,13 @@ void QtBalloon::buildContents()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 18);
     layout->setSpacing(0);
+    int room = kMaximumWidth - layout->contentsMargins().left() - layout->contentsMargins().right();
     if (!m_balloon.icon().empty()) {
         layout->setSpacing(kIconSpacing);
         auto* icon = new QLabel(this);
         icon->setPixmap(QPixmap(QString::fromStdWString(m_balloon.icon())));
         layout->addWidget(icon, 0, Qt::AlignTop);
+        room -= icon->sizeHint().width() + kIconSpacing;
     }
     auto* caption = new QLabel(this);
     QFont font;
@@ -82,10 +86,13 @@ void QtBalloon::buildContents()
     caption->setTextFormat(Qt::PlainText);
     caption->setStyleSheet(QString::fromLatin1(kCaptionStyle));
     caption->setText(QString::fromStdWString(m_balloon.caption()));
+    // A caption too long for the tip's greatest width goes on over more lines, never cut off; a
+    // shorter one keeps its one line.
+    if (caption->sizeHint().width() > room) {
+        caption->setWordWrap(true);
+        caption->setFixedWidth(std::max(room, 1));
+    }
     caption->adjustSize();
-    // A label is never narrower than its text, and would widen the tip past its greatest width: a
-    // caption too long for the tip is clipped at the label's edge instead.
-    caption->setMinimumWidth(1);
     layout->addWidget(caption, 0);
 }
 
@@ -93,6 +100,11 @@ QRect QtBalloon::anchor() const
 {
     const Planet& planet = m_balloon.planet();
     return QRect(planet.x, planet.y, planet.width, planet.height);
+}
+
+bool QtBalloon::anchoredIn(const QWidget& window) const
+{
+    return window.frameGeometry().contains(anchor().center());
 }
 
 void QtBalloon::start()
@@ -123,7 +135,7 @@ void QtBalloon::retire()
 // Sized and placed before it appears, so that it never shows at a wrong place first.
 void QtBalloon::showQtBalloon()
 {
-    if (QApplication::activePopupWidget()) {
+    if (const QWidget* popup = QApplication::activePopupWidget(); popup && !anchoredIn(*popup)) {
         hideQtBalloon();
         return;
     }
@@ -164,6 +176,8 @@ bool QtBalloon::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Show && watched != this && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
+        // A popup that opens now is never the one the tip's anchor lies in, even where it
+        // covers the anchor, as a combo box's list does.
         if (widget->isWindow() && widget->windowType() == Qt::Popup)
             hideQtBalloon();
     } else if (m_followsPointer

@@ -10,12 +10,13 @@ class QTimer;
 
 namespace tovi {
 
-/// The widget of one balloon tip: a rounded body with an optional icon, a one-line caption and an
-/// optional arrow toward the anchor. It keeps the settings it was made with. Made by
-/// `Balloon::show`, retired by the balloon's next `show` or `hide`. A popup that opens, a menu or
-/// the list of a combo box, takes the tip off the screen, and a tip whose delay ends while a popup
-/// is open stays away. A tip that came while the pointer was on its anchor goes when the pointer
-/// leaves the anchor.
+/// The widget of one balloon tip: a rounded body with an optional icon, a caption and an optional
+/// arrow toward the anchor. A caption wider than the tip's greatest width goes on over more lines.
+/// It keeps the settings it was made with. Made by `Balloon::show`, retired by the balloon's next
+/// `show` or `hide`. A popup that opens, a menu or the list of a combo box, takes the tip off the
+/// screen, and a tip whose delay ends while a popup is open stays away, unless the tip is anchored
+/// inside that popup, as the tip of one of its buttons is. A tip that came while the pointer was on
+/// its anchor goes when the pointer leaves the anchor.
 class TOVI_EXPORT QtBalloon : public QWidget {
     Q_OBJECT
 
@@ -50,6 +51,8 @@ private:
     void maskWithoutCompositor();
     void watchForPopups(bool watch);
     QRect anchor() const;
+    /// True when the anchor's middle lies inside `window`'s frame, as a button of that window is.
+    bool anchoredIn(const QWidget& window) const;
 
     const Balloon m_balloon;
     QTimer* m_showTimer = nullptr;

@@ -210,9 +210,12 @@ void DesktopArrangementArea::removeIsolatedArrangementArea(const IsolatedArrange
     if (found == m_isolatedAreas.end())
         return;
     m_isolatedAreas.erase(found);
-    // Tiling ends with the last isolated window.
+    // Tiling ends with the last isolated window; until then the tiles left close up over the
+    // room of the one that went.
     if (m_isolatedAreas.empty())
         setIsTileWindowMode(false);
+    else if (isTileWindowMode())
+        rearrangeWindows();
 }
 
 void DesktopArrangementArea::traverseIsolatedArrangementAreas(
@@ -277,6 +280,24 @@ QSize leastTileSize(const std::vector<plix::WeakPtr<IsolatedArrangementArea>>& w
 
 void DesktopArrangementArea::rearrangeWindows()
 {
+    if (m_tiling) {
+        m_tileAgain = true;
+        return;
+    }
+    // Each pass again is for a window that closed meanwhile, so there are never more passes than
+    // windows; the bound keeps a host that asks at every pass from holding the tiling forever.
+    std::size_t passesLeft = m_isolatedAreas.size() + 1;
+    m_tiling = true;
+    do {
+        m_tileAgain = false;
+        if (!tileOnce())
+            return;
+    } while (m_tileAgain && --passesLeft > 0);
+    m_tiling = false;
+}
+
+bool DesktopArrangementArea::tileOnce()
+{
     IIsolatedWindowTiling* tiling = IIsolatedWindowTiling::get();
     // Activating a unit tells the contents, which may close a window: the tiles are laid out for
     // the windows still open afterwards.
@@ -291,16 +312,16 @@ void DesktopArrangementArea::rearrangeWindows()
         }
     });
     if (!self)
-        return;
+        return false;
     order.erase(std::remove_if(order.begin(), order.end(),
                     [](const plix::WeakPtr<IsolatedArrangementArea>& isolated) { return !isolated; }),
         order.end());
     if (order.empty())
-        return;
-    TOVI_CHECK(tiling, "pGraphicsCanvas为空!", return );
+        return true;
+    TOVI_CHECK(tiling, "pGraphicsCanvas为空!", return true);
     const ArrangementArea* canvasArea = tiling->mainCanvasArea();
     if (!canvasArea)
-        return;
+        return true;
 
     const Point origin = canvasArea->mapToGlobal(canvasArea->pos());
     const TileLayout layout = layOutTiles(int(order.size()), QPoint(origin.x, origin.y),
@@ -323,6 +344,7 @@ void DesktopArrangementArea::rearrangeWindows()
     // The tiles cover the canvas, over which floating pallets may stand: those stay above them.
     if (self)
         raiseFloatingWindows();
+    return bool(self);
 }
 
 void DesktopArrangementArea::raiseFloatingWindows()

@@ -50,7 +50,8 @@ public:
 
     /// A new isolated area of this desktop, last in the list; its window is made hidden.
     IsolatedArrangementArea* addIsolatedArrangementArea();
-    /// Deletes the area when it is in the list; another area is ignored.
+    /// Deletes the area when it is in the list; another area is ignored. While tiled, the windows
+    /// left are tiled again, which reaches the host: nothing is assumed alive afterwards.
     void removeIsolatedArrangementArea(const IsolatedArrangementArea* area);
     /// Leaves tile-window mode and closes the isolated windows: the active ones first, then every
     /// one still open, so a window that refused is asked twice.
@@ -60,7 +61,8 @@ public:
     std::list<IsolatedArrangementArea*> isolatedArrangementAreas() const;
     bool hasIsolatedArrangementArea() const { return !m_isolatedAreas.empty(); }
     /// Tiles the isolated windows over the main graphics canvas, the active window first; the
-    /// floating areas' windows stay in front of them.
+    /// floating areas' windows stay in front of them. Asked again while it tiles, as when the host
+    /// closes a window in its answer, it tiles once more when done.
     void rearrangeWindows();
 
     /// Whether this desktop's stage is the one shown. Turning inoperative docks every floating area.
@@ -88,6 +90,8 @@ private:
     void traverseIsolatedArrangementAreas(const std::function<void(IsolatedArrangementArea*)>& visit);
     /// Brings the shown windows of the floating areas to the front.
     void raiseFloatingWindows();
+    /// One pass of `rearrangeWindows`; false when the desktop went in the host's answers.
+    bool tileOnce();
 
     bool m_operative = false;
     std::string m_layoutVersion;
@@ -97,6 +101,8 @@ private:
     std::list<plix::OwnerPtr<IsolatedArrangementArea>> m_isolatedAreas;
     /// Set while the desktop takes its tree down: the boundaries are gone by then.
     bool m_tearingDown = false;
+    bool m_tiling = false;
+    bool m_tileAgain = false;
 };
 
 }  // namespace tovi

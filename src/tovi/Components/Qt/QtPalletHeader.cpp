@@ -124,6 +124,8 @@ void QtPalletHeader::resizeEvent(QResizeEvent* event)
 
 bool QtPalletHeader::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* tab = qobject_cast<QtPalletButton*>(watched); tab && indexOf(tab) >= 0 && dragByTab(*tab, event))
+        return true;
     if (watched != m_pointerHolder)
         return QtHeader::eventFilter(watched, event);
     switch (event->type()) {
@@ -139,6 +141,65 @@ bool QtPalletHeader::eventFilter(QObject* watched, QEvent* event)
     default:
         return QtHeader::eventFilter(watched, event);
     }
+}
+
+bool QtPalletHeader::dragByTab(QtPalletButton& tab, QEvent* event)
+{
+    Pallet* pallet = m_pallet;
+    if (!pallet || !pallet->header().draggable)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_tabPressPos = static_cast<QMouseEvent*>(event)->globalPos();
+        m_pressedTab = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? &tab : nullptr;
+        return false;
+    case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPos();
+        if (m_draggingByTab) {
+            dragTo(at);
+            return true;
+        }
+        // The button lets go of its pressed look once the pointer leaves it; the press still
+        // holds until the release.
+        if (m_pressedTab != &tab || pallet->isDraggingAndMoving() || !tornOutOfTheRow(at))
+            return false;
+        // The press was the tab's; from here on it is the pallet's drag, and the release that
+        // ends it switches no tab.
+        tab.setDown(false);
+        m_draggingByTab = true;
+        m_pressPos = m_tabPressPos;
+        const QPointer<QWidget> windowBefore = window();
+        const QPointer<QtPalletHeader> alive(this);
+        pallet->setDraggingAndMoving(true);
+        if (!alive)
+            return true;
+        if (windowBefore && windowBefore != window())
+            holdPointer(windowBefore);
+        dragTo(at);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressedTab = nullptr;
+        if (!m_draggingByTab)
+            return false;
+        endDrag();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QtPalletHeader::tornOutOfTheRow(const QPoint& globalPos) const
+{
+    // Along the row the pointer only slides over the tabs, and into the pallet it stays with
+    // the pallet: a tab is torn out when the pointer leaves the pallet by more than the
+    // start-drag distance.
+    const QWidget* shell = m_pallet ? m_pallet->qtWidget() : nullptr;
+    if (!shell)
+        return false;
+    const int slack = QApplication::startDragDistance();
+    const QRect pallet(shell->mapToGlobal(QPoint(0, 0)), shell->size());
+    return !pallet.adjusted(-slack, -slack, slack, slack).contains(globalPos);
 }
 
 void QtPalletHeader::dragTo(const QPoint& globalPos)
@@ -166,6 +227,8 @@ void QtPalletHeader::dragTo(const QPoint& globalPos)
 
 void QtPalletHeader::endDrag()
 {
+    m_draggingByTab = false;
+    m_pressedTab = nullptr;
     letPointerGo();
     if (m_pallet && m_pallet->isDraggingAndMoving())
         m_pallet->setDraggingAndMoving(false);

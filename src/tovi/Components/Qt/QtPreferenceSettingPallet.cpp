@@ -1,5 +1,6 @@
 #include "QtPreferenceSettingPallet.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -35,6 +36,9 @@ QtPreferenceSettingPallet::~QtPreferenceSettingPallet()
 void QtPreferenceSettingPallet::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The tips of the ribbon's buttons near the board would stand over it, or under it once the
+    // board is raised: they keep off the board while it is up.
+    Balloon::holdBackWhileShown(*window());
     if (!m_watchingEscape) {
         m_watchingEscape = true;
         qApp->installEventFilter(this);

@@ -17,7 +17,7 @@ class PreferenceSettingPallet;
 /// closes the pallet as its close mark does: the pallet stays up over the window that the user
 /// clicked, and Escape there is meant for it. A popup or a modal board keeps its own Escape.
 /// The arrow keys pressed in the pallet choose the next or the previous theme, as a click on its
-/// thumbnail does.
+/// thumbnail does. The tips of buttons outside the pallet keep off it while it is shown.
 class QtPreferenceSettingPallet : public QWidget {
 public:
     explicit QtPreferenceSettingPallet(PreferenceSettingPallet* pallet);

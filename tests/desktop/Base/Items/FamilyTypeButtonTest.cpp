@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QTest>
@@ -83,6 +84,25 @@ TEST_P(FamilyTypeButtonTest, ItsTooltipIsTheLibrarysBalloonAndGoesWithThePointer
     EXPECT_FALSE(QToolTip::isVisible());
     test::input::moveTo(window.mapToGlobal(QPoint(200, 60)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Balloon::get()->visible(); }, 2000));
+}
+
+TEST_P(FamilyTypeButtonTest, InsideAPopupItsTooltipIsTheBalloonToo)
+{
+    // As the colour picker's add and delete buttons are: a popup grabs the pointer, and a tip
+    // anchored inside it is the popup's own.
+    window.hide();
+    window.setWindowFlags(Qt::Popup);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(QApplication::activePopupWidget(), &window);
+    test::input::moveTo(window.mapToGlobal(QPoint(200, 60)));
+    test::input::moveTo(buttonView->mapToGlobal(buttonView->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Balloon::get()->visible(); }, 5000));
+    EXPECT_EQ(Balloon::get()->caption(), L"Back to the tabbed views");
+    EXPECT_FALSE(QToolTip::isVisible());
+    test::input::moveTo(window.mapToGlobal(QPoint(200, 60)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Balloon::get()->visible(); }, 2000));
+    window.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FamilyTypeButtonTest, ::testing::Values(ETheme::Light, ETheme::Dark));

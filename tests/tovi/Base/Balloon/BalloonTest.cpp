@@ -41,26 +41,40 @@ TEST(QtBalloon, UnknownPlacementWarnsAndGivesNoArrow)
     EXPECT_EQ(arrow.point(1), arrow.point(2));
 }
 
-TEST(Balloon, ALongCaptionIsClippedAtTheTipsMostWidthAndAShortOneKeepsItsOwn)
+TEST(Balloon, ALongCaptionGoesOnOverMoreLinesWithinTheTipsMostWidthAndAShortOneKeepsItsOneLine)
 {
     tovi::test::tolerateDiagnostic("does not support raise()");
     Balloon* balloon = Balloon::get();
-    const auto show = [balloon](const wchar_t* caption) {
+    const auto show = [balloon](const wchar_t* caption, const wchar_t* icon) {
         balloon->hide();
         balloon->setPlanet(100, 100, 80, 24);
         balloon->setCaption(caption);
+        balloon->setIcon(icon);
         balloon->show();
         return balloon->qtBalloon();
     };
-    QtBalloon* tip = show(L"A caption far too long to fit into any tip of the application at all");
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->width(), 151);
-    tip = show(L"Save");
+    // The whole caption fits into its label: the label is as high as its wrapped text needs.
+    const auto wholeCaptionShows = [](const QLabel& caption) {
+        const QRect needed = caption.fontMetrics().boundingRect(
+            QRect(0, 0, caption.contentsRect().width(), 10000), Qt::TextWordWrap, caption.text());
+        return needed.width() <= caption.contentsRect().width() && needed.height() <= caption.contentsRect().height();
+    };
+    for (const wchar_t* icon : {L"", L":/images/Balloon/16x16.png"}) {
+        QtBalloon* tip = show(L"A caption far too long to fit into any tip of the application at all", icon);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_LE(tip->width(), 151);
+        const QLabel* caption = tip->findChildren<QLabel*>().last();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->wordWrap());
+        EXPECT_TRUE(wholeCaptionShows(*caption)) << "a long caption is not cut off";
+    }
+    QtBalloon* tip = show(L"Save", L"");
     ASSERT_NE(tip, nullptr);
     EXPECT_LT(tip->width(), 151);
     const QLabel* caption = tip->findChild<QLabel*>();
     ASSERT_NE(caption, nullptr);
     EXPECT_GE(caption->width(), caption->sizeHint().width()) << "a short caption is not clipped";
+    EXPECT_LT(caption->height(), 2 * caption->fontMetrics().lineSpacing()) << "nor broken into lines";
     QPointer<QtBalloon> last = tip;
     balloon->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -459,6 +459,49 @@ TEST_F(IsolatedAreas, RearrangeTilesTheWindowsOverTheCanvasActiveFirst)
     desktop.closeAllIsolatedArrangementAreas(true);
 }
 
+TEST_F(IsolatedAreas, WhileTiledTheTilesLeftCloseUpOverTheRoomOfAWindowThatClosed)
+{
+    FakeTiling tiling;
+    IIsolatedWindowTiling::install(&tiling);
+    ArrangementArea* canvas = desktop.addArrangementArea(ELayoutPattern::Fill);
+    canvas->setWidth(1000);
+    canvas->setHeight(600);
+    tiling.canvas = canvas;
+    IsolatedArrangementArea* first = addWindow("first");
+    addWindow("second");
+    IsolatedArrangementArea* third = addWindow("third");
+    tiling.active = first;
+    DesktopArrangementArea::setIsTileWindowMode(true);
+    desktop.rearrangeWindows();
+    const QRect firstTile = shellOf(first)->tile;
+    const QRect thirdTile = shellOf(third)->tile;
+
+    // The second window goes by itself, as when its last view closes, or a host closes it in its
+    // answer while the desktop tiles: either way the two left share the whole canvas.
+    ASSERT_TRUE(content(1)->askToClose(true));
+    EXPECT_EQ(shellOf(first)->tile, firstTile);
+    EXPECT_GT(shellOf(third)->tile.height(), thirdTile.height()) << "the third takes the room of the second";
+
+    IsolatedArrangementArea* fourth = addWindow("fourth");
+    desktop.rearrangeWindows();
+    // Shown in its tile, the third window reaches a host that closes the first one, whose tile
+    // the pass had already counted.
+    shellOf(third)->onWindowChanged = [&] {
+        if (content(0)->arrangementArea())
+            content(0)->askToClose(true);
+    };
+    tiling.active = third;
+    desktop.rearrangeWindows();
+    ASSERT_EQ(desktop.isolatedArrangementAreas(), (std::list<IsolatedArrangementArea*> {third, fourth}));
+    // Two windows left, side by side, each as high as the canvas.
+    EXPECT_EQ(shellOf(third)->tile.height(), firstTile.height());
+    EXPECT_EQ(shellOf(fourth)->tile.height(), firstTile.height());
+    EXPECT_FALSE(shellOf(third)->tile.intersects(shellOf(fourth)->tile));
+
+    IIsolatedWindowTiling::install(nullptr);
+    desktop.closeAllIsolatedArrangementAreas(true);
+}
+
 TEST_F(IsolatedAreas, WindowsThatFindNoTileAtTheirLeastSizeHideUntilThereIsRoom)
 {
     FakeTiling tiling;

@@ -220,10 +220,8 @@ bool QtFamilyTypeButton::event(QEvent* event)
     m_look.onEvent(*this, event, [this] { applySheets(); });
     switch (event->type()) {
     case QEvent::ToolTip:
-        // The tip is the library's balloon, as on every other button, not Qt's own; but the
-        // balloon keeps away from an open popup, so a button inside one keeps Qt's tooltip.
-        if (window()->windowType() == Qt::Popup)
-            break;
+        // The tip is the library's balloon, as on every other button, not Qt's own, also on a
+        // button inside a popup such as the colour picker's.
         showBalloon();
         event->accept();
         return true;
