@@ -50,7 +50,7 @@ TEST(Notices, CardsFadeInWithoutTakingTheKeyboardAndLeaveOneByOne)
     input::screenshot("notices-cards");
     EXPECT_EQ(QApplication::activeWindow(), &edit);
     EXPECT_EQ(QApplication::focusWidget(), &edit);
-    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (manager->lowFall()->size()) == (std::uint64_t(0)); }, 10000));
     EXPECT_EQ(QApplication::focusWidget(), &edit);
     manager->setSpeed(3000);
 }

@@ -86,11 +86,15 @@ TEST_F(PalletDragTest, ADraggedPalletFloatsShowsADockingStripNearAnEdgeAndDocksO
     input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step)
         input::moveTo(start + (target - start) * step / 6);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        area->isFloating() && column->childAt(0) && column->childAt(0)->type() == ArrangementArea::Docking, 3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bool(
+                area->isFloating() && column->childAt(0) && column->childAt(0)->type() == ArrangementArea::Docking);
+        },
+        3000));
     EXPECT_FLOAT_EQ(area->parent()->opacity(), 0.7f);
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTRY_VERIFY_WITH_TIMEOUT(!area->isFloating(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!area->isFloating()); }, 3000));
     EXPECT_EQ(area->parent(), column);
     EXPECT_EQ(area->index(), 0);
     EXPECT_FLOAT_EQ(area->opacity(), 1.0f);
@@ -101,11 +105,11 @@ TEST_F(PalletDragTest, ADoubleClickOnTheHeaderOfAFloatingPalletSendsItHome)
 {
     const QPoint start = headerPoint();
     input::drag(start, start + QPoint(-150, 120));
-    QTRY_VERIFY_WITH_TIMEOUT(area->isFloating() && !pallet->isDraggingAndMoving(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isFloating() && !pallet->isDraggingAndMoving()); }, 3000));
     EXPECT_FLOAT_EQ(area->parent()->opacity(), 1.0f);
     QCoreApplication::processEvents();
     input::doubleClickAt(headerPoint());
-    QTRY_VERIFY_WITH_TIMEOUT(!area->isFloating(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!area->isFloating()); }, 3000));
     EXPECT_EQ(area->parent(), column);
     EXPECT_EQ(area->index(), 1);
 }
@@ -117,7 +121,7 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
     input::pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step)
         input::moveTo(QPoint(start.x() - (start.x() - 1) * step / 6, start.y() + 40 * step));
-    QTRY_VERIFY_WITH_TIMEOUT(area->isFloating(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(area->isFloating()); }, 3000));
     QCoreApplication::processEvents();
     // The floating window itself, whose area stands at a screen position of its own.
     const QWidget* window = area->parent()->arrangementAreaContent()->qtWidget();
@@ -127,7 +131,7 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
     EXPECT_LE(window->geometry().right(), room.right());
     EXPECT_EQ(window->geometry().left(), area->parent()->x());
     input::pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTRY_VERIFY_WITH_TIMEOUT(!pallet->isDraggingAndMoving(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!pallet->isDraggingAndMoving()); }, 3000));
 }
 
 TEST_F(PalletDragTest, ATabDraggedOutOfThePalletFloatsItAndAClickOnATabOnlySwitchesTabs)

@@ -114,14 +114,15 @@ TEST_F(AnnouncementCards, ABurstLeavesAtMostTheLimitAndAMidAnnouncementShowsNoth
 
 TEST_F(AnnouncementCards, CardsLeaveOneByOneAfterTheQuietTime)
 {
-    manager->setSpeed(30);
+    // Far apart enough for each state to be seen between two turns of the event loop.
+    manager->setSpeed(300);
     post(L"one");
     post(L"two");
     post(L"three");
     EXPECT_EQ(manager->lowFall()->size(), 3u);
-    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(2), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (manager->lowFall()->size()) == (std::uint64_t(2)); }, 5000));
     EXPECT_EQ(textsOf(*manager->lowFall()), (std::vector<std::wstring> {L"two", L"three"}));
-    QTRY_COMPARE_WITH_TIMEOUT(manager->lowFall()->size(), std::uint64_t(0), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (manager->lowFall()->size()) == (std::uint64_t(0)); }, 5000));
 }
 
 /// The place and opacity of each window when it is shown.
@@ -179,13 +180,16 @@ TEST(FallOfCards, ARemovalAtOnceDuringAFadeOutTakesTheRightCardsAndSizeComesBack
     }
     // Wait for the oldest card to start fading out: it has left the staying cards.
     const QWidget* oldest = fall.bulletins().front()->pallet()->qtWidget();
-    QTRY_VERIFY_WITH_TIMEOUT(oldest->findChild<QObject*>() && fall.size() == 3
-            && fall.bulletins()[1]->pallet()->qtWidget()->y() < fall.bulletins()[2]->pallet()->qtWidget()->y(),
-        5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bool(oldest->findChild<QObject*>() && fall.size() == 3
+                && fall.bulletins()[1]->pallet()->qtWidget()->y() < fall.bulletins()[2]->pallet()->qtWidget()->y());
+        },
+        5000));
     fall.popImmediately();
     fall.popImmediately();
     EXPECT_EQ(textsOf(fall), std::vector<std::wstring> {L"C"});
-    QTRY_COMPARE_WITH_TIMEOUT(fall.size(), std::uint64_t(0), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (fall.size()) == (std::uint64_t(0)); }, 5000));
     fall.popImmediately();  // nothing left
 }
 
