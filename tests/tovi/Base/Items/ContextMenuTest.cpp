@@ -106,6 +106,24 @@ TEST_F(ContextMenuTest, TheMarkFollowsTheChoiceAndTogglesByIndexEvenForEqualCapt
     b->setInfo(nullptr);
 }
 
+TEST_F(ContextMenuTest, ChoosingAnotherRowMovesTheSingleMarkOverToIt)
+{
+    a->setInfo(new Info(L"A"));
+    b->setInfo(new Info(L"B"));
+    menu.setWantToMarkTheSelected(true);
+    menu.popup(100, 100);
+    const auto& rows = view().rows();
+    trigger(0);
+    EXPECT_TRUE(rows[0]->isMarkVisible());
+    trigger(2);
+    EXPECT_TRUE(rows[1]->isMarkVisible());
+    EXPECT_FALSE(rows[0]->isMarkVisible());
+    delete a->info();
+    delete b->info();
+    a->setInfo(nullptr);
+    b->setInfo(nullptr);
+}
+
 TEST_F(ContextMenuTest, AMenuPoppedUpAgainInTheAnswerToAChoiceKeepsTheMarkOfTheChoice)
 {
     struct Repopper : IItemEventHandler {

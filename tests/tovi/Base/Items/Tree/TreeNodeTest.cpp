@@ -44,6 +44,15 @@ TEST_F(TreeNodeTest, GrowsInTheOrderAskedAndShowsThatOrder)
     EXPECT_EQ(L"C", board->rawTrees().back()->nodeInfo(0)->caption()) << "a node that is no root appends";
 }
 
+TEST_F(TreeNodeTest, ARowAddedAfterAMiddleSiblingIsShownRightAfterIt)
+{
+    TreeNode* a = root(L"A");
+    TreeNode* x = child(a, L"X");
+    child(a, L"Z");
+    named(x->addNextSiblingNode(), L"Y");
+    EXPECT_EQ(L"A/X/Y/Z/#", preOrder());
+}
+
 TEST_F(TreeNodeTest, SortingReordersTheShownChildrenByTheHostsComparison)
 {
     TreeNode* top = root(L"top");
