@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -292,9 +293,6 @@ TEST_F(IsolatedViewWindows, ClosingAWindowAsksItsViewAndWaitsUntilTheViewHasGone
     EXPECT_FALSE(window->close());
     EXPECT_EQ(a->closeCalls, 1);
     EXPECT_EQ(windows().size(), 1u);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &escape);
-    EXPECT_EQ(a->closeCalls, 2) << "Escape closes through close(), which asks the view";
     EXPECT_TRUE(window->isVisible());
 
     // Later the host closes it: the bar loses its tab, and the project's next word closes the
@@ -530,6 +528,23 @@ TEST_F(IsolatedViewWindows, AHostThatClosesTheWindowsViewAsAnotherActivatesLeave
         send(AssetKind::Opened, a);
         send(AssetKind::Activated, a);
     }
+}
+
+TEST_F(IsolatedViewWindows, EscapeInAViewsOwnWindowLeavesTheWindowAndItsViewOpen)
+{
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+    ASSERT_TRUE(tearOff(0));
+    ASSERT_EQ(windows().size(), 1u);
+    QtWindow* window = windowOf(windows().front());
+    ASSERT_TRUE(window && window->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(a->widget.get(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows().size(), 1u) << "Escape closed the view's window";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(a->closeCalls, 0) << "Escape closed the view";
+    bar->retrieveIsolatedWindows();
 }
 
 TEST_F(IsolatedViewWindows, TheReturnButtonOfAWindowThatTheHostEndedFirstReturnsQuietly)

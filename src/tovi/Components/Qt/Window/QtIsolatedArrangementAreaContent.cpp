@@ -31,6 +31,9 @@ QtIsolatedArrangementAreaContent::QtIsolatedArrangementAreaContent(
     setObjectName(QStringLiteral("tovi::QtIsolatedArrangementAreaContent"));
     setAcceptDrops(true);
     m_window->setMinimumSize(kMinimumSize);
+    // Escape in a view cancels its command, as in the main window; the window closes by its
+    // close button or by the view's close.
+    m_window->setClosesOnEscape(false);
     m_window->installEventFilter(this);
     const WindowTitleBar* prototype = titleBarFile ? WindowTitleBar::get() : nullptr;
     if (!prototype)

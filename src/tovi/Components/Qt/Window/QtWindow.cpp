@@ -222,10 +222,16 @@ void QtWindow::keyPressEvent(QKeyEvent* event)
     }
     // The dialog's own Escape would hide the window without a close event, so its user could
     // not veto it.
-    if (m_user && event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        close();
-        return;
+    if (event->matches(QKeySequence::Cancel)) {
+        if (!m_closesOnEscape) {
+            event->ignore();
+            return;
+        }
+        if (m_user) {
+            event->accept();
+            close();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -52,6 +52,11 @@ public:
     QtWindow(IQtWindowUser* user, bool useMainWindowAsParent, ELayout layout);
     ~QtWindow() override;
 
+    /// Whether Escape in a window with a parent asks to close it (true at first). A window that
+    /// shows a view leaves Escape to the view, where it cancels the command under way.
+    bool closesOnEscape() const { return m_closesOnEscape; }
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+
     /// Makes the title bar once and lays it out on top with `fixedHeight`, with a new frameless
     /// style; later calls return the first bar unchanged. Null, with a warning, when no bar could
     /// be made.
@@ -109,6 +114,7 @@ private:
     void handBackEmbedded();
 
     IQtWindowUser* m_user = nullptr;
+    bool m_closesOnEscape = true;
     bool m_discarded = false;
     QPointer<QWidget> m_focusBefore;
     std::vector<QPointer<QWidget>> m_embedded;
