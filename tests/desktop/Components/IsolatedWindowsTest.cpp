@@ -278,16 +278,18 @@ TEST_F(IsolatedWindowsOnTheDesktop, ATabDraggedOffOpensAWindowAboveTheMainOneTha
     EXPECT_TRUE(bar->returnButton()->enabled());
     saveScreen(QStringLiteral("isolated-window-light"));
 
-    // Escape and the close button ask the view; this host keeps it, so the window stays.
+    // Escape is the view's, as in the main window: it asks nothing. The close button asks the
+    // view; this host keeps it, so the window stays.
     QWidget* canvas = windows()[0]->graphicsCanvas()->qtWidget();
     ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(canvas))));
     TOVI_WAIT_FOR(QGuiApplication::focusWindow() == isolated->windowHandle());
     ASSERT_TRUE(xdo(QStringLiteral("key Escape")));
-    TOVI_WAIT_FOR(first->closeCalls == 1);
+    QTest::qWait(200);
+    EXPECT_EQ(first->closeCalls, 0);
     QWidget* close = titleButton(isolated->windowTitleBar(), L"toviCloseWindow");
     ASSERT_TRUE(close);
     ASSERT_TRUE(xdo(QStringLiteral("mousemove %1 click 1").arg(centreOf(close))));
-    TOVI_WAIT_FOR(first->closeCalls == 2);
+    TOVI_WAIT_FOR(first->closeCalls == 1);
     QTest::qWait(100);
     EXPECT_EQ(windows().size(), 1u);
     EXPECT_TRUE(isolated->isVisible());
