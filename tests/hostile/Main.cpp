@@ -4,7 +4,7 @@
 //     TOVI_HOSTILE_SEED=7 TOVI_HOSTILE_ACTIONS=2000 tovi_hostile
 // TOVI_HOSTILE_SKIP lists answers left out, by name ("delete-view,board"); TOVI_HOSTILE_STACKS=1 prints
 // where the host closes each view. The exit status is 0 only when no check failed and no Qt warning
-// told of a deleted object; a check that meets a known fault of the library says so once instead.
+// told of a deleted object.
 
 #include "HostileHost.h"
 #include "SeededUser.h"
