@@ -406,8 +406,15 @@ void HostileProject::closeView(HostileView* view, bool later)
 
 HostileView* HostileProject::lastActive() const
 {
-    for (const auto& view : m_views)
+    // A view the host is closing is no longer one to report: news of it, as its opening, would
+    // contradict the close.
+    HostileView* last = nullptr;
+    for (const auto& view : m_views) {
+        if (view->isClosing())
+            continue;
         if (view->id() == m_lastActive)
             return view.get();
-    return m_views.empty() ? nullptr : m_views.back().get();
+        last = view.get();
+    }
+    return last;
 }

@@ -9,6 +9,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -63,6 +64,9 @@ const char* const kToolbar = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Button ID="HostileBoard"/>
     <Button ID="HostileColour"/>
     <Button ID="HostilePreferences"/>
+    <Button ID="HostileFloat"/>
+    <Button ID="HostileRange"/>
+    <Button ID="HostileHide"/>
     <DropdownMenu ID="HostileMenu"/>
     <DropdownMenuEntry ID="HostileCheck" WantToMarkTheSelected="True" SupportMultiSelection="True"/>
   </Block>
@@ -553,6 +557,7 @@ void HostileHost::onOutput(tovi::INotificationCenterEventArgs* args)
         if (switched->newWorkStage() == tovi::EWorkStage::Desktop) {
             m_commands.menu().fill();
             m_panel.show();
+            m_content.showPallet();
         }
         answer("WorkStagePostSwitchedEventArgs");
     } else if (as<tovi::MainWindowALiveChangedEventArgs>(args)) {
@@ -571,7 +576,14 @@ void HostileHost::onOutput(tovi::INotificationCenterEventArgs* args)
         workspace->setApproved(m_table.pick(4) != 0);
         answer("SwitchWorkspaceEventArgs");
     } else if (as<tovi::OkCancelEventArgs>(args)) {
-        answer("OkCancelEventArgs");
+        // The range is picked: the host's finish button has done its work, unless the answer
+        // says otherwise.
+        if (tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get())
+            canvas->hideOkCancelButtons();
+        answer("OkCancelEventArgs", {{}, [] {
+                                         if (tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get())
+                                             canvas->showOkCancelButtons(L"Pick the range again");
+                                     }});
     } else if (auto* change = as<tovi::ValueInputChangeEventArgs>(args)) {
         m_panel.onChanged(change->valueInput());
     } else if (as<tovi::GetDynamicPanelEventArgs>(args)) {
@@ -637,6 +649,7 @@ void HostileHost::check()
             HostileView* view = id ? m_projects.viewById(*id) : nullptr;
             if (!view && id && m_projects.wasClosed(*id)) {
                 fail("a tab of the view tab bar outlives the view it names, which the host reported closed");
+                std::fprintf(stderr, "hostile:     the tab names %s\n", id->c_str());
                 continue;
             }
             if (!view) {
