@@ -136,8 +136,13 @@ void HostileProjects::changeShowAll(bool showAll)
         return;
     m_showAll = showAll;
     tell<tovi::DisplayManagerEventArgs>(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
+    // An answer to one rename may close the views after it: each is looked up again by its id.
+    std::vector<std::string> ids;
     for (HostileView* view : views())
-        tell<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
+        ids.push_back(view->id());
+    for (const std::string& id : ids)
+        if (HostileView* view = viewById(id))
+            tell<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
 }
 
 bool HostileProjects::isShowingAllProjects()

@@ -176,6 +176,9 @@ private:
             QWidget* onto = canvas && canvas->qtGraphicsCanvas() ? visible(canvas->qtGraphicsCanvas()) : nullptr;
             if (tab && onto)
                 realDrag(centreOf(*tab), onto->mapToGlobal(somePoint(*onto)));
+            else if (QWidget* back
+                = someWidgetIn(tabs, [](const QWidget& one) { return one.inherits("tovi::QtFamilyTypeButton"); }))
+                clickOn(back);  // the views are in windows of their own: the return button or the tile button
             return;
         }
         default: {
