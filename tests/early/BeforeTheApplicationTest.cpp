@@ -4,6 +4,8 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
 #include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/TrashBin/Trash.h>
@@ -14,16 +16,19 @@
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 #include <tovi/NotificationCenter/EventArgs/AnnouncementEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <plix/Diagnostics.h>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace tovi::test {
@@ -38,8 +43,10 @@ struct WarningCount : plix::IDiagnosticSink {
     void onDiagnostic(const plix::DiagnosticRecord& record) override
     {
         warnings += record.kind == plix::DiagnosticRecord::Kind::Warning;
+        unmeasured += record.message.find("the caption width is not limited") != std::string::npos;
     }
     int warnings = 0;
+    int unmeasured = 0;
 };
 
 /// A piece of trash that says when it goes.
@@ -139,15 +146,42 @@ int main(int argc, char** argv)
     plix::SetDiagnosticSink(&early);
     tovi::askForATip(L"early");
     tovi::postLow(L"early");
-    plix::SetDiagnosticSink(nullptr);
     const bool noticesRefused = early.warnings == 2 && !tovi::Balloon::get()->qtBalloon()
         && tovi::AnnouncementManager::get()->lowFall()->size() == 0;
+    // So is a font file: the font database belongs to the application object.
+    bool fontRefused = false;
+    {
+        QTemporaryFile fontFile;
+        if (fontFile.open()) {
+            fontFile.write("not read before the application");
+            fontFile.close();
+            fontRefused = !tovi::Utility::addApplicationCustomizeFont(fontFile.fileName().toStdWString())
+                && early.warnings == 3;
+        }
+    }
+    // A toolbar look made now leaves its captions unlimited, with a word, until it is restyled.
+    tovi::AppearanceSetting earlyLook(tovi::AppearanceSetting::EStyle::MainToolbar);
+    const bool lookUnmeasured = earlyLook.buttonAppearanceSetting()->maxTextWidth() == -1 && early.unmeasured == 1;
+    plix::SetDiagnosticSink(nullptr);
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     tovi::test::installDiagnosticGuard();
     if (!answeredWithoutDialog) {
         std::fprintf(stderr, "the picker answered as if it had a dialog before the application\n");
+        return EXIT_FAILURE;
+    }
+    if (!fontRefused) {
+        std::fprintf(stderr, "a font file before the application was not refused with one warning\n");
+        return EXIT_FAILURE;
+    }
+    if (!lookUnmeasured) {
+        std::fprintf(stderr, "a toolbar look made before the application was not left unmeasured with one warning\n");
+        return EXIT_FAILURE;
+    }
+    earlyLook.setStyle(tovi::AppearanceSetting::EStyle::MainToolbarSmallIcons);
+    if (earlyLook.buttonAppearanceSetting()->maxTextWidth() <= 0) {
+        std::fprintf(stderr, "a toolbar look restyled once the application exists did not measure its captions\n");
         return EXIT_FAILURE;
     }
     if (!noticesRefused) {

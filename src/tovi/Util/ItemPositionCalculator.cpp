@@ -18,7 +18,9 @@ void ItemPositionCalculator::calculate(int& x, int& y)
 void ItemPositionCalculator::calculate(const QRect& screen, int& x, int& y)
 {
     using Direction = ItemPositionContext::Direction;
-    ItemPositionContext& c = m_context;
+    // The outputs may be the context's own x and y: every flip reads the anchor as it was given.
+    const ItemPositionContext c = m_context;
+    int& direction = m_context.direction;
     const int screenRight = screen.x() + screen.width();
     const int screenBottom = screen.y() + screen.height();
     const int asked = c.direction;
@@ -34,14 +36,14 @@ void ItemPositionCalculator::calculate(const QRect& screen, int& x, int& y)
         x = c.x + c.width;
         if (x + c.popupWidth > screenRight) {
             x = c.x - c.popupWidth;
-            c.direction = Direction::Left;
+            direction = Direction::Left;
         }
         break;
     case Direction::Left:
         x = c.x - c.popupWidth;
         if (x < screen.x()) {
             x = c.x + c.width;
-            c.direction = Direction::Right;
+            direction = Direction::Right;
         }
         break;
     default:
@@ -53,14 +55,14 @@ void ItemPositionCalculator::calculate(const QRect& screen, int& x, int& y)
         y = c.y - c.popupHeight;
         if (y < screen.y()) {
             y = c.y + c.height;
-            c.direction = Direction::Below;
+            direction = Direction::Below;
         }
         break;
     case Direction::Below:
         y = c.y + c.height;
         if (y + c.popupHeight > screenBottom) {
             y = c.y - c.popupHeight;
-            c.direction = Direction::Above;
+            direction = Direction::Above;
         }
         break;
     default:  // right or left

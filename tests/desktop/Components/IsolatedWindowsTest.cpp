@@ -10,6 +10,7 @@
 #include <tovi/Base/BaseUtil/BaseUtil.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/ColorCode.h>
+#include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
@@ -32,6 +33,8 @@
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
+#include <tovi/ToolDefinitions/ButtonToolDefinition.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <plix/CommandManager.h>
 #include <plix/Journal.h>
@@ -50,6 +53,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace tovi;
@@ -577,6 +581,40 @@ TEST_F(IsolatedWindowsOnTheDesktop, AWidgetThatGoesWithTheKeyboardHandsItToTheVi
     window->activateWindow();
     TOVI_WAIT_OR_STOP(window->isActiveWindow());
     TOVI_WAIT_FOR(keyboardWithTheView()) << "the keyboard went to " << QApplication::focusWidget();
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, AWindowACommandOpensKeepsTheKeyboardAlsoWhenTheRefreshRunsACommand)
+{
+    FakeView* view = host.open("1-1", L"Ground floor");
+    TOVI_WAIT_OR_STOP(view->widget->isVisible());
+    // A host command whose status refresh, at the finish of every command, runs a small one.
+    struct RefreshRunsACommand : ButtonToolDefinition {
+        RefreshRunsACommand() : ButtonToolDefinition(L"isolatedWindowsTestRefresh", true, plix::OwnerPtr<Info>()) { }
+        void onClicked() override { }
+        void onRefreshStatus() override
+        {
+            Utility::setExecutingCommand(L"fromTheRefresh", true, nullptr);
+            Utility::setExecutingCommand(L"fromTheRefresh", false, nullptr);
+        }
+    };
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "the refresh runs a command" : "the refresh runs none");
+        std::optional<RefreshRunsACommand> refresher;
+        if (nested)
+            refresher.emplace();
+        window->activateWindow();
+        TOVI_WAIT_OR_STOP(window->isActiveWindow());
+        // The command opens a pallet of its own, which takes the keyboard, and ends.
+        Utility::setExecutingCommand(L"opensAPallet", true, nullptr);
+        QWidget pallet;
+        pallet.resize(200, 150);
+        pallet.show();
+        pallet.activateWindow();
+        TOVI_WAIT_OR_STOP(pallet.isActiveWindow());
+        Utility::setExecutingCommand(L"opensAPallet", false, nullptr);
+        QTest::qWait(300);
+        EXPECT_TRUE(pallet.isActiveWindow()) << "the keyboard went back to " << QApplication::activeWindow();
+    }
 }
 
 TEST_F(IsolatedWindowsOnTheDesktop, ShowingEveryProjectWhileTiledBringsTheViewsBackWithTheCurrentOneShown)

@@ -183,6 +183,12 @@ void chooseTheme(WorkBench& workBench, ETheme theme)
     preferences->save();
 }
 
+/// The colour a desktop widget fills its background with.
+QColor backgroundOf(const QWidget* widget)
+{
+    return widget->palette().color(widget->backgroundRole());
+}
+
 TEST_F(WorkBenchStart, OpensTheWelcomeStageMaximisedFromTheShippedFilesAndClosesCleanly)
 {
     // An earlier work bench of this process read the same hotkeys.
@@ -214,10 +220,15 @@ TEST_F(WorkBenchStart, OpensTheWelcomeStageMaximisedFromTheShippedFilesAndCloses
     // The shown stage restyles at once, the hidden one when it is shown again.
     chooseTheme(*workBench, ETheme::Dark);
     EXPECT_EQ(BaseUtil::currentTheme(), ETheme::Dark);
+    const Color* dark = BaseUtil::backgroundColorOf(ETheme::Dark);
+    ASSERT_TRUE(dark);
+    const QColor darkBackground(dark->red(), dark->green(), dark->blue(), dark->alpha());
+    EXPECT_EQ(backgroundOf(project->qtWidget()), darkBackground);
     QCoreApplication::processEvents();
     saveScreenshot(window, QStringLiteral("work-bench-project-dark"));
     workBench->setWorkStage(EWorkStage::WelcomePanel);
     EXPECT_TRUE(welcome->qtWidget()->isVisible());
+    EXPECT_EQ(backgroundOf(welcome->qtWidget()), darkBackground);
     QCoreApplication::processEvents();
     saveScreenshot(window, QStringLiteral("work-bench-welcome-dark"));
 

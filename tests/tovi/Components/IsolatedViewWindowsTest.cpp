@@ -229,6 +229,25 @@ TEST_F(IsolatedViewWindows, ATornOffTabTakesItsViewIntoAWindowOfItsOwn)
     EXPECT_EQ(entries, (std::vector<std::pair<std::wstring, bool>> {{L"b", false}, {L"c", false}, {L"a", true}}));
 }
 
+TEST_F(IsolatedViewWindows, ATornOffTabLeavesTheTabBeforeItShown)
+{
+    FakeView* a = open("1-1", L"a");
+    open("1-2", L"b");
+    FakeView* c = open("1-3", L"c");
+
+    // The middle tab gives way to the one before it, not the one after.
+    ASSERT_TRUE(tearOff(1));
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-1", "1-3"}));
+    EXPECT_EQ(bar->tabBar()->currentIndex(), 0);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), a->widget.get());
+
+    // The first tab has none before it: the one after it is shown.
+    ASSERT_TRUE(tearOff(0));
+    EXPECT_EQ(tabIds(bar), (std::vector<std::string> {"1-3"}));
+    EXPECT_EQ(bar->tabBar()->currentIndex(), 0);
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), c->widget.get());
+}
+
 TEST_F(IsolatedViewWindows, AViewBroughtBackAmongAnotherProjectsTabsTakesItsPlaceAmongItsOwn)
 {
     // Every project's views are shown: a view of another project has the first tab.

@@ -78,7 +78,9 @@ TEST_F(Builder, FillsRowsAndOneCollapsibleBlockInTheOrderOfTheSet)
     auto groupTitle = named(L"Size");
     auto group = plix::makeOwner<ValueInputGroup>(2, groupTitle);
     auto widthName = named(L"Width");
-    plix::OwnerPtr<ValueInputBase> width = base(plix::makeOwner<TextValueInput>(3, L"10", false, widthName, L"mm"));
+    auto widthOwned = plix::makeOwner<TextValueInput>(3, L"10", false, widthName, L"mm");
+    TextValueInput* widthInput = widthOwned.get();
+    plix::OwnerPtr<ValueInputBase> width = base(std::move(widthOwned));
     auto idName = named(L"Id");
     plix::OwnerPtr<ValueInputBase> id = base(plix::makeOwner<TextValueInput>(4, L"A7", true, idName, L""));
     group->add(width);
@@ -131,6 +133,10 @@ TEST_F(Builder, FillsRowsAndOneCollapsibleBlockInTheOrderOfTheSet)
     visible->setEnable(true);
     EXPECT_EQ(check->checkState(), eUnchecked);
     EXPECT_TRUE(check->enabled());
+    widthInput->setValue(L"12");
+    EXPECT_EQ(widthText->text(), L"12");
+    unitInput->setValue(0);
+    EXPECT_EQ(list->GetSelectedIndex(), 0);
 }
 
 TEST_F(Builder, AShownAgainPanelTicksWhatTheInputsHoldNow)

@@ -3,6 +3,7 @@
 #include "tovi/Base/Layout/LayoutFixture.h"
 
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
@@ -354,6 +355,31 @@ TEST_F(FreePalletTest, RemembersWhereItWasAndHowBigAndStartsAtTheMinimumWidth)
     pallet.show(false);
     EXPECT_EQ(pallet.qtWidget()->size(), QSize(320, 200));
     EXPECT_EQ(pallet.qtWidget()->pos(), QPoint(120, 90));
+}
+
+TEST_F(FreePalletTest, ItsResizeGripResizesTheWindowByTheDragAndThePalletRemembersTheSize)
+{
+    Pallet resizable(true);
+    resizable.rHeader().caption = L"Layers";
+    resizable.setMinWidth(200);
+    resizable.setMinHeight(150);
+    resizable.show(false);
+    QWidget* window = resizable.qtWidget();
+    ASSERT_TRUE(window);
+    auto* grip = window->findChild<QtResizeGrip*>();
+    ASSERT_TRUE(grip);
+    window->resize(320, 200);
+    QCoreApplication::processEvents();
+
+    emit grip->onDraggedAndMoved(10, -5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(330, 195));
+    EXPECT_EQ(resizable.width(), 330);
+    EXPECT_EQ(resizable.height(), 195);
+
+    // A free pallet that is not resizable has no grip.
+    pallet.show(false);
+    EXPECT_EQ(pallet.qtWidget()->findChild<QtResizeGrip*>(), nullptr);
 }
 
 TEST(PalletFooterRow, ALabelOnlyFooterIsTallEnoughForItsLabelAndEveryLabelIsColoured)
@@ -858,6 +884,24 @@ TEST_F(PalletHandleTest, SitsRightOfItsPalletHidesItAndFollowsTheLayoutWhileBoth
     EXPECT_TRUE(areas[0]->visible());
     EXPECT_EQ(second->x(), wouldBeginAt(1));
     EXPECT_EQ(first->x(), areas[0]->mapToGlobal(areas[0]->pos()).x + areas[0]->width() + 1);
+}
+
+TEST_F(PalletHandleTest, FacesAWorkingAreaShownBeforeItFromItsLeftEdge)
+{
+    areas[0]->setKey(L"WorkingArea");
+    QtPalletHandle* handle = handleOf(1);
+    ASSERT_TRUE(handle);
+    handle->refreshAll();
+    EXPECT_EQ(handle->side(), QtPalletHandle::eLeft);
+    const ArrangementArea::Point shown = areas[1]->mapToGlobal(areas[1]->pos());
+    EXPECT_EQ(handle->x(), shown.x - 16 + 1) << "it overlaps the pallet's first column";
+    EXPECT_EQ(handle->y(), shown.y + (areas[1]->height() - 32) / 2);
+
+    // A hidden working area is none: the handle goes back to the right edge.
+    handleOf(0)->toggleVisibility();
+    ASSERT_FALSE(areas[0]->visible());
+    handle->refreshAll();
+    EXPECT_EQ(handle->side(), QtPalletHandle::eRight);
 }
 
 /// The mean lightness of a picture's opaque pixels.

@@ -65,8 +65,14 @@ TEST(SdkObjects, ABoardThroughTheInterfaceAnswersTheButtonTheCloseMarkAndEscape)
     record.currentButton = 2;
     record.hasCloseButton = true;
 
-    whenUp([](QtPallet& shell) { shell.footerWidget()->buttons().at(1)->click(); });
+    QStringList shown;
+    whenUp([&shown](QtPallet& shell) {
+        for (const QtPalletButton* button : shell.footerWidget()->buttons())
+            shown << button->text();
+        shell.footerWidget()->buttons().at(1)->click();
+    });
     EXPECT_EQ(MessageBoardInterface::Get()->ShowMessageBoardIndirect(record), 1);
+    EXPECT_EQ(shown, (QStringList {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Later")}));
 
     whenUp([](QtPallet& shell) { shell.headerWidget()->headerButtons().at(0)->click(); });
     EXPECT_EQ(MessageBoardInterface::Get()->ShowMessageBoardIndirect(record), -2);

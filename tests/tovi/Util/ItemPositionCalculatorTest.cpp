@@ -30,6 +30,13 @@ void expectPlacement(const QRect& screen, const Placement& expected)
     EXPECT_EQ(x, expected.x) << anchor;
     EXPECT_EQ(y, expected.y) << anchor;
     EXPECT_EQ(context.direction, expected.direction) << anchor;
+
+    // A host may have the corner written over the anchor it gave: the same place comes out.
+    ItemPositionContext own = expected.context;
+    ItemPositionCalculator(own).calculate(screen, own.x, own.y);
+    EXPECT_EQ(own.x, expected.x) << anchor << ", into its own x";
+    EXPECT_EQ(own.y, expected.y) << anchor << ", into its own y";
+    EXPECT_EQ(own.direction, expected.direction) << anchor << ", into its own x and y";
 }
 
 constexpr int kAbove = ItemPositionContext::Above;
@@ -50,6 +57,7 @@ TEST(ItemPositionCalculator, KeepsThePopupOnTheScreenOfItsAnchor)
         {{50, 100, 80, 24, kLeft, 200, 100}, 130, 100, kRight}, {{100, 10, 80, 24, kAbove, 200, 100}, 100, 34, kBelow},
         {{100, 1000, 80, 24, kRight, 200, 100}, 180, 980, kRight},  // pushed up from the bottom edge
         {{1720, 100, 0, 24, kBelow, 200, 100}, 1720, 124, kBelow},  // right edge exactly on the screen's
+        {{100, 756, 80, 24, kBelow, 200, 300}, 100, 780, kBelow},  // bottom edge exactly on the screen's
     };
     for (const Placement& placement : cases)
         expectPlacement(screen, placement);

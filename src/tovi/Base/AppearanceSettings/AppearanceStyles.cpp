@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QString>
 
 #include <array>
@@ -276,6 +277,10 @@ void titleBarToolbar(ToolbarAppearanceSetting& toolbar, const Region& margins)
 
 int captionWidthLimit(unsigned int fontPixelSize)
 {
+    // Text is measured with the application's fonts; without them no limit is set, and a later
+    // restyle sets it.
+    TOVI_CHECK(qobject_cast<QGuiApplication*>(QCoreApplication::instance()),
+        "no QGuiApplication: the caption width is not limited", return kNotSet);
     QFont font(QString::fromStdWString(AppearanceSetting::s_fontFamily));
     font.setPixelSize(static_cast<int>(fontPixelSize));
     return kCaptionCharacters * QFontMetrics(font).horizontalAdvance(QString::fromWCharArray(kWideCharacter));

@@ -44,16 +44,20 @@ bool anyFileOf(const QString& path)
             [&](const QString& suffix) { return QFileInfo::exists(path + suffix); });
 }
 
-// Each picture is decoded once. A miss is not remembered: a host may write the file later, or
-// register a plug-in's compiled-in pictures, and the picture must be found then. Asking whether a
-// file of the path is there costs a fraction of a failed read, so a miss stays cheap.
+// Each picture is decoded once. Neither a miss nor a hit outlives its file: a host may write the
+// file later, delete it, or register and unregister a plug-in's compiled-in pictures, and the
+// answer must follow. Asking whether a file of the path is there costs a fraction of a read.
 bool loads(const std::wstring& path)
 {
     static QSet<QString> loaded;
     const QString file = QString::fromStdWString(path);
+    if (!anyFileOf(file)) {
+        loaded.remove(file);
+        return false;
+    }
     if (loaded.contains(file))
         return true;
-    if (!anyFileOf(file) || QImageReader(file).read().isNull())
+    if (QImageReader(file).read().isNull())
         return false;
     loaded.insert(file);
     return true;

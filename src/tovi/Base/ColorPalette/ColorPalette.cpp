@@ -43,8 +43,10 @@ ColorBoard* ColorPalette::addColorBoard(ETheme theme)
 
 ColorBoard* ColorPalette::getColorBoard(ETheme theme) const
 {
-    const auto found = std::find_if(boards().begin(), boards().end(),
-        [theme](const plix::OwnerPtr<ColorBoard>& board) { return board->theme() == theme; });
+    const auto found = std::find_if(boards().begin(), boards().end(), [theme](const plix::OwnerPtr<ColorBoard>& board) {
+        TOVI_CHECK(board, "board为空", return false);
+        return board->theme() == theme;
+    });
     return found != boards().end() ? found->get() : nullptr;
 }
 

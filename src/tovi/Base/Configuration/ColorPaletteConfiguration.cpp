@@ -3,6 +3,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovi {
@@ -27,7 +28,13 @@ int alphaOf(const QXmlStreamAttributes& attributes)
     const double alpha = text.toDouble();
     TOVI_CHECK(std::abs(alpha) <= kLargestAlpha,
         QStringLiteral("The disabled alpha %1 is out of range: read as 0!").arg(text.toString().left(40)), return 0);
-    return static_cast<int>(alpha * 255.0);
+    // Beyond the fraction an alpha is no opacity: kept to eight bits, 1.5 would read as 126.
+    const double fraction = std::clamp(alpha, 0.0, 1.0);
+    if (fraction != alpha)
+        TOVI_WARN(QStringLiteral("The disabled alpha %1 is outside 0 to 1: read as %2!")
+                      .arg(text.toString().left(40))
+                      .arg(fraction));
+    return static_cast<int>(fraction * 255.0);
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ void DropdownMenuControl::setDropDownBoardEnable(bool enabled, Source source)
 
 void DropdownMenuControl::setItemsVisibleAndEnabled(const std::vector<bool>& visible, const std::vector<bool>& enabled)
 {
-    relay<Board>(nullptr, [&](Board& board) { board.onItemsVisibilityAndAbilityChanged(visible, enabled); });
+    // Copies: the vectors' owner may go in a board's answer.
+    relay<Board>(
+        nullptr, [visible, enabled](Board& board) { board.onItemsVisibilityAndAbilityChanged(visible, enabled); });
 }
 
 void DropdownMenuControl::setCurrentIndex(int index, Source source)
@@ -123,13 +125,26 @@ void DropdownMenuControl::setCurrentIndex(int index, Source source)
 
 void DropdownMenuControl::setCheckStatus(const std::vector<bool>& statuses, Source source)
 {
+    // A copy: the vector's owner may go in an answer. It is the newest state of every row, so the
+    // walks of rows still being told end.
+    std::vector<bool> told = statuses;
+    supersedeParts();
+    plix::WeakPtr<InputControl> self(this);
+    m_checksBeingTold.push_back(&told);
     notifyChange<Board>(
-        kSecondValueChannel, source, [&] { handler()->onCheckStatusChanged(statuses); },
-        [&](Board& board) { board.onCheckStatusChanged(statuses); });
+        kSecondValueChannel, source, [&] { handler()->onCheckStatusChanged(told); },
+        [&told](Board& board) { board.onCheckStatusChanged(told); });
+    if (self)
+        m_checksBeingTold.pop_back();
 }
 
 void DropdownMenuControl::setCheckStatus(int index, bool checked, Source source)
 {
+    // A whole-menu change still being told goes on with this row as it is now.
+    for (std::vector<bool>* states : m_checksBeingTold) {
+        if (index >= 0 && index < static_cast<int>(states->size()))
+            (*states)[static_cast<std::size_t>(index)] = checked;
+    }
     // Rows are told apart: an answer that sets the row back ends this walk, one that sets another
     // row does not.
     notifyPartChange<Board>(

@@ -96,6 +96,9 @@ private:
 
     plix::OwnerPtr<Info> m_info;
     int m_tellingPicks = 0;
+    // The check states that whole-menu changes are telling, innermost last: a row changed meanwhile
+    // is changed in them too, so the boards told after it do not get the row back as it was.
+    std::vector<std::vector<bool>*> m_checksBeingTold;
 };
 
 }  // namespace tovi

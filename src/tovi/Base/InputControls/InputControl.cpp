@@ -41,25 +41,29 @@ void InputControl::endNotifying()
 void InputControl::setVisible(bool visible)
 {
     m_visible = visible;
-    broadcastState(&InputControlAdaptation::onVisibilityChanged, visible);
+    broadcastState(kVisibility, &InputControlAdaptation::onVisibilityChanged, visible);
 }
 
 void InputControl::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    broadcastState(&InputControlAdaptation::onAbilityChanged, enabled);
+    broadcastState(kAbility, &InputControlAdaptation::onAbilityChanged, enabled);
 }
 
 void InputControl::setSelected(bool selected)
 {
     m_selected = selected;
-    broadcastState(&InputControlAdaptation::onSelectionChanged, selected);
+    broadcastState(kSelection, &InputControlAdaptation::onSelectionChanged, selected);
 }
 
-void InputControl::broadcastState(void (InputControlAdaptation::*operation)(bool), bool value)
+void InputControl::broadcastState(EState state, void (InputControlAdaptation::*operation)(bool), bool value)
 {
+    // A subscriber may answer with a newer value of the same state: that change tells everyone,
+    // and this walk, older, must not tell the rest the value it replaced.
+    const unsigned change = ++m_stateChanges[state];
     forEachSubscriber<InputControlAdaptation>(
-        nullptr, [] { return false; }, [&](InputControlAdaptation& subscriber) { (subscriber.*operation)(value); });
+        nullptr, [this, state, change] { return m_stateChanges[state] != change; },
+        [operation, value](InputControlAdaptation& subscriber) { (subscriber.*operation)(value); });
 }
 
 void InputControl::subscribe(InputControlAdaptation* adaptation)

@@ -138,7 +138,9 @@ private:
     bool isSubscribed(const InputControlAdaptation* adaptation) const;
     unsigned startChange(EChannel channel);
     bool isSuperseded(EChannel channel, unsigned generation) const;
-    void broadcastState(void (InputControlAdaptation::*operation)(bool), bool value);
+    enum EState { kVisibility, kAbility, kSelection, kStateCount };
+    /// Tells every subscriber the new state; a newer change of the same state ends the walk.
+    void broadcastState(EState state, void (InputControlAdaptation::*operation)(bool), bool value);
 
     EItemType m_kind;
     IInputControlHandler* m_handler;
@@ -148,6 +150,7 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     std::array<unsigned, kChannelCount> m_generations {};
+    std::array<unsigned, kStateCount> m_stateChanges {};
     // Per part, counts its changes: a part change whose count moved on meanwhile was superseded.
     std::map<int, unsigned> m_partChanges;
 };

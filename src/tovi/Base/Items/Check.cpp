@@ -58,7 +58,8 @@ void Check::onAbilityChanged(bool enabled)
 
 void Check::onCollectLocation(std::set<const plix::UniqueString*>& locations) const
 {
-    locations.insert(root()->uniqueKey());
+    if (const plix::UniqueString* location = root()->uniqueKey())
+        locations.insert(location);
 }
 
 void Check::onCheckStateChanged(bool checked)

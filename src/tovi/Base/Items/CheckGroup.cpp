@@ -127,7 +127,8 @@ void CheckGroup::onAbilityChanged(bool enabled)
 
 void CheckGroup::onCollectLocation(std::set<const plix::UniqueString*>& locations) const
 {
-    locations.insert(root()->uniqueKey());
+    if (const plix::UniqueString* location = root()->uniqueKey())
+        locations.insert(location);
 }
 
 void CheckGroup::onCurrentIndexChanged(int index)

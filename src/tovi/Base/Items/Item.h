@@ -39,6 +39,10 @@ class TOVI_EXPORT Item : public Trash {
 public:
     using Children = std::list<Item*>;
 
+    /// An item is its place in a tree: a copy would share the original's parent, children and
+    /// unique key and, when it went, take them from the original.
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
     ~Item() override;
 
     /// The interned class name: the last component of the name given to the constructor.

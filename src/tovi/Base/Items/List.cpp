@@ -113,7 +113,8 @@ void List::onAbilityChanged(bool enabled)
 
 void List::onCollectLocation(std::set<const plix::UniqueString*>& locations) const
 {
-    locations.insert(root()->uniqueKey());
+    if (const plix::UniqueString* location = root()->uniqueKey())
+        locations.insert(location);
 }
 
 void List::onCurrentIndexChanged(int index)

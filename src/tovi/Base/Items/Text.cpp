@@ -1,6 +1,7 @@
 #include <tovi/Base/Items/Text.h>
 
 #include <tovi/Base/Check.h>
+#include <tovi/Base/InputControls/TextControl.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
@@ -19,12 +20,15 @@ Text::~Text()
 void Text::setText(const std::wstring& text, bool notify)
 {
     // Toolbar files are read before their handler is installed: their texts are shown all the
-    // same, only validation and the report need the dispatcher.
+    // same, and only the report needs the dispatcher. A text the bound control refuses is never
+    // kept, with a handler or without.
     ItemEventDispatcher* dispatcher = eventDispatcher();
-    if (dispatcher) {
+    const auto* control = dynamic_cast<const TextControl*>(inputControl());
+    if (dispatcher || control) {
         const plix::WeakPtr<Text> self(this);
         std::wstring message;
-        const bool accepted = dispatcher->onValidateText(this, text, &message);
+        const bool accepted
+            = dispatcher ? dispatcher->onValidateText(this, text, &message) : control->validateText(text, &message);
         // The validator is the host's: it may have given the tree another handler, or none, or
         // taken this text away. What is reported goes to the handler installed now.
         if (!self)

@@ -4,6 +4,8 @@
 #include <tovi/Base/StyleSheet/StyleSheetKinds.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace tovi {
 
@@ -46,11 +48,13 @@ static_assert(kKindCount == StyleSheet::eQTreeView + 1, "one maker for each kind
 
 StyleSheet* StyleSheetComposer::addStyleSheet(StyleSheet::EType type, const char* objectName)
 {
+    // The name may be that of the sheet replaced here: it is copied before that sheet goes.
+    const std::optional<std::string> name = objectName ? std::optional<std::string>(objectName) : std::nullopt;
     m_styleSheets.erase(std::remove_if(m_styleSheets.begin(), m_styleSheets.end(),
                             [type](const plix::OwnerPtr<StyleSheet>& sheet) { return sheet->type() == type; }),
         m_styleSheets.end());
     TOVI_CHECK(type >= 0 && type < kKindCount, "Don't support this type of style sheet!", return nullptr);
-    m_styleSheets.push_back(kMakers[type](objectName));
+    m_styleSheets.push_back(kMakers[type](name ? name->c_str() : nullptr));
     return m_styleSheets.back().get();
 }
 

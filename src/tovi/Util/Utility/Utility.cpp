@@ -62,8 +62,14 @@ void Utility::splitWString(const std::wstring& text, wchar_t delimiter, std::vec
 void Utility::setExecutingCommand(const std::wstring& id, bool executing, const plix::UniqueString* source)
 {
     std::vector<std::wstring>& commands = executingCommands();
+    // The refresh calls the host, which may run a command of its own meanwhile: that command is
+    // part of the finish of the one refreshed, and its finish is not refreshed again from inside
+    // the refresh, which would then never end.
+    static bool refreshing = false;
     if (executing) {
-        const bool outermost = commands.empty();
+        // A command begun inside the refresh is no outermost one: what the finish compares with is
+        // what was there before the command that ends.
+        const bool outermost = commands.empty() && !refreshing;
         if (commands.empty() || commands.back() != id)
             commands.push_back(id);
         // A copy: the call may install others.
@@ -74,9 +80,6 @@ void Utility::setExecutingCommand(const std::wstring& id, bool executing, const 
     }
     if (!commands.empty() && commands.back() == id)
         commands.pop_back();
-    // The refresh calls the host, which may run a command of its own meanwhile: that command's
-    // finish is not refreshed again from inside the refresh, which would then never end.
-    static bool refreshing = false;
     // A copy: a refresh may install others.
     const auto afterCommand = statusRefresh().afterCommand;
     if (!afterCommand || refreshing)

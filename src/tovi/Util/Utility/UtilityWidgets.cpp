@@ -6,6 +6,7 @@
 
 #include <plix/Diagnostics.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -86,6 +87,9 @@ void Utility::setBackgroundRepeat(QWidget* widget, const std::wstring& imagePath
 
 bool Utility::addApplicationCustomizeFont(const std::wstring& fontFilePath)
 {
+    // The font database and the application font it joins belong to the application object.
+    TOVI_CHECK(
+        qobject_cast<QApplication*>(QCoreApplication::instance()), "no QApplication: no font is added", return false);
     const int id = QFontDatabase::addApplicationFont(QString::fromStdWString(fontFilePath));
     if (id == -1)
         return false;

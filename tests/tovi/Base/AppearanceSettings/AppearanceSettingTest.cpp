@@ -739,6 +739,22 @@ TEST_F(AppearanceStyle, SubSettingsStartWithTheirOwnValues)
         "PanelM Line02 8 20 8 20");
 }
 
+TEST_F(AppearanceStyle, EachColourSetterByBytesSetsItsOwnColourOnly)
+{
+    DropDownBoardAppearanceSetting board;
+    board.setBorderColor(1, 2, 3, 4);
+    board.setBackgroundColor(5, 6, 7, 8);
+    EXPECT_EQ(name(board.borderColor()) + " " + name(board.backgroundColor()), "rgba(1, 2, 3, 4) rgba(5, 6, 7, 8)");
+
+    SearchBoxAppearanceSetting searchBox;
+    searchBox.setBorderColor(1, 2, 3, 4);
+    searchBox.setBackgroundColor(5, 6, 7, 8);
+    searchBox.setTextColor(9, 10, 11, 12);
+    EXPECT_EQ(
+        name(searchBox.borderColor()) + " " + name(searchBox.backgroundColor()) + " " + name(searchBox.textColor()),
+        "rgba(1, 2, 3, 4) rgba(5, 6, 7, 8) rgba(9, 10, 11, 12)");
+}
+
 TEST_F(AppearanceStyle, RestylingTakesTheNewThemeIntoTheSameSubSettings)
 {
     AppearanceSetting setting(Style::MainToolbar);

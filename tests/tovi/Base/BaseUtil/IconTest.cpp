@@ -81,6 +81,18 @@ TEST(Icon, APictureWrittenAfterALookupMissedItIsFoundNextTime)
     EXPECT_EQ(icon.get(L"Preview", EIconStatus::Normal, true), folder / L"Preview");
 }
 
+TEST(Icon, APictureDeletedAfterALookupFoundItIsNotAnsweredAgain)
+{
+    tovi::test::ScopedAppearance appearance(ETheme::Light);
+    const IconFolder folder({"32x32", "64x64"});
+    const Icon icon(folder.path());
+    EXPECT_EQ(icon.get32x32(true), folder / L"64x64");
+    ASSERT_TRUE(QFile::remove(QString::fromStdWString(folder / L"64x64.png")));
+    EXPECT_EQ(icon.get32x32(true), folder / L"32x32");
+    ASSERT_TRUE(QFile::remove(QString::fromStdWString(folder / L"32x32.png")));
+    EXPECT_EQ(icon.get32x32(true), L"");
+}
+
 TEST(Icon, APictureCompiledInAfterALookupMissedItIsFoundNextTime)
 {
     // A plug-in's pictures, compiled into a resource file that is registered while the program runs.

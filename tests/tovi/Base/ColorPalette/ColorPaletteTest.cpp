@@ -54,6 +54,20 @@ TEST(ColorPalette, FollowsTheThemeAndLosesItsBoardForAThemeWithout)
     EXPECT_EQ(palette.getColor(ColorCode::Text01, false), kRed);
 }
 
+TEST(ColorPalette, PassesOverAnEntryThatHoldsNoBoard)
+{
+    tovi::test::ScopedColorBoards boards;
+    ColorPalette::Boards list;
+    list.emplace_back();
+    list.push_back(plix::makeOwner<ColorBoard>(ETheme::Dark));
+    ColorPalette::exchangeBoards(std::move(list));
+    ColorPalette palette;
+    TOVI_EXPECT_WARNING("board为空");
+    ColorBoard* dark = palette.getColorBoard(ETheme::Dark);
+    ASSERT_NE(dark, nullptr);
+    EXPECT_EQ(dark->theme(), ETheme::Dark);
+}
+
 TEST(ColorBoard, StoresEachKeyWithItsDisabledVariant)
 {
     ColorBoard board(ETheme::Light);

@@ -41,6 +41,8 @@ protected:
 
 TEST_F(PaletteFile, GivesDisabledVariantsTheTruncatedAlphaOfTheColourOrItsTheme)
 {
+    ::tovi::test::expectDiagnostic("The disabled alpha 1.5 is outside 0 to 1: read as 1!", 1);
+    ::tovi::test::expectDiagnostic("The disabled alpha -0.2 is outside 0 to 1: read as 0!", 1);
     EXPECT_TRUE(read(R"(<ColorPalette>
         <Theme Name="Dark" DisabledAlpha="0.4">
           <Color Key="Panel01" Value="#3A3F47"/>
@@ -48,6 +50,7 @@ TEST_F(PaletteFile, GivesDisabledVariantsTheTruncatedAlphaOfTheColourOrItsTheme)
           <Color Key="Panel03" Value="#414751" DisabledAlpha="1.5"/>
           <Color Key="Line01" Value="#4A505A" DisabledAlpha="x"/>
           <Color Key="Line02"/>
+          <Color Key="Line03" Value="#4A505A" DisabledAlpha="-0.2"/>
         </Theme>
         <Theme Name="Light"><Color Key="Panel01" Value="#FFFFFF"/></Theme>
         </ColorPalette>)"));
@@ -57,7 +60,8 @@ TEST_F(PaletteFile, GivesDisabledVariantsTheTruncatedAlphaOfTheColourOrItsTheme)
     EXPECT_EQ(dark->getColor(ColorCode::Panel01), Color(0x3A, 0x3F, 0x47));
     EXPECT_EQ(dark->getDisabledColor(ColorCode::Panel01), Color(0x3A, 0x3F, 0x47, 102));
     EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel02), 127u);
-    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel03), 126u);  // 382 kept to eight bits
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel03), 255u);  // not 382 kept to eight bits
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Line03), 0u);  // not -51 kept to eight bits
     EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Line01), 0u);
     EXPECT_EQ(dark->getColor(ColorCode::Line02), dark->getColor(ColorCode::Panel01));  // not stored
     EXPECT_EQ(disabledAlphaOf(ETheme::Light, ColorCode::Panel01), 255u);
@@ -66,6 +70,7 @@ TEST_F(PaletteFile, GivesDisabledVariantsTheTruncatedAlphaOfTheColourOrItsTheme)
 TEST_F(PaletteFile, ReportsAnAlphaSoLargeThatItIsNoIntegerAndReadsItAsZero)
 {
     ::tovi::test::expectDiagnostic("is out of range: read as 0!", 3);
+    ::tovi::test::expectDiagnostic("The disabled alpha 1000 is outside 0 to 1: read as 1!", 1);
     EXPECT_TRUE(read(R"(<ColorPalette>
         <Theme Name="Dark" DisabledAlpha="1e308">
           <Color Key="Panel01" Value="#3A3F47" DisabledAlpha="-9999999999"/>
@@ -75,7 +80,7 @@ TEST_F(PaletteFile, ReportsAnAlphaSoLargeThatItIsNoIntegerAndReadsItAsZero)
         </ColorPalette>)"));
     EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel01), 0u);
     EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel02), 0u);
-    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel03), 255000u % 256u);
+    EXPECT_EQ(disabledAlphaOf(ETheme::Dark, ColorCode::Panel03), 255u);
 }
 
 TEST_F(PaletteFile, SkipsASecondThemeOfAThemeAndColoursOutsideAnyTheme)

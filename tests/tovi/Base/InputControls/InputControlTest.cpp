@@ -2,6 +2,7 @@
 
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/CheckControl.h>
+#include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/InputControls/ListControl.h>
 
 #include <plix/UniqueString.h>
@@ -32,6 +33,9 @@ public:
     {
         log.push_back(name + (enabled ? " enabled" : " disabled"));
         notifyingInside = inputControl()->isNotifying();
+        shownEnabled = enabled;
+        if (abilityReaction)
+            abilityReaction(enabled);
     }
     void onCollectLocation(std::set<const plix::UniqueString*>& locations) const override
     {
@@ -50,7 +54,9 @@ public:
     Log& log;
     const plix::UniqueString* location;
     std::function<void()> reaction;
+    std::function<void(bool)> abilityReaction;
     bool notifyingInside = false;
+    bool shownEnabled = true;
     int current = -1;
 };
 
@@ -202,6 +208,117 @@ TEST_F(ListFixture, ANewerValueSetByTheHandlerIsTheOneEveryItemKeeps)
     EXPECT_EQ(b.current, 0);
     EXPECT_EQ(c.current, 0);
     EXPECT_FALSE(control->isNotifying());
+}
+
+TEST_F(ListFixture, AStateAnItemSetsAgainInItsAnswerIsTheOneEveryItemEndsOn)
+{
+    a.abilityReaction = [&](bool enabled) {
+        if (!enabled)
+            control->setEnabled(true);
+    };
+    control->setEnabled(false);
+    EXPECT_TRUE(control->isEnabled());
+    for (const ListItem* item : {&a, &b, &c})
+        EXPECT_TRUE(item->shownEnabled) << item->name << " shows the state that was replaced";
+}
+
+// A board of a drop-down menu that shows the ticks it is told, and may answer one.
+class CheckBoard : public DropdownMenuControlAdpatation {
+public:
+    explicit CheckBoard(DropdownMenuControl& control) : ticks(4, false) { control.subscribe(this); }
+    void onCollectLocation(std::set<const plix::UniqueString*>&) const override { }
+    void onCheckStatusChanged(const std::vector<bool>& statuses) override
+    {
+        ticks = statuses;
+        if (answer)
+            answer();
+    }
+    void onCheckStatusChanged(int index, bool checked) override { ticks.at(static_cast<std::size_t>(index)) = checked; }
+    void onItemsVisibilityAndAbilityChanged(const std::vector<bool>& visible, const std::vector<bool>&) override
+    {
+        shown = visible;
+        if (answer)
+            answer();
+    }
+
+    std::vector<bool> ticks;
+    std::vector<bool> shown;
+    std::function<void()> answer;
+};
+
+// The command behind the menu: it holds the ticks and answers each change it hears.
+struct CheckCommand : IDropdownMenuControlHandler {
+    void onCheckStatusChanged(const std::vector<bool>& statuses) override
+    {
+        ticks = statuses;
+        if (answerWhole)
+            answerWhole();
+    }
+    void onCheckStatusChanged(int index, bool checked) override
+    {
+        ticks.at(static_cast<std::size_t>(index)) = checked;
+        if (answerRow)
+            answerRow();
+    }
+    std::vector<bool> ticks = std::vector<bool>(4, false);
+    std::function<void()> answerWhole;
+    std::function<void()> answerRow;
+};
+
+TEST(DropdownMenuControl, EveryBoardEndsOnTheTicksTheCommandHoldsWhateverItsAnswerChanges)
+{
+    struct Case {
+        const char* what;
+        // Sets up the command's answer and makes the first change, as from the first board.
+        void (*run)(DropdownMenuControl& control, CheckCommand& command, CheckBoard& source);
+    };
+    const Case cases[] = {
+        {"a row ticked, answered by a whole-menu change",
+            [](DropdownMenuControl& control, CheckCommand& command, CheckBoard& source) {
+                command.answerRow = [&] {
+                    command.answerRow = nullptr;
+                    control.setCheckStatus(std::vector<bool>(4, false), nullptr);
+                };
+                source.ticks[1] = true;
+                control.setCheckStatus(1, true, &source);
+            }},
+        {"a whole-menu change, answered by a row unticked",
+            [](DropdownMenuControl& control, CheckCommand& command, CheckBoard& source) {
+                command.answerWhole = [&] {
+                    command.answerWhole = nullptr;
+                    control.setCheckStatus(0, false, nullptr);
+                };
+                source.ticks.assign(4, true);
+                control.setCheckStatus(std::vector<bool>(4, true), &source);
+            }},
+    };
+    for (const Case& c : cases) {
+        CheckCommand command;
+        DropdownMenuControl control(&command, plix::makeOwner<Info>());
+        CheckBoard first(control), second(control), third(control);
+        c.run(control, command, first);
+        for (const CheckBoard* board : {&first, &second, &third})
+            EXPECT_EQ(board->ticks, command.ticks) << c.what;
+    }
+}
+
+TEST(DropdownMenuControl, BoardsToldAfterTheOwnerOfTheStatesWentGetThemAll)
+{
+    CheckCommand command;
+    DropdownMenuControl control(&command, plix::makeOwner<Info>());
+    CheckBoard first(control), second(control), third(control);
+    // A panel that owns the states, rebuilt by the command's answer and by the first board's.
+    auto panel = std::make_unique<std::vector<bool>>(std::vector<bool> {true, false, true, false});
+    command.answerWhole = [&] { panel.reset(); };
+    control.setCheckStatus(*panel, nullptr);
+    for (const CheckBoard* board : {&first, &second, &third})
+        EXPECT_EQ(board->ticks, (std::vector<bool> {true, false, true, false}));
+
+    auto shownRows = std::make_unique<std::vector<bool>>(std::vector<bool> {false, true, true, true});
+    first.answer = [&] { shownRows.reset(); };
+    control.setItemsVisibleAndEnabled(*shownRows, std::vector<bool>(4, true));
+    for (const CheckBoard* board : {&second, &third})
+        EXPECT_EQ(board->shown, (std::vector<bool> {false, true, true, true}));
 }
 
 }  // namespace

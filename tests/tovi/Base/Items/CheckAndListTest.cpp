@@ -4,8 +4,10 @@
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/CheckControl.h>
+#include <tovi/Base/InputControls/CheckGroupControl.h>
 #include <tovi/Base/InputControls/ListControl.h>
 #include <tovi/Base/Items/Check.h>
+#include <tovi/Base/Items/CheckGroup.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/List.h>
@@ -48,6 +50,32 @@ std::vector<std::wstring> captions(const List& list)
     for (const auto& entry : list.items())
         result.push_back(entry->caption());
     return result;
+}
+
+TEST(ItemLocations, AnItemUnderARootWithoutAKeyLocatesItsControlNowhere)
+{
+    PanelRoot root;
+    Check check(&root);
+    List list(&root);
+    CheckGroup group(&root);
+    CheckControl checks(nullptr, plix::makeOwner<Info>(L"Check"));
+    std::vector<plix::OwnerPtr<Info>> entries;
+    plix::OwnerPtr<Info> caption;
+    ListControl lists(nullptr, false, entries, caption);
+    std::vector<plix::OwnerPtr<Info>> boxes;
+    CheckGroupControl groups(nullptr, ECheckGroupStyle::RadioButtons, caption, boxes, {});
+    checks.subscribe(&check);
+    lists.subscribe(&list);
+    groups.subscribe(&group);
+    for (const InputControl* control : {static_cast<const InputControl*>(&checks),
+             static_cast<const InputControl*>(&lists), static_cast<const InputControl*>(&groups)}) {
+        std::set<const plix::UniqueString*> locations;
+        EXPECT_FALSE(control->getLocations(locations)) << "kind " << static_cast<int>(control->type());
+        EXPECT_FALSE(control->doesLocateAt(nullptr)) << "kind " << static_cast<int>(control->type());
+    }
+    checks.unsubscribe(&check);
+    lists.unsubscribe(&list);
+    groups.unsubscribe(&group);
 }
 
 /// A panel in the shipped palette, with a window that views are put into.

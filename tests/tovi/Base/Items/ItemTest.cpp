@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace tovi::test {
@@ -74,6 +75,18 @@ TEST(Item, AUniqueKeyIsSetOnceAndFreedWithItsItem)
     root.remove(first);
     second->setUniqueKey(key);
     EXPECT_EQ(second->uniqueKey(), key);
+}
+
+TEST(Item, CannotBeCopiedSoNoCopyTakesTheOriginalsPlaceOrKey)
+{
+    // A host's own item of nothing but plain members: a copy would carry the original's parent and
+    // unique key, and its end would unlink the original from its parent and free the key.
+    struct HostItem : Item {
+        explicit HostItem(Item* parent) : Item("tovi::HostItem::HostItem", EItemType::Block, parent) { }
+        void onDisconnectFromMyQtItem() override { }
+    };
+    EXPECT_FALSE(std::is_copy_constructible_v<HostItem>);
+    EXPECT_FALSE(std::is_copy_assignable_v<HostItem>);
 }
 
 TEST(Item, SettersCallTheirHookOnlyWhenTheValueChanges)

@@ -7,6 +7,7 @@
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Util/Utility/Utility.h>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,42 @@ TEST(ArrangementAreaTree, MapsPointsToTheScreenAndContainsItsEdges)
     EXPECT_EQ(screen.y, 70);
     EXPECT_TRUE(child->contains(110 + child->width(), 70 + child->height(), 0));
     EXPECT_FALSE(child->contains(111 + child->width(), 70, 0));
+}
+
+TEST(ArrangementAreaTree, AContentsWidgetStandsInsideItsPaddingWhereItsAreaIsBelowGroupingAreas)
+{
+    LayoutTree tree(400, 300);
+    tree.leaf();
+    // Two areas without content between the leaf and the desktop, each off its parent's corner.
+    ArrangementArea* outer = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    tree.leaf(outer);
+    ArrangementArea* inner = outer->addArrangementArea(ELayoutPattern::Row);
+    tree.leaf(inner);
+    ArrangementArea* area = inner->addArrangementArea(ELayoutPattern::Row);
+    RecordingContent content(L"padded", true);
+    area->setArrangementAreaContent(&content);
+    tree.leaf(inner);
+    tree.desktop->submit();
+    area->setPadding(3, 4, 5, 6);
+    ASSERT_GT(outer->y(), 0);
+    ASSERT_GT(inner->x(), 0);
+    ASSERT_GT(area->y(), 0);
+
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(Utility::posAtLatestQtWidget(area, x, y));
+    EXPECT_EQ(x, outer->x() + inner->x() + area->x() + 3);
+    EXPECT_EQ(y, outer->y() + inner->y() + area->y() + 4);
+    Utility::refreshQtWidgetGeometry(&content);
+    EXPECT_EQ(content.qtWidget()->geometry(), QRect(x, y, area->width() - 8, area->height() - 10));
+    EXPECT_EQ(Utility::latestQtWidget(area), tree.desktopContent->qtWidget());
+
+    // Without a practical ancestor there is no widget to stand in, and the point is left alone.
+    DesktopArrangementArea bare;
+    ArrangementArea* lone = bare.addArrangementArea(ELayoutPattern::Row);
+    EXPECT_FALSE(Utility::posAtLatestQtWidget(lone, x, y));
+    EXPECT_EQ(x, outer->x() + inner->x() + area->x() + 3);
+    EXPECT_EQ(Utility::latestQtWidget(lone), nullptr);
 }
 
 TEST(ArrangementAreaTree, AFloatingTreeMapsToTheScreenFromItsOwnPlace)
@@ -400,6 +437,14 @@ TEST(ArrangementAreaTree, AMaskCoversItsAreaReportsClicksAndGoesWithIt)
     EXPECT_EQ(mask->geometry(), QRect(area->x(), area->y(), area->width(), area->height()));
     mask->click();
     EXPECT_EQ(watcher.clicked, (std::vector<const ArrangementArea*> {area}));
+    // A widget shown over the area after the mask does not keep covering it once the area changes.
+    auto* later = new QWidget(window);
+    later->setGeometry(mask->geometry());
+    later->show();
+    area->setExpectedHeight(120);
+    tree.desktop->submit();
+    EXPECT_EQ(mask->height(), 120);
+    EXPECT_EQ(window->childAt(mask->geometry().center()), mask);
     area->setMasked(false);
     EXPECT_FALSE(area->isMasked());
     EXPECT_FALSE(mask->isVisible());

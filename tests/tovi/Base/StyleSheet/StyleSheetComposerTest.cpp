@@ -49,6 +49,18 @@ TEST(StyleSheetComposer, ANewSheetOfAKindReplacesTheOldOneAndComesLast)
     EXPECT_EQ(composer->styleSheetBy(StyleSheet::eQLabel, nullptr), second);
 }
 
+TEST(StyleSheetComposer, ASheetReplacedUnderItsOwnNameKeepsTheName)
+{
+    tovi::test::ScopedPalette palette(tovi::ETheme::Light);
+    auto composer = StyleSheetComposer::makeDefaultOne();
+    const StyleSheet* old = composer->addStyleSheet(StyleSheet::eQLabel, "a name long enough to live on the heap");
+    ASSERT_NE(old, nullptr);
+    const StyleSheet* renewed = composer->addStyleSheet(StyleSheet::eQLabel, old->objectName().c_str());
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(renewed->objectName(), "a name long enough to live on the heap");
+    EXPECT_EQ(composer->styleSheetBy(StyleSheet::eQLabel, "a name long enough to live on the heap"), renewed);
+}
+
 TEST(StyleSheetComposer, RefusesATypeOutsideTheKinds)
 {
     tovi::test::ScopedPalette palette(tovi::ETheme::Light);

@@ -38,8 +38,13 @@ void CheckListButton::addItem(const Info& info, bool checked)
     TOVI_CHECK(row, "create check button failed", return );
     // On the board first, so that the check is reported with the row's real index.
     board->addMenuItem(plix::OwnerPtr<Item>(std::move(made)));
+    // The row's report may reach the host, which may set the row back or take this button away.
+    plix::WeakPtr<Item> alive(this);
+    plix::WeakPtr<Item> rowAlive(row);
     row->setCheck(checked);
-    m_states.push_back(checked);
+    if (!alive)
+        return;
+    m_states.push_back(rowAlive ? row->isChecked() : checked);
     refreshSelectAllRow();
     refreshCaption();
 }
@@ -117,11 +122,13 @@ bool CheckListButton::applyItemStatus(int index, bool checked)
     if (!row->enabled())
         return false;
     // The row's report may reach the host, which may take this button's rows or the button away.
+    // The state is the row's as the host left it: an answer may set the row back.
     plix::WeakPtr<Item> alive(this);
+    plix::WeakPtr<Item> rowAlive(row);
     row->setCheck(checked);
     if (!alive || index >= static_cast<int>(m_states.size()))
         return false;
-    m_states[index] = checked;
+    m_states[index] = rowAlive ? row->isChecked() : checked;
     return true;
 }
 
@@ -134,11 +141,12 @@ void CheckListButton::showStatuses(const std::vector<bool>& statuses)
     for (std::size_t index = 0; index < states.size() && index < m_states.size(); ++index) {
         auto* row = itemCast<CheckButton>(dropDownBoard()->menuItem(boardIndexOf(static_cast<int>(index))));
         TOVI_CHECK(row, "create check button failed", continue);
+        plix::WeakPtr<Item> rowAlive(row);
         row->setCheck(states[index]);
         if (!alive)
             return;
         if (index < m_states.size())
-            m_states[index] = states[index];
+            m_states[index] = rowAlive ? row->isChecked() : states[index];
     }
     refreshSelectAllRow();
     refreshCaption();

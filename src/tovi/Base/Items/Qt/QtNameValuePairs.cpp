@@ -224,6 +224,19 @@ void clearRows(QWidget* panel, QtNameValueRows& rows)
     rows.clear();
 }
 
+/// The grid's spacing and its columns' shares, as its setting gives them.
+void arrangeGrid(QLayout* layout, const NameValuePairsAppearanceSetting& setting)
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    if (!grid)
+        return;
+    if (setting.needAutoStrench()) {
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 3);
+    }
+    grid->setVerticalSpacing(setting.groupSpacing());
+}
+
 }  // namespace
 
 QtNameValuePairs::QtNameValuePairs(NameValuePairs* item)
@@ -232,13 +245,8 @@ QtNameValuePairs::QtNameValuePairs(NameValuePairs* item)
     item->setQtItem(this);
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    if (const NameValuePairsAppearanceSetting* setting = gridSetting(item)) {
-        if (setting->needAutoStrench()) {
-            layout->setColumnStretch(0, 1);
-            layout->setColumnStretch(1, 3);
-        }
-        layout->setVerticalSpacing(setting->groupSpacing());
-    }
+    if (const NameValuePairsAppearanceSetting* setting = gridSetting(item))
+        arrangeGrid(layout, *setting);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
@@ -253,6 +261,8 @@ void QtNameValuePairs::dumpContents()
     const NameValuePairsAppearanceSetting* setting = gridSetting(grid);
     if (!m_rows.empty() || !grid || !setting)
         return;
+    // The setting may have come after this view was made.
+    arrangeGrid(layout(), *setting);
     const int height = buildRows(this, grid->rawContents(), m_rows, *setting);
     walkFieldsInOrder(m_rows);
     setFixedHeight(height);

@@ -473,6 +473,33 @@ TEST_F(CheckListFixture, AHostThatEmptiesTheBoardWhileSelectAllTicksTheRowsEndsT
     EXPECT_EQ(list.dropDownBoard()->menuItemCount(), 1);
 }
 
+TEST_F(CheckListFixture, ARowTheHostSetsBackInItsAnswerIsStoredAsItShows)
+{
+    // The host refuses every tick of B, on each road a tick takes.
+    RowTicks host;
+    host.onTick = [&] {
+        for (int index = 0; index < list.dropDownBoard()->menuItemCount(); ++index) {
+            CheckButton* each = row(index);
+            if (each->info()->caption() == L"B" && each->isChecked())
+                each->setCheck(false);
+        }
+    };
+    root.setEventHandler(&host);
+    list.setItemStatus(1, true, true);
+    EXPECT_FALSE(row(1)->isChecked());
+    EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {true, false, true})) << "set by the host";
+    EXPECT_EQ(list.info()->caption(), L"A,C");
+
+    list.enableSelectAll(true, L"All");
+    row(0)->setCheck(true);
+    row(0)->click();
+    EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {true, false, true})) << "ticked by select-all";
+    EXPECT_FALSE(row(0)->isChecked()) << "select-all shows ticked with B unticked";
+
+    list.addItem(Info(L"B"), true);
+    EXPECT_EQ(list.getCurrentStatus(), (std::vector<bool> {true, false, true, false})) << "added ticked";
+}
+
 TEST_F(CheckListFixture, ASwitchedOffListStaysOffWhileItsRowsChange)
 {
     DropdownMenuControlAdpatation& board = *list.dropDownBoard();

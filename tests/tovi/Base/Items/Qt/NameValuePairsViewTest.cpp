@@ -60,6 +60,19 @@ TEST_F(NameValuePairsViewTest, RowsTakeAtLeastARowEachAndTheGapsBetween)
     EXPECT_EQ(3, names().size()) << "a second build while rows exist does nothing";
 }
 
+TEST_F(NameValuePairsViewTest, TheGridIsSpacedByTheLookItsRowsAreBuiltWith)
+{
+    // The look changes after the view was made, before its rows are built.
+    toolbar.changeAppearanceSetting(
+        [](AppearanceSetting* appearance) { appearance->nameValuePairsAppearanceSetting().setGroupSpacing(11); });
+    addChecks(*grid, 2);
+    grid->dumpContents();
+    EXPECT_EQ(24 + 11 + 24, view->height());
+    auto* layout = qobject_cast<QGridLayout*>(view->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(11, layout->verticalSpacing()) << "the rows stand as far apart as the height counts them";
+}
+
 TEST_F(NameValuePairsViewTest, ARefillWithFewerRowsIsOnlyAsHighAsThoseRows)
 {
     addChecks(*grid, 6);

@@ -48,6 +48,31 @@ TEST(Text, ShowsItsTextBeforeAnyHandlerIsInstalled)
     EXPECT_EQ(view.text(), L"set by the host");
 }
 
+TEST(Text, ATextItsControlRefusesIsNotKeptBeforeAnyHandlerIsInstalled)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    QtText view(text, nullptr);
+    struct Digits : ITextControlObserver {
+        bool onValidateText(const std::wstring& value, std::wstring* message) const override
+        {
+            if (value.find_first_not_of(L"0123456789") == std::wstring::npos)
+                return true;
+            *message = L"digits only";
+            return false;
+        }
+    } digits;
+    TextControl control(nullptr, false, plix::makeOwner<Info>(L"Width"));
+    control.setObserver(&digits);
+    control.subscribe(text);
+    text->setText(L"120", true);
+    test::tolerateDiagnostic("does not support raise()");  // the refusal's tip, offscreen
+    text->setText(L"wide", true);
+    EXPECT_EQ(text->text(), L"120");
+    EXPECT_EQ(view.text(), L"120");
+    control.unsubscribe(text);
+}
+
 TEST(QtText, CommitsAnEditOnceWhenEditingFinishes)
 {
     test::tolerateDiagnostic("does not support propagateSizeHints()");
