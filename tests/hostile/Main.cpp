@@ -27,6 +27,10 @@
 #include <QTest>
 #include <QWindow>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <cstdio>
 #include <string>
 
@@ -35,6 +39,15 @@ namespace {
 HostileHost* s_host = nullptr;
 int s_deletedObjectWarnings = 0;
 QtMessageHandler s_previousHandler = nullptr;
+
+/// The last steps and answers, as a sanitizer ends the run.
+void printTrace()
+{
+    if (!s_host)
+        return;
+    for (const std::string& step : s_host->table().trace())
+        std::fprintf(stderr, "hostile:     after %s\n", step.c_str());
+}
 
 /// Every Qt warning goes on to the usual output; one that tells of a deleted object fails the run.
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -142,6 +155,7 @@ private:
         tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
         QWidget* tabs = bar ? visible(bar->qtWidget()) : nullptr;
         const int aimed = pick(7);
+        m_host.table().note("aim " + std::to_string(aimed));
         // What the user aims at and does not see, the user asks the host for first.
         if ((aimed == 1 || aimed == 5) && !m_host.content().palletWidget())
             m_host.content().showPallet();
@@ -301,6 +315,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hostile"));
     s_previousHandler = qInstallMessageHandler(watchMessages);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(printTrace);
+#endif
     const unsigned seed = qEnvironmentVariableIsSet("TOVI_HOSTILE_SEED") ? qgetenv("TOVI_HOSTILE_SEED").toUInt() : 1;
     const int actions
         = qEnvironmentVariableIsSet("TOVI_HOSTILE_ACTIONS") ? qgetenv("TOVI_HOSTILE_ACTIONS").toInt() : 300;

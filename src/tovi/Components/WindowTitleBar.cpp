@@ -348,6 +348,11 @@ void WindowTitleBar::onEvent(INotificationCenterEventArgs* args)
     const AssetDisplayEventArgs::EType type = display->type();
     IAssetDisplay* view = display->assetDisplay();
     if (type == AssetDisplayEventArgs::EType::Activated) {
+        // The host may activate another view inside the send of this news: the activation it made
+        // last names the title, though it is heard first.
+        if (display->serial() < m_titledSerial)
+            return;
+        m_titledSerial = display->serial();
         m_titledView = view->id();
         m_titled = view;
     } else if (type == AssetDisplayEventArgs::EType::Closed && view == m_titled.get()) {

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <string>
 
 namespace tovi {
@@ -147,6 +148,7 @@ private:
     // has not closed it.
     std::string m_titledView;
     plix::WeakPtr<IAssetDisplay> m_titled;
+    std::uint64_t m_titledSerial = 0;
     bool m_titleHeld = false;
 };
 

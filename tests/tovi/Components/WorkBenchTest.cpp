@@ -635,6 +635,24 @@ TEST(WorkBench, TheWelcomeStageShowsTheDefaultTitleAndTheProjectStageTheViewActi
         {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
             "Hotkey duplicated!", "Failed to add the hotkey!", "does not support", "Failed to handleEvent!"})
         test::tolerateDiagnostic(diagnostic);
+    /// Activates the section from inside the news of the plan's activation, heard before the
+    /// title bar hears it: the section is the view activated last.
+    struct Nests : INotificationCenterEventHandler {
+        Nests() { NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this); }
+        ~Nests() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* news = args
+                ? static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType()))
+                : nullptr;
+            if (news && news->type() == AssetDisplayEventArgs::EType::Activated && news->assetDisplay() == from && to) {
+                AssetDisplayEventArgs nested(AssetDisplayEventArgs::EType::Activated, std::exchange(to, nullptr));
+                NotificationCenter::get()->send(ENotificationChannel::eInput, &nested);
+            }
+        }
+        IAssetDisplay* from = nullptr;
+        IAssetDisplay* to = nullptr;
+    } nests;
     auto workBench = plix::makeOwner<WorkBench>();
     workBench->setDefaultWindowTitle(L"Studio");
     workBench->setWorkStage(EWorkStage::Initialized);
@@ -684,6 +702,13 @@ TEST(WorkBench, TheWelcomeStageShowsTheDefaultTitleAndTheProjectStageTheViewActi
         workBench->setWorkStage(EWorkStage::WelcomePanel);
     }
     EXPECT_EQ(workBench->workStage(), EWorkStage::Desktop);
+    EXPECT_EQ(bar->windowTitle(), L"Ground floor (full)");
+
+    nests.from = plan;
+    nests.to = section;
+    announce(AssetDisplayEventArgs::EType::Activated, plan);
+    EXPECT_EQ(bar->windowTitle(), L"Section (full)") << "the news made last names the title";
+    announce(AssetDisplayEventArgs::EType::Activated, plan);
     EXPECT_EQ(bar->windowTitle(), L"Ground floor (full)");
 
     // A view closed while the welcome stage is up does not name the project stage when it comes back.

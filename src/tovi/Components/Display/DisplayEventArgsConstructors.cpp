@@ -13,6 +13,12 @@
 namespace tovi {
 namespace {
 
+std::uint64_t& lastSerial()
+{
+    static std::uint64_t serial = 0;
+    return serial;
+}
+
 std::vector<plix::WeakPtr<IAssetDisplay>>& reportedClosed()
 {
     static std::vector<plix::WeakPtr<IAssetDisplay>> views;
@@ -45,7 +51,7 @@ bool isReportedClosed(const IAssetDisplay* view)
 }
 
 AssetDisplayEventArgs::AssetDisplayEventArgs(EType type, IAssetDisplay* assetDisplay)
-    : m_type(type), m_assetDisplay(assetDisplay), m_named(assetDisplay != nullptr)
+    : m_type(type), m_assetDisplay(assetDisplay), m_named(assetDisplay != nullptr), m_serial(++lastSerial())
 {
     noteReport(type, assetDisplay);
 }
