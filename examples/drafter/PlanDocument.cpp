@@ -248,6 +248,11 @@ PlanAssetDisplay::~PlanAssetDisplay()
     delete m_view.data();
 }
 
+void PlanAssetDisplay::followPlanCaption()
+{
+    m_fullCaption = m_project.caption() + L" - " + m_caption;
+}
+
 const std::wstring& PlanAssetDisplay::caption()
 {
     return m_project.displayManager()->isShowingAllProjects() ? m_fullCaption : m_caption;
@@ -339,6 +344,28 @@ PlanProject::PlanProject(PlanDisplayManager& manager, int number)
       m_number(number),
       m_caption(QCoreApplication::translate("Drafter", "平面图 %1").arg(number).toStdWString())
 {
+    QObject::connect(&m_plan, &FloorPlan::changed, &m_plan, [this] { followName(); });
+}
+
+void PlanProject::followName()
+{
+    const QString name = m_plan.look.name.trimmed();
+    const std::wstring caption = name.isEmpty()
+        ? QCoreApplication::translate("Drafter", "平面图 %1").arg(m_number).toStdWString()
+        : name.toStdWString();
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::CaptionChanged, this);
+    for (const auto& view : m_views) {
+        view->followPlanCaption();
+        if (view.get() != m_lastActive)
+            sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view.get());
+    }
+    if (m_lastActive)
+        sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, m_lastActive);
+    else if (m_active)
+        titleWithoutView(m_caption);
 }
 
 PlanProject::~PlanProject() = default;

@@ -66,6 +66,8 @@ public:
     const std::wstring& caption() override;
     const std::wstring& fullCaption() override { return m_fullCaption; }
     QWidget* qtWidget() override { return m_view; }
+    /// Names the view after its plan's new name; the library hears of it from the plan.
+    void followPlanCaption();
 
 private:
     PlanProject& m_project;
@@ -130,6 +132,10 @@ public:
     void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }
     /// Makes this plan the active one, the others not, and tells the library; shows no view.
     void takeOver();
+    /// The plan's caption follows its name, or its number while it has none; the library hears of
+    /// the new caption of the plan and of each of its views, the view activated last at the end,
+    /// which the title and the project button follow.
+    void followName();
 
 private:
     PlanDisplayManager& m_manager;

@@ -77,6 +77,10 @@ bool commandOpenedAWindow()
 void installSeams()
 {
     QtDesktop::setLetterHandler([](QKeyEvent* event) { return HotkeyManager::get()->takeTypedKey(event); });
+    QtDesktop::setViewCycler([](bool forward) {
+        if (ViewTabBar* bar = ViewTabBar::get())
+            bar->showNextView(forward);
+    });
 
     Utility::StatusRefresh refresh;
     refresh.refreshStatus = [] {

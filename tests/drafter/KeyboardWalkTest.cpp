@@ -188,5 +188,30 @@ TEST_F(DrafterRun, TheArrowKeysChooseATheme)
     }
 }
 
+TEST_F(DrafterRun, EscapeInTheNameFieldPutsBackTheNameAndGivesTheKeyboardToThePlan)
+{
+    FloorPlan& plan = openPlan();
+    QTest::qWait(300);
+    QLineEdit* name = nullptr;
+    for (auto* grid : window->findChildren<tovi::QtNameValuePairs*>())
+        for (QLineEdit* one : grid->findChildren<QLineEdit*>())
+            if (!name && one->isVisible() && !one->isReadOnly())
+                name = one;
+    ASSERT_TRUE(name);
+    const QString had = plan.look.name;
+    clickOn(name);
+    TOVI_WAIT_OR_STOP(name->hasFocus());
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Hall")});
+    TOVI_WAIT_OR_STOP(name->text().endsWith(QStringLiteral("Hall")));
+    press("Escape");
+    TOVI_WAIT_FOR(!name->hasFocus() && name->text() == had) << "the field shows " << name->text().toStdString();
+    EXPECT_EQ(plan.look.name, had);
+    const std::size_t walls = plan.walls.size();
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("wa")});
+    press("space");
+    TOVI_WAIT_FOR(plan.walls.size() == walls + 1) << "the keyboard went to " << focusName().toStdString();
+    EXPECT_EQ(plan.look.name, had);
+}
+
 }  // namespace
 }  // namespace drafter::test

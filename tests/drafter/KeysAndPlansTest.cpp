@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -521,6 +522,73 @@ TEST_F(PlansAtHand, ShowAllFilesAfterTilingShowsThePlanActedOnAndSwitchesOffOnIt
     // The ticked row switches it off again, and the plan acted on is ticked.
     pickShowAll();
     TOVI_WAIT_FOR(!drafter->plans().isShowingAllProjects() && showsOnly(second));
+}
+
+TEST_F(PlansAtHand, KeysTypedWhileTheProjectDropDownIsOpenAreItsOwn)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    PlanProject& second = plan(2);
+    // A typed hotkey goes nowhere: no wall comes of it, and the board stays until Escape.
+    const std::size_t walls = second.plan().walls.size();
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard());
+    typeHotkey("wa");
+    QTest::qWait(300);
+    EXPECT_TRUE(openBoard());
+    EXPECT_EQ(second.plan().walls.size(), walls) << "the plan behind the board took the keys";
+    press("Escape");
+    TOVI_WAIT_OR_STOP(!openBoard());
+
+    // Down rings the first row, the first plan, and Return picks it as a click does.
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard() && button(planName(1)));
+    press("Down");
+    press("Return");
+    TOVI_WAIT_FOR(!openBoard() && showsOnly(first));
+    EXPECT_EQ(second.plan().walls.size(), walls);
+}
+
+TEST_F(PlansAtHand, ARenamedPlanIsCalledByItsNameInTheTitleTheProjectDropDownAndTheTiles)
+{
+    startPlans(2);
+    PlanProject& second = plan(2);
+    QLineEdit* name = nullptr;
+    for (QLineEdit* one : window->findChildren<QLineEdit*>())
+        if (!name && one->isVisible() && !one->isReadOnly())
+            name = one;
+    ASSERT_TRUE(name);
+    clickOn(name);
+    TOVI_WAIT_OR_STOP(name->hasFocus());
+    input::pointer({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Hall")});
+    press("Return");
+    TOVI_WAIT_OR_STOP(second.plan().look.name == QStringLiteral("Hall"));
+
+    tovi::IAssetDisplay* view = second.assetDisplayList().back();
+    const std::wstring title = L"Hall - " + view->caption();
+    const tovi::WindowTitleBar* bar = drafter->workBench().windowTitleBar();
+    TOVI_WAIT_FOR(bar && bar->windowTitle() == title);
+    EXPECT_EQ(view->fullCaption(), title);
+    EXPECT_TRUE(button(title)) << "the project button kept the old name";
+    clickOn(projectButton(second));
+    TOVI_WAIT_OR_STOP(openBoard());
+    EXPECT_TRUE(buttonIn(openBoard(), L"Hall")) << "the drop-down kept the old name";
+    EXPECT_FALSE(buttonIn(openBoard(), planName(2)));
+    press("Escape");
+    TOVI_WAIT_OR_STOP(!openBoard());
+
+    tovi::ViewTabBar::get()->tileIsolatedWindows();  // as the tab bar's tile button does
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
+    const auto tiled = [&] {
+        for (QWidget* one : QApplication::topLevelWidgets())
+            if (one != window && one->isVisible() && one->windowTitle() == QString::fromStdWString(title))
+                return true;
+        return false;
+    };
+    TOVI_WAIT_FOR(tiled()) << "no tile is called by the new name";
+    tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+    TOVI_WAIT_FOR(!tovi::DesktopArrangementArea::isTileWindowMode());
 }
 
 }  // namespace

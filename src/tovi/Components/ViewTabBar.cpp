@@ -234,6 +234,19 @@ void ViewTabBar::handleVisible(TabBar* bar)
     m_showMore->setVisible(sum >= barWidth() || DesktopArrangementArea::isTileWindowMode());
 }
 
+void ViewTabBar::showNextView(bool forward)
+{
+    // Only the bar on the screen: at the welcome stage, or with the views tiled, nothing changes.
+    auto* bar = itemCast<TabBar>(searchItem(EItemType::TabBar, {}));
+    const QWidget* widget = qtWidget();
+    const int count = bar ? int(bar->rawTabs().size()) : 0;
+    if (count < 2 || !widget || !widget->isVisible())
+        return;
+    const int current = bar->currentIndex();
+    const int next = current < 0 ? (forward ? 0 : count - 1) : (current + (forward ? 1 : count - 1)) % count;
+    bar->setCurrentIndex(next, true);
+}
+
 void ViewTabBar::popupShowMoreList()
 {
     auto* button = itemCast<ToolButton>(m_showMore);

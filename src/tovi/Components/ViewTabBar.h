@@ -71,6 +71,10 @@ public:
     /// Shows the show-more button when the tabs no longer fit the bar, and while the views are
     /// tiled, when its list reaches the windows that found no tile (main bar only).
     void handleVisible(TabBar* tabBar);
+    /// Makes the next view's tab current (the one before without `forward`), round at either end,
+    /// as a click on it does: Ctrl+Tab and Ctrl+Shift+Tab. Nothing while the bar is not on the
+    /// screen or has fewer than two tabs.
+    void showNextView(bool forward);
     /// Fills the show-more list anew: an entry for each tab, the current one checked.
     void popupShowMoreList();
     ButtonEx* showMoreButton() const { return m_showMore; }

@@ -2,6 +2,7 @@
 #include "support/Diagnostics.h"
 #include "support/EventLoop.h"
 #include "support/FakeDisplays.h"
+#include "support/RealInput.h"
 #include "support/Screenshots.h"
 #include "support/Wait.h"
 
@@ -14,17 +15,24 @@
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
 #include <tovi/Base/Items/FamilyType/FamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
+#include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/Items/Qt/QtWorkspaceTabBar/QtWorkspaceTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Items/Toolbar.h>
+#include <tovi/Base/Items/WorkspaceTabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
 #include <tovi/Base/Preferences/PreferenceEntry.h>
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Desktop.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
+#include <tovi/Components/MainToolbar.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -48,9 +56,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <optional>
@@ -81,7 +91,12 @@ public:
         if (auto* key
             = static_cast<ProcessKeyEventArgs*>(args ? args->QueryObject(ProcessKeyEventArgs::ClassType()) : nullptr))
             key->setKeyEventAccept(true);
+        if (auto* hotkeys
+            = static_cast<HotkeysEventArgs*>(args ? args->QueryObject(HotkeysEventArgs::ClassType()) : nullptr))
+            hotkeys->enableKeyPressHotkey(typedHotkeys);
     }
+    /// Whether the host turns typed hotkeys on.
+    bool typedHotkeys = false;
     bool RunCommand(const std::wstring& id) override
     {
         ViewTabBar* bar = ViewTabBar::get();
@@ -645,6 +660,146 @@ TEST_F(IsolatedWindowsOnTheDesktop, ShowingEveryProjectWhileTiledBringsTheViewsB
             && GraphicsCanvas::get()->qtGraphicsCanvas()->viewWidget()->isVisible());
     }
     host.send<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::EType::Closed, &other);
+}
+
+void press(const char* keys)
+{
+    input::pointer(QString::fromLatin1(keys).prepend(QStringLiteral("key ")).split(QLatin1Char(' ')));
+}
+
+/// Whether the ring that marks the keyboard on the ribbon is up, holds the keyboard and lies
+/// around `place`.
+bool ringedOnTheRibbon(const QWidget* window, const QWidget* place)
+{
+    const QWidget* ring = window->findChild<QWidget*>(QStringLiteral("toviRibbonKeys"));
+    if (!ring || !place || !ring->isVisible() || !ring->hasFocus())
+        return false;
+    const QRect around(ring->mapToGlobal(QPoint()), ring->size());
+    const QRect marked(place->mapToGlobal(QPoint()), place->size());
+    return around.contains(marked) && around.width() < marked.width() + 12;
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, F10OrAltAloneTakesTheKeyboardToTheRibbonAndEscapeOrAPressGivesItBack)
+{
+    FakeView* view = host.open("1-1", L"Ground floor");
+    QWidget* shown = view->widget.get();
+    TOVI_WAIT_OR_STOP(shown->isVisible());
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    shown->setFocus(Qt::MouseFocusReason);
+    TOVI_WAIT_OR_STOP(shown->hasFocus());
+    WorkspaceTabBar* tabs = WorkspaceTabBar::get();
+    ASSERT_TRUE(tabs && tabs->count() >= 2 && tabs->currentIndex() == 0);
+    const auto tabWidget = [&](int index) -> QWidget* { return tabs->workspaceTabAt(index)->qtItem(); };
+
+    for (const char* road : {"F10", "alt"}) {
+        SCOPED_TRACE(road);
+        press(road);
+        TOVI_WAIT_OR_STOP(ringedOnTheRibbon(window, tabWidget(0)));
+        // Right makes the next workspace current, as a click on its tab does; Left goes back.
+        press("Right");
+        TOVI_WAIT_FOR(tabs->currentIndex() == 1 && ringedOnTheRibbon(window, tabWidget(1)));
+        press("Left");
+        TOVI_WAIT_FOR(tabs->currentIndex() == 0 && ringedOnTheRibbon(window, tabWidget(0)));
+        press("Escape");
+        TOVI_WAIT_FOR(shown->hasFocus()) << "the keyboard went to " << QApplication::focusWidget();
+        EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("toviRibbonKeys"))->isVisible());
+    }
+
+    // Down goes into the enabled buttons of the tab, from the left, and Up back to the tab; Return
+    // presses the ringed one, after giving the keyboard back.
+    std::vector<QtButtonEx*> buttons;
+    for (QtButtonEx* button : MainToolbar::get()->qtWidget()->findChildren<QtButtonEx*>())
+        if (button->isVisible() && button->isEnabled() && button->state() != QtButtonEx::Disabled)
+            buttons.push_back(button);
+    ASSERT_FALSE(buttons.empty());
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* one, const QWidget* other) {
+        return one->mapToGlobal(QPoint()).x() < other->mapToGlobal(QPoint()).x();
+    });
+    press("F10 Down");
+    TOVI_WAIT_OR_STOP(ringedOnTheRibbon(window, buttons[0]));
+    saveScreen(QStringLiteral("ribbon-keyboard-on-a-button-light"));
+    press("Up");
+    TOVI_WAIT_OR_STOP(ringedOnTheRibbon(window, tabWidget(0)));
+    press("Down");
+    TOVI_WAIT_OR_STOP(ringedOnTheRibbon(window, buttons[0]));
+    int pressed = 0;
+    QObject::connect(buttons[0], &QAbstractButton::clicked, [&] { ++pressed; });
+    press("Return");
+    TOVI_WAIT_FOR(pressed == 1);
+    EXPECT_TRUE(shown->hasFocus()) << "the keyboard went to " << QApplication::focusWidget();
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, CtrlTabAndCtrlShiftTabMakeTheNextAndThePreviousViewCurrent)
+{
+    std::vector<FakeView*> views;
+    for (const char* id : {"1-1", "1-2", "1-3"}) {
+        views.push_back(host.open(id, QString::fromLatin1(id).toStdWString()));
+        FakeView* view = views.back();
+        view->onActivate
+            = [this, view] { host.send<AssetDisplayEventArgs>(AssetDisplayEventArgs::EType::Activated, view); };
+    }
+    TabBar* tabs = ViewTabBar::get()->tabBar();
+    TOVI_WAIT_OR_STOP(views.back()->widget->isVisible() && tabs->currentIndex() == 2);
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+    views.back()->widget->setFocus(Qt::MouseFocusReason);
+    // Round at the end, and back round at the start; each view asked to come up as a click asks it.
+    press("ctrl+Tab");
+    TOVI_WAIT_FOR(tabs->currentIndex() == 0 && views[0]->widget->isVisible());
+    EXPECT_EQ(views[0]->activateCalls, 1);
+    press("ctrl+shift+Tab");
+    TOVI_WAIT_FOR(tabs->currentIndex() == 2 && views[2]->widget->isVisible());
+    press("ctrl+shift+Tab");
+    TOVI_WAIT_FOR(tabs->currentIndex() == 1 && views[1]->widget->isVisible());
+}
+
+TEST_F(IsolatedWindowsOnTheDesktop, TypedHotkeysReachTheHotkeysFromASliderOfAPalletAndFromATornOffWindowOnce)
+{
+    host.typedHotkeys = true;
+    HotkeyManager* hotkeys = HotkeyManager::get();
+    const auto typed = [&](const char* letters) {
+        return QString::fromStdWString(hotkeys->GetHotKeyPromptMessage())
+            .contains(QLatin1String(letters), Qt::CaseInsensitive);
+    };
+    FakeView* view = host.open("1-1", L"Ground floor");
+    QWidget* shown = view->widget.get();
+    TOVI_WAIT_OR_STOP(shown->isVisible());
+    window->activateWindow();
+    TOVI_WAIT_OR_STOP(window->isActiveWindow());
+
+    // A slider in a docked pallet takes no letters.
+    QWidget* pallet = nullptr;
+    for (QWidget* one : window->findChildren<QWidget*>())
+        if (!pallet && dynamic_cast<QtPalletWithArrangementArea*>(one) && one->isVisible())
+            pallet = one;
+    ASSERT_TRUE(pallet) << "no pallet is docked";
+    QSlider slider(Qt::Horizontal, pallet);
+    slider.setGeometry(8, 8, 120, 24);
+    slider.show();
+    slider.setFocus(Qt::TabFocusReason);
+    TOVI_WAIT_OR_STOP(slider.hasFocus());
+    press("h e");
+    TOVI_WAIT_FOR(typed("he"));
+    press("Escape");
+    TOVI_WAIT_FOR(!hotkeys->isTyping());
+    EXPECT_TRUE(slider.hasFocus()) << "the Escape that cancels the typing took the keyboard away";
+
+    // A view torn off into a window of its own has the keyboard there, and each letter is typed once.
+    FakeView* other = host.open("1-2", L"First floor");
+    TOVI_WAIT_OR_STOP(other->widget->isVisible());
+    Tab* tab = ViewTabBar::get()->tabBar()->rawTabs().back();
+    ASSERT_TRUE(dragDownOntoTheCanvas(widgetOf(tab)));
+    TOVI_WAIT_OR_STOP(windows().size() == 1u && windowOf(windows().front()));
+    QtWindow* torn = windowOf(windows().front());
+    TOVI_WAIT_OR_STOP(torn->isVisible() && torn->isActiveWindow());
+    TOVI_WAIT_FOR(QApplication::focusWidget() == other->widget.get())
+        << "the keyboard is at " << QApplication::focusWidget();
+    press("h e");
+    TOVI_WAIT_FOR(typed("he"));
+    EXPECT_FALSE(typed("hh")) << "a letter was typed twice";
+    press("Escape");
+    TOVI_WAIT_FOR(!hotkeys->isTyping());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/ColorPalette/ColorBoard.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
+#include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/ArrangementAreaEvent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
@@ -719,6 +720,50 @@ TEST(WorkBench, TheWelcomeStageShowsTheDefaultTitleAndTheProjectStageTheViewActi
 
     workBench->setWorkStage(EWorkStage::Closed);
     announce(AssetDisplayEventArgs::EType::Closed, section);
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+}
+
+TEST(WorkBench, ViewsOpenedBeforeTheStagesHaveTheirTabsOnceTheHostActivatesTheProjectAgain)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support", "Failed to handleEvent!",
+            "Not connected with any arrangement area", "index out of range"})
+        test::tolerateDiagnostic(diagnostic);
+    // As a host that opens the file it was started with before it builds its stages.
+    test::FakeManager manager;
+    test::FakeProject project(L"P", &manager);
+    const auto send = [](auto args) { NotificationCenter::get()->send(ENotificationChannel::eInput, &args); };
+    send(ProjectDisplayEventArgs(ProjectDisplayEventArgs::EType::Opened, &project));
+    project.active = true;
+    send(ProjectDisplayEventArgs(ProjectDisplayEventArgs::EType::Activated, &project));
+    test::FakeView* first = project.addView("1-1", L"Ground floor");
+    test::FakeView* second = project.addView("1-2", L"First floor");
+    for (test::FakeView* view : {first, second}) {
+        send(AssetDisplayEventArgs(AssetDisplayEventArgs::EType::Opened, view));
+        send(AssetDisplayEventArgs(AssetDisplayEventArgs::EType::Activated, view));
+    }
+    send(AssetDisplayEventArgs(AssetDisplayEventArgs::EType::Activated, first));
+
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    send(ProjectDisplayEventArgs(ProjectDisplayEventArgs::EType::Activated, &project));
+    send(AssetDisplayEventArgs(AssetDisplayEventArgs::EType::Activated, first));
+    ASSERT_TRUE(ViewTabBar::get());
+    TabBar* bar = ViewTabBar::get()->tabBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->rawTabs().size(), 2u) << "the bar lists no view that was opened before it";
+    ASSERT_TRUE(bar->currentTab());
+    EXPECT_EQ(bar->currentTab()->caption(), L"Ground floor") << "the view activated last is current";
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    for (auto& view : project.views)
+        send(AssetDisplayEventArgs(AssetDisplayEventArgs::EType::Closed, view.get()));
+    send(ProjectDisplayEventArgs(ProjectDisplayEventArgs::EType::Closed, &project));
     workBench = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::recoverFromQuit();

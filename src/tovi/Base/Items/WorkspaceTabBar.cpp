@@ -13,7 +13,13 @@ namespace tovi {
 
 namespace {
 WorkspaceTabBar* s_lastBar = nullptr;
+
+void forgetLastBar(const WorkspaceTabBar* bar)
+{
+    if (s_lastBar == bar)
+        s_lastBar = nullptr;
 }
+}  // namespace
 
 WorkspaceTab::WorkspaceTab(WorkspaceTabBar* parent)
     : ItemWith<QtWorkspaceTab, Item>("tovi::WorkspaceTab::WorkspaceTab", Type, parent)
@@ -83,10 +89,16 @@ WorkspaceTabBar::WorkspaceTabBar(Toolbar* parent)
 
 WorkspaceTabBar::~WorkspaceTabBar()
 {
-    if (s_lastBar == this)
-        s_lastBar = nullptr;
+    forgetLastBar(this);
     disconnectFromQtItem();
     m_tabs.clear();
+}
+
+void WorkspaceTabBar::onDiscarded()
+{
+    // A bar waiting in the trash bin belongs to no title bar any more.
+    forgetLastBar(this);
+    Item::onDiscarded();
 }
 
 WorkspaceTabBar* WorkspaceTabBar::get()

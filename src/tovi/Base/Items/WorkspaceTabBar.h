@@ -53,7 +53,8 @@ private:
 
 /// The row of workspace tabs of the main title bar, one of them current. It remembers the
 /// index before the last change, so that hiding the current workspace falls back to the one
-/// shown before. Owns its tabs. The most recently made bar is reachable through `get`.
+/// shown before. Owns its tabs. The most recently made bar is reachable through `get` until it is
+/// discarded or deleted.
 class TOVI_EXPORT WorkspaceTabBar : public ItemWith<QtWorkspaceTabBar, Item> {
 public:
     static constexpr EItemType Type = EItemType::WorkspaceTabBar;
@@ -61,7 +62,7 @@ public:
     explicit WorkspaceTabBar(Toolbar* parent);
     ~WorkspaceTabBar() override;
 
-    /// The most recently made bar, or null.
+    /// The most recently made bar, or null once that one went into the trash bin or was deleted.
     static WorkspaceTabBar* get();
 
     /// Appends a new empty tab; a view that exists already does not show it.
@@ -93,6 +94,7 @@ public:
     const plix::OwnerPtr<Info>& showMoreInfo() const { return m_showMoreInfo; }
 
 protected:
+    void onDiscarded() override;
     void onPostAbilityChanged() override;
     void onDisconnectFromMyQtItem() override;
 

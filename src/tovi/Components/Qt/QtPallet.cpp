@@ -4,6 +4,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/Qt/QtResizeGrip.h>
 #include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPalletButton.h>
 #include <tovi/Components/Qt/QtPalletFooter.h>
@@ -167,6 +168,12 @@ bool QtPalletWithArrangementArea::event(QEvent* event)
                 this, [this] { matchWindowSurface(); }, Qt::QueuedConnection);
         }
         refreshHandle();
+    } else if (event->type() == QEvent::KeyPress
+        && HotkeyManager::get()->takeTypedKey(static_cast<QKeyEvent*>(event))) {
+        // A letter that no widget of the pallet took, as on a slider, is a typed hotkey: no view
+        // lies inside a pallet to have heard it already.
+        event->accept();
+        return true;
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         if (GraphicsCanvas* canvas = GraphicsCanvas::get())

@@ -54,7 +54,9 @@ protected:
 
 /// The shell of an area pallet: a plain widget placed in the widget of its area's host, with a
 /// side handle when the pallet wants one. The handle may die first with its own Qt parent.
-/// Escape that no widget of the pallet takes gives the keyboard back to the view on the canvas.
+/// Escape that no widget of the pallet takes gives the keyboard back to the view on the canvas, and
+/// a letter that none takes, as on a slider, goes to the typed hotkeys, with the Space, Return or
+/// Escape that completes or cancels it.
 class TOVI_EXPORT QtPalletWithArrangementArea : public QWidget, public QtPallet {
 public:
     explicit QtPalletWithArrangementArea(Pallet* pallet);

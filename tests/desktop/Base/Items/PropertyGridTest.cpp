@@ -192,6 +192,20 @@ TEST_F(PropertyGridTest, ARejectedValueShowsItsMessageAndTheOldTextReturns)
     EXPECT_TRUE(length.commits.empty());
 }
 
+TEST_F(PropertyGridTest, EscapeTakesTheEditBackAndLeavingTheFieldThenHandsNothingIn)
+{
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click --repeat 3 1").arg(test::centreOf(lengthField()))));
+    TOVI_WAIT_FOR(lengthField()->hasFocus());
+    ASSERT_TRUE(test::xdo(QStringLiteral("key ctrl+a type 2750")));
+    TOVI_WAIT_FOR(lengthField()->text() == QStringLiteral("2750"));
+    ASSERT_TRUE(test::xdo(QStringLiteral("key Escape")));
+    TOVI_WAIT_FOR(lengthField()->text() == QStringLiteral("3000"));
+    ASSERT_TRUE(test::xdo(QStringLiteral("mousemove %1 click 1").arg(test::centreOf(foreign))));
+    TOVI_WAIT_FOR(!lengthField()->hasFocus());
+    EXPECT_EQ(L"3000", text->text());
+    EXPECT_TRUE(length.commits.empty());
+}
+
 TEST_F(PropertyGridTest, ChoicesReachTheirControls)
 {
     QRadioButton* arc = view->findChildren<QRadioButton*>().value(1);

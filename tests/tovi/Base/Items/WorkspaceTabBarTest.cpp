@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tovi {
 namespace {
 
@@ -110,6 +112,26 @@ TEST_F(WorkspaceTabBarTest, ATabSwitchesItsOwnBarNotTheLastOneMade)
     bar->workspaceTabAt(3)->refreshVisiblity();
     EXPECT_EQ(3, bar->currentIndex());
     EXPECT_EQ(-1, newer->currentIndex());
+}
+
+TEST(WorkspaceTabBarLookupTest, ABarInTheTrashBinIsNoLongerTheLastOne)
+{
+    // The host ends its title bar when it hears of a switch; the bar, on event, waits in the bin.
+    struct Host : IItemEventHandler {
+        std::unique_ptr<Toolbar> titleBar;
+        void onCurrentIndexChanged(WorkspaceTabBar*) override { titleBar.reset(); }
+    } host;
+    host.titleBar = std::make_unique<Toolbar>(plix::UniqueString::Find("EndedWorkspaceTabBarTest"));
+    host.titleBar->setEventHandler(&host);
+    WorkspaceTabBar* bar = host.titleBar->addWorkspaceTabBar();
+    bar->addWorkspaceTab();
+    bar->addWorkspaceTab();
+    ASSERT_EQ(bar, WorkspaceTabBar::get());
+    const plix::WeakPtr<WorkspaceTabBar> binned(bar);
+    bar->setCurrentIndex(1, true);
+    ASSERT_FALSE(host.titleBar);
+    ASSERT_TRUE(binned && binned->isDiscarded());
+    EXPECT_EQ(nullptr, WorkspaceTabBar::get());
 }
 
 }  // namespace

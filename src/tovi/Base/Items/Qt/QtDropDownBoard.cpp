@@ -10,6 +10,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtCheckButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtDropDownButton.h>
 #include <tovi/Base/Items/Qt/QtButton/QtPushButton.h>
+#include <tovi/Base/Items/Qt/QtKeyboardRing.h>
 #include <tovi/Base/Items/Qt/QtScrollArea.h>
 #include <tovi/Base/Items/Qt/QtSeparator.h>
 #include <tovi/Base/Items/Qt/QtText.h>
@@ -560,6 +561,9 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_open = false;
     watchApplication(false);
     allowResizeSticks(true);
+    m_keyRow = nullptr;
+    if (m_ring)
+        m_ring->hide();
     // The event that closed the board from the filter is still on its way to its receiver, which
     // a host that hears of the closing may delete: it hears once that event has been delivered.
     if (m_filtering) {
@@ -616,6 +620,8 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         close = key->key() == Qt::Key_Tab || key->modifiers() == Qt::AltModifier;
+        if (!close && takeKey(*key))
+            return true;
         break;
     }
     case QEvent::WindowStateChange: {
@@ -642,6 +648,60 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
         m_filtering = false;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool QtDropDownBoard::takeKey(const QKeyEvent& key)
+{
+    // A field of the board's own, such as a search box, keeps what is typed into it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        return false;
+    case Qt::Key_Up:
+        moveKeyRow(-1);
+        return true;
+    case Qt::Key_Down:
+        moveKeyRow(1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The row's click may close the board and reach the host, after which nothing is used.
+        if (auto* row = qobject_cast<QAbstractButton*>(m_keyRow.data()); row && row->isVisible() && row->isEnabled())
+            row->click();
+        return true;
+    default:
+        // Any other key is the board's as well, which has no use for it.
+        return true;
+    }
+}
+
+void QtDropDownBoard::moveKeyRow(int step)
+{
+    std::vector<QWidget*> rows;
+    for (const Entry& entry : m_entries)
+        if (auto* row = qobject_cast<QtButtonEx*>(entry.widget.data());
+            row && row->isVisible() && row->isEnabled() && row->state() != QtButtonEx::Disabled)
+            rows.push_back(row);
+    if (rows.empty())
+        return;
+    const auto at = std::find(rows.begin(), rows.end(), m_keyRow.data());
+    const int count = int(rows.size());
+    const int here = at == rows.end() ? (step > 0 ? -1 : 0) : int(at - rows.begin());
+    QWidget* next = rows[std::size_t(((here + step) % count + count) % count)];
+    m_keyRow = next;
+    if (m_scrollArea)
+        m_scrollArea->ensureWidgetVisible(next, 0, 0);
+    if (!m_ring)
+        m_ring = new QtKeyboardRing(this);
+    m_ring->ringAround(*next);
 }
 
 void QtDropDownBoard::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QAbstractButton;
+class QKeyEvent;
 class QVBoxLayout;
 
 namespace tovi {
@@ -20,6 +21,7 @@ class ButtonAppearanceSetting;
 class ButtonEx;
 class DropDownBoardAppearanceSetting;
 class QtScrollArea;
+class QtKeyboardRing;
 class QtSeparator;
 class QtText;
 
@@ -30,8 +32,10 @@ class QtText;
 /// While a top-level board is shown it watches the application and closes when the user works
 /// elsewhere: a press or a wheel outside it and its open nested boards, Tab or Alt, another window
 /// changing its state, Escape (which then goes nowhere else), the application losing focus, the owner window moving or
-/// hiding. Whenever an open board hides or dies the desktop's resize sticks are allowed again, and the board item is
-/// told that it closed.
+/// hiding. The keys typed meanwhile are the board's, not the widget's behind it, unless a field of the board has the
+/// keyboard: Up and Down move a ring along its enabled button rows, Return or Space press the ringed row as a click
+/// does, and any other key but a modifier goes nowhere. Whenever an open board hides or dies
+/// the desktop's resize sticks are allowed again, and the board item is told that it closed.
 class TOVI_EXPORT QtDropDownBoard : public QtItemWith<QWidget, DropDownBoard, QWidget*> {
     Q_OBJECT
 
@@ -112,6 +116,10 @@ private:
     QVBoxLayout* rowLayout() const;
     bool containsGlobal(const QPoint& global) const;
     void watchApplication(bool watch);
+    /// Answers a key typed while the board is open, as the class says; false leaves it to go on.
+    bool takeKey(const QKeyEvent& key);
+    /// Rings the button row `step` rows on from the ringed one, round at either end.
+    void moveKeyRow(int step);
     /// The next entry index at which a row of `item` belongs.
     std::size_t positionFor(Item* item) const;
 
@@ -122,6 +130,8 @@ private:
     QButtonGroup* m_buttonGroup = nullptr;
     std::vector<Entry> m_entries;
     QPointer<QWidget> m_ownerWindow;
+    QtKeyboardRing* m_ring = nullptr;  // a Qt child, made at the first key
+    QPointer<QWidget> m_keyRow;
     bool m_open = false;
     /// Set while the constructor lays out the rows the board already has.
     bool m_building = false;

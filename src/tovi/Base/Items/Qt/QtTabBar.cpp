@@ -111,7 +111,11 @@ void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
     // A held tab keeps the row as it is until it is let go.
     if (m_pressed)
         return;
+    // The fit ends by telling the host, which may end the bar or this view.
+    const QPointer<QtTabBar> self(this);
     fitTabs();
+    if (!self || !(bar = item()))
+        return;
     // The view's index stays a position among the item's tabs; the row may show the current tab
     // in another place.
     const int shown = showTab(bar->currentIndex());
@@ -122,11 +126,23 @@ void QtTabBar::refresh(QtItem::EWhatDirty whatDirty)
 
 void QtTabBar::fitTabs()
 {
-    TabBar* bar = item();
-    if (!bar || m_fitting || m_pressed)
+    if (!item() || m_fitting || m_pressed)
         return;
     m_fitting = true;
-    const bool hasRoom = bool(bar->room().width);
+    // The room is the host's: asked before the walk, its answer may close tabs, the bar or this
+    // view. A copy, as the answer may give the bar another room.
+    const std::function<int()> roomWidth = item()->room().width;
+    const QPointer<QtTabBar> self(this);
+    const std::optional<int> width = roomWidth ? std::optional<int>(roomWidth()) : std::nullopt;
+    if (!self)
+        return;
+    TabBar* bar = item();
+    if (!bar) {
+        m_fitting = false;
+        return;
+    }
+    m_roomWidth = width;
+    const bool hasRoom = m_roomWidth.has_value();
     m_shownTabs.clear();
     m_hiddenTabs.clear();
     for (Tab* tab : bar->rawTabs()) {
@@ -172,7 +188,7 @@ void QtTabBar::exchangeTab(Tab* tab)
     TabBar* bar = item();
     if (!bar || m_shownTabs.isEmpty())
         return;
-    const bool hasRoom = bool(bar->room().width);
+    const bool hasRoom = m_roomWidth.has_value();
     // The last shown tab makes way, and as many before it as the tab needs to fit.
     do {
         const QPointer<QtTab> leaving = m_shownTabs.takeLast();
@@ -218,8 +234,7 @@ void QtTabBar::settleRow()
 bool QtTabBar::acceptTab(Tab* tab)
 {
     TOVI_CHECK(tab, "tab为空!", return false);
-    TabBar* bar = item();
-    TOVI_CHECK(bar && bar->room().width, "viewBar为空!", return false);
+    TOVI_CHECK(m_roomWidth, "viewBar为空!", return false);
     if (m_shownTabs.isEmpty())
         return true;
     int used = 0;
@@ -228,7 +243,7 @@ bool QtTabBar::acceptTab(Tab* tab)
         used += naturalWidth(one) + m_mainLayout->spacing();
     }
     const int width = tab->qtItem() ? naturalWidth(tab->qtItem()) : 0;
-    return width <= bar->room().width() - used;
+    return width <= *m_roomWidth - used;
 }
 
 void QtTabBar::refreshSelection(int shownIndex)
@@ -319,14 +334,20 @@ void QtTabBar::mousePressEvent(QMouseEvent* event)
         m_grabOffset = event->pos().x() - view->x();
         tabs[index]->setSelected(true);
         QPointer<QtTabBar> self(this);
+        const plix::WeakPtr<Tab> pressed(tabs[index]);
         if (ItemEventDispatcher* dispatcher = bar->eventDispatcher())
             dispatcher->onHovered(tabs[index], false, view);
         if (!self)
             return;
+        // The handler may have closed tabs: the pressed one is found again, or the press is dropped.
+        const int at = pressed && item() ? item()->indexOf(pressed.get()) : -1;
+        if (at < 0)
+            break;
         m_pressed = true;
         m_clickReported = false;
-        m_currentIndex = index;
-        selectTab(index);
+        m_pressedTab = pressed;
+        m_currentIndex = at;
+        selectTab(at);
         QTimer::singleShot(kClickOrDragDelay, this, &QtTabBar::onClickOrDrag);
         break;
     }
@@ -355,13 +376,19 @@ void QtTabBar::mouseMoveEvent(QMouseEvent* event)
         if (!dispatcher)
             return;
         const QPointer<QtTabBar> self(this);
-        if (dispatcher->onDragOff(tab)) {
+        const QPointer<QtTab> held(view);
+        const bool tornOff = dispatcher->onDragOff(tab);
+        // Whatever it answers, the handler may have closed this view, or the tab.
+        if (!self)
+            return;
+        if (tornOff) {
             // The handler's drag ran a loop of its own, which took the release: the press is
             // over, or the row would stay as the press left it, whatever tabs come and go.
-            if (self)
-                endPress();
+            endPress();
             return;
         }
+        if (!held || !held->item())
+            return;
     }
 
     // The ends of the row are those of the shown tabs, which need not be the item's first ones.
@@ -449,8 +476,11 @@ void QtTabBar::onClickOrDrag()
     TabBar* bar = item();
     if (!bar)
         return;
+    // This may run inside a loop of the host's, whose tabs came and went meanwhile: only the
+    // pressed tab, where it is now, may become current.
+    const int pressed = bar->indexOf(m_pressedTab.get());
     if (m_pressed && m_dragging) {
-        bar->setCurrentIndex(m_currentIndex, false);
+        bar->setCurrentIndex(pressed, false);
         return;
     }
     // Both the press and the release ask for a decision; a click is reported once.

@@ -4,10 +4,14 @@
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Export.h>
 
+#include <plix/WeakPtr.h>
+
 #include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QHBoxLayout;
 
@@ -41,7 +45,9 @@ public:
     void refresh(QtItem::EWhatDirty whatDirty) override;
 
     /// Fits the row to the item's room anew: the first tabs that fit are shown, the current one
-    /// always; then tells the room. Does nothing while a tab is held with the mouse.
+    /// always; then tells the room. The room's width is asked once, before the tabs are walked,
+    /// and its answer may close tabs, the bar or this view. Does nothing while a tab is held with
+    /// the mouse.
     void fitTabs();
     /// The widgets in the row, in order, and those left out of it.
     const QList<QPointer<QtTab>>& shownTabs() const { return m_shownTabs; }
@@ -79,7 +85,7 @@ private:
     /// Gives the item's tabs the order of the row, shown tabs first, before the user reorders the
     /// row by dragging; the current tab keeps being current in its new place.
     void settleRow();
-    /// Whether the tab fits after the shown ones in the room.
+    /// Whether the tab fits after the shown ones in the room's width of the latest fitting.
     bool acceptTab(Tab* tab);
     /// Selects the tab at `shownIndex` in the row, and deselects the other shown ones.
     void refreshSelection(int shownIndex);
@@ -101,6 +107,10 @@ private:
     QPoint m_lastMousePos;
     QPoint m_pressPosition;
     int m_grabOffset = 0;  // from the pressed tab's left edge to the press
+    /// The room's width as the latest fitting asked it; none without a room.
+    std::optional<int> m_roomWidth;
+    /// The tab of the latest press: the host may close or move tabs before the press is decided.
+    plix::WeakPtr<Tab> m_pressedTab;
     int m_currentIndex = -1;
     bool m_pressed = false;
     bool m_dragging = false;

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -267,6 +268,14 @@ bool QtText::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, m_lineEdit, &QLineEdit::selectAll);
+        // Escape takes the edit back: the field shows the item's text again, so that losing the
+        // keyboard afterwards hands nothing in. The key goes on, to the pallet that gives the
+        // keyboard back to the view.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+            && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (const Text* text = item())
+                m_lineEdit->setText(QString::fromStdWString(text->text()));
+        }
         return false;
     }
     if (m_label && watched == m_label) {

@@ -29,7 +29,8 @@ private:
 
 /// The widget of a `Text`: a label while the text is read-only, a line edit while it is editable,
 /// styled by the decorator of the text's style. An edit reaches the item when editing finishes;
-/// a rejected text shows the validator's message in a balloon. A shortened read-only label shows
+/// a rejected text shows the validator's message in a balloon. Escape takes the edit back: the
+/// field shows the item's text again and hands nothing in. A shortened read-only label shows
 /// its full text in a balloon while the mouse is over it.
 class TOVI_EXPORT QtText : public QtItemWith<QWidget, Text, QWidget*> {
     Q_OBJECT

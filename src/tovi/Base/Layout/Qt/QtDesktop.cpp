@@ -37,6 +37,20 @@ QtDesktop::LetterHandler& installedLetterHandler()
     return handler;
 }
 
+QtDesktop::ViewCycler& installedViewCycler()
+{
+    static QtDesktop::ViewCycler cycler;
+    return cycler;
+}
+
+/// Hands Ctrl+Tab or Ctrl+Shift+Tab to the installed cycler, as a copy, like the letters.
+void cycleViews(CombineKeyEventArgs::ModifierState combination)
+{
+    const QtDesktop::ViewCycler cycler = installedViewCycler();
+    if (cycler && (combination == CombineKeyEventArgs::Control || combination == CombineKeyEventArgs::ShiftControl))
+        cycler(combination == CombineKeyEventArgs::Control);
+}
+
 /// Offers a typed key to the installed handler. A copy runs: the handler may install another as
 /// it runs.
 bool offerToLetterHandler(QKeyEvent* event)
@@ -141,6 +155,11 @@ const QtDesktop::LetterHandler& QtDesktop::letterHandler()
 void QtDesktop::setLetterHandler(LetterHandler handler)
 {
     installedLetterHandler() = std::move(handler);
+}
+
+void QtDesktop::setViewCycler(ViewCycler cycler)
+{
+    installedViewCycler() = std::move(cycler);
 }
 
 QtDesktop::QtDesktop(ArrangementAreaContent* desktop) : QWidget(nullptr), m_desktop(desktop)
@@ -295,10 +314,12 @@ bool QtDesktop::decideKeyPress(QKeyEvent* event)
     } else if (key == Qt::Key_Tab && modifiers != Qt::NoModifier) {
         CombineKeyEventArgs args(key, tabCombination(modifiers));
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+        cycleViews(tabCombination(modifiers));
         return true;
     } else if (key == Qt::Key_Backtab && modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
         CombineKeyEventArgs args(key, CombineKeyEventArgs::ShiftControl);
         NotificationCenter::get()->send(ENotificationChannel::eOutput, &args);
+        cycleViews(CombineKeyEventArgs::ShiftControl);
         return true;
     }
     if (!DesktopArrangementArea::isTileWindowMode() || key < Qt::Key_A || key > Qt::Key_Z || inLineEdit())

@@ -57,8 +57,8 @@ private:
 /// other contents' widgets lie over it. While shown it filters the whole application:
 ///
 /// - Escape, Space, Return and Enter go to the host first and are swallowed unless it accepts them;
-///   Tab combinations become notifications; while isolated windows are tiled, typed letters go to
-///   the hotkeys;
+///   Tab combinations become notifications, after which Ctrl+Tab and Ctrl+Shift+Tab go to the view
+///   cycler; while isolated windows are tiled, typed letters go to the hotkeys;
 /// - it shows the resize stick over the boundary under the pointer;
 /// - a mouse release ends an ownerless drag-move;
 /// - its moves and resizes become its area's position and size.
@@ -73,6 +73,10 @@ public:
     using LetterHandler = std::function<bool(QKeyEvent*)>;
     static void setLetterHandler(LetterHandler handler);
     static const LetterHandler& letterHandler();
+    /// What Ctrl+Tab (`forward`) and Ctrl+Shift+Tab do once the host has heard of them: the next
+    /// view, or the one before, becomes current. The view tab bar's load installs it.
+    using ViewCycler = std::function<void(bool forward)>;
+    static void setViewCycler(ViewCycler cycler);
 
     explicit QtDesktop(ArrangementAreaContent* desktop);
     ~QtDesktop() override;

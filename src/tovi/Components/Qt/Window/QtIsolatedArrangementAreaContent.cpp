@@ -5,6 +5,7 @@
 #include <tovi/Base/Configuration/Configuration.h>
 #include <tovi/Base/DragMove/DragMove.h>
 #include <tovi/Base/Layout/IsolatedArrangementArea.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Window/QtWindow.h>
 #include <tovi/Components/ViewTabBar.h>
 #include <tovi/Components/WindowTitleBar.h>
@@ -166,7 +167,9 @@ bool QtIsolatedArrangementAreaContent::eventFilter(QObject* watched, QEvent* eve
 {
     if (watched != m_window.data() || m_discarded)
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+    if (event->type() == QEvent::WindowActivate) {
+        giveKeyboardToView();
+    } else if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
         m_pressedAt = m_window->pos();
     } else if (event->type() == QEvent::NonClientAreaMouseButtonRelease && m_window->pos() != m_pressedAt) {
         // Not from inside the window's own event: bringing the view back closes the window.
@@ -178,6 +181,19 @@ bool QtIsolatedArrangementAreaContent::eventFilter(QObject* watched, QEvent* eve
         });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void QtIsolatedArrangementAreaContent::giveKeyboardToView()
+{
+    // The view came from the main canvas and lost the keyboard on its way; the window's own
+    // widgets take none, and the keyboard would stay with the window, where typing does nothing.
+    const QWidget* focus = m_window ? m_window->focusWidget() : nullptr;
+    if (focus && focus != m_window && focus->isVisible())
+        return;
+    const auto* canvas = findChild<QtGraphicsCanvas*>();
+    QWidget* view = canvas ? canvas->viewWidget() : nullptr;
+    if (view && view->isVisible())
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void QtIsolatedArrangementAreaContent::resizeEvent(QResizeEvent* event)

@@ -19,7 +19,9 @@ class QtWindow;
 /// The window of an isolated area: this widget makes a frameless `QtWindow` above the main window,
 /// with the title bar of its title-bar file, and fills it below the bar; the isolated area's child
 /// widgets are its children. It feeds the window's size, position, state and close requests back
-/// into the layout: a close asks the isolated content, which may refuse.
+/// into the layout: a close asks the isolated content, which may refuse. As the window comes to the
+/// front without a widget of its own on the screen that has the keyboard, its view takes it, where
+/// typed hotkeys act.
 ///
 /// The isolated content owns it until it disconnects and calls `discard`, which retires the widget
 /// and the window. The window belongs to the main window, its Qt parent, when there is one, and
@@ -60,7 +62,7 @@ public:
 
 protected:
     /// A move of the window by its title bar that ends over the main view tab bar brings the view
-    /// back there.
+    /// back there; the window's activation hands the keyboard to the view.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -74,6 +76,9 @@ protected:
     void onPostWindowStateChanged(QtWindow* window) override;
 
 private:
+    /// Gives the keyboard to the view of the window's canvas unless a widget on the screen has it.
+    void giveKeyboardToView();
+
     IsolatedArrangementAreaContent* m_owner;
     /// Where the window stood when its frame was pressed.
     QPoint m_pressedAt;

@@ -1,5 +1,7 @@
 #include "QtWorkBenchWindow.h"
 
+#include "QtRibbonKeys.h"
+
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Components/GraphicsCanvas.h>
@@ -29,7 +31,7 @@ void sendOut(INotificationCenterEventArgs& args)
 }  // namespace
 
 QtWorkBenchWindow::QtWorkBenchWindow(IWorkBenchOfWindow* workBench)
-    : QtWindow(nullptr, false, eVerticalLayout), m_workBench(workBench)
+    : QtWindow(nullptr, false, eVerticalLayout), m_workBench(workBench), m_ribbonKeys(new QtRibbonKeys(this))
 {
     setUser(this);
     setObjectName(QStringLiteral("QtWorkBenchWindow"));
@@ -161,6 +163,7 @@ void QtWorkBenchWindow::watchScreen()
     QWindow* native = windowHandle();
     if (!native || native == m_watchedWindow)
         return;
+    m_ribbonKeys->watch(native);
     m_watchedWindow = native;
     const auto followRoom = [this](QScreen* screen) {
         disconnect(m_screenRoom);

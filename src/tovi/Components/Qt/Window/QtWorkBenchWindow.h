@@ -13,6 +13,7 @@ class QWindow;
 namespace tovi {
 
 class Preferences;
+class QtRibbonKeys;
 
 /// The main window of the application: a frameless window that is its own user and shows the
 /// desktop of one work stage at a time. Moves and state changes go to the operated stage; state
@@ -28,7 +29,8 @@ class Preferences;
 /// without a widget on the screen to take the keyboard, the keyboard goes to the view on the main
 /// canvas, not to the next field of the window, which would take it with its text selected and
 /// let the next typed hotkey replace that text. Without a view on the screen the window holds
-/// the keyboard itself until one comes, once the change has settled.
+/// the keyboard itself until one comes, once the change has settled. F10, or Alt pressed and let
+/// go alone, takes the keyboard to the ribbon (`QtRibbonKeys`).
 class TOVI_EXPORT QtWorkBenchWindow : public QtWindow, public IQtWindowUser {
     Q_OBJECT
     Q_PROPERTY(bool ShouldIgnoreRecord READ ShouldIgnoreRecord)
@@ -76,6 +78,7 @@ private:
     QSize m_wantedMinimumSize;
     QSize m_fittedMinimumSize;  // none yet: whatever least size the window has is the wanted one
     QPointer<QWindow> m_watchedWindow;
+    QtRibbonKeys* m_ribbonKeys;  // a Qt child
     QMetaObject::Connection m_screenRoom;
 };
 

@@ -6,10 +6,43 @@
 #include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace tovi {
 namespace {
+
+/// A host that does something of its own while it answers a press on a tab (once: the press
+/// reports the tab as no longer hovered) or a tab dragged off the row.
+struct MeddlingHost : test::ViewEvents {
+    std::function<void()> whenPressed;
+    std::function<bool(Tab*)> whenDraggedOff;
+
+    void onHovered(Item* item, bool hovered, void* view) override
+    {
+        ViewEvents::onHovered(item, hovered, view);
+        if (!hovered && whenPressed)
+            std::exchange(whenPressed, nullptr)();
+    }
+    bool onDragOff(Tab* tab) override
+    {
+        ViewEvents::onDragOff(tab);
+        return whenDraggedOff ? whenDraggedOff(tab) : tearOff;
+    }
+};
+
+/// Moves the mouse over `bar` to `position` with the left button held.
+void dragTo(QWidget* bar, QPoint position)
+{
+    QMouseEvent move(
+        QEvent::MouseMove, position, bar->mapToGlobal(position), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+}
 
 class TabViewsTest : public test::ViewFixture {
 protected:
@@ -123,6 +156,72 @@ TEST_F(TabViewsTest, AClickSelectsAfterTheDelayAndAClickOnTheCurrentTabReportsAg
     EXPECT_EQ(handler.tabIndexChanges, 2) << "each click is reported once, by whichever timer decides first";
 }
 
+TEST_F(TabViewsTest, APressFindsItsTabAgainAfterTheHostClosedAnotherOne)
+{
+    Tab* first = add(L"Plan");
+    Tab* pressed = add(L"Section");
+    Tab* last = add(L"Elevation");
+    auto* view = place(new QtTabBar(bar));
+    MeddlingHost host;
+    toolbar.setEventHandler(&host);
+    // A host that ends a preview tab when the user presses another one.
+    host.whenPressed = [&] { bar->removeTab(first); };
+    const QPoint centre = pressed->qtItem()->geometry().center();
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    TOVI_WAIT_FOR(host.tabIndexChanges >= 1);
+    EXPECT_EQ(pressed, bar->currentTab()) << "not the tab that took the pressed one's old place";
+    EXPECT_TRUE(pressed->selected());
+    EXPECT_FALSE(last->selected());
+}
+
+TEST_F(TabViewsTest, AHostThatClosesTheBarsViewWhenATabLeavesTheRowEndsTheDrag)
+{
+    add(L"Plan");
+    Tab* dragged = add(L"Section");
+    add(L"Elevation");
+    QPointer<QtTabBar> view = place(new QtTabBar(bar));
+    MeddlingHost host;
+    toolbar.setEventHandler(&host);
+    // It tears nothing off: it closes the panel that shows the bar, and says so.
+    host.whenDraggedOff = [&](Tab*) {
+        delete view.data();
+        return false;
+    };
+    const QPoint centre = dragged->qtItem()->geometry().center();
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    dragTo(view, centre + QPoint(30, 200));
+    EXPECT_EQ(1, host.dragOffs);
+    EXPECT_TRUE(view.isNull());
+    EXPECT_EQ(nullptr, bar->qtItem());
+    EXPECT_EQ(3u, bar->rawTabs().size());
+}
+
+TEST_F(TabViewsTest, ATabTornOffInTheHostsOwnDragLoopLeavesNoOtherTabCurrentUnannounced)
+{
+    add(L"Plan");
+    Tab* torn = add(L"Section");
+    add(L"Elevation");
+    auto* view = place(new QtTabBar(bar));
+    bar->setCurrentIndex(0, false);
+    MeddlingHost host;
+    toolbar.setEventHandler(&host);
+    // The host takes the tab into a window of its own and runs its drag until the drop, which
+    // comes later than the press's click-or-drag decision.
+    host.whenDraggedOff = [&](Tab* tab) {
+        bar->removeTab(tab);
+        QEventLoop drag;
+        QTimer::singleShot(300, &drag, &QEventLoop::quit);
+        drag.exec();
+        return true;
+    };
+    const QPoint centre = torn->qtItem()->geometry().center();
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    dragTo(view, centre + QPoint(0, 200));
+    ASSERT_EQ(1, host.dragOffs);
+    EXPECT_EQ(-1, bar->currentIndex()) << "the tab that took the torn tab's place became current";
+    EXPECT_EQ(0, host.tabIndexChanges);
+}
+
 /// Five tabs in a bar whose room the test sets; the row first has room for three.
 class TabOverflowTest : public TabViewsTest {
 protected:
@@ -220,6 +319,39 @@ TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRowAndKeepsItsIn
     EXPECT_EQ((std::vector<Tab*> {tabs[0], tabs[1], tabs[2], tabs[3], wide}), bar->rawTabs());
     EXPECT_EQ((std::vector<Tab*> {tabs[0], wide}), shown());
     EXPECT_EQ(4, bar->currentIndex());
+}
+
+TEST_F(TabOverflowTest, ARoomWhoseAnswerClosesATabFitsTheTabsThatAreLeft)
+{
+    // A host whose view closed meanwhile closes its tab first when it is asked for the room.
+    bar->setRoom({[this] {
+                      if (bar->rawTabs().size() == 5u)
+                          bar->removeTab(tabs[4]);
+                      return room;
+                  },
+        nullptr});
+    tabs.pop_back();
+    EXPECT_EQ(tabs, bar->rawTabs());
+    EXPECT_EQ(tabsAt({0, 1, 2}), shown());
+    EXPECT_EQ(1, view->hiddenTabs().size());
+}
+
+TEST_F(TabOverflowTest, ARoomThatEndsTheBarsViewWhenToldOfTheFitEndsTheRefreshThere)
+{
+    const QPointer<QtTabBar> watched(view);
+    bool ending = false;
+    bar->setRoom({[this] { return room; },
+        [this, &ending](TabBar*) {
+            if (!ending)
+                return;
+            delete view;
+            view = nullptr;
+        }});
+    ASSERT_TRUE(watched);
+    ending = true;
+    watched->refresh(QtItem::eSelection);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(bar->qtItem(), nullptr);
 }
 
 TEST_F(TabOverflowTest, ALongerCaptionPushesTheLastTabOut)
