@@ -184,6 +184,8 @@ TEST(ViewsOfTheHost, AViewClosedWhileItsProjectIsAnnouncedActiveAgainComesBackOn
     project.closing = true;
     for (FakeView* view : {section, plan})
         announce(AssetKind::Closed, view);
+    ProjectDisplayEventArgs closed(ProjectDisplayEventArgs::EType::Closed, &project);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &closed);
     canvasArea->disconnectFromArrangementAreaContent();
     bar->arrangementArea()->disconnectFromArrangementAreaContent();
 }
