@@ -42,6 +42,13 @@ QRect clickedButton()
     return QRect(QCursor::pos(), QSize(1, 1));
 }
 
+/// A piece added while its family is hidden under Elements cannot be seen: the user is told.
+void tellWhenHidden(bool familyShown, const char* text)
+{
+    if (!familyShown)
+        notices::announce(shown(text).toStdWString(), tovi::AnnouncementLevel::Info);
+}
+
 }  // namespace
 
 DrafterCommand::DrafterCommand(const wchar_t* key, const std::wstring& caption, const std::wstring& tooltip,
@@ -124,11 +131,17 @@ void Commands::addDrawingCommands()
             if (!plan.addWallWhereItFits(kWallLength))
                 notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再画一面墙了")).toStdWString(),
                     tovi::AnnouncementLevel::Info);
+            else
+                tellWhenHidden(plan.look.showWalls,
+                    QT_TRANSLATE_NOOP("Drafter", "已添加一面墙，但墙已隐藏：在“图元”中勾选“墙”即可看到。"));
         });
     addOnPlan(L"DrafterDoor", QT_TRANSLATE_NOOP("Drafter", "门"), QT_TRANSLATE_NOOP("Drafter", "在墙上开一扇门"),
         L":/drafter/icons/door", [](FloorPlan& plan) {
-            if (plan.addDoorInAWall(kDoorWidth))
+            if (plan.addDoorInAWall(kDoorWidth)) {
+                tellWhenHidden(plan.look.showDoors,
+                    QT_TRANSLATE_NOOP("Drafter", "已添加一扇门，但门已隐藏：在“图元”中勾选“门”即可看到。"));
                 return;
+            }
             notices::announce(plan.walls.empty()
                     ? shown(QT_TRANSLATE_NOOP("Drafter", "没有能开门的墙：先画一面墙")).toStdWString()
                     : shown(QT_TRANSLATE_NOOP("Drafter", "墙上没有地方再开一扇门了")).toStdWString(),
@@ -140,6 +153,9 @@ void Commands::addDrawingCommands()
             if (!plan.addFurnitureWhereItFits(FurnitureLibrary::tableSize(), FurnitureLibrary::tableFamily()))
                 notices::announce(shown(QT_TRANSLATE_NOOP("Drafter", "平面图上没有地方再放一张桌子了")).toStdWString(),
                     tovi::AnnouncementLevel::Info);
+            else
+                tellWhenHidden(plan.look.showTables,
+                    QT_TRANSLATE_NOOP("Drafter", "已放一张桌子，但家具已隐藏：在“图元”中勾选“家具”即可看到。"));
         });
     addOnPlan(L"DrafterClear", QT_TRANSLATE_NOOP("Drafter", "清空"), QT_TRANSLATE_NOOP("Drafter", "清空平面图"),
         L":/drafter/icons/clear", &notices::clearAfterAsking);

@@ -156,20 +156,11 @@ bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& famil
         extent |= QRectF(wall.p1(), wall.p2()).normalized();
     if (extent.isEmpty())
         extent = sheet();
-    // What a piece keeps clear of: walls at their drawn width, other pieces and door swings.
-    std::vector<QRectF> taken;
-    const double half = look.wallWidth / 2 + kFurnitureGap;
-    for (const QLineF& wall : walls)
-        taken.push_back(QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half));
-    for (const Piece& piece : furniture)
-        taken.push_back(piece.place.adjusted(-kFurnitureGap, -kFurnitureGap, kFurnitureGap, kFurnitureGap));
-    for (const Door& door : doors)
-        taken.push_back(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)));
     std::vector<QPointF> places;
     for (double y = extent.top(); y + size.height() <= extent.bottom(); y += kFurnitureStep)
         for (double x = extent.left(); x + size.width() <= extent.right(); x += kFurnitureStep) {
             const QRectF place(QPointF(x, y), size);
-            if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& one) { return one.intersects(place); }))
+            if (standsClear(place))
                 places.push_back(place.topLeft());
         }
     if (places.empty())
@@ -177,6 +168,20 @@ bool FloorPlan::addFurnitureWhereItFits(const QSizeF& size, const QString& famil
     const QPointF at = places[QRandomGenerator::global()->bounded(static_cast<int>(places.size()))];
     addFurniture({QRectF(at, size), family});
     return true;
+}
+
+bool FloorPlan::standsClear(const QRectF& place) const
+{
+    // What a piece keeps clear of: walls at their drawn width, other pieces and door swings.
+    const double half = look.wallWidth / 2 + kFurnitureGap;
+    const auto hits = [&place](const QRectF& taken) { return taken.intersects(place); };
+    return std::none_of(walls.begin(), walls.end(), [&](const QLineF& wall) {
+        return hits(QRectF(wall.p1(), wall.p2()).normalized().adjusted(-half, -half, half, half));
+    }) && std::none_of(furniture.begin(), furniture.end(), [&](const Piece& piece) {
+        return hits(piece.place.adjusted(-kFurnitureGap, -kFurnitureGap, kFurnitureGap, kFurnitureGap));
+    }) && std::none_of(doors.begin(), doors.end(), [&](const Door& door) {
+        return hits(QRectF(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width)));
+    });
 }
 
 bool FloorPlan::addWallWhereItFits(double length)

@@ -73,6 +73,9 @@ public:
     /// Puts a piece of `size` at a random place within the walls' extent where it stands clear of
     /// every wall, door swing and other piece; false, and nothing put, when there is no such place.
     bool addFurnitureWhereItFits(const QSizeF& size, const QString& family);
+    /// Whether a piece at `place` stands clear of every wall at its drawn width, door swing and
+    /// other piece, as the pieces this plan puts itself do.
+    bool standsClear(const QRectF& place) const;
     void clear();
     /// The colour the walls are drawn in; an invalid colour draws them in the theme's ink.
     void setWallColour(const QColor& colour);
@@ -86,6 +89,8 @@ public:
     std::vector<Piece> furniture;
     QColor wallColour;
     Look look;
+    /// What the plan is called in the drop-down and on the title bar: its project's caption.
+    QString title;
 
 signals:
     void changed();

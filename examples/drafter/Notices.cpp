@@ -60,12 +60,12 @@ void announce(const std::wstring& text, tovi::AnnouncementLevel level)
     tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &args);
 }
 
-bool confirmClear()
+bool confirmClear(const QString& title)
 {
     // The board's close mark answers the button the library calls "取消".
     const std::wstring cancel = plix::TranslatorManager::Get()->Translate("ZantheraFramework", std::wstring(L"取消"));
     tovi::MessageBoard board(shown(QT_TRANSLATE_NOOP("Drafter", "清空平面图")),
-        shown(QT_TRANSLATE_NOOP("Drafter", "要删除平面图上所有的墙、门和桌子吗？")),
+        QCoreApplication::translate("Drafter", "要删除“%1”上所有的墙、门和桌子吗？").arg(title).toStdWString(),
         {shown(QT_TRANSLATE_NOOP("Drafter", "清空")), cancel}, 1);
     board.setAuxiliaryText(shown(QT_TRANSLATE_NOOP("Drafter", "此操作不能撤销。")));
     return popupDressed(board, 280, L":/images/Announcement/Warning") == 0;
@@ -101,7 +101,7 @@ void showHelp()
 void clearAfterAsking(FloorPlan& plan)
 {
     QPointer<FloorPlan> target(&plan);
-    if (!confirmClear() || !target)
+    if (!confirmClear(plan.title) || !target)
         return;
     target->clear();
     const std::wstring cleared = shown(QT_TRANSLATE_NOOP("Drafter", "平面图已清空"));

@@ -2,6 +2,8 @@
 
 #include <tovi/NotificationCenter/Announcement/Announcement.h>
 
+#include <QString>
+
 #include <string>
 
 class FloorPlan;
@@ -14,8 +16,9 @@ void announce(const std::wstring& text, tovi::AnnouncementLevel level);
 /// Takes the cards that show `text` down before their time.
 void withdraw(const std::wstring& text);
 
-/// Asks whether to clear the plan, in a message board above the main window; true for "清空".
-bool confirmClear();
+/// Asks whether to clear the plan called `title`, in a message board above the main window that
+/// names it; true for "清空".
+bool confirmClear(const QString& title);
 
 /// Asks whether to close the drafter, which keeps none of its open plans once it closes; true for
 /// "关闭".

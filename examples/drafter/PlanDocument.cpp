@@ -109,7 +109,20 @@ PlanView* PlanView::at(const QPoint& globalPoint)
 void PlanView::placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint)
 {
     const QPointF centre = planToView().inverted().map(QPointF(mapFromGlobal(globalPoint)));
-    m_plan.addFurniture({QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), family});
+    const QRectF place(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    if (!m_plan.standsClear(place)) {
+        notices::announce(
+            QCoreApplication::translate("Drafter", "那里放不下：家具不能压在墙、门的开启范围或别的家具上。")
+                .toStdWString(),
+            tovi::AnnouncementLevel::Info);
+        return;
+    }
+    m_plan.addFurniture({place, family});
+}
+
+QPoint PlanView::globalPointOf(const QPointF& planPoint) const
+{
+    return mapToGlobal(planToView().map(planPoint).toPoint());
 }
 
 QTransform PlanView::planToView() const
@@ -207,6 +220,14 @@ void PlanView::paintEvent(QPaintEvent*)
         const QRectF circle(door.at - QPointF(door.width, door.width), QSizeF(2 * door.width, 2 * door.width));
         painter.setPen(QPen(colours.door, 1.5, Qt::DashLine));
         painter.drawArc(circle, door.inVerticalWall ? 0 : -90 * 16, door.inVerticalWall ? -90 * 16 : 90 * 16);
+    }
+
+    if (!look.showWalls && !look.showDoors && !look.showTables) {
+        // A plan with every family hidden would look empty: say why, and where to show them again.
+        painter.resetTransform();
+        painter.setPen(colours.wall);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+            QCoreApplication::translate("Drafter", "墙、门和家具都已隐藏：在“图元”中勾选要显示的内容。"));
     }
 
     if (!look.name.isEmpty()) {
@@ -344,6 +365,7 @@ PlanProject::PlanProject(PlanDisplayManager& manager, int number)
       m_number(number),
       m_caption(QCoreApplication::translate("Drafter", "平面图 %1").arg(number).toStdWString())
 {
+    m_plan.title = QString::fromStdWString(m_caption);
     QObject::connect(&m_plan, &FloorPlan::changed, &m_plan, [this] { followName(); });
 }
 
@@ -356,6 +378,7 @@ void PlanProject::followName()
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_plan.title = QString::fromStdWString(m_caption);
     sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::CaptionChanged, this);
     for (const auto& view : m_views) {
         view->followPlanCaption();
@@ -462,6 +485,9 @@ void PlanProject::closeView(PlanAssetDisplay* view)
 
 QWidget* PlanProject::shownView()
 {
+    // The view brought up last comes first: while views are tiled, several are on the screen.
+    if (QWidget* widget = m_lastActive ? m_lastActive->qtWidget() : nullptr; widget && widget->isVisible())
+        return widget;
     for (const auto& view : m_views) {
         if (QWidget* widget = view->qtWidget(); widget && widget->isVisible())
             return widget;

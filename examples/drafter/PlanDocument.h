@@ -30,8 +30,11 @@ public:
     /// The plan view under a point of the screen, or null.
     static PlanView* at(const QPoint& globalPoint);
     /// Puts a piece of furniture of `size`, in plan units, and of `family` (as `FloorPlan::Piece`
-    /// names it), centred under a point of the screen.
+    /// names it), centred under a point of the screen, where it stands clear of walls, door
+    /// swings and other pieces; elsewhere it puts nothing and says why.
     void placeFurniture(const QSizeF& size, const QString& family, const QPoint& globalPoint);
+    /// Where a point of the plan is on the screen.
+    QPoint globalPointOf(const QPointF& planPoint) const;
     /// The plan's name as the view writes it in its top left corner: whole when it fits on one
     /// line, otherwise cut with an ellipsis at the view's margin.
     QString shownName() const;
@@ -126,7 +129,8 @@ public:
     void openView(const std::wstring& caption = {});
     /// Tells the library the view closed while it still lives, then lets it go.
     void closeView(PlanAssetDisplay* view);
-    /// The widget of a view of this plan that is on the screen, or null.
+    /// The widget of a view of this plan that is on the screen, the one brought up last when it
+    /// is; null when none is.
     QWidget* shownView();
     /// Notes the view the library was told is active, which comes back when the plan is shown again.
     void noteActive(PlanAssetDisplay* view) { m_lastActive = view; }

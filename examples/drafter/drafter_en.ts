@@ -224,8 +224,8 @@
         <translation>Exporting</translation>
     </message>
     <message>
-        <source>要删除平面图上所有的墙、门和桌子吗？</source>
-        <translation>Remove every wall, door and table from the plan?</translation>
+        <source>要删除“%1”上所有的墙、门和桌子吗？</source>
+        <translation>Remove every wall, door and table from “%1”?</translation>
     </message>
     <message>
         <source>此操作不能撤销。</source>
@@ -334,6 +334,26 @@
     <message>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>墙、门和家具都已隐藏：在“图元”中勾选要显示的内容。</source>
+        <translation>Walls, doors and furniture are all hidden: tick what to show under Elements.</translation>
+    </message>
+    <message>
+        <source>已添加一面墙，但墙已隐藏：在“图元”中勾选“墙”即可看到。</source>
+        <translation>A wall was added, but walls are hidden: tick Wall under Elements to see it.</translation>
+    </message>
+    <message>
+        <source>已添加一扇门，但门已隐藏：在“图元”中勾选“门”即可看到。</source>
+        <translation>A door was added, but doors are hidden: tick Door under Elements to see it.</translation>
+    </message>
+    <message>
+        <source>已放一张桌子，但家具已隐藏：在“图元”中勾选“家具”即可看到。</source>
+        <translation>A table was placed, but furniture is hidden: tick Furniture under Elements to see it.</translation>
+    </message>
+    <message>
+        <source>那里放不下：家具不能压在墙、门的开启范围或别的家具上。</source>
+        <translation>No room there: furniture cannot stand on a wall, in a door's swing or on another piece.</translation>
     </message>
 </context>
 </TS>

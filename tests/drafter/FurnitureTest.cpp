@@ -42,6 +42,13 @@ std::set<QString> shownTypes(const QTreeWidget& tree)
     return shown;
 }
 
+/// The text of the newest notice card; empty when none is up.
+std::wstring newestNotice()
+{
+    const auto& cards = tovi::AnnouncementManager::get()->lowFall()->bulletins();
+    return cards.empty() ? std::wstring() : cards.back()->text();
+}
+
 /// The drafter in English, as a user who types "chair" sees it.
 class EnglishDrafter : public DrafterRun {
 protected:
@@ -108,6 +115,15 @@ TEST_F(EnglishDrafter, TheFurnitureSearchFindsFamiliesAndADraggedChairIsListedAs
     const QPoint from = tree->viewport()->mapToGlobal(tree->visualItemRect(chair).center());
     QWidget* view = drafter->plans().activeProject()->shownView();
     const std::size_t before = plan.furniture.size();
+
+    // A chair dropped onto a wall is refused, in words.
+    auto* planView = dynamic_cast<PlanView*>(view);
+    ASSERT_TRUE(planView);
+    input::drag(from, planView->globalPointOf(plan.walls.front().center()));
+    TOVI_WAIT_FOR(
+        newestNotice() == L"No room there: furniture cannot stand on a wall, in a door's swing or on another piece.");
+    EXPECT_EQ(plan.furniture.size(), before) << "a chair stands in a wall";
+
     input::drag(from, view->mapToGlobal(view->rect().center()));
     TOVI_WAIT_OR_STOP(plan.furniture.size() == before + 1);
     EXPECT_EQ(plan.furniture.back().family, QStringLiteral("椅子"));
@@ -116,13 +132,6 @@ TEST_F(EnglishDrafter, TheFurnitureSearchFindsFamiliesAndADraggedChairIsListedAs
     TOVI_WAIT_FOR(showing(window, QStringLiteral("Chair 1")));
     EXPECT_TRUE(showing(window, QStringLiteral("Table 1")));
     EXPECT_FALSE(showing(window, QStringLiteral("Table 2")));
-}
-
-/// The text of the newest notice card; empty when none is up.
-std::wstring newestNotice()
-{
-    const auto& cards = tovi::AnnouncementManager::get()->lowFall()->bulletins();
-    return cards.empty() ? std::wstring() : cards.back()->text();
 }
 
 TEST_F(EnglishDrafter, TheCloudLibraryButtonSaysWhatItCouldNotDoInWordsAndNoButtonOfThePanelIsDead)

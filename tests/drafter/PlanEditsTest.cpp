@@ -3,7 +3,12 @@
 #include "PlanDocument.h"
 #include "support/RealInput.h"
 
+#include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Fall.h>
+#include <tovi/Components/Qt/ArcProgressBar.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
 #include <tovi/NotificationCenter/Announcement/AnnouncementManager.h>
 
 #include <QAbstractButton>
@@ -11,10 +16,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <list>
 
 namespace drafter::test {
 namespace {
@@ -66,6 +74,17 @@ Opening openingOf(const FloorPlan::Door& door)
 {
     const double start = door.inVerticalWall ? door.at.y() : door.at.x();
     return {door.inVerticalWall, door.inVerticalWall ? door.at.x() : door.at.y(), start, start + door.width};
+}
+
+/// Whether a visible widget under `root` shows a text that holds `part`.
+bool showsTextWith(QWidget* root, const QString& part)
+{
+    for (QWidget* widget : root ? root->findChildren<QWidget*>() : QList<QWidget*>()) {
+        const QVariant text = widget->property("text");
+        if (widget->isVisible() && text.isValid() && text.toString().contains(part))
+            return true;
+    }
+    return false;
 }
 
 std::wstring newestNotice()
@@ -186,13 +205,17 @@ TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
         TOVI_WAIT_OR_STOP(showing(QApplication::activePopupWidget(), QStringLiteral("清空")));
         // The board runs a loop of its own: what it shows is judged and answered from inside it.
         std::size_t wallsWhileAsked = 0;
-        BoardAnswer answer(
-            clear ? QStringLiteral("清空") : QStringLiteral("取消"), [&] { wallsWhileAsked = plan.walls.size(); });
+        bool named = false;
+        BoardAnswer answer(clear ? QStringLiteral("清空") : QStringLiteral("取消"), [&] {
+            wallsWhileAsked = plan.walls.size();
+            named = showsTextWith(QApplication::activeModalWidget(), plan.title);
+        });
         input::moveTo(centreOf(showing(QApplication::activePopupWidget(), QStringLiteral("清空"))));
         input::pointer({QStringLiteral("click"), QStringLiteral("1")});
         TOVI_WAIT_FOR(answer.answered);
         TOVI_WAIT_FOR(!QApplication::activeModalWidget());
         EXPECT_EQ(wallsWhileAsked, walls) << "cleared before the user answered";
+        EXPECT_TRUE(named) << "the board does not say which plan it clears";
         TOVI_WAIT_FOR(plan.walls.size() == (clear ? 0u : walls));
     }
     // The notice that the plan is empty goes once the plan is not.
@@ -202,6 +225,78 @@ TEST_F(DrafterRun, ThePlanMenusClearAsksFirstAsTheRibbonsDoes)
     ASSERT_FALSE(plan.furniture.empty());
     // At once, not when the card would have left by itself.
     EXPECT_NE(newestNotice(), cleared) << "the plan is said to be empty after a table went on it";
+}
+
+// Elements hides families of the plan: what is added to a hidden family is told of, and a plan
+// with every family hidden says so instead of looking empty.
+TEST_F(DrafterRun, APieceAddedToAHiddenFamilyIsToldOfAndAPlanWithAllHiddenSaysSo)
+{
+    FloorPlan& plan = openPlan();
+    QWidget* view = drafter->plans().activeProject()->shownView();
+    ASSERT_TRUE(view);
+    TOVI_WAIT_OR_STOP(view->isVisible() && view->width() > 100);
+    struct Family {
+        const wchar_t* command;
+        bool FloorPlan::Look::*shown;
+        const char* notice;
+    };
+    const Family families[] = {
+        {L"DrafterWall", &FloorPlan::Look::showWalls, "已添加一面墙，但墙已隐藏：在“图元”中勾选“墙”即可看到。"},
+        {L"DrafterDoor", &FloorPlan::Look::showDoors, "已添加一扇门，但门已隐藏：在“图元”中勾选“门”即可看到。"},
+        {L"DrafterTable", &FloorPlan::Look::showTables, "已放一张桌子，但家具已隐藏：在“图元”中勾选“家具”即可看到。"},
+    };
+    FloorPlan::Look look = plan.look;
+    look.grid = false;
+    for (const Family& family : families) {
+        look.*family.shown = false;
+        plan.setLook(look);
+        const std::size_t pieces = plan.walls.size() + plan.doors.size() + plan.furniture.size();
+        run(family.command);
+        ASSERT_EQ(plan.walls.size() + plan.doors.size() + plan.furniture.size(), pieces + 1);
+        EXPECT_EQ(newestNotice(), QCoreApplication::translate("Drafter", family.notice).toStdWString())
+            << QString::fromWCharArray(family.command).toStdString();
+    }
+
+    // Nothing of the plan is drawn now, and the grid is off: only the hint can put ink on the paper.
+    const QImage picture = view->grab().toImage();
+    const QRgb paper = picture.pixel(2, 2);
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            inked += picture.pixel(x, y) != paper ? 1 : 0;
+    EXPECT_GT(inked, 200) << "a plan with every family hidden looks blank";
+}
+
+// While views are tiled, the export's ring shows on the view the title bar names, the one the
+// user brought up last, and not on whichever tile comes first.
+TEST_F(DrafterRun, ExportWhileTiledShowsItsRingOnTheViewBroughtUpLast)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    openPlan();
+    PlanProject* project = drafter->plans().activeProject();
+    for (int view = 0; view < 3; ++view)
+        run(L"DrafterNewView");
+    tovi::ViewTabBar::get()->tileIsolatedWindows();  // as the tab bar's tile button does
+    TOVI_WAIT_OR_STOP(tovi::DesktopArrangementArea::isTileWindowMode());
+    const std::list<tovi::IAssetDisplay*> views = project->assetDisplayList();
+    TOVI_WAIT_OR_STOP(std::all_of(views.begin(), views.end(),
+        [](tovi::IAssetDisplay* view) { return view->qtWidget() && view->qtWidget()->isVisible(); }));
+    tovi::IAssetDisplay* last = views.back();
+    EXPECT_EQ(drafter->workBench().windowTitleBar()->windowTitle(), last->fullCaption());
+
+    run(L"DrafterExport");
+    const auto ring = [] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (dynamic_cast<drox::ArcProgressBar*>(widget) && widget->isVisible())
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    TOVI_WAIT_OR_STOP(ring());
+    EXPECT_EQ(ring()->parentWidget(), last->qtWidget()) << "the ring shows on another tile";
+    TOVI_WAIT_FOR(!ring());
+    tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+    TOVI_WAIT_FOR(!tovi::DesktopArrangementArea::isTileWindowMode());
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(DrafterRun, ALongPlanNameEndsInAnEllipsisOnTheCanvas)

@@ -41,6 +41,8 @@ public:
     {
         log.push_back("boardStates");
         boardStates = statuses;
+        if (onStates)
+            onStates();
     }
     void onCurrentIndexChanged(DropDownBoard*, int index, Item*) override
     {
@@ -53,6 +55,7 @@ public:
     std::vector<std::string> log;
     std::vector<bool> boardStates;
     std::function<void()> onClick;
+    std::function<void()> onStates;
     std::function<void(int)> onIndex;
 };
 

@@ -1119,8 +1119,10 @@ public:
         // Each pick is the type that is not current.
         TreeNode* type = family->rawSubNodes()[m_picker->currentFamilyType() == family->rawSubNodes()[0] ? 1 : 0];
         QtTreeBoard* tree = view->treeView();
+        const int before = heard;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->indexFromNode(type)).center());
-        return true;
+        // The pick reaches the host once the tree has handled the click.
+        return QTest::qWaitFor([&] { return heard > before; }, 2000);
     }
     void deleteSender() override { m_toolbar.clearContents(); }
     void onCurrentFamilyTypeChanged(FamilyTypes*, TreeNode*, TreeNode*) override { hostile(); }

@@ -37,7 +37,8 @@ public:
     virtual void close() = 0;
     /// Asks the host to make the view the active one; it answers with an "activated" event.
     virtual void activate() = 0;
-    /// Whether the view's entry in the list of isolated views is checked.
+    /// Whether the view's entry in the show-more list is checked: answer true for the current
+    /// view only, as the list marks the view shown.
     virtual bool isChecked() = 0;
     /// The view's identity, compared byte for byte.
     virtual const std::string& id() const = 0;

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -21,6 +22,8 @@ namespace {
 const wchar_t* const kTypingPrompt = L"正在输入快捷键，请使用空格键或Enter键启动此命令:";
 const wchar_t* const kInputErrorPrompt = L"输入有误，请重新输入";
 const wchar_t* const kNotSupportedPrompt = L"当前状态不支持此命令，请重新输入";
+/// How long an error prompt stays in the status bar when nothing else replaces it.
+constexpr int kErrorPromptMilliseconds = 4000;
 const wchar_t* const kNamedGroupDescription = L"系统内置快捷键组";
 
 /// What has been typed so far, shared by the whole process.
@@ -359,6 +362,23 @@ void HotkeyManager::SetPromptMessage(ETemporaryStatus status)
     }
     if (m_mode == eTypedHotkeysOn)
         showPrompt();
+    const bool error = status == eInputError || status == eNotSupported;
+    if (error && !m_errorPromptTimer) {
+        m_errorPromptTimer = std::make_unique<QTimer>();
+        m_errorPromptTimer->setSingleShot(true);
+        QObject::connect(m_errorPromptTimer.get(), &QTimer::timeout, [this] {
+            // Only the error itself goes: whatever was typed after it stays on show.
+            if (isTyping() || m_prompt.empty())
+                return;
+            m_prompt.clear();
+            if (m_mode == eTypedHotkeysOn)
+                showPrompt();
+        });
+    }
+    if (error)
+        m_errorPromptTimer->start(kErrorPromptMilliseconds);
+    else if (m_errorPromptTimer)
+        m_errorPromptTimer->stop();
 }
 
 void HotkeyManager::showPrompt() const

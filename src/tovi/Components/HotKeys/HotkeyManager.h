@@ -9,12 +9,14 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 class QKeyEvent;
+class QTimer;
 class QMouseEvent;
 
 namespace tovi {
@@ -146,6 +148,8 @@ private:
     bool moveShortcut(const std::wstring& from, const std::wstring& to);
 
     std::wstring m_prompt;
+    /// Takes an error prompt down once it has been read: it tells of one typing, not of the state.
+    std::unique_ptr<QTimer> m_errorPromptTimer;
     std::map<std::wstring, ButtonToolDefinition*> m_bindings;
     std::map<std::wstring, Hotkey> m_records;
     std::list<HotkeyGroup> m_groups;

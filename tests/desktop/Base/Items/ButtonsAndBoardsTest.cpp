@@ -314,7 +314,30 @@ TEST_P(ButtonsAndBoards, ACheckListReadsItsCheckedRowsAndReportsThemWhenClosed)
 
     clickAt(stage.window.mapToGlobal(QPoint(stage.window.width() - 10, stage.window.height() - 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->dropDownBoard()->isVisible(); }));
+    // Closed from an event filter, the board reports once that event has been delivered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stage.handler.boardStates.empty(); }));
     EXPECT_EQ(stage.handler.boardStates, (std::vector<bool> {true, false, true}));
+}
+
+TEST_P(ButtonsAndBoards, AHostMayDeleteACheckListsViewWhenItsBoardClosesAsThePointerLeaves)
+{
+    Stage stage(GetParam());
+    CheckListButton list(&stage.root);
+    list.addItem(Info(L"A"), true);
+    list.addItem(Info(L"B"), false);
+    QPointer<QtToolButton> view = stage.place<QtToolButton>(&list);
+    stage.show();
+    stage.handler.onStates = [&] { delete view.data(); };
+
+    clickOn(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->dropDownBoard()->isVisible(); }));
+    // Over the window's empty end the button's own watch closes the board, not the board's.
+    const QPoint away = stage.window.mapToGlobal(QPoint(stage.window.width() - 10, 10));
+    moveTo(away);
+    moveTo(away + QPoint(0, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view; }));
+    EXPECT_EQ(stage.handler.boardStates, (std::vector<bool> {true, false}));
+    EXPECT_EQ(std::count(stage.handler.log.begin(), stage.handler.log.end(), "boardStates"), 1);
 }
 
 TEST_P(ButtonsAndBoards, ARowOfAnInlineBoardClosesThePopupAndMovingTheWindowClosesItToo)

@@ -20,13 +20,22 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPointer>
+
+#include <functional>
 
 namespace tovi {
 namespace {
 
 struct Picks : IItemEventHandler {
-    void onCurrentFamilyTypeChanged(FamilyTypes*, TreeNode*, TreeNode* current) override { picked.push_back(current); }
+    void onCurrentFamilyTypeChanged(FamilyTypes*, TreeNode*, TreeNode* current) override
+    {
+        picked.push_back(current);
+        if (onPick)
+            onPick();
+    }
     std::vector<TreeNode*> picked;
+    std::function<void()> onPick;
 };
 
 class FamilyPickerTest : public ::testing::Test {
@@ -211,6 +220,17 @@ TEST_F(FamilyPickerTest, TheMousePicksWhatTheKeyboardHighlighted)
     TOVI_WAIT_FOR(!pickerView->board()->isVisible());
     EXPECT_EQ(picks.picked.back(), typeOf(0, 2));
     EXPECT_EQ(pickerView->familyTypeButton()->captionLabel()->text(), QStringLiteral("Tables\n1200*600"));
+}
+
+TEST_F(FamilyPickerTest, AHostMayDeleteTheToolbarsViewWhenTheMousePicks)
+{
+    QPointer<QtToolbar> shown(view);
+    picks.onPick = [&] { delete shown.data(); };
+    openBoard();
+    clickRow(typeOf(0, 1));
+    TOVI_WAIT_FOR(!shown);
+    EXPECT_EQ(picks.picked, std::vector<TreeNode*> {typeOf(0, 1)});
+    EXPECT_EQ(picker->currentFamilyType(), typeOf(0, 1));
 }
 
 }  // namespace

@@ -133,6 +133,25 @@ TEST_F(CheckAndListTest, AUserTickReachesTheHandlerAndTheOtherChecksOnce)
     control.unsubscribe(&second);
 }
 
+TEST_F(CheckAndListTest, AControlChangeShowsInTheBoxesOfItsChecksWithoutAReport)
+{
+    CheckHandler handler;
+    CheckControl control(&handler, plix::makeOwner<Info>(L"Snap"));
+    control.subscribe(&first);
+    control.subscribe(&second);
+    auto* firstView = place(new QtCheck(&first));
+    auto* secondView = place(new QtCheck(&second));
+
+    firstView->click();
+    EXPECT_EQ(Qt::Checked, secondView->checkState()) << "the other box follows the user's tick";
+    control.check(false, nullptr);
+    EXPECT_EQ(Qt::Unchecked, firstView->checkState());
+    EXPECT_EQ(Qt::Unchecked, secondView->checkState());
+    EXPECT_EQ(std::vector<bool>({true}), events.checks) << "only the user's tick is reported";
+    control.unsubscribe(&first);
+    control.unsubscribe(&second);
+}
+
 TEST_F(CheckAndListTest, ACheckViewReportsOnlyWhatTheUserDoes)
 {
     first.setCheckState(ePartiallyChecked, false);

@@ -955,6 +955,28 @@ TEST(DesktopArrangementArea, AContentThatAsksTheGoingDesktopAboutItsOtherWindows
     EXPECT_EQ(floating, 0) << "a floating area out of the list no longer counts";
 }
 
+TEST(DockingArrangementArea, ItsHighlightIsALightBlueFaceInABlueFrame)
+{
+    LayoutTree tree(800, 600);
+    ArrangementArea* holder = tree.desktop->addArrangementArea(ELayoutPattern::Row);
+    RecordingContent holderContent(L"highlight-look", true);
+    holder->setArrangementAreaContent(&holderContent);
+    tree.leaf(holder);
+    tree.desktop->submit();
+    DockingArrangementArea* place = holder->addDockingArrangementAreaAt(0, 200, 100);
+    tree.desktop->submit();
+    QWidget* highlight = place->arrangementAreaContent()->qtWidget();
+    ASSERT_TRUE(highlight);
+    ASSERT_GT(highlight->width(), 20);
+    ASSERT_GT(highlight->height(), 20);
+    const QImage shown = highlight->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1, shown.height() / 2), QColor(82, 145, 221)) << "the frame";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 1), QColor(82, 145, 221)) << "the frame";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(191, 218, 249)) << "the face";
+    holder->removeArrangementArea(place);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(DockingArrangementArea, AHighlightThatWentWithTheHostsWidgetLeavesThePlaceSound)
 {
     // The highlight lies in the widget of the content above it, which the host may make anew
@@ -1001,6 +1023,27 @@ TEST(FloatingArrangementArea, UndocksCentredAndClampedAndDocksBackAtItsOrigin)
     EXPECT_EQ(puppet->expectedWidth(), 1500);
     EXPECT_EQ(puppet->expectedHeight(), 800);
     EXPECT_TRUE(tree.desktop->floatingArrangementAreas().empty());
+}
+
+TEST(FloatingArrangementArea, ItsWindowFramesThePuppetInAGreyLine)
+{
+    tolerateFloatingWindows();
+    LayoutTree tree(600, 400);
+    tree.leaf();
+    ArrangementArea* puppet = tree.leaf();
+    tree.desktop->submit();
+    tree.desktop->setFloating(puppet);
+    ArrangementAreaContent* content = puppet->parent()->arrangementAreaContent();
+    ASSERT_TRUE(content);
+    QWidget* window = content->qtWidget();
+    ASSERT_TRUE(window);
+    const QImage shown = window->grab().toImage();
+    const QColor frame(189, 199, 213);
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 0), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() / 2), frame);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() - 1), frame);
+    tree.desktop->dock(puppet, nullptr);
 }
 
 TEST(FloatingArrangementArea, AWidgetThatAPuppetsContentKeepsOutlivesAWindowThatGoesWithoutADockTarget)

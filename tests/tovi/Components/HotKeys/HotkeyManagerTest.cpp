@@ -9,8 +9,10 @@
 
 #include <plix/StringUtil.h>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,18 @@ TEST_F(HotkeyManagerTest, AnUnknownLetterAndADisabledCommandGiveTheirMessages)
     EXPECT_EQ(prompt(), kNotSupported);
     EXPECT_EQ(shown.back(), kNotSupported);
     EXPECT_EQ(line.runs, 0);
+
+    // An error tells of one typing: it leaves the status bar by itself after a few seconds.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.back().empty(); }, 8000)) << "the error stays on show";
+    EXPECT_GE(clock.elapsed(), 2000) << "the error went before it could be read";
+    EXPECT_EQ(prompt(), L"");
+    // What was typed after an error stays on show.
+    type("X");
+    type("L");
+    QTest::qWait(5000);
+    EXPECT_EQ(prompt(), kTyping + L"L ");
 }
 
 TEST_F(HotkeyManagerTest, KeySequencesEndAsTheirHotkeysSay)

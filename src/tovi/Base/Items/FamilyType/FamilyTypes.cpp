@@ -43,9 +43,6 @@ FamilyTypes::FamilyTypes(Toolbar* parent)
 
 FamilyTypes::~FamilyTypes()
 {
-    // A tree view that `addFamily` made before the picker had a view has no Qt parent to go with.
-    if (QtTreeBoard* view = m_familyTree->qtItem(); view && !view->parentWidget())
-        view->destroy();
     disconnectFromQtItem();
     m_searchBox->attachModelData(nullptr);
     m_familyTree.reset();
@@ -141,6 +138,15 @@ void FamilyTypes::setCurrentFamilyType(TreeNode* node, bool notify, const std::w
         m_familyTypeButton->assignInfo(Info(assignCaption(node), L"", m_iconFolder));
     if (m_familyTree)
         m_familyTree->setCurrentNode(node, notify);
+}
+
+void FamilyTypes::disconnectFromQtItem()
+{
+    // A toolbar lets go of its children's views before it deletes them: this is the last call
+    // that finds the tree still bound to a view the picker never adopted.
+    if (QtTreeBoard* view = m_familyTree ? m_familyTree->qtItem() : nullptr; view && !view->parentWidget())
+        view->destroy();
+    ItemWith::disconnectFromQtItem();
 }
 
 void FamilyTypes::onPostAbilityChanged()

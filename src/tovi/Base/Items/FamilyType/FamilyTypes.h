@@ -64,6 +64,10 @@ public:
 
     const std::wstring& iconFolder() const { return m_iconFolder; }
 
+    /// Also destroys a tree view that `addFamily` made while the picker had no view: it has no Qt
+    /// parent to go with, and nothing reaches it once the tree lets go of it.
+    void disconnectFromQtItem() override;
+
 protected:
     void onPostAbilityChanged() override;
     void onDisconnectFromMyQtItem() override;

@@ -547,6 +547,13 @@ void QtDropDownBoard::closeBoard()
     allowResizeSticks(true);
 }
 
+void QtDropDownBoard::closeBoardWhileFiltering()
+{
+    m_filtering = true;
+    closeBoard();
+    m_filtering = false;
+}
+
 void QtDropDownBoard::showEvent(QShowEvent* event)
 {
     applyLook();
@@ -564,7 +571,7 @@ void QtDropDownBoard::hideEvent(QHideEvent* event)
     m_keyRow = nullptr;
     if (m_ring)
         m_ring->hide();
-    // The event that closed the board from the filter is still on its way to its receiver, which
+    // The event that closed the board from a filter is still on its way to its receiver, which
     // a host that hears of the closing may delete: it hears once that event has been delivered.
     if (m_filtering) {
         QTimer::singleShot(0, this, [this] {
@@ -642,11 +649,8 @@ bool QtDropDownBoard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (close) {
-        m_filtering = true;
-        closeBoard();
-        m_filtering = false;
-    }
+    if (close)
+        closeBoardWhileFiltering();
     return QWidget::eventFilter(watched, event);
 }
 

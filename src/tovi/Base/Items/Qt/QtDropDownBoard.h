@@ -85,6 +85,10 @@ public slots:
     /// cross an edge of that point's screen is moved back over that edge.
     void popup(int x, int y);
     void closeBoard();
+    /// Closes the board from an event filter. The event filtered is still on its way to its
+    /// receiver, which a host that hears of the closing may delete: the item hears that the board
+    /// closed once that event has been delivered.
+    void closeBoardWhileFiltering();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,7 +140,7 @@ private:
     /// Set while the constructor lays out the rows the board already has.
     bool m_building = false;
     bool m_watching = false;
-    // The application filter is closing the board.
+    // An event filter is closing the board.
     bool m_filtering = false;
     bool m_lookStale = true;
 };

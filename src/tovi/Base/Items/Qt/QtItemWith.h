@@ -32,7 +32,7 @@ public:
     /// refused this widget keeps the one it has.
     void disconnectFromItem() override { detach(); }
 
-    /// The item, or null once detached or gone.
+    /// The item, or null once detached or gone, or when the item refused this widget.
     TItem* item() const { return m_item.get(); }
 
     /// Forgets the numbering of every widget name under this item, this widget's key included.
@@ -45,7 +45,8 @@ public:
 protected:
     /// `constructorName` is the most derived widget's, as a literal: "tovi::QtBlock::QtBlock".
     /// An item that has a widget already warns "The Item should not have connected with any Qt
-    /// item!"; this widget is named all the same, and attaching it will fail.
+    /// item!"; this widget is named all the same, attaching it will fail, and it keeps no item:
+    /// `item` answers null, so the refused widget drives nothing and builds nothing from it.
     QtItemWith(const char* constructorName, TItem* item, TArguments... arguments);
     ~QtItemWith() override { detach(); }
 
@@ -62,7 +63,7 @@ private:
 
 template<class TQtBase, class TItem, class... TArguments>
 QtItemWith<TQtBase, TItem, TArguments...>::QtItemWith(const char* constructorName, TItem* item, TArguments... arguments)
-    : TQtBase(arguments...), QtItem(constructorName), m_item(item)
+    : TQtBase(arguments...), QtItem(constructorName), m_item(item && !item->hasQtItem() ? item : nullptr)
 {
     if (item && item->hasQtItem())
         TOVI_WARN("The Item should not have connected with any Qt item!");

@@ -461,8 +461,14 @@ void TreeNode::onPostAppearanceSettingChanged()
     if (!m_qtItem)
         return;
     m_qtItem->refresh(QtItem::eAppearanceSetting);
-    for (const auto& [column, cell] : m_cells)
-        m_qtItem->setNodeIcon(column, &cell);
+    for (const auto& [column, cell] : m_cells) {
+        // A check picture or a button needs the setting to be made at all: one filled in before
+        // the setting came is made now.
+        if (cell.type == NodeType::Text)
+            m_qtItem->setNodeIcon(column, &cell);
+        else
+            m_qtItem->setNodeInfo(column, &cell);
+    }
 }
 
 void TreeNode::onDisconnectFromMyQtItem()

@@ -161,6 +161,8 @@ protected:
     TreeNode(TreeBoard* board, bool detached);
     TreeNode(TreeNode* parent, bool detached);
 
+    /// Re-applies the cells' icons, and makes the check pictures and buttons of cells that were
+    /// filled in before the setting came.
     void onPostAppearanceSettingChanged() override;
     void onDisconnectFromMyQtItem() override;
 

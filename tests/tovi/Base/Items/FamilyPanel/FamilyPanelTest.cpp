@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "tovi/Base/Items/ToolbarTree.h"
 
+#include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Block.h>
 #include <tovi/Base/Items/Button/ButtonEx.h>
@@ -10,6 +11,7 @@
 #include <tovi/Base/Items/Qt/QtFamilyPanel/HistoryBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyPanel/QtFamilyPanel.h>
 #include <tovi/Base/Items/Qt/QtSearchBox.h>
+#include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Base/Items/Qt/QtToolbar.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeBoard.h>
 #include <tovi/Base/Items/SearchBox.h>
@@ -130,6 +132,11 @@ TEST_F(FamilyPanelView, ShowsThePromptWhileTheTreeIsHidden)
     EXPECT_FALSE(prompt->isVisible());
     tree->hide();
     EXPECT_TRUE(prompt->isVisible());
+    // Its lines stand in the middle of the panel, not against the panel's edge.
+    prompt->layout()->activate();
+    const QRect text = panel->getPrompt()->qtItem()->geometry();
+    EXPECT_GT(text.left(), 0);
+    EXPECT_NEAR(text.center().x(), prompt->rect().center().x(), 2);
     window.hide();
     window.show();
     EXPECT_TRUE(prompt->isVisible());
@@ -369,6 +376,34 @@ TEST_F(History, OpensUnderAnEmptyBoxAndWalksItsTermsWithTheKeys)
     key(Qt::Key_Return);
     EXPECT_TRUE(editor->text().isEmpty()) << "Return without a current term only closes";
     EXPECT_FALSE(board.board()->isVisible());
+
+    // Escape takes the list down with a term current, and puts no term into the box.
+    focusOut();
+    focusIn();
+    ASSERT_TRUE(board.board()->isVisible());
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(board.board()->isVisible()) << "Escape leaves the list up";
+    EXPECT_TRUE(editor->text().isEmpty());
+}
+
+// The list is framed as the library's boards are, in each theme's line colour, with no dark rim
+// around it.
+TEST_F(History, IsFramedInTheThemesLineColour)
+{
+    enter(QStringLiteral("a"));
+    for (const ETheme theme : {ETheme::Light, ETheme::Dark}) {
+        test::ScopedPalette themed {theme};
+        focusIn();
+        ASSERT_TRUE(board.board()->isVisible());
+        EXPECT_EQ(board.list()->geometry(), board.board()->rect()) << "a margin around the list";
+        const QImage picture = board.list()->grab().toImage();
+        const QColor line(QString::fromStdString(Color::fromCode(ColorCode::Line01, false).hex(false)));
+        for (const QPoint edge : {QPoint(0, picture.height() / 2), QPoint(picture.width() / 2, 0),
+                 QPoint(picture.width() - 1, picture.height() / 2)})
+            EXPECT_EQ(QColor(picture.pixel(edge)), line) << int(theme) << " at " << edge.x() << "," << edge.y();
+        focusOut();
+    }
 }
 
 TEST(HistoryOfSearches, ALeaveSurvivesTheHostDroppingTheBoardOrItsTermsInItsUsageAnswer)

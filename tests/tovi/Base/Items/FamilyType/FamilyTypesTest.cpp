@@ -155,10 +155,31 @@ TEST_F(Picker, OpensItsBoardUnderThePickerAndClosesItOnAPick)
     if (!chairs->isExpanded())
         clickRow(chairs);
     clickRow(typeOf(chairs, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isVisible(); })) << "the pick is reported after the click";
     EXPECT_EQ(events.heard.back(), "changed 300*600 > Armchair");
     EXPECT_EQ(events.currentWhenHeard, typeOf(chairs, 1)) << "the pick is stored before it is reported";
     EXPECT_EQ(pickerCaption(), QStringLiteral("Chairs\nArmchair"));
-    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(Picker, ForgetsTheCurrentTypeRemovedWithItsFamilyOrAloneAndReportsNoPick)
+{
+    picker->setCurrentFamilyType(typeOf(tables, 0), false, L"");
+    tables->deleteNode(typeOf(tables, 0));
+    EXPECT_EQ(picker->currentFamilyType(), nullptr);
+    QTest::mouseClick(pickerView->addButton(), Qt::LeftButton);
+    EXPECT_EQ(events.heard, (std::vector<std::string> {"FamilyTypeButton clicked"}));
+
+    picker->setCurrentFamilyType(typeOf(chairs, 1), false, L"");
+    picker->familyTree()->deleteTree(chairs);
+    EXPECT_EQ(picker->currentFamilyType(), nullptr);
+    EXPECT_EQ(events.heard.size(), 1u);
+
+    // Wherever Qt moved the tree's current row, a click there picks.
+    QTest::mouseClick(pickerView->familyTypeButton(), Qt::LeftButton);
+    clickRow(typeOf(tables, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.heard.size() == 3; }));
+    EXPECT_EQ(events.heard.back(), "changed - > 600*1200");
+    EXPECT_EQ(picker->currentFamilyType(), typeOf(tables, 0));
 }
 
 TEST_F(Picker, StaysOpenDuringAReplay)
@@ -187,7 +208,7 @@ TEST_F(Picker, TellsTheHostOfAddAndEditWithTheCurrentTypeOnly)
     EXPECT_FALSE(pickerView->addButton()->iconLabel()->isHidden()) << "the library draws the add picture";
 }
 
-TEST(FamilyTypesItem, AddsTypesOnlyToAFamilyAndCleansUpATreeViewItMadeAlone)
+TEST(FamilyTypesItem, AddsTypesOnlyToAFamilyAndATreeViewItMadeAloneGoesWithItOrItsToolbar)
 {
     test::StyledToolbar bar(Style::FamilyTypes);
     FamilyTypes* picker = bar->addFamilyTypes();
@@ -204,6 +225,13 @@ TEST(FamilyTypesItem, AddsTypesOnlyToAFamilyAndCleansUpATreeViewItMadeAlone)
     EXPECT_TRUE(picker->contents().empty());
     picker->addFamilyType(picker->addFamily());
     bar->clearContents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tree; }));
+
+    // A toolbar lets go of every view below it before it deletes its picker.
+    picker = bar->addFamilyTypes();
+    picker->addFamilyType(picker->addFamily());
+    tree = picker->familyTree()->qtItem();
+    bar.root.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tree; }));
 }
 

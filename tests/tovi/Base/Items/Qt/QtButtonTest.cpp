@@ -4,6 +4,7 @@
 #include "support/Palette.h"
 
 #include <tovi/Base/AppearanceSettings/ButtonAppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Icon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/CheckListButton.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -124,6 +126,101 @@ TEST_F(ButtonViewFixture, HoverIsReportedOnEnterAndLeave)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view, &leave);
     EXPECT_EQ(handler.log, (std::vector<std::string> {"hovered", "left"}));
+}
+
+TEST_F(ButtonViewFixture, ASelectedButtonShowsItsSelectedTextColourAlsoAfterAHover)
+{
+    QtButtonEx* view = makeView();
+    window.show();
+    const ButtonAppearanceSetting* setting = view->appearanceSetting();
+    const auto colourSheet = [](const Color* colour) {
+        return QStringLiteral("QLabel{color:%1;}").arg(QString::fromStdString(colour->hex(true)));
+    };
+    button.setSelected(true);
+    EXPECT_EQ(view->state(), QtButtonEx::Selected);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->selectedTextColor()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(view->state(), QtButtonEx::Selected);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->selectedTextColor()));
+    button.setSelected(false);
+    EXPECT_EQ(view->state(), QtButtonEx::Normal);
+    EXPECT_EQ(view->textLabel()->styleSheet(), colourSheet(setting->textColor()));
+}
+
+TEST_F(ButtonViewFixture, TakesPartInTheJournalOnlyForANamedEventTypeWhileItsItemRecords)
+{
+    QtButtonEx* view = makeView();
+    const auto ignored = [view] { return view->property("ShouldIgnoreRecord").toBool(); };
+    EXPECT_TRUE(ignored()) << "no event type named";
+    view->setProperty("JournalShouldIgnoreEventType", 0);
+    EXPECT_TRUE(ignored());
+    view->setProperty("JournalShouldIgnoreEventType", QStringLiteral("click"));
+    EXPECT_TRUE(ignored()) << "not a number";
+    view->setProperty("JournalShouldIgnoreEventType", int(QEvent::MouseButtonRelease));
+    EXPECT_FALSE(ignored());
+    button.setIsRecordUI(false);
+    EXPECT_TRUE(ignored());
+}
+
+TEST_F(ButtonViewFixture, AVisibleBadgeIsAGreenCornerThatGoesWithIt)
+{
+    QtButtonEx* view = makeView();
+    view->setFixedSize(60, 30);
+    window.show();
+    const QColor green(0, 255, 0);
+    const auto cornerOf = [view] { return view->grab().toImage().pixelColor(1, 1); };
+    EXPECT_NE(cornerOf(), green);
+    button.setBadgeVisible(true);
+    EXPECT_EQ(cornerOf(), green);
+    EXPECT_NE(view->grab().toImage().pixelColor(12, 12), green) << "only the corner";
+    button.setBadgeVisible(false);
+    EXPECT_NE(cornerOf(), green);
+}
+
+TEST_F(ButtonViewFixture, ADisabledButtonShowsItsDisabledPictureFadedToTheDisabledAlpha)
+{
+    QtButtonEx* view = makeView();
+    window.show();
+    const auto mostOpaque = [](const QImage& image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, image.pixelColor(x, y).alpha());
+        }
+        return most;
+    };
+    const auto shown = [view] { return view->iconLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+    const ButtonAppearanceSetting* setting = view->appearanceSetting();
+    const QString disabledFile = QString::fromStdWString(
+        Icon(L":/images/Arrow/Down")
+            .get(setting->iconWidthPixel(), setting->iconHeightPixel(), EIconStatus::Disabled, true));
+    const int picture = mostOpaque(QImage(disabledFile));
+    ASSERT_GT(picture, 64);
+    const int faded = setting->disabledAlphaValue();
+    ASSERT_LT(faded, 255);
+    const QImage enabled = shown();
+
+    button.setEnabled(false);
+    ASSERT_EQ(view->state(), QtButtonEx::Disabled);
+    EXPECT_NEAR(mostOpaque(shown()), picture * faded / 255, 2);
+    button.setEnabled(true);
+    EXPECT_EQ(shown(), enabled);
+}
+
+TEST_F(ButtonViewFixture, ALookWithoutCaptionsKeepsTheCaptionHiddenThroughANewCaption)
+{
+    plix::OwnerPtr<ButtonAppearanceSetting> look = root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    look->setCaptionVisible(false);
+    button.assignCustomizeAppearanceSetting(std::move(look));
+    QtButtonEx* view = makeView();
+    window.show();
+    EXPECT_TRUE(view->textLabel()->isHidden());
+    button.assignInfo(Info(L"Revolve", L"Revolves a profile", L":/images/Arrow/Down"));
+    EXPECT_EQ(view->toolTip(), QStringLiteral("Revolves a profile"));
+    EXPECT_TRUE(view->textLabel()->isHidden());
 }
 
 TEST(QtButtonLabel, ASqueezedCaptionComesBackWhenThereIsRoom)
@@ -241,6 +338,86 @@ TEST(QtCheckButton, FollowsItsItemBothWays)
     EXPECT_TRUE(view->isChecked());
     window.show();
     EXPECT_FALSE(view->checkLabel()->pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST(QtCheckButton, WithoutIndicatorItShowsItsCheckedStateInTheSelectedColours)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    plix::OwnerPtr<ButtonAppearanceSetting> look = root.appearanceSetting()->buttonAppearanceSetting()->clone();
+    look->setSelectedColor(Color(10, 200, 30, 255));
+    look->setBackgroundColor(Color(200, 10, 30, 255));
+    const QColor selected(10, 200, 30);
+    CheckButton check(&root);
+    check.setHasIndicator(false);
+    check.assignInfo(Info(L"Grid"));
+    QWidget window;
+    auto* view = test::makeButtonView<QtCheckButton>(&check, &window, look.get(), QtButtonEx::Horizontal);
+    view->setFixedSize(60, 30);
+    window.show();
+    EXPECT_EQ(view->checkLabel(), nullptr);
+    const auto face = [view] { return view->grab().toImage().pixelColor(view->width() - 4, view->height() / 2); };
+    EXPECT_NE(face(), selected);
+    check.setCheck(true);
+    ASSERT_TRUE(view->isChecked());
+    EXPECT_EQ(face(), selected) << "whatever the selection";
+    check.setCheck(false);
+    EXPECT_NE(face(), selected);
+}
+
+TEST(QtCheckButton, ADisabledIndicatorShowsItsDisabledPictureUnfaded)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckButton check(&root);
+    check.assignInfo(Info(L"Grid"));
+    check.setCheck(true);
+    QWidget window;
+    const ButtonAppearanceSetting* look = root.appearanceSetting()->buttonAppearanceSetting();
+    auto* view = test::makeButtonView<QtCheckButton>(&check, &window, look, QtButtonEx::Horizontal);
+    window.show();
+    ASSERT_TRUE(view->checkLabel());
+    ASSERT_LT(look->disabledAlphaValue(), 255) << "the main icon fades, the indicator does not";
+    const int side = look->checkBoxPixelSize();
+    QIcon disabled;
+    disabled.addPixmap(
+        QPixmap(QString::fromStdWString(
+            Icon(check.checkIconPath() + L"CheckStatus/Checked").get(side, side, EIconStatus::Disabled, true))),
+        QIcon::Disabled, QIcon::On);
+    const QImage expected = disabled.pixmap(QSize(side, side), QIcon::Disabled, QIcon::On).toImage();
+    ASSERT_FALSE(expected.isNull());
+
+    check.setEnabled(false);
+    ASSERT_EQ(view->state(), QtButtonEx::Disabled);
+    EXPECT_EQ(view->checkLabel()->pixmap(Qt::ReturnByValue).toImage(), expected);
+}
+
+// A property grid's check list with every row unticked has a blank face: its arrow must stay at
+// the end, as beside a caption, and not stand alone in the middle like a caption of its own.
+TEST(QtCheckListButton, ABlankFaceKeepsItsArrowAtTheEnd)
+{
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    CheckListButton list(&root);
+    for (const wchar_t* row : {L"Wall", L"Door"})
+        list.addItem(Info(row), true);
+    list.enableSelectAll(true, L"All");
+    QWidget window;
+    auto* face = test::makeButtonView<QtToolButton>(
+        &list, &window, root.appearanceSetting()->buttonAppearanceSetting(), QtButtonEx::Horizontal);
+    ASSERT_TRUE(face && face->arrowLabel());
+    face->setFixedWidth(200);
+    window.show();
+    face->layout()->activate();
+    ASSERT_TRUE(face->textLabel()->isVisible());
+    const int end = face->arrowLabel()->geometry().right();
+    EXPECT_GT(end, face->width() / 2);
+
+    for (int row = 0; row < 2; ++row)
+        list.setItemStatus(row, false, true);
+    face->layout()->activate();
+    EXPECT_FALSE(face->textLabel()->isVisible());
+    EXPECT_EQ(face->arrowLabel()->geometry().right(), end);
 }
 
 bool showsAMark(const QLabel* label)

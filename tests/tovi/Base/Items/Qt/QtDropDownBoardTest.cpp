@@ -3,6 +3,7 @@
 #include "support/Diagnostics.h"
 #include "support/Palette.h"
 
+#include <tovi/Base/BaseUtil/Icon.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/InputControls/DropdownMenuControl.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
@@ -23,8 +24,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 using namespace tovi;
@@ -352,6 +355,42 @@ TEST(QtToolButton, FollowsAnOwnLookGivenAfterItWasBuilt)
     const QPoint corner = view->mapToGlobal(view->rect().bottomRight());
     EXPECT_EQ(view->dropDownBoard()->geometry().right(), corner.x()) << "it ends under the button's right edge";
     view->closeDropWidget();
+}
+
+TEST(QtToolButton, AnUprightButtonShowsItsArrowInTheBottomRightCornerOfItsIcon)
+{
+    test::tolerateDiagnostic("does not support raise()");
+    test::ScopedPalette palette {ETheme::Light};
+    ButtonTreeRoot root {AppearanceSetting::EStyle::MainToolbar};
+    DropDownButton owner(&root);
+    owner.assignInfo(Info(L"Snap", L"", L":/images/Arrow/Down"));
+    QWidget window;
+    const ButtonAppearanceSetting* setting = root.appearanceSetting()->buttonAppearanceSetting();
+    auto* view = test::makeButtonView<QtToolButton>(&owner, &window, setting, QtButtonEx::Vertical);
+    window.show();
+    EXPECT_EQ(view->arrowLabel(), nullptr) << "the arrow lies in the icon";
+
+    // As a view shows a picture: at most the size asked for.
+    const auto picture = [](const wchar_t* dir, int width, int height) {
+        QIcon icon;
+        icon.addPixmap(QPixmap(QString::fromStdWString(Icon(dir).get(width, height, EIconStatus::Normal, true))),
+            QIcon::Normal, QIcon::On);
+        return icon.pixmap(QSize(width, height), QIcon::Normal, QIcon::On);
+    };
+    const QPixmap icon = picture(L":/images/Arrow/Down", setting->iconWidthPixel(), setting->iconHeightPixel());
+    const int side = setting->arrowPixelSize();
+    const QPixmap arrow = picture(L":/images/Arrow/Foot", side, side);
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_FALSE(arrow.isNull());
+    QImage expected(icon.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.drawPixmap(0, 0, icon);
+    painter.drawPixmap(icon.width() - arrow.width(), icon.height() - arrow.height(), arrow);
+    painter.end();
+    const QImage shown
+        = view->iconLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

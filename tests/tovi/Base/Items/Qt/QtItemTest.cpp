@@ -38,6 +38,7 @@ TEST(QtItem, AnItemHasOneViewAtATime)
     TOVI_EXPECT_WARNING("false");
     auto* refused = new ItemView(&item);
     EXPECT_EQ(item.qtItem(), first);
+    EXPECT_EQ(refused->item(), nullptr) << "a refused view acts as unbound";
     delete refused;  // must not unbind the first view
     EXPECT_EQ(item.qtItem(), first);
     EXPECT_EQ(first->item(), &item);

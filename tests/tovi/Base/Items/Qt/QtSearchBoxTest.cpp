@@ -75,6 +75,24 @@ TEST_F(QtSearchBoxTest, WithoutAutoSearchOnlyReturnSearches)
     EXPECT_EQ("searched ", events.heard.back());
 }
 
+TEST_F(QtSearchBoxTest, ARefusedSecondBoxSearchesNothingAndLeavesTheFirstBound)
+{
+    box->attachModelData(board);
+    QtSearchBox* first = show();
+    TOVI_EXPECT_WARNING("The Item should not have connected with any Qt item!");
+    TOVI_EXPECT_WARNING("false");
+    QtSearchBox* refused = show();
+    EXPECT_EQ(box->qtItem(), first);
+    QTest::keyClicks(refused, "300*");
+    EXPECT_TRUE(events.heard.empty()) << "the refused box reported a search";
+    EXPECT_TRUE(shown(L"200*400")) << "the refused box filtered the tree";
+    delete refused;
+
+    QTest::keyClicks(first, "300*");
+    EXPECT_EQ(4u, events.heard.size());
+    EXPECT_FALSE(shown(L"200*400"));
+}
+
 TEST_F(QtSearchBoxTest, ShouldIgnoreRecordOnlyAnIgnoredFocusOut)
 {
     QtSearchBox* view = show();

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include <QApplication>
@@ -238,9 +239,9 @@ TEST(QtToolbar, ARefusedSecondViewLeavesTheShownOneBoundToTheToolbarAndItsBlocks
     QtButtonEx* shownButton = button->qtItem();
     ASSERT_TRUE(shownBlock && shownButton);
 
-    // The toolbar, its block and its button each refuse the second view's part.
-    test::expectDiagnostic("The Item should not have connected with any Qt item!", 3);
-    test::expectDiagnostic("false", 3);
+    // The toolbar refuses the second view, which then acts as unbound and builds none of its parts.
+    test::expectDiagnostic("The Item should not have connected with any Qt item!");
+    test::expectDiagnostic("false");
     delete new QtToolbar(bar.root.get(), Direction::Horizontal);
     EXPECT_EQ(bar->qtItem(), shown);
     EXPECT_EQ(block->qtItem(), shownBlock);
@@ -660,7 +661,12 @@ struct MouseRecorder : IItemEventHandler {
     int doubleClicks = 0;
     void onQtMousePressed(Toolbar*, void*) override { ++presses; }
     void onQtMouseDoubleClicked(Toolbar*, void*) override { ++doubleClicks; }
-    void onDraggingAndMoving(Toolbar*, int, int, int, int) override { ++drags; }
+    std::vector<std::array<int, 4>> steps;
+    void onDraggingAndMoving(Toolbar*, int fromX, int fromY, int toX, int toY) override
+    {
+        ++drags;
+        steps.push_back({fromX, fromY, toX, toY});
+    }
 };
 
 TEST(QtToolbar, DragsOnlyAfterALeftPress)
@@ -698,6 +704,26 @@ TEST(QtToolbar, DragsOnlyAfterALeftPress)
     EXPECT_EQ(recorder.drags, 1);
     QApplication::sendEvent(&view, &drag);
     EXPECT_EQ(recorder.drags, 1) << "the next left drag waits for its own press";
+}
+
+TEST(QtToolbar, EachDragStepRunsFromWhereTheLastOneEnded)
+{
+    test::StyledToolbar bar(Style::MainTitleBar);
+    MouseRecorder recorder;
+    bar->setEventHandler(&recorder);
+    QtToolbar view(bar.root.get(), Direction::Horizontal);
+    view.resize(200, 40);
+    const auto send = [&view](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(10, 10);
+        QMouseEvent event(type, local, local, QPointF(global), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(100, 200), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(130, 200), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(145, 190), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(145, 190), Qt::LeftButton, Qt::NoButton);
+    const std::vector<std::array<int, 4>> expected {{100, 200, 130, 200}, {130, 200, 145, 190}};
+    EXPECT_EQ(expected, recorder.steps) << "a host moving its window by each step lands under the mouse";
 }
 
 TEST(SeparatorLines, StandBetweenBlocksThatLeaveRoomForThem)

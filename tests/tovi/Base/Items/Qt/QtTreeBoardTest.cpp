@@ -2,6 +2,7 @@
 
 #include "support/Diagnostics.h"
 
+#include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtTree/QtTreeItemDelegate.h>
 
 #include <plix/WeakPtr.h>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +196,44 @@ TEST_F(QtTreeBoardTest, ADragEnabledRowReportsItsDragOffUnlessTheBoardHovers)
     board->setEnableHovered(true);
     drag();
     EXPECT_EQ(0, events.dragOffs);
+}
+
+TEST_F(QtTreeBoardTest, AViewBuiltRightAfterTheRetiredOneTakesOverEveryNode)
+{
+    TreeNode* walls = root(L"Walls");
+    TreeNode* tall = child(walls, L"300*600");
+    tall->setInfo(1, Info(L"go", L"", L":/images/Search/"), TreeNode::NodeType::Button, L"");
+    TreeNode* doors = root(L"Doors");
+    board->setCurrentNode(doors, false);
+
+    // Retired and built again in one answer, as a toolbar rebuild does.
+    QPointer<QtTreeBoard> old = view;
+    view->destroy();
+    EXPECT_EQ(nullptr, walls->qtItem()) << "the nodes let go of the retired view's rows at once";
+    view = new QtTreeBoard(board);
+    view->setParent(&window);
+    view->show();
+    EXPECT_EQ(2, view->topLevelItemCount());
+    for (TreeNode* node : {walls, tall, doors})
+        EXPECT_TRUE(node->qtItem() && node->qtItem()->treeWidget() == view) << "each node has a row of the new view";
+    EXPECT_EQ(L"Walls/300*600/#Doors/#", preOrder());
+    auto* button = dynamic_cast<QtButtonEx*>(view->itemWidget(tall->qtItem(), 1));
+    EXPECT_TRUE(button && button->item() == tall->nodeItem(1)) << "a button cell shows its button again";
+    EXPECT_EQ(doors->qtItem(), view->currentItem());
+
+    // What the nodes are told now reaches the new view, and removing a root frees its row once.
+    ASSERT_NE(nullptr, walls->qtItem());
+    TreeNode* wide = child(walls, L"200*400");
+    EXPECT_EQ(walls->qtItem(), wide->qtItem()->parent());
+    walls->setExpanded(true);
+    EXPECT_TRUE(walls->qtItem()->isExpanded());
+    board->deleteTree(walls);
+    EXPECT_EQ(1, view->topLevelItemCount());
+    // The retired view goes first, then the rows posted for deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(old);
+    settle();
+    EXPECT_EQ(L"Doors/#", preOrder());
 }
 
 TEST_F(QtTreeBoardTest, ABranchArrowMayLieInAFolderWithBlanksBracketsAndQuotes)

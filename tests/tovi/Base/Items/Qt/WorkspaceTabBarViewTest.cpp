@@ -6,6 +6,7 @@
 
 #include <plix/Translator.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTranslator>
@@ -90,6 +91,25 @@ TEST_F(WorkspaceTabBarViewTest, AVetoedClickChangesNothing)
     (void)view;
 }
 
+TEST_F(WorkspaceTabBarViewTest, ATabLightsUpUnderThePointerUnlessItsBarIsDisabled)
+{
+    QtWorkspaceTabBar* view = makeBar(3);
+    QtWorkspaceTab* tab = bar->workspaceTabAt(1)->qtItem();
+    const auto hover = [tab](QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(tab, &event);
+        return tab->grab().toImage();
+    };
+    const QImage resting = tab->grab().toImage();
+    EXPECT_NE(hover(QEvent::Enter), resting);
+    EXPECT_EQ(hover(QEvent::Leave), resting);
+
+    view->setEnabled(false);
+    const QImage disabled = tab->grab().toImage();
+    EXPECT_EQ(hover(QEvent::Enter), disabled);
+    EXPECT_EQ(hover(QEvent::Leave), disabled);
+}
+
 TEST_F(WorkspaceTabBarViewTest, AWorkspaceChosenFromTheMoreMenuIsAskedForToo)
 {
     // The offscreen platform cannot raise a menu or give it the keyboard.
@@ -115,6 +135,32 @@ TEST_F(WorkspaceTabBarViewTest, AWorkspaceChosenFromTheMoreMenuIsAskedForToo)
     EXPECT_EQ(18, bar->currentIndex());
     EXPECT_EQ(std::vector<int>({18}), handler.workspaceIndexes);
     EXPECT_EQ(bar->workspaceTabAt(18)->qtItem(), view->placedTabs().last());
+}
+
+TEST_F(WorkspaceTabBarViewTest, ATabChosenFromTheMoreMenuTakesTheLastPlaceAndHidesTheOneThatHadIt)
+{
+    test::tolerateDiagnostic("This plugin does not support");
+    QtWorkspaceTabBar* view = makeBar(20);
+    const auto choose = [&](int index) {
+        view->moreButton()->click();
+        QMenu* menu = view->moreMenu();
+        ASSERT_NE(nullptr, menu);
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == index)
+                emit menu->triggered(action);
+        menu->hide();
+    };
+    const auto shown = [&](int index) { return bar->workspaceTabAt(index)->qtItem()->isVisible(); };
+    ASSERT_TRUE(shown(15));
+    ASSERT_FALSE(shown(18));
+
+    choose(18);
+    EXPECT_TRUE(shown(18));
+    EXPECT_FALSE(shown(15));
+    choose(15);
+    EXPECT_TRUE(shown(15));
+    EXPECT_FALSE(shown(18));
+    EXPECT_EQ(15, bar->currentIndex());
 }
 
 TEST_F(WorkspaceTabBarViewTest, ALongCaptionWidensItsTab)

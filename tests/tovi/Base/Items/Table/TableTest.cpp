@@ -4,6 +4,7 @@
 #include "support/SampleTables.h"
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/BaseUtil/Icon.h>
 #include <tovi/Base/Items/Button/CheckButton.h>
 #include <tovi/Base/Items/Button/PushButton.h>
 #include <tovi/Base/Items/IItemEventHandler.h>
@@ -77,6 +78,25 @@ TEST_F(TableTest, ButtonsAreFoundByIndexAndCountTheTablesSlots)
     EXPECT_EQ(nested->buttonIndex(row->buttonByIndex(0)), -1);
     EXPECT_EQ(nested->buttonCount(), 3);
     EXPECT_EQ(nested->tableRowDepth(), 1);
+}
+
+TEST_F(TableTest, AHeaderButtonWithAToggledPictureTogglesWhenClicked)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.setButtonCountOnRowTableHeader(1);
+    TableRow* row = table.addTableRow(infoOf(L"Wall"));
+    row->addRowHeaderButton(infoOf(L"Lock"), infoOf(L"Unlock"));
+    TableRowHeaderButton* button = row->buttonByIndex(0);
+    ASSERT_TRUE(button && button->toggledInfo());
+    EXPECT_EQ(button->toggledInfo()->caption(), L"Unlock");
+    QtTable view(&table);
+    const QList<QAbstractButton*> shown = view.cellWidget(1, 0)->findChildren<QAbstractButton*>();
+    ASSERT_EQ(shown.size(), 1);
+    shown[0]->click();
+    EXPECT_TRUE(button->isToggled());
+    shown[0]->click();
+    EXPECT_FALSE(button->isToggled());
 }
 
 TEST_F(TableTest, CollapsingHidesDescendantsWhoseAncestorsAreNotAllExpanded)
@@ -232,6 +252,35 @@ TEST_F(TableTest, CollapsingARowHidesTheBodyRowsOfItsDescendantsAndTurnsItsArrow
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
     EXPECT_TRUE(parent->expanded());
     EXPECT_FALSE(view.isRowHidden(3));
+}
+
+TEST_F(TableTest, TheArrowOfARowPointsDownWhileItIsExpandedAndRightWhileCollapsed)
+{
+    Table table;
+    addColumns(table, {L""});
+    TableRow* parent = table.addTableRow(infoOf(L"Parent"));
+    parent->addTableRow(infoOf(L"Child"));
+    QtTable view(&table);
+    auto* header = static_cast<QtTableRowHeader*>(view.cellWidget(1, 0)->layout()->itemAt(0)->widget());
+    const auto arrowShown = [header] {
+        for (const QLabel* label : header->findChildren<QLabel*>()) {
+            const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+            if (!shown.isNull())
+                return shown.toImage();
+        }
+        return QImage();
+    };
+    const auto arrow = [](const wchar_t* dir) {
+        return QPixmap(QString::fromStdWString(Icon(dir).get(EIconSize::Size16, EIconStatus::Normal, true))).toImage();
+    };
+    ASSERT_NE(arrow(L":/images/Arrow/Down"), arrow(L":/images/Arrow/Right"));
+
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Down"));
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
+    ASSERT_FALSE(parent->expanded());
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Right"));
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(arrowShown(), arrow(L":/images/Arrow/Down"));
 }
 
 TEST_F(TableTest, RowsCollapsedOrHiddenBeforeTheViewExistsStayOutOfSight)
@@ -640,6 +689,24 @@ TEST_F(TableTest, ARowHeaderIndentsByDepthAndShowsItsButtonsOnlyWhenTheSlotsHold
     EXPECT_EQ(strip->layout()->itemAt(0)->widget(), buttons[0]);
     EXPECT_EQ(strip->layout()->itemAt(2)->widget()->size(), QSize(24, 24));
     EXPECT_TRUE(header(3)->findChildren<QAbstractButton*>().isEmpty()) << "four buttons do not fit three slots";
+}
+
+TEST_F(TableTest, ARowHeaderEndsInALineThatPartsItFromTheCells)
+{
+    Table table;
+    addColumns(table, {L"", L"A"});
+    table.addTableRow(infoOf(L"Top"));
+    QtTable view(&table);
+    auto* header = view.cellWidget(1, 0)->findChild<QtTableRowHeader*>();
+    ASSERT_TRUE(header);
+    const TableAppearanceSetting* look = table.appearanceSetting()->tableAppearanceSetting();
+    const QColor line(look->borderColor.red(), look->borderColor.green(), look->borderColor.blue());
+    const QColor face(
+        look->rowBackgroundColor.red(), look->rowBackgroundColor.green(), look->rowBackgroundColor.blue());
+    ASSERT_NE(line, face);
+    const QImage shown = header->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() / 2), line);
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), face);
 }
 
 /// Takes the table's view down from inside a row header button's click.

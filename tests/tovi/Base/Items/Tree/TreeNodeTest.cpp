@@ -156,6 +156,34 @@ TEST_F(TreeNodeTest, ACellThatChangesKindShowsOnlyWhatItsNewKindShows)
     }
 }
 
+TEST(TreeNodeCells, CheckAndButtonCellsFilledBeforeTheAppearanceSettingGetTheirWidgetsWhenItComes)
+{
+    ScopedPalette palette(ETheme::Light);
+    Toolbar bare(plix::UniqueString::Find("TreeNodeCellsBeforeTheLook"));
+    TreeBoard* board = bare.addTreeBoard();
+    QWidget window;
+    // Until the setting comes the view, the row and the button cell each find none.
+    expectDiagnostic("AppearanceSetting 为空");
+    expectDiagnostic("appearanceSetting is nullptr", 3);
+    expectDiagnostic("btnSetting为空");
+    auto* view = new QtTreeBoard(board);
+    view->setParent(&window);
+    window.show();
+    TreeNode* node = board->addTree();
+    node->setInfo(0, Info(L"Walls"), L"");
+    node->setInfo(1, Info(L"", L"", L":/images/Tree/"), TreeNode::NodeType::Check, eUnchecked, L"");
+    node->setInfo(2, Info(L"go", L"", L":/images/Search/"), TreeNode::NodeType::Button, L"");
+    ASSERT_EQ(nullptr, view->itemWidget(node->qtItem(), 1));
+
+    auto look = plix::makeOwner<AppearanceSetting>(AppearanceSetting::EStyle::TreeWithNodeButtons);
+    bare.setAppearanceSetting(look);
+    bare.changeAppearanceSetting([](AppearanceSetting*) {});
+    EXPECT_NE(nullptr, qobject_cast<QtTreeCheckLabel*>(view->itemWidget(node->qtItem(), 1)));
+    auto* button = dynamic_cast<QtButtonEx*>(view->itemWidget(node->qtItem(), 2));
+    EXPECT_TRUE(button && button->item() == node->nodeItem(2));
+    bare.disconnectFromQtItem();
+}
+
 TEST_F(TreeNodeTest, RemovingNodesForgetsTheCurrentOneAndSparesForeignRows)
 {
     TreeNode* a = root(L"A");

@@ -5,6 +5,9 @@
 #include <tovi/Base/Items/Button/ComboBoxButton.h>
 #include <tovi/Base/Items/Button/DropDownButton.h>
 
+#include <QBoxLayout>
+#include <QLabel>
+
 namespace tovi {
 
 QtDropDownButton::QtDropDownButton(
@@ -36,6 +39,10 @@ QtCheckListButton::QtCheckListButton(
     CheckListButton* item, QWidget* parent, const ButtonAppearanceSetting* setting, ELayoutStyle layoutStyle)
     : QtToolButton("tovi::QtCheckListButton::QtCheckListButton", item, setting, layoutStyle, parent, nullptr)
 {
+    // With no row ticked the face has no caption: its arrow stays at the end, where it stands
+    // beside a caption, and is not left alone in the middle of the face.
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && arrowLabel())
+        box->setAlignment(arrowLabel(), Qt::AlignRight | Qt::AlignVCenter);
     refreshAll();
 }
 

@@ -274,7 +274,7 @@ bool QtToolButton::eventFilter(QObject* watched, QEvent* event)
     if (m_popupAlignRight)
         area.setBottom(area.bottom() + 1);
     if (!area.contains(mapFromGlobal(global)) && !isOverOpenBoard(global))
-        m_dropDownBoard->closeBoard();
+        m_dropDownBoard->closeBoardWhileFiltering();
     return QtButtonEx::eventFilter(watched, event);
 }
 

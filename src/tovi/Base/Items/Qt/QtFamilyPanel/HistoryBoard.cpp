@@ -7,7 +7,6 @@
 #include <vop/VopClientUtil.h>
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -21,23 +20,22 @@ namespace tovi {
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr int kShadowBlur = 50;
 
 QString hexOf(ColorCode code)
 {
     return QString::fromStdString(Color::fromCode(code, false).hex(true));
 }
 
-/// The list's sheet in the theme's colours: rows of 20 pixels, the hovered and the current one
-/// marked.
+/// The list's sheet in the theme's colours: framed in the line colour as the library's boards
+/// are, rows of 20 pixels, the hovered and the current one marked.
 QString listSheet()
 {
-    static const QString sheet = QStringLiteral("QTreeWidget{border:none;background-color:%1;color:%2;}"
+    static const QString sheet = QStringLiteral("QTreeWidget{border:1px solid %5;background-color:%1;color:%2;}"
                                                 "QTreeView::item{height:%3px;padding-left:4px;}"
                                                 "QTreeView::item::selected{background-color:%4;color:%2;}"
                                                 "QTreeView::item::hover{background-color:%4;}");
-    return sheet.arg(
-        hexOf(ColorCode::Panel01), hexOf(ColorCode::Text01), QString::number(kRowHeight), hexOf(ColorCode::Panel03));
+    return sheet.arg(hexOf(ColorCode::Panel01), hexOf(ColorCode::Text01), QString::number(kRowHeight),
+        hexOf(ColorCode::Panel03), hexOf(ColorCode::Line01));
 }
 
 QTreeWidgetItem* termItem(const QString& term)
@@ -83,7 +81,8 @@ void HistoryBoard::initialize()
     m_mainBoard->setAttribute(Qt::WA_TranslucentBackground);
     m_mainBoard->setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(m_mainBoard);
-    layout->setContentsMargins(1, 1, 1, 1);
+    // The list fills its window: a shadow squeezed into a margin of a pixel drew a dark rim.
+    layout->setContentsMargins(0, 0, 0, 0);
 
     m_popup = new QTreeWidget(m_mainBoard);
     m_popup->setObjectName(QStringLiteral("SearchBox/HistoryBoard"));
@@ -99,12 +98,6 @@ void HistoryBoard::initialize()
     m_popup->setHeaderHidden(true);
     m_popup->setStyleSheet(listSheet());
     layout->addWidget(m_popup);
-
-    auto* shadow = new QGraphicsDropShadowEffect(m_mainBoard);
-    shadow->setOffset(0);
-    shadow->setBlurRadius(kShadowBlur);
-    shadow->setColor(Qt::gray);
-    m_mainBoard->setGraphicsEffect(shadow);
 
     m_editor->installEventFilter(this);
     connect(m_popup, &QTreeWidget::itemClicked, this, &HistoryBoard::onItemClicked);
@@ -191,6 +184,10 @@ void HistoryBoard::onKeyPress(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         select();
+        break;
+    case Qt::Key_Escape:
+        // Escape takes the list down and leaves the box as it was.
+        hide();
         break;
     case Qt::Key_Up:
         if (index > 0)

@@ -118,6 +118,8 @@ bool QtFamilyPanel::addPrompt(FamilyPanel& panel)
     promptLayout->setContentsMargins(0, kPromptTop, 0, 0);
     text->setTextAlignment(Qt::AlignCenter);
     adopt(promptLayout, text);
+    // The text's widget is only as wide as its lines: centred in the frame, not against its edge.
+    promptLayout->setAlignment(text, Qt::AlignHCenter);
     promptLayout->addStretch();
     m_prompt->hide();
     m_mainLayout->addWidget(m_prompt);

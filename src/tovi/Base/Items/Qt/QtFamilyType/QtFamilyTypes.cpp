@@ -18,7 +18,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace tovi {
 
@@ -36,6 +39,12 @@ TreeNode* nodeOf(QTreeWidgetItem* row)
 bool isType(const TreeNode* node)
 {
     return node && node->isLeaf() && node->parentNode();
+}
+
+bool isMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick;
 }
 
 const FamilyTypesAppearanceSetting* familySettingOf(const Item* item)
@@ -237,6 +246,12 @@ void QtFamilyTypes::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetIt
     TOVI_CHECK(node, "item() should be haved!", return );
     FamilyTypes* picker = item();
     TOVI_CHECK(picker, "pFamilyTypes为空!", return );
+    // Only the mouse and the tree's own current node move the row as a pick. Any other move is Qt
+    // leaving a row that is being removed, whose node the tree has forgotten already.
+    if (!m_holdingPicks && node != picker->familyTree()->currentNode()) {
+        m_highlightMoved = true;
+        return;
+    }
     // A row the keyboard only highlighted was never picked: the type before is the tree's.
     TreeNode* before = m_highlightMoved ? picker->familyTree()->currentNode() : nodeOf(previous);
     m_highlightMoved = false;
@@ -252,11 +267,37 @@ void QtFamilyTypes::pick(TreeNode* node, TreeNode* previous)
     picker->assignFamilyTypeButtonInfo(node);
     // The host finds the pick as the current type when it hears of it.
     picker->familyTree()->setCurrentNode(node, false);
+    if (m_holdingPicks)
+        m_heldPick = {node, previous};
+    else
+        reportPick(node, previous);
+}
+
+void QtFamilyTypes::reportPick(TreeNode* node, TreeNode* previous)
+{
     QPointer<QtFamilyTypes> self(this);
-    if (ItemEventDispatcher* dispatcher = picker->eventDispatcher())
+    FamilyTypes* picker = item();
+    if (ItemEventDispatcher* dispatcher = picker ? picker->eventDispatcher() : nullptr)
         dispatcher->onCurrentFamilyTypeChanged(picker, previous, node);
     if (self)
         closeBoard();
+}
+
+void QtFamilyTypes::holdPicksDuringMouseEvent()
+{
+    if (m_holdingPicks)
+        return;
+    m_holdingPicks = true;
+    // Posted while the event is on its way, the report runs once it has been delivered.
+    QTimer::singleShot(0, this, &QtFamilyTypes::reportHeldPick);
+}
+
+void QtFamilyTypes::reportHeldPick()
+{
+    m_holdingPicks = false;
+    const HeldPick held = std::exchange(m_heldPick, HeldPick());
+    if (TreeNode* node = held.node.get())
+        reportPick(node, held.previous.get());
 }
 
 void QtFamilyTypes::openOrCloseFamily(TreeNode* family, TreeNode* type)
@@ -418,6 +459,9 @@ bool QtFamilyTypes::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_board || !m_board->isVisible())
         return QWidget::eventFilter(watched, event);
+    // The tree picks inside its mouse handlers, which go on after a pick.
+    if (m_treeView && watched == m_treeView->viewport() && isMouseButtonEvent(event->type()))
+        holdPicksDuringMouseEvent();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (!isInsidePickerOrBoard(static_cast<QMouseEvent*>(event)->globalPos()))

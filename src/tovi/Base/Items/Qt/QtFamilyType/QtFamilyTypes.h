@@ -4,6 +4,8 @@
 #include <tovi/Base/Items/Qt/QtItemWith.h>
 #include <tovi/Export.h>
 
+#include <plix/WeakPtr.h>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -24,7 +26,10 @@ class QtTreeBoard;
 /// keyboard when it opens; a pick, a second click on the picker, a press or wheel outside it,
 /// Escape, a key typed elsewhere or the application losing activation close it. During a journal
 /// replay it stays open. Clicking a family row expands or collapses it; picking a type shows it on
-/// the picker, makes it the tree's current node and then reports `onCurrentFamilyTypeChanged`.
+/// the picker, makes it the tree's current node and then reports `onCurrentFamilyTypeChanged`;
+/// a pick of the mouse is reported once the tree has handled the mouse event, since the host may
+/// delete the view in its answer. The tree's current row moving off a row that is removed is no
+/// pick: it only becomes the highlight.
 ///
 /// The keyboard works from the search box and from the tree alike: Up and Down move the highlight
 /// through the rows shown without picking, Return or Enter picks the highlighted type (or, when
@@ -80,8 +85,13 @@ private:
     void hideBoard();
     bool isInsidePickerOrBoard(const QPoint& globalPosition) const;
     void reportToHost(bool edit);
-    /// Shows `node` on the picker, makes it current, reports it with the type `previous` and closes.
+    /// Shows `node` on the picker, makes it current, reports it with the type `previous` and closes;
+    /// while the tree handles a mouse event, the report and the closing wait until it is over.
     void pick(TreeNode* node, TreeNode* previous);
+    void reportPick(TreeNode* node, TreeNode* previous);
+    /// Holds back the picks of a mouse event on the tree's rows until it has been delivered.
+    void holdPicksDuringMouseEvent();
+    void reportHeldPick();
     void openOrCloseFamily(TreeNode* family, TreeNode* type);
     /// Makes `type` current again without a pick.
     void setBackTo(TreeNode* type);
@@ -104,6 +114,13 @@ private:
     bool m_quietMove = false;
     // The tree's current row is a highlight of the keyboard, not the type picked.
     bool m_highlightMoved = false;
+    // A mouse event is on its way to the tree's rows: its pick waits in `m_heldPick`.
+    bool m_holdingPicks = false;
+    struct HeldPick {
+        plix::WeakPtr<TreeNode> node;
+        plix::WeakPtr<TreeNode> previous;
+    };
+    HeldPick m_heldPick;
 };
 
 /// Where the picker's board opens, in global coordinates: `boardHeight` high and as wide as the

@@ -14,8 +14,10 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTreeWidgetItemIterator>
 
 namespace tovi {
 
@@ -78,6 +80,14 @@ QtTreeBoard::QtTreeBoard(TreeBoard* item)
         setAttribute(Qt::WA_MouseTracking, true);
         viewport()->setAttribute(Qt::WA_MouseTracking, true);
     }
+    if (!item || item->qtItem() != this)
+        return;
+    for (const plix::OwnerPtr<TreeNode>& root : item->trees())
+        showRowsOf(*root, nullptr);
+    if (TreeNode* current = item->currentNode()) {
+        const QSignalBlocker blocker(this);
+        setCurrentItem(current->qtItem());
+    }
 }
 
 QtTreeBoard::~QtTreeBoard()
@@ -85,6 +95,22 @@ QtTreeBoard::~QtTreeBoard()
     disconnect();
     m_proxy->disconnect(this);
     disconnectFromItem();
+}
+
+void QtTreeBoard::showRowsOf(TreeNode& node, QtTreeItem* parentRow)
+{
+    // A node added while the board had no view has a row already, one that stands nowhere.
+    QtTreeItem* row = node.qtItem() ? node.qtItem() : new QtTreeItem(&node, static_cast<QTreeWidgetItem*>(nullptr));
+    TOVI_CHECK(!row->treeWidget() && !row->parent(), "the node's row stands in another view", return );
+    if (parentRow)
+        parentRow->addChild(row);
+    else
+        addTopLevelItem(row);
+    for (int column = 0; column < node.column(); ++column)
+        if (const TreeNode::NodeCell* cell = node.cell(column))
+            row->setNodeInfo(column, cell);
+    for (const plix::OwnerPtr<TreeNode>& below : node.subNodes())
+        showRowsOf(*below, row);
 }
 
 void QtTreeBoard::refresh(QtItem::EWhatDirty whatDirty)
@@ -112,6 +138,14 @@ void QtTreeBoard::refresh(QtItem::EWhatDirty whatDirty)
     default:
         TOVI_FAIL(return );
     }
+}
+
+void QtTreeBoard::disconnectFromItem()
+{
+    for (QTreeWidgetItemIterator row(this); *row; ++row)
+        if (auto* treeItem = dynamic_cast<QtTreeItem*>(*row))
+            treeItem->disconnectFromItem();
+    QtItemWith::disconnectFromItem();
 }
 
 void QtTreeBoard::addTree(TreeNode* root)

@@ -42,7 +42,9 @@ private:
     bool m_patternValid = true;
 };
 
-/// The view of a `TreeBoard`: a tree widget whose rows are the `QtTreeItem`s of its nodes. It
+/// The view of a `TreeBoard`: a tree widget whose rows are the `QtTreeItem`s of its nodes. Built for
+/// a board that has nodes already (a view built again), it gives each node a row and shows its
+/// cells and the current node; what lived only in the old rows (expanded, selected) starts anew. It
 /// filters its rows by a search text, styles itself from the tree-view setting of the board's root
 /// and reports clicks, double clicks, hovering, right clicks, keys and drags of rows through the
 /// root's dispatcher. The caller gives it a parent and a place.
@@ -53,6 +55,9 @@ public:
     ~QtTreeBoard() override;
 
     void refresh(QtItem::EWhatDirty whatDirty) override;
+    /// Lets go of the board, and the rows of this view let go of their nodes: a view built next
+    /// gives the nodes rows of its own, and nothing reaches the rows that go with this one.
+    void disconnectFromItem() override;
 
     void addTree(TreeNode* root);
     void insertTreeBefore(TreeNode* before, TreeNode* root);
@@ -88,6 +93,8 @@ private slots:
     void onItemEntered(QTreeWidgetItem* item, int column);
 
 private:
+    /// Gives `node` and the nodes below it rows of this view, under `parentRow` or at the top level.
+    void showRowsOf(TreeNode& node, QtTreeItem* parentRow);
     void applyStyle();
     QString styleSheetFor(const TreeViewAppearanceSetting& setting) const;
 

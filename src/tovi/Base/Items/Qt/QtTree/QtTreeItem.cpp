@@ -145,6 +145,10 @@ void QtTreeItem::deleteLater()
     TOVI_CHECK(QCoreApplication::instance(), "qApp为空!", return );
     // The row is bound no more: a node that outlives it in the trash bin must not reach it.
     disconnectFromItem();
+    if (QTreeWidgetItem* holder = parent())
+        holder->removeChild(this);
+    else if (QTreeWidget* tree = treeWidget())
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
     // Posted to the application, which always takes it; the row dies with the event.
     QCoreApplication::postEvent(QCoreApplication::instance(), new QTreeNodeDeleteEvent(this));
 }

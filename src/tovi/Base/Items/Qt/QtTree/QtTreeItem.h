@@ -16,7 +16,8 @@ class TreeViewAppearanceSetting;
 
 /// The row of one `TreeNode` in a `QtTreeBoard`: shows the node's cells (text with tooltip and
 /// icon, a check picture, a push button) and carries its drag, selectable, enabled and active
-/// state. Bound to its node from the node's creation until either goes.
+/// state. Bound to its node from the node's creation, or from the building of the view that
+/// gives a rowless node a row, until either goes or the view lets go of its board.
 ///
 /// A row that the model removes goes through `deleteLater`: it leaves the view at once and is
 /// deleted once the event under way has been delivered, so a handler may remove the row that is
@@ -40,7 +41,8 @@ public:
     void addSubItem(QtTreeItem* child);
     void insertSubItemAfter(QtTreeItem* sibling, QtTreeItem* child);
     void insertSubItemBefore(QtTreeItem* sibling, QtTreeItem* child);
-    /// Deletes the row at the next pass of the event loop; the caller has taken it out of its view.
+    /// Unbinds the row and takes it out of the row or view that holds it, then deletes it at the
+    /// next pass of the event loop: until then the posted event is its one owner.
     void deleteLater();
 
     void setNodeInfo(int column, const TreeNode::NodeCell* cell);
