@@ -5,6 +5,7 @@
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Components/ColorPicker.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <QCursor>
@@ -118,6 +119,13 @@ HostileCommands::HostileCommands(HostileHost& host) : m_host(host), m_menu(host)
         if (tovi::WorkBench::exists())
             tovi::WorkBench::get()->showPreferenceSettingDialog();
     });
+    add(L"HostileFloat", L"Float", [&host] { host.content().floatPallet(); });
+    // A pick of a range on the canvas, which the user ends with the canvas's finish button.
+    add(L"HostileRange", L"Range", [] {
+        if (tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get())
+            canvas->showOkCancelButtons(L"Pick a range");
+    });
+    add(L"HostileHide", L"Hide", [&host] { host.content().toggleArea(); });
 }
 
 void HostileCommands::add(const wchar_t* key, const wchar_t* caption, std::function<void()> action)

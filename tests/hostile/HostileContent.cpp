@@ -43,6 +43,7 @@ HostileContent::HostileContent(HostileHost& host) : ArrangementAreaContent(L"Hos
 HostileContent::~HostileContent()
 {
     m_menu = nullptr;
+    m_floating = nullptr;
     if (arrangementArea())
         arrangementArea()->disconnectFromArrangementAreaContent();
     m_pallet = nullptr;
@@ -127,24 +128,83 @@ void HostileContent::deletePallet()
     m_pallet = nullptr;
 }
 
+void HostileContent::deletePallet(const tovi::Pallet* pallet)
+{
+    if (pallet && pallet == m_floating.get())
+        m_floating = nullptr;
+    else if (pallet && pallet == m_pallet.get())
+        m_pallet = nullptr;
+}
+
+void HostileContent::floatPallet()
+{
+    if (!m_floating) {
+        m_floating = plix::makeOwner<tovi::Pallet>(true);
+        plix::OwnerPtr<tovi::Info> tab = plix::makeOwner<tovi::Info>(L"Floating");
+        m_floating->rHeader().addTab(tab);
+        plix::OwnerPtr<tovi::Info> button = plix::makeOwner<tovi::Info>(L"", L"Close", L":/images/Close");
+        m_floating->rHeader().addButton(button);
+        m_floating->rHeader().currentTabIndex = 0;
+        m_floating->setEventHander(this);
+        m_floating->setQtContent(new QLabel(QStringLiteral("Floating")), true);
+        m_floating->setWidth(240);
+        m_floating->setHeight(160);
+    }
+    m_floating->show(false);
+}
+
+void HostileContent::showPallet()
+{
+    if (!m_pallet)
+        makePallet();
+}
+
+void HostileContent::toggleArea()
+{
+    if (!m_pallet) {
+        makePallet();
+        return;
+    }
+    if (tovi::ArrangementArea* area = arrangementArea()) {
+        area->setExpectedVisibility(!area->visible());
+        area->submit(false);
+    }
+}
+
+QWidget* HostileContent::palletWidget() const
+{
+    QWidget* shell = m_pallet ? m_pallet->qtWidget() : nullptr;
+    return shell && shell->isVisible() ? shell : nullptr;
+}
+
+QWidget* HostileContent::floatingWidget() const
+{
+    QWidget* shell = m_floating ? m_floating->qtWidget() : nullptr;
+    return shell && shell->isVisible() ? shell : nullptr;
+}
+
 void HostileContent::onHeaderTabChanged(tovi::Pallet* pallet)
 {
     m_host.answer("IPalletEventHandler::onHeaderTabChanged",
-        {[this] { deletePallet(); },
+        {[this, pallet] { deletePallet(pallet); },
             [this, pallet] {
-                if (m_pallet.get() == pallet)
+                if (m_pallet.get() == pallet || m_floating.get() == pallet)
                     onHeaderTabChanged(pallet);
             }});
 }
 
-void HostileContent::onHeaderButtonClicked(tovi::Pallet*)
+void HostileContent::onHeaderButtonClicked(tovi::Pallet* pallet)
 {
-    m_host.answer("IPalletEventHandler::onHeaderButtonClicked", {[this] { deletePallet(); }, {}});
+    // The header's button closes the pallet it is on, as a host's close button does, unless the
+    // answer does more.
+    if (pallet && pallet == m_floating.get())
+        pallet->hide(false);
+    m_host.answer("IPalletEventHandler::onHeaderButtonClicked", {[this, pallet] { deletePallet(pallet); }, {}});
 }
 
-void HostileContent::onKeyEvent(tovi::Pallet*, EKey)
+void HostileContent::onKeyEvent(tovi::Pallet* pallet, EKey)
 {
-    m_host.answer("IPalletEventHandler::onKeyEvent", {[this] { deletePallet(); }, {}});
+    m_host.answer("IPalletEventHandler::onKeyEvent", {[this, pallet] { deletePallet(pallet); }, {}});
 }
 
 void HostileContent::popupMenu(const QPoint& at)

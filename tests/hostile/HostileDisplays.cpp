@@ -136,8 +136,13 @@ void HostileProjects::changeShowAll(bool showAll)
         return;
     m_showAll = showAll;
     tell<tovi::DisplayManagerEventArgs>(tovi::DisplayManagerEventArgs::EType::ShowAllChanged, this);
+    // An answer to one rename may close the views after it: each is looked up again by its id.
+    std::vector<std::string> ids;
     for (HostileView* view : views())
-        tell<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
+        ids.push_back(view->id());
+    for (const std::string& id : ids)
+        if (HostileView* view = viewById(id))
+            tell<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::CaptionChanged, view);
 }
 
 bool HostileProjects::isShowingAllProjects()
@@ -406,8 +411,15 @@ void HostileProject::closeView(HostileView* view, bool later)
 
 HostileView* HostileProject::lastActive() const
 {
-    for (const auto& view : m_views)
+    // A view the host is closing is no longer one to report: news of it, as its opening, would
+    // contradict the close.
+    HostileView* last = nullptr;
+    for (const auto& view : m_views) {
+        if (view->isClosing())
+            continue;
         if (view->id() == m_lastActive)
             return view.get();
-    return m_views.empty() ? nullptr : m_views.back().get();
+        last = view.get();
+    }
+    return last;
 }

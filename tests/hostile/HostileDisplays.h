@@ -125,6 +125,7 @@ public:
     /// go of it when `later`.
     void closeView(HostileView* view, bool later);
     const std::vector<std::unique_ptr<HostileView>>& views() const { return m_views; }
+    /// The view activated last, or else the last opened, among the views not being closed.
     HostileView* lastActive() const;
     void noteActive(HostileView* view) { m_lastActive = view ? view->id() : std::string(); }
 

@@ -9,6 +9,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/DynamicPanel.h>
 #include <tovi/Components/DynamicZone.h>
+#include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/MessageBoard.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
@@ -63,6 +64,9 @@ const char* const kToolbar = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Button ID="HostileBoard"/>
     <Button ID="HostileColour"/>
     <Button ID="HostilePreferences"/>
+    <Button ID="HostileFloat"/>
+    <Button ID="HostileRange"/>
+    <Button ID="HostileHide"/>
     <DropdownMenu ID="HostileMenu"/>
     <DropdownMenuEntry ID="HostileCheck" WantToMarkTheSelected="True" SupportMultiSelection="True"/>
   </Block>
@@ -347,10 +351,6 @@ void HostileHost::switchStage()
     if (workBench->workStage() != tovi::EWorkStage::WelcomePanel || !m_projects.active())
         return;
     workBench->setWorkStage(tovi::EWorkStage::Desktop);
-    // The welcome stage took the view's caption off the title; the view's activation brings it back.
-    if (HostileProject* project = m_projects.active())
-        if (HostileView* view = project->lastActive())
-            view->tellActivated();
 }
 
 void HostileHost::switchProject()
@@ -512,10 +512,6 @@ void HostileHost::onInput(tovi::INotificationCenterEventArgs* args)
         call = "eInput ProjectDisplayEventArgs";
     else if (as<tovi::DisplayManagerEventArgs>(args))
         call = "eInput DisplayManagerEventArgs";
-    if (auto* view = as<tovi::AssetDisplayEventArgs>(args); view && bench()
-        && bench()->workStage() == tovi::EWorkStage::WelcomePanel
-        && view->type() != tovi::AssetDisplayEventArgs::EType::Opened)
-        m_viewTitledOnWelcome = true;
     if (s_ownCalls > 0) {
         m_table.count((std::string("own ") + call).c_str());
         return;
@@ -557,18 +553,11 @@ void HostileHost::onOutput(tovi::INotificationCenterEventArgs* args)
     } else if (as<tovi::WorkStagePreSwitchedEventArgs>(args)) {
         answer("WorkStagePreSwitchedEventArgs");
     } else if (auto* switched = as<tovi::WorkStagePostSwitchedEventArgs>(args)) {
-        if (switched->newWorkStage() == tovi::EWorkStage::WelcomePanel)
-            m_viewTitledOnWelcome = false;
-        if (switched->newWorkStage() == tovi::EWorkStage::WelcomePanel && HostileProjects::telling())
-            noteKnownFault("a view reported active while the stage switched to the welcome stage, inside that "
-                           "report, gives the welcome stage its caption as the title");
+        // The title comes back with the project stage without a word from the host.
         if (switched->newWorkStage() == tovi::EWorkStage::Desktop) {
             m_commands.menu().fill();
             m_panel.show();
-            // The welcome stage took the view's caption off the title; the view's activation brings it back.
-            if (HostileProject* project = m_projects.active())
-                if (HostileView* view = project->lastActive())
-                    view->tellActivated();
+            m_content.showPallet();
         }
         answer("WorkStagePostSwitchedEventArgs");
     } else if (as<tovi::MainWindowALiveChangedEventArgs>(args)) {
@@ -587,7 +576,14 @@ void HostileHost::onOutput(tovi::INotificationCenterEventArgs* args)
         workspace->setApproved(m_table.pick(4) != 0);
         answer("SwitchWorkspaceEventArgs");
     } else if (as<tovi::OkCancelEventArgs>(args)) {
-        answer("OkCancelEventArgs");
+        // The range is picked: the host's finish button has done its work, unless the answer
+        // says otherwise.
+        if (tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get())
+            canvas->hideOkCancelButtons();
+        answer("OkCancelEventArgs", {{}, [] {
+                                         if (tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get())
+                                             canvas->showOkCancelButtons(L"Pick the range again");
+                                     }});
     } else if (auto* change = as<tovi::ValueInputChangeEventArgs>(args)) {
         m_panel.onChanged(change->valueInput());
     } else if (as<tovi::GetDynamicPanelEventArgs>(args)) {
@@ -624,16 +620,6 @@ bool HostileHost::RunCommand(const std::wstring& id)
 void HostileHost::noteTitled(const std::string& id)
 {
     m_titled = id;
-    if (bench() && bench()->workStage() == tovi::EWorkStage::WelcomePanel)
-        m_viewTitledOnWelcome = true;
-}
-
-void HostileHost::noteKnownFault(const std::string& what)
-{
-    // A title that follows a stale report is not checked on the welcome stage until the next switch.
-    m_viewTitledOnWelcome = true;
-    if (m_known.insert(what).second)
-        std::fprintf(stderr, "hostile: known fault: %s\n", what.c_str());
 }
 
 void HostileHost::fail(const std::string& what)
@@ -662,7 +648,8 @@ void HostileHost::check()
             const std::string* id = tab ? tab->userData().tryCast<std::string>() : nullptr;
             HostileView* view = id ? m_projects.viewById(*id) : nullptr;
             if (!view && id && m_projects.wasClosed(*id)) {
-                noteKnownFault("a tab of the view tab bar outlives the view it names, which the host reported closed");
+                fail("a tab of the view tab bar outlives the view it names, which the host reported closed");
+                std::fprintf(stderr, "hostile:     the tab names %s\n", id->c_str());
                 continue;
             }
             if (!view) {
@@ -674,10 +661,11 @@ void HostileHost::check()
         }
     }
     // The title: the view activated last, on the project stage; the default on the welcome stage.
-    if (titleBar && stage == tovi::EWorkStage::WelcomePanel && !m_viewTitledOnWelcome
-        && titleBar->windowTitle() != workBench->defaultWindowTitle())
-        noteKnownFault("the welcome stage keeps a view's caption as its title after the views' windows and "
-                       "projects changed around the switch");
+    if (titleBar && stage == tovi::EWorkStage::WelcomePanel
+        && titleBar->windowTitle() != workBench->defaultWindowTitle()) {
+        fail("the welcome stage does not show the default title");
+        std::fprintf(stderr, "hostile:     the title is \"%ls\"\n", titleBar->windowTitle().c_str());
+    }
     HostileView* titled = m_projects.viewById(m_titled);
     if (titleBar && stage == tovi::EWorkStage::Desktop && titled) {
         if (titleBar->windowTitle() != titled->fullName()) {

@@ -84,8 +84,6 @@ private:
     void badValues();
     void board();
     void fail(const std::string& what);
-    /// A fault of the library that is known and reported: printed once, and the check it upsets waits.
-    void noteKnownFault(const std::string& what);
 
     Hostility m_table;
     QString m_configurationFolder;
@@ -96,9 +94,7 @@ private:
     plix::OwnerPtr<tovi::WorkBench> m_workBench;
     tovi::IPreferencesResponder* m_benchResponder = nullptr;
     std::string m_titled;
-    bool m_viewTitledOnWelcome = false;  // the host named a view while the welcome stage was up
     std::set<std::string> m_failed;
-    std::set<std::string> m_known;
     bool m_closing = false;
     bool m_starting = false;
 };

@@ -4,20 +4,32 @@
 //     TOVI_HOSTILE_SEED=7 TOVI_HOSTILE_ACTIONS=2000 tovi_hostile
 // TOVI_HOSTILE_SKIP lists answers left out, by name ("delete-view,board"); TOVI_HOSTILE_STACKS=1 prints
 // where the host closes each view. The exit status is 0 only when no check failed and no Qt warning
-// told of a deleted object; a check that meets a known fault of the library says so once instead.
+// told of a deleted object.
 
 #include "HostileHost.h"
 #include "SeededUser.h"
 
 #include <tovi/Base/InputControls/ButtonControl.h>
+#include <tovi/Components/GraphicsCanvas.h>
+#include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
+#include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
+#include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WorkBench.h>
 #include <tovi/ToolDefinitions/ToolDefinitionManager.h>
 
 #include <plix/Application.h>
 
 #include <QApplication>
 #include <QCursor>
+#include <QProcess>
 #include <QSplashScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -27,6 +39,15 @@ namespace {
 HostileHost* s_host = nullptr;
 int s_deletedObjectWarnings = 0;
 QtMessageHandler s_previousHandler = nullptr;
+
+/// The last steps and answers, as a sanitizer ends the run.
+void printTrace()
+{
+    if (!s_host)
+        return;
+    for (const std::string& step : s_host->table().trace())
+        std::fprintf(stderr, "hostile:     after %s\n", step.c_str());
+}
 
 /// Every Qt warning goes on to the usual output; one that tells of a deleted object fails the run.
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -97,8 +118,10 @@ private:
         m_host.check();
         const int roll = pick(100);
         m_host.table().note("action " + std::to_string(actionsDone()) + ", roll " + std::to_string(roll));
-        if (roll < 30)
+        if (roll < 22)
             click();
+        else if (roll < 30)
+            aim();
         else if (roll < 42)
             drag();
         else if (roll < 50)
@@ -123,12 +146,131 @@ private:
             m_host.act(Hostility::Answer(1 + pick(int(Hostility::Answer::Count) - 1)));
     }
 
+    /// A gesture at what a user aims at, and random clicks seldom hit: the buttons and tabs of the
+    /// main view bar, the host's pallets, the canvas's finish button; a tab torn off onto the
+    /// canvas and a pallet dragged by its header, with the X server's own pointer, as the drags
+    /// run in a loop of their own that only real pointer events reach.
+    void aim()
+    {
+        tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
+        QWidget* tabs = bar ? visible(bar->qtWidget()) : nullptr;
+        const int aimed = pick(7);
+        m_host.table().note("aim " + std::to_string(aimed));
+        // What the user aims at and does not see, the user asks the host for first.
+        if ((aimed == 1 || aimed == 5) && !m_host.content().palletWidget())
+            m_host.content().showPallet();
+        QWidget* pallet = m_host.content().palletWidget();
+        switch (aimed) {
+        case 0:
+            clickOn(someWidgetIn(tabs, [](const QWidget&) { return true; }));
+            return;
+        case 1:
+            clickOn(someWidgetIn(pallet, [](const QWidget&) { return true; }));
+            return;
+        case 2:
+            if (QWidget* floating = m_host.content().floatingWidget())
+                type(floating, pick(4) == 0 ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                run(L"HostileFloat");
+            return;
+        case 6:
+            // A button of a pallet's header, as its close button.
+            clickOn(someWidgetIn(pick(2) ? pallet : m_host.content().floatingWidget(),
+                [](const QWidget& one) { return one.inherits("QAbstractButton"); }));
+            return;
+        case 3:
+            if (QWidget* finish = finishButton())
+                clickOn(finish);
+            else
+                run(L"HostileRange");
+            return;
+        case 4: {
+            QWidget* tab = someWidgetIn(tabs, [](const QWidget& one) { return one.inherits("tovi::QtTab"); });
+            tovi::GraphicsCanvas* canvas = tovi::GraphicsCanvas::get();
+            QWidget* onto = canvas && canvas->qtGraphicsCanvas() ? visible(canvas->qtGraphicsCanvas()) : nullptr;
+            if (tab && onto)
+                realDrag(centreOf(*tab), onto->mapToGlobal(somePoint(*onto)));
+            else if (QWidget* back
+                = someWidgetIn(tabs, [](const QWidget& one) { return one.inherits("tovi::QtFamilyTypeButton"); }))
+                clickOn(back);  // the views are in windows of their own: the return button or the tile button
+            return;
+        }
+        default: {
+            QWidget* header = someWidgetIn(pallet,
+                [](const QWidget& one) { return one.objectName().startsWith(QLatin1String("QtPalletHeader")); });
+            QWidget* main = tovi::WorkBench::exists() ? tovi::WorkBench::get()->qtWorkBenchWindow() : nullptr;
+            if (header && main && main->isVisible())
+                realDrag(header->mapToGlobal(QPoint(8, header->height() / 2)), main->mapToGlobal(somePoint(*main)));
+        }
+        }
+    }
+
+    static QWidget* visible(QWidget* widget) { return widget && widget->isVisible() ? widget : nullptr; }
+
+    /// A visible widget inside `root` that `fits`, or null.
+    template<class Fits> QWidget* someWidgetIn(QWidget* root, const Fits& fits)
+    {
+        if (!root || !root->isVisible())
+            return nullptr;
+        QList<QWidget*> found;
+        for (QWidget* child : root->findChildren<QWidget*>())
+            if (child->isVisible() && child->width() > 0 && child->height() > 0 && fits(*child))
+                found << child;
+        return found.isEmpty() ? nullptr : found.at(pick(found.size()));
+    }
+
+    static QWidget* finishButton()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("finish"))
+                return widget;
+        return nullptr;
+    }
+
+    static QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
+
+    /// A left click on the middle of `target`, through its window.
+    static void clickOn(QWidget* target)
+    {
+        QWidget* window = target ? target->window() : nullptr;
+        QWindow* handle = window ? window->windowHandle() : nullptr;
+        if (handle)
+            QTest::mouseClick(handle, Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+    }
+
+    /// Presses the X server's pointer at `from`, moves it in steps to `to` and lets go there. The
+    /// events wait in the queue until the event loop takes them, the drag's own loop too.
+    static void realDrag(const QPoint& from, const QPoint& to)
+    {
+        QStringList steps {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+            QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.15")};
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            steps << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+                  << QStringLiteral("sleep") << QStringLiteral("0.15");
+        }
+        steps << QStringLiteral("mouseup") << QStringLiteral("1");
+        QProcess::execute(QStringLiteral("xdotool"), steps);
+    }
+
     /// A row of the host's drop-down menu picked by code, which its boards hear as a pick.
     void pickFromMenus()
     {
         HostileMenu& menu = m_host.commands().menu();
         if (menu.rows() > 0)
             menu.selectMenuItem(pick(menu.rows()));
+    }
+
+    /// The host's command under `key`, run as a click on its button runs it.
+    void run(const wchar_t* key)
+    {
+        for (const auto& command : m_host.commands().all()) {
+            tovi::ButtonControl* control = command->key() == key ? command->buttonControl() : nullptr;
+            if (control && control->isEnabled()) {
+                control->click(nullptr);
+                return;
+            }
+        }
     }
 
     void command()
@@ -173,6 +315,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hostile"));
     s_previousHandler = qInstallMessageHandler(watchMessages);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(printTrace);
+#endif
     const unsigned seed = qEnvironmentVariableIsSet("TOVI_HOSTILE_SEED") ? qgetenv("TOVI_HOSTILE_SEED").toUInt() : 1;
     const int actions
         = qEnvironmentVariableIsSet("TOVI_HOSTILE_ACTIONS") ? qgetenv("TOVI_HOSTILE_ACTIONS").toInt() : 300;

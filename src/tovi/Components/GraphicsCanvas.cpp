@@ -15,6 +15,7 @@
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Display/ReportedClosed.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 #include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
@@ -367,7 +368,7 @@ void GraphicsCanvas::handleEvent(DisplayManagerEventArgs* args)
         std::list<IAssetDisplay*> views = project->assetDisplayList();
         // A repeated event, or a view in a window of its own, must not be listed twice.
         views.remove_if([this](IAssetDisplay* one) {
-            return !one || listed(one) != m_assetDisplays.end() || isHeldInIsolatedWindow(one);
+            return !one || listed(one) != m_assetDisplays.end() || isHeldInIsolatedWindow(one) || isReportedClosed(one);
         });
         m_assetDisplays.insert(m_assetDisplays.begin(), views.begin(), views.end());
     }
@@ -388,9 +389,11 @@ void GraphicsCanvas::handleEvent(ProjectDisplayEventArgs* args)
         for (IAssetDisplay* one : project->assetDisplayList())
             m_assetDisplays.emplace_back(one);
         // A view shown in a window of its own stays that window's: listed here too, its next
-        // activation would pull its widget into this canvas.
-        m_assetDisplays.remove_if(
-            [this](const plix::WeakPtr<IAssetDisplay>& one) { return isHeldInIsolatedWindow(one.get()); });
+        // activation would pull its widget into this canvas. A view the host has reported closed,
+        // and lists while it tells of the close, is not listed again.
+        m_assetDisplays.remove_if([this](const plix::WeakPtr<IAssetDisplay>& one) {
+            return isHeldInIsolatedWindow(one.get()) || isReportedClosed(one.get());
+        });
         showNoneUnlessListed();
         return;
     case ProjectDisplayEventArgs::EType::Deactivated:

@@ -24,6 +24,7 @@
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IDisplayManager.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Display/ReportedClosed.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
@@ -545,8 +546,9 @@ void ViewTabBar::appendTabs(TabBar* bar, IProjectDisplay* project) const
     for (const std::string& id : order) {
         IAssetDisplay* view = project->assetDisplayById(id);
         TOVI_CHECK(view, kFailedToHandle, return );
-        // A repeated event must not give a view a second tab, nor one shown in its own window.
-        if (!tabOf(bar, id) && !isHeldInIsolatedWindow(id))
+        // A repeated event must not give a view a second tab, nor one shown in its own window,
+        // nor one the host has reported closed and still lists while it tells of the close.
+        if (!tabOf(bar, id) && !isHeldInIsolatedWindow(id) && !isReportedClosed(view))
             appendTab(bar, view);
     }
 }

@@ -24,6 +24,7 @@
 #include <tovi/Base/Preferences/Preferences.h>
 #include <tovi/Components/Display/IAssetDisplay.h>
 #include <tovi/Components/Display/IProjectDisplay.h>
+#include <tovi/Components/Display/ReportedClosed.h>
 #include <tovi/Components/GraphicsCanvas.h>
 
 #include <plix/Any.h>
@@ -489,7 +490,12 @@ void ViewTabBar::handleClose(CloseIsolatedArrangementAreaEvent* event, TabBar* b
             TOVI_CHECK(canvas, "graphicsCanvas为空", return );
             GraphicsCanvas* mainCanvas = mainBar == this ? nullptr : mainBar->relatedGraphicsCanvas();
             if (mainCanvas && canvas != mainCanvas) {
-                if (IAssetDisplay* view = viewOf(tab)) {
+                IAssetDisplay* view = viewOf(tab);
+                // A view the host has reported closed, before this window has heard it, stays
+                // closed: its tab goes, and the window without it.
+                if (view && isReportedClosed(view)) {
+                    bar->removeTab(tab);
+                } else if (view) {
                     transfer(mainBar, view, nullptr);
                     canvas->transfer(mainCanvas, view, nullptr, true);
                 }

@@ -347,12 +347,43 @@ void WindowTitleBar::onEvent(INotificationCenterEventArgs* args)
         return;
     const AssetDisplayEventArgs::EType type = display->type();
     IAssetDisplay* view = display->assetDisplay();
-    if (type == AssetDisplayEventArgs::EType::Activated)
+    if (type == AssetDisplayEventArgs::EType::Activated) {
+        // The host may activate another view inside the send of this news: the activation it made
+        // last names the title, though it is heard first.
+        if (display->serial() < m_titledSerial)
+            return;
+        m_titledSerial = display->serial();
         m_titledView = view->id();
-    // A view renamed off the screen leaves the title to the one it names.
-    else if (type != AssetDisplayEventArgs::EType::CaptionChanged || view->id() != m_titledView)
+        m_titled = view;
+    } else if (type == AssetDisplayEventArgs::EType::Closed && view == m_titled.get()) {
+        // The title keeps its caption until another view is activated, but a held title is not
+        // given back to a closed view.
+        m_titled = nullptr;
         return;
-    const std::wstring title = view->fullCaption();
+    } else if (type != AssetDisplayEventArgs::EType::CaptionChanged || view->id() != m_titledView) {
+        // A view renamed off the screen leaves the title to the one it names.
+        return;
+    }
+    if (!m_titleHeld)
+        showViewTitle(view->fullCaption());
+}
+
+void WindowTitleBar::holdTitle(const std::wstring& title)
+{
+    m_titleHeld = true;
+    setWindowTitle(title);
+}
+
+void WindowTitleBar::releaseTitle()
+{
+    m_titleHeld = false;
+    IAssetDisplay* view = m_syncWindowTitle ? m_titled.get() : nullptr;
+    if (view)
+        showViewTitle(view->fullCaption());
+}
+
+void WindowTitleBar::showViewTitle(const std::wstring& title)
+{
     setWindowTitle(title);
     if (m_window)
         m_window->setWindowTitle(QString::fromStdWString(title));

@@ -7,9 +7,11 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <QPointer>
 
+#include <cstdint>
 #include <string>
 
 namespace tovi {
@@ -18,6 +20,7 @@ class ArrangementArea;
 class ButtonAppearanceSetting;
 class ButtonEx;
 class DropDownButton;
+class IAssetDisplay;
 class Preferences;
 class QtWindow;
 class Text;
@@ -86,6 +89,12 @@ public:
     bool isWindowTitleVisible() const;
     /// From now on the active view no longer sets the title.
     void donotWantToSyncWindowTitle() { m_syncWindowTitle = false; }
+    /// Shows `title` until `releaseTitle`, as the welcome stage does with the default title: the
+    /// views activated or renamed meanwhile are noted, and their captions wait.
+    void holdTitle(const std::wstring& title);
+    /// Shows the long caption of the view activated last, as the project stage does when it comes
+    /// back; the held title stays when that view has been closed or has gone.
+    void releaseTitle();
 
     bool hasProjectDropdown() const;
     bool isProjectDropdownVisible() const;
@@ -126,6 +135,8 @@ private:
     DropDownButton* projectDropdown() const;
     ButtonEx* pushButtonBoundTo(const wchar_t* key) const;
     void returnToMainWindow();
+    /// The title text and the window's own title, both.
+    void showViewTitle(const std::wstring& title);
 
     QPointer<QtWindow> m_window;
     ArrangementArea* m_coupledArea = nullptr;
@@ -133,8 +144,12 @@ private:
     bool m_enabled = true;
     // As set: the title text shows an escaped copy when the title looks like markup.
     std::wstring m_title;
-    // The id of the view the title names, the one activated last.
+    // The id of the view the title names, the one activated last, and that view while the host
+    // has not closed it.
     std::string m_titledView;
+    plix::WeakPtr<IAssetDisplay> m_titled;
+    std::uint64_t m_titledSerial = 0;
+    bool m_titleHeld = false;
 };
 
 }  // namespace tovi

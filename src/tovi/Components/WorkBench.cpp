@@ -285,7 +285,7 @@ void WorkBench::openWelcomeStage()
     HotkeyConfiguration hotkeys;
     hotkeys.read();
     if (m_window && m_window->addWindowTitleBar(L"WindowTitleBar", L"WindowTitleBar.xml", true, kTitleBarHeight))
-        m_window->windowTitleBar()->setWindowTitle(m_defaultWindowTitle);
+        m_window->windowTitleBar()->holdTitle(m_defaultWindowTitle);
 
     m_welcomeStage = plix::makeOwner<WorkStage>(EWorkStage::WelcomePanel);
     DeveloperToolbar* toolbar = m_welcomeStage->developerToolbar();
@@ -313,12 +313,19 @@ void WorkBench::swapStages(WorkStage* stage, bool toWelcome)
         putViewWindowsAway();
     m_window->operate(nullptr);
     m_window->operate(stage);
+    // The welcome stage shows the default title; the project stage the caption of the view
+    // activated last, whenever the host activated it and whether or not it says so again.
     if (!toWelcome) {
+        const std::weak_ptr<const bool> alive = m_alive;
         bringViewWindowsBack();
+        if (alive.expired())
+            return;
+        if (WindowTitleBar* titleBar = m_window ? m_window->windowTitleBar() : nullptr)
+            titleBar->releaseTitle();
         return;
     }
     if (WindowTitleBar* titleBar = m_window->windowTitleBar())
-        titleBar->setWindowTitle(m_defaultWindowTitle);
+        titleBar->holdTitle(m_defaultWindowTitle);
     Utility::refreshStatus();
 }
 

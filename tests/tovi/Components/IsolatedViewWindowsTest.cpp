@@ -316,6 +316,43 @@ TEST_F(IsolatedViewWindows, AViewClosedAtOnceLetsItsWindowGo)
     EXPECT_TRUE(canvas->assetDisplayList().empty());
 }
 
+// The host brings every window back from inside its own handler of the close of a window's view,
+// which it hears after the main bar and before the window: the closed view comes back to neither
+// the main bar nor the main canvas.
+TEST_F(IsolatedViewWindows, AViewClosedWhileTheHostBringsTheWindowsBackStaysClosed)
+{
+    struct BringsBack : INotificationCenterEventHandler {
+        explicit BringsBack(ViewTabBar* bar) : bar(bar)
+        {
+            NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this);
+        }
+        ~BringsBack() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* news = args
+                ? static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType()))
+                : nullptr;
+            if (news && news->type() == AssetKind::Closed && news->assetDisplay() == closing)
+                bar->retrieveIsolatedWindows();
+        }
+        ViewTabBar* bar;
+        IAssetDisplay* closing = nullptr;
+    };
+    FakeView* a = open("1-1", L"a");
+    FakeView* b = open("1-2", L"b");
+    BringsBack bringsBack(bar);  // heard after the main bar and canvas, before the window made next
+    ASSERT_TRUE(tearOff(1));
+    ASSERT_EQ(windows().size(), 1u);
+
+    bringsBack.closing = b;
+    send(AssetKind::Closed, b);
+    EXPECT_TRUE(windows().empty());
+    EXPECT_EQ(tabIds(bar), std::vector<std::string> {"1-1"});
+    EXPECT_EQ(canvas->assetDisplayList(), std::list<IAssetDisplay*> {a});
+    project.order.pop_back();
+    project.views.pop_back();
+}
+
 TEST_F(IsolatedViewWindows, AViewTheHostClosesAsItsWindowGivesWayIsNotAskedToCloseAgain)
 {
     FakeView* a = open("1-1", L"a");

@@ -120,4 +120,74 @@ TEST(ViewsOfTheHost, AViewEndedWhileItsActivationIsHeardIsPassedOver)
     bar->arrangementArea()->disconnectFromArrangementAreaContent();
 }
 
+// The host tells of a view's close while its lists still name the view. Asked meanwhile to activate
+// the view used before, it announces its project active once more: the closed view gets neither a
+// tab nor a place in the canvas back, until the host opens it again.
+TEST(ViewsOfTheHost, AViewClosedWhileItsProjectIsAnnouncedActiveAgainComesBackOnlyWhenOpenedAgain)
+{
+    tolerateDiagnostic("This plugin does not support");
+    ScopedPalette palette(ETheme::Light);
+    GraphicsCanvas* canvas = GraphicsCanvas::get();
+    ViewTabBar* bar = ViewTabBar::get();
+    ASSERT_TRUE(canvas && bar);
+    LayoutTree tree(1200, 800);
+    ArrangementArea* working = tree.desktop->addArrangementArea(ELayoutPattern::Column);
+    working->setKey(L"WorkingArea");
+    working->setAsDisplayUnit(true);
+    working->addArrangementArea(ELayoutPattern::Row)->setArrangementAreaContent(bar);
+    ArrangementArea* canvasArea = working->addArrangementArea(ELayoutPattern::Row);
+    canvasArea->setKey(L"GraphicsCanvas");
+    canvasArea->setArrangementAreaContent(canvas);
+
+    FakeManager manager;
+    FakeProject project(L"P", &manager);
+    project.active = true;
+    ProjectDisplayEventArgs opened(ProjectDisplayEventArgs::EType::Opened, &project);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &opened);
+    FakeView* plan = project.addView("1-1", L"Plan");
+    FakeView* section = project.addView("1-2", L"Section");
+    plan->onActivate = [&project, plan] {
+        ProjectDisplayEventArgs again(ProjectDisplayEventArgs::EType::Activated, &project);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &again);
+        announce(AssetKind::Activated, plan);
+    };
+    for (FakeView* view : {plan, section}) {
+        announce(AssetKind::Opened, view);
+        announce(AssetKind::Activated, view);
+    }
+    const auto tabIds = [bar] {
+        std::vector<std::string> ids;
+        for (const Tab* tab : bar->tabBar()->rawTabs())
+            ids.push_back(tab && tab->userData().tryCast<std::string>() ? *tab->userData().tryCast<std::string>() : "");
+        return ids;
+    };
+    ASSERT_EQ(tabIds(), (std::vector<std::string> {"1-1", "1-2"}));
+
+    const int activations = plan->activateCalls;
+    announce(AssetKind::Closed, section);
+    EXPECT_GT(plan->activateCalls, activations) << "the view used before is asked to activate";
+    EXPECT_EQ(tabIds(), std::vector<std::string> {"1-1"});
+    EXPECT_EQ(canvas->assetDisplayList(), std::list<IAssetDisplay*> {plan});
+    // Announced active again later, while the host still keeps it, the project leaves it closed.
+    ProjectDisplayEventArgs again(ProjectDisplayEventArgs::EType::Activated, &project);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &again);
+    EXPECT_EQ(tabIds(), std::vector<std::string> {"1-1"});
+    EXPECT_EQ(canvas->assetDisplayList(), std::list<IAssetDisplay*> {plan});
+
+    // The host opens the same view again.
+    announce(AssetKind::Opened, section);
+    announce(AssetKind::Activated, section);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1", "1-2"}));
+    EXPECT_EQ(canvas->qtGraphicsCanvas()->viewWidget(), section->qtWidget());
+
+    plan->onActivate = nullptr;
+    project.closing = true;
+    for (FakeView* view : {section, plan})
+        announce(AssetKind::Closed, view);
+    ProjectDisplayEventArgs closed(ProjectDisplayEventArgs::EType::Closed, &project);
+    NotificationCenter::get()->send(ENotificationChannel::eInput, &closed);
+    canvasArea->disconnectFromArrangementAreaContent();
+    bar->arrangementArea()->disconnectFromArrangementAreaContent();
+}
+
 }  // namespace

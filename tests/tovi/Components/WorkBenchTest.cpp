@@ -20,6 +20,7 @@
 #include <tovi/Components/PreferenceSettingPallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/ViewTabBar.h>
+#include <tovi/Components/WindowTitleBar.h>
 #include <tovi/Components/WorkBench.h>
 #include <tovi/Components/WorkBenchObserver.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
@@ -620,6 +621,105 @@ TEST(WorkBench, TheWelcomePageHidesTheFloatingViewsAndTheProjectStageBringsThemB
     workBench->setWorkStage(EWorkStage::Closed);
     for (auto& view : project.views)
         announce(AssetDisplayEventArgs::EType::Closed, view.get());
+    workBench = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::recoverFromQuit();
+}
+
+// The title names the view activated last on the project stage and is the default on the welcome
+// stage, whatever the host activates or renames while the welcome stage is up, and without the
+// host activating a view again when the project stage comes back, as after a switch to the
+// welcome stage and back that the host asks for from inside a switch.
+TEST(WorkBench, TheWelcomeStageShowsTheDefaultTitleAndTheProjectStageTheViewActivatedLast)
+{
+    for (const char* diagnostic :
+        {"Failed to get the arrangement area content!", "Failed to get the button definition of", "pApp为空!",
+            "Hotkey duplicated!", "Failed to add the hotkey!", "does not support", "Failed to handleEvent!"})
+        test::tolerateDiagnostic(diagnostic);
+    /// Activates the section from inside the news of the plan's activation, heard before the
+    /// title bar hears it: the section is the view activated last.
+    struct Nests : INotificationCenterEventHandler {
+        Nests() { NotificationCenter::get()->subscribe(ENotificationChannel::eInput, this); }
+        ~Nests() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eInput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* news = args
+                ? static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType()))
+                : nullptr;
+            if (news && news->type() == AssetDisplayEventArgs::EType::Activated && news->assetDisplay() == from && to) {
+                AssetDisplayEventArgs nested(AssetDisplayEventArgs::EType::Activated, std::exchange(to, nullptr));
+                NotificationCenter::get()->send(ENotificationChannel::eInput, &nested);
+            }
+        }
+        IAssetDisplay* from = nullptr;
+        IAssetDisplay* to = nullptr;
+    } nests;
+    auto workBench = plix::makeOwner<WorkBench>();
+    workBench->setDefaultWindowTitle(L"Studio");
+    workBench->setWorkStage(EWorkStage::Initialized);
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    WindowTitleBar* bar = workBench->windowTitleBar();
+    ASSERT_TRUE(bar);
+    test::FakeManager manager;
+    test::FakeProject project(L"P", &manager);
+    project.active = true;
+    const auto announce = [](AssetDisplayEventArgs::EType kind, IAssetDisplay* view) {
+        AssetDisplayEventArgs args(kind, view);
+        NotificationCenter::get()->send(ENotificationChannel::eInput, &args);
+    };
+    test::FakeView* plan = project.addView("1-1", L"Plan");
+    test::FakeView* section = project.addView("1-2", L"Section");
+    for (test::FakeView* view : {plan, section}) {
+        announce(AssetDisplayEventArgs::EType::Opened, view);
+        announce(AssetDisplayEventArgs::EType::Activated, view);
+    }
+    EXPECT_EQ(bar->windowTitle(), L"Section (full)");
+
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    EXPECT_EQ(bar->windowTitle(), L"Studio");
+    announce(AssetDisplayEventArgs::EType::Activated, plan);
+    plan->rename(L"Ground floor");
+    announce(AssetDisplayEventArgs::EType::CaptionChanged, plan);
+    EXPECT_EQ(bar->windowTitle(), L"Studio") << "the welcome stage keeps the default title";
+    workBench->setWorkStage(EWorkStage::Desktop);
+    EXPECT_EQ(bar->windowTitle(), L"Ground floor (full)");
+
+    /// Answers the switch to the welcome stage by asking for the project stage again.
+    struct Back : INotificationCenterEventHandler {
+        Back() { NotificationCenter::get()->subscribe(ENotificationChannel::eOutput, this); }
+        ~Back() override { NotificationCenter::get()->unsubscribe(ENotificationChannel::eOutput, this); }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            auto* pre = args ? static_cast<WorkStagePreSwitchedEventArgs*>(
+                            args->QueryObject(WorkStagePreSwitchedEventArgs::ClassType()))
+                             : nullptr;
+            if (pre && pre->newWorkStage() == EWorkStage::WelcomePanel)
+                WorkBench::get()->setWorkStage(EWorkStage::Desktop);
+        }
+    };
+    {
+        Back back;
+        workBench->setWorkStage(EWorkStage::WelcomePanel);
+    }
+    EXPECT_EQ(workBench->workStage(), EWorkStage::Desktop);
+    EXPECT_EQ(bar->windowTitle(), L"Ground floor (full)");
+
+    nests.from = plan;
+    nests.to = section;
+    announce(AssetDisplayEventArgs::EType::Activated, plan);
+    EXPECT_EQ(bar->windowTitle(), L"Section (full)") << "the news made last names the title";
+    announce(AssetDisplayEventArgs::EType::Activated, plan);
+    EXPECT_EQ(bar->windowTitle(), L"Ground floor (full)");
+
+    // A view closed while the welcome stage is up does not name the project stage when it comes back.
+    workBench->setWorkStage(EWorkStage::WelcomePanel);
+    announce(AssetDisplayEventArgs::EType::Closed, plan);
+    workBench->setWorkStage(EWorkStage::Desktop);
+    EXPECT_EQ(bar->windowTitle(), L"Studio");
+
+    workBench->setWorkStage(EWorkStage::Closed);
+    announce(AssetDisplayEventArgs::EType::Closed, section);
     workBench = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::recoverFromQuit();

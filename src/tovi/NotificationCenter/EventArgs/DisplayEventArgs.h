@@ -36,11 +36,15 @@ public:
     IAssetDisplay* assetDisplay() const { return m_assetDisplay.get(); }
     /// Whether the event named a view that the host has ended since; handlers pass it over.
     bool hasEnded() const { return m_named && !m_assetDisplay; }
+    /// The order in which the host made its news of views: news made later has a larger number. A
+    /// handler that hears news made inside the send of other news hears the older news last.
+    std::uint64_t serial() const { return m_serial; }
 
 private:
     const EType m_type;
     const plix::WeakPtr<IAssetDisplay> m_assetDisplay;
     const bool m_named;
+    const std::uint64_t m_serial;
 };
 
 /// The host's news about one of its projects, sent on `eInput`. Other type values are ignored.
