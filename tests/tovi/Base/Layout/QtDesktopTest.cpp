@@ -151,6 +151,35 @@ TEST_F(DesktopWidgetTest, AKeyIsOfferedOnceAlsoWhenTheHostsAnswerRunsInputOfItsO
     EXPECT_EQ(host.processKeys, 1);
 }
 
+TEST_F(DesktopWidgetTest, AWindowTheHostDeletesAsItHearsOfAKeyIsHandedNothingMore)
+{
+    // A second desktop shown, as a view's own window has: both filter the application, and the
+    // host hears the key from the first while the second is still to see it.
+    DesktopArrangementArea otherArea;
+    RecordingContent otherContent(L"desktop-widget-test-other");
+    otherArea.setArrangementAreaContent(&otherContent);
+    QPointer<QtDesktop> other = new QtDesktop(&otherContent);
+    other->resize(200, 100);
+    other->show();
+    QPointer<QWidget> target = new QWidget;
+    target->resize(200, 100);
+    target->show();
+    struct ClosingListener : KeyListener {
+        explicit ClosingListener(QPointer<QWidget>& target) : KeyListener(true), target(target) { }
+        void onEvent(INotificationCenterEventArgs* args) override
+        {
+            KeyListener::onEvent(args);
+            delete target.data();
+        }
+        QPointer<QWidget>& target;
+    } host(target);
+    QTest::keyClick(target->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(host.processKeys, 1);
+    other->discard();
+    delete other.data();
+}
+
 TEST_F(DesktopWidgetTest, AKeyThatTheWindowHandsToAnOpenPopupIsOfferedOnce)
 {
     // While a popup is open the window that has the keyboard hands its keys to the popup's own

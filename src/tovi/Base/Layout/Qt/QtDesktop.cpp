@@ -204,17 +204,24 @@ DesktopArrangementArea* QtDesktop::desktopArea() const
 
 bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
 {
+    // What this filter runs may reach the host, which may delete the event's receiver: the event
+    // then ends here, for the filters after this one and the receiver would be handed a freed object.
+    const QPointer<QObject> receiver(watched);
     switch (event->type()) {
     case QEvent::MouseMove:
         // Widgets hear moves without a pressed button only when they track the mouse; their
         // window hears every one, so the stick also follows the pointer over plain widgets.
         if (watched && (watched->isWidgetType() || watched->isWindowType()) && !isSameEvent(watched, event))
             onMouseMove(static_cast<QMouseEvent*>(event));
+        if (!receiver)
+            return true;
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonRelease:
         if (!isSameEvent(watched, event))
             onMouseRelease(static_cast<QMouseEvent*>(event));
+        if (!receiver)
+            return true;
         break;
     case QEvent::KeyPress: {
         if (isSameEvent(watched, event)) {
@@ -231,7 +238,7 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event)
             m_last = key;
             m_lastAnswer = swallowed;
         }
-        if (swallowed)
+        if (swallowed || !receiver)
             return true;
         break;
     }
