@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,13 @@ inline void clickOn(const QWidget* widget)
     ASSERT_TRUE(widget);
     tovi::test::input::moveTo(centreOf(widget));
     tovi::test::input::pointer({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+/// The class of the widget that has the keyboard, for a failure's message.
+inline QString focusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing");
 }
 
 /// A drafter started as its program starts it, its main window up at the welcome stage.

@@ -26,12 +26,6 @@ void press(const char* key)
     input::pointer({QStringLiteral("key"), QLatin1String(key)});
 }
 
-QString focusName()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing");
-}
-
 /// What `widget` looks like on the screen now, with a little room around it for a focus frame.
 QImage onScreen(const QWidget& widget)
 {

@@ -7,6 +7,7 @@
 #include <tovi/Base/Items/Qt/QtButton/QtButtonEx.h>
 #include <tovi/Base/Items/Qt/QtDropDownBoard.h>
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
+#include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
@@ -107,6 +108,16 @@ tovi::QtTabCloseButton* tabCloseButton(QWidget* window)
     for (tovi::QtTabCloseButton* one : window->findChildren<tovi::QtTabCloseButton*>())
         if (one->isVisible())
             return one;
+    return nullptr;
+}
+
+/// The Name field of the plan's properties pallet.
+QLineEdit* nameField(QWidget* window)
+{
+    for (auto* grid : window->findChildren<tovi::QtNameValuePairs*>())
+        for (QLineEdit* one : grid->findChildren<QLineEdit*>())
+            if (one->isVisible() && !one->isReadOnly())
+                return one;
     return nullptr;
 }
 
@@ -387,6 +398,83 @@ TEST_F(PlansAtHand, APlanPickedWithoutViewsIsTheOneTheTitleNames)
     EXPECT_EQ(bar->windowTitle(), drafter->workBench().defaultWindowTitle());
     EXPECT_TRUE(button(second.caption())) << "the project button still names the first plan's view";
     EXPECT_FALSE(button(first.assetDisplayList().front()->fullCaption()));
+}
+
+TEST_F(PlansAtHand, ASwitchOfPlansTakesTheKeyboardFromTheNameFieldAndHandsInNothing)
+{
+    startPlans(2);
+    PlanProject& first = plan(1);
+    PlanProject& second = plan(2);
+    const QString names[] = {first.plan().look.name, second.plan().look.name};
+    const auto namesKept = [&] { return first.plan().look.name == names[0] && second.plan().look.name == names[1]; };
+    // The keyboard in the field, and maybe an edit left there, neither Return nor Escape pressed.
+    // Opening the project drop-down takes the keyboard from the window, which finishes an edit as
+    // any loss of it does; a tab's close button leaves it in the field.
+    const auto startAnEdit = [&](const char* typed) {
+        QLineEdit* name = nameField(window);
+        ASSERT_TRUE(name);
+        clickOn(name);
+        TOVI_WAIT_OR_STOP(name->hasFocus());
+        if (!*typed)
+            return;
+        input::pointer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QLatin1String(typed)});
+        TOVI_WAIT_OR_STOP(name->text().endsWith(QLatin1String(typed)));
+    };
+    const auto keyboardLeftTheField = [&](PlanProject& now) {
+        QLineEdit* name = nameField(window);
+        TOVI_WAIT_FOR(name && !name->hasFocus()) << "the keyboard stayed in " << focusName().toStdString();
+        TOVI_WAIT_FOR(name && name->text() == now.plan().look.name)
+            << "the field shows " << (name ? name->text().toStdString() : "nothing");
+        EXPECT_TRUE(namesKept()) << "names " << first.plan().look.name.toStdString() << ", "
+                                 << second.plan().look.name.toStdString();
+    };
+
+    // The project drop-down: the keyboard goes to the plan's view, where typed hotkeys run.
+    startAnEdit("");
+    pick(1, second);
+    TOVI_WAIT_OR_STOP(showsOnly(first));
+    keyboardLeftTheField(first);
+    const std::size_t walls = first.plan().walls.size();
+    typeHotkey("wa");
+    TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1) << "the keyboard went to " << focusName().toStdString();
+    EXPECT_TRUE(namesKept());
+
+    // The plan's only tab closed: with no view the keyboard is in no field.
+    startAnEdit("Den");
+    tovi::QtTabCloseButton* close = nullptr;
+    TOVI_WAIT_OR_STOP(close = tabCloseButton(window));
+    clickOn(close);
+    TOVI_WAIT_OR_STOP(first.assetDisplayCount() == 0u && first.isActive() && button(first.caption()));
+    keyboardLeftTheField(first);
+    typeHotkey("zq");
+    press("Escape");
+    QTest::qWait(300);
+    keyboardLeftTheField(first);
+
+    // From a plan without views, by the drop-down that names it.
+    startAnEdit("");
+    clickOn(button(first.caption()));
+    TOVI_WAIT_OR_STOP(openBoard());
+    clickOn(buttonIn(openBoard(), planName(2)));
+    TOVI_WAIT_OR_STOP(showsOnly(second));
+    keyboardLeftTheField(second);
+    const std::size_t doors = second.plan().doors.size();
+    typeHotkey("dr");
+    TOVI_WAIT_FOR(second.plan().doors.size() == doors + 1) << "the keyboard went to " << focusName().toStdString();
+    EXPECT_TRUE(namesKept());
+
+    // From a plan without views to another without views.
+    second.assetDisplayList().front()->close();  // as its tab's close button does
+    TOVI_WAIT_OR_STOP(second.assetDisplayCount() == 0u && button(second.caption()));
+    startAnEdit("");
+    clickOn(button(second.caption()));
+    TOVI_WAIT_OR_STOP(openBoard());
+    clickOn(buttonIn(openBoard(), planName(1)));
+    TOVI_WAIT_OR_STOP(first.isActive() && !second.isActive());
+    keyboardLeftTheField(first);
+    typeHotkey("zq");
+    QTest::qWait(300);
+    keyboardLeftTheField(first);
 }
 
 TEST_F(PlansAtHand, WithTheOnlyViewClosedThePlanCommandsAreDisabledAndEditNothing)

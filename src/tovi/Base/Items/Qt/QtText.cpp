@@ -181,6 +181,12 @@ void QtText::setText(const std::wstring& text)
     }
 }
 
+void QtText::takeBackEdit()
+{
+    if (const Text* text = item(); text && m_lineEdit)
+        m_lineEdit->setText(QString::fromStdWString(text->text()));
+}
+
 std::wstring QtText::text() const
 {
     if (m_label)
@@ -272,10 +278,8 @@ bool QtText::eventFilter(QObject* watched, QEvent* event)
         // keyboard afterwards hands nothing in. The key goes on, to the pallet that gives the
         // keyboard back to the view.
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
-            && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            if (const Text* text = item())
-                m_lineEdit->setText(QString::fromStdWString(text->text()));
-        }
+            && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+            takeBackEdit();
         return false;
     }
     if (m_label && watched == m_label) {

@@ -45,6 +45,9 @@ public:
     void setText(const std::wstring& text);
     std::wstring text() const;
     void setTextAlignment(Qt::Alignment alignment);
+    /// Takes an edit back, as Escape does: the field shows the item's text again, so that losing
+    /// the keyboard afterwards hands nothing in.
+    void takeBackEdit();
     /// The validator's message above the field for five seconds; nothing for an empty message.
     void showBalloonTip(const std::wstring* message);
     /// The text cut at the right to `width` in the label's font, remembering whether it was cut;

@@ -1,10 +1,12 @@
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
+#include <tovi/Base/Items/Qt/QtText.h>
 #include <tovi/Components/GraphicsCanvas.h>
 #include <tovi/Components/HotKeys/HotkeyGroup.h>
 #include <tovi/Components/HotKeys/HotkeyManager.h>
 #include <tovi/Components/Qt/Canvas/QtOkCancelButtons.h>
+#include <tovi/Components/Qt/QtPallet.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -28,6 +30,28 @@ constexpr int kRightMargin = 3;
 
 plix::DebugMode g_recordCanvasKeyRelease("RecordQtCanvasKeyReleaseEvent", "RecordQtCanvasKeyReleaseEvent", 0, "tovi",
     "", "录制Canvas键盘按下事件以支持快捷键录制");
+
+bool inPallet(const QWidget& widget, const QWidget& top)
+{
+    for (const QWidget* one = &widget; one && one != &top; one = one->parentWidget())
+        if (dynamic_cast<const QtPallet*>(one))
+            return true;
+    return false;
+}
+
+/// A field of a pallet keeps no keyboard across a switch of views: its rows show the plan shown
+/// next, and typed hotkeys would write into them. What was typed there and not handed in is taken
+/// back first, as it belongs to no plan now. The window holds the keyboard for the next view, or,
+/// with none, keeps it out of every field. True when the field had it.
+bool takeKeyboardFromPallet(QWidget& focus, QWidget& top)
+{
+    if (!inPallet(focus, top))
+        return false;
+    if (auto* text = qobject_cast<QtText*>(focus.parentWidget()); text && text->lineEditCell() == &focus)
+        text->takeBackEdit();
+    top.setFocus(Qt::OtherFocusReason);
+    return true;
+}
 }  // namespace
 
 QtGraphicsCanvas::QtGraphicsCanvas(GraphicsCanvas* owner) : QWidget(nullptr), m_owner(owner)
@@ -55,15 +79,20 @@ QtGraphicsCanvas::~QtGraphicsCanvas()
 
 void QtGraphicsCanvas::setViewWidget(QWidget* widget)
 {
-    if (widget == m_viewWidget)
+    // Null again, as when the host goes from a project without views to another, still takes the
+    // keyboard from a pallet's field.
+    if (widget && widget == m_viewWidget)
         return;
     // A view that had the keyboard hands it to the next one, also across a moment without a
     // view while the host switches projects. Hidden, it would pass the keyboard to whatever
     // widget of the window comes next, such as a text field of a pallet.
     // The window's own focus widget: the window may not be the active one at this moment, such
     // as while a drop-down board has the pointer.
-    if (QWidget* focus = m_viewWidget ? m_viewWidget->window()->focusWidget() : nullptr)
-        m_keyboardWithView |= focus == m_viewWidget || m_viewWidget->isAncestorOf(focus);
+    QWidget* top = m_viewWidget ? m_viewWidget->window() : window();
+    if (QWidget* focus = top->focusWidget()) {
+        const bool inView = m_viewWidget && (focus == m_viewWidget || m_viewWidget->isAncestorOf(focus));
+        m_keyboardWithView |= inView || takeKeyboardFromPallet(*focus, *top);
+    }
     if (QWidget* old = m_viewWidget) {
         old->hide();
         layout()->removeWidget(old);

@@ -28,7 +28,8 @@ public:
 
     /// Shows `widget` as the current view, letting the previous one go unparented and hidden.
     /// Null shows none. When the previous view had the keyboard, the new one gets it, also when
-    /// a null came in between.
+    /// a null came in between. So it does when a field of a pallet in this window had it: the
+    /// field's unfinished edit is taken back, and with no view the window holds the keyboard.
     void setViewWidget(QWidget* widget);
     /// The shown view's widget; null when none or once the host deleted it.
     QWidget* viewWidget() const { return m_viewWidget; }
