@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -55,6 +57,23 @@ protected:
         content.pallet = nullptr;
         pallet.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Puts a pallet with these tabs, the first current, in the place of the fixture's own.
+    void showPalletWithTabs(std::initializer_list<const wchar_t*> captions)
+    {
+        content.pallet = nullptr;
+        pallet.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pallet.emplace(area, false);
+        for (const wchar_t* caption : captions) {
+            plix::OwnerPtr<Info> tab = plix::makeOwner<Info>(caption);
+            pallet->rHeader().addTab(tab);
+        }
+        pallet->rHeader().currentTabIndex = 0;
+        content.pallet = &*pallet;
+        pallet->show();
+        tree.desktop->submit();
     }
 
     QPoint headerPoint() const
@@ -136,18 +155,7 @@ TEST_F(PalletDragTest, AFloatingPalletStaysWholeOnTheScreenUnderTheCursor)
 
 TEST_F(PalletDragTest, ATabDraggedOutOfThePalletFloatsItAndAClickOnATabOnlySwitchesTabs)
 {
-    content.pallet = nullptr;
-    pallet.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    pallet.emplace(area, false);
-    for (const wchar_t* caption : {L"Layers", L"Views"}) {
-        plix::OwnerPtr<Info> tab = plix::makeOwner<Info>(caption);
-        pallet->rHeader().addTab(tab);
-    }
-    pallet->rHeader().currentTabIndex = 0;
-    content.pallet = &*pallet;
-    pallet->show();
-    tree.desktop->submit();
+    showPalletWithTabs({L"Layers", L"Views"});
     QWidget* shell = pallet->qtWidget();
     TOVI_WAIT_OR_STOP(shell && shell->isVisible());
     QTest::qWait(200);
@@ -192,18 +200,7 @@ TEST_F(PalletDragTest, ATabDraggedOutOfThePalletFloatsItAndAClickOnATabOnlySwitc
 TEST_F(PalletDragTest, AFloatingPalletShowsTheWholeCaptionOfAClippedTabInATooltip)
 {
     // A pallet whose tabs are too long for its width.
-    content.pallet = nullptr;
-    pallet.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    pallet.emplace(area, false);
-    for (const wchar_t* caption : {L"Measurements and areas", L"Annotations of the sheet"}) {
-        plix::OwnerPtr<Info> tab = plix::makeOwner<Info>(caption);
-        pallet->rHeader().addTab(tab);
-    }
-    pallet->rHeader().currentTabIndex = 0;
-    content.pallet = &*pallet;
-    pallet->show();
-    tree.desktop->submit();
+    showPalletWithTabs({L"Measurements and areas", L"Annotations of the sheet"});
     const auto tooltip = [] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->inherits("QTipLabel") && top->isVisible())
