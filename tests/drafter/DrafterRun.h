@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,16 @@ inline QString focusName()
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing");
+}
+
+/// The first field on the screen that takes typing, in the order the window made its fields: the
+/// plan's Name in the properties pallet.
+inline QLineEdit* firstEditableField(const QWidget& window)
+{
+    for (QLineEdit* one : window.findChildren<QLineEdit*>())
+        if (one->isVisible() && !one->isReadOnly())
+            return one;
+    return nullptr;
 }
 
 /// A drafter started as its program starts it, its main window up at the welcome stage.

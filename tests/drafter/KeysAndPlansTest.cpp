@@ -641,10 +641,7 @@ TEST_F(PlansAtHand, ARenamedPlanIsCalledByItsNameInTheTitleTheProjectDropDownAnd
 {
     startPlans(2);
     PlanProject& second = plan(2);
-    QLineEdit* name = nullptr;
-    for (QLineEdit* one : window->findChildren<QLineEdit*>())
-        if (!name && one->isVisible() && !one->isReadOnly())
-            name = one;
+    QLineEdit* name = firstEditableField(*window);
     ASSERT_TRUE(name);
     clickOn(name);
     TOVI_WAIT_OR_STOP(name->hasFocus());

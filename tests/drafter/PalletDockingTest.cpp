@@ -186,10 +186,7 @@ TEST_F(DrafterRun, ATypedHotkeyOnAPalletsTabReachesThePlanAndEscapeGivesThePlanT
     input::moveTo(hotkeys->mapToGlobal(hotkeys->rect().center()));
     input::pointer({QStringLiteral("key"), QStringLiteral("Escape")});
     TOVI_WAIT_FOR(view->hasFocus()) << "from the tab";
-    QLineEdit* name = nullptr;
-    for (QLineEdit* one : window->findChildren<QLineEdit*>())
-        if (!name && one->isVisible() && !one->isReadOnly())
-            name = one;
+    QLineEdit* name = firstEditableField(*window);
     ASSERT_TRUE(name);
     clickOn(name);
     TOVI_WAIT_OR_STOP(name->hasFocus());
