@@ -19,6 +19,7 @@
 
 #include <plix/Application.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QProcess>
@@ -147,14 +148,14 @@ private:
     }
 
     /// A gesture at what a user aims at, and random clicks seldom hit: the buttons and tabs of the
-    /// main view bar, the host's pallets, the canvas's finish button; a tab torn off onto the
+    /// main view bar, the host's pallets, the canvas's finish button, the check command's box; a tab torn off onto the
     /// canvas and a pallet dragged by its header, with the X server's own pointer, as the drags
     /// run in a loop of their own that only real pointer events reach.
     void aim()
     {
         tovi::ViewTabBar* bar = tovi::ViewTabBar::get();
         QWidget* tabs = bar ? visible(bar->qtWidget()) : nullptr;
-        const int aimed = pick(7);
+        const int aimed = pick(8);
         m_host.table().note("aim " + std::to_string(aimed));
         // What the user aims at and does not see, the user asks the host for first.
         if ((aimed == 1 || aimed == 5) && !m_host.content().palletWidget())
@@ -177,6 +178,10 @@ private:
             // A button of a pallet's header, as its close button.
             clickOn(someWidgetIn(pick(2) ? pallet : m_host.content().floatingWidget(),
                 [](const QWidget& one) { return one.inherits("QAbstractButton"); }));
+            return;
+        case 7:
+            // The check command's box in the add-in block, which the user ticks or clears.
+            clickOn(checkBox());
             return;
         case 3:
             if (QWidget* finish = finishButton())
@@ -217,6 +222,15 @@ private:
             if (child->isVisible() && child->width() > 0 && child->height() > 0 && fits(*child))
                 found << child;
         return found.isEmpty() ? nullptr : found.at(pick(found.size()));
+    }
+
+    static QWidget* checkBox()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->isVisible() && box->isCheckable()
+                && box->objectName().contains(QLatin1String("HostileCheck")))
+                return box;
+        return nullptr;
     }
 
     static QWidget* finishButton()

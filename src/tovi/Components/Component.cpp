@@ -1,3 +1,4 @@
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Component.h>
 
 #include <tovi/Base/Balloon/Balloon.h>
@@ -153,7 +154,7 @@ void Component::deleteToolbar()
     Trash::deleteLater(m_toolbar);
     if (QtToolbar* widget = m_qtToolbar.release()) {
         widget->setParent(nullptr);
-        widget->deleteLater();
+        deleteQtObjectLater(widget);
     }
 }
 

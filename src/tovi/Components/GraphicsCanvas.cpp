@@ -1,3 +1,4 @@
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/GraphicsCanvas.h>
 
 #include <tovi/Base/BaseUtil/ClassType.h>
@@ -279,7 +280,7 @@ void GraphicsCanvas::onPreDisconnectedFromArrangementArea()
     if (!m_qtCanvas)
         return;
     m_qtCanvas->setViewWidget(nullptr);
-    m_qtCanvas.release()->deleteLater();
+    deleteQtObjectLater(m_qtCanvas.release());
 }
 
 void GraphicsCanvas::onEvent(INotificationCenterEventArgs* args)

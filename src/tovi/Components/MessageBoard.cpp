@@ -1,5 +1,6 @@
 #include "MessageBoard.h"
 
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtMessageBoard.h>
 
@@ -21,7 +22,7 @@ MessageBoard::~MessageBoard()
 {
     if (QtMessageBoard* widget = m_widget) {
         widget->forgetBoard();
-        widget->deleteLater();
+        deleteQtObjectLater(widget);
     }
 }
 

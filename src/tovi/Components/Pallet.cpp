@@ -7,6 +7,7 @@
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/DockingArrangementArea.h>
 #include <tovi/Base/Layout/FloatingArrangementArea.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Qt/QtPallet.h>
 
 #include <plix/WeakPtr.h>
@@ -289,7 +290,7 @@ void Pallet::retireShell()
     shell->detachPallet();
     widget->hide();
     if (widget)
-        widget->deleteLater();
+        deleteQtObjectLater(widget);
 }
 
 bool Pallet::visible() const

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -957,6 +958,28 @@ TEST_F(PalletHandleTest, AHandleTakenDownByItsParentFirstIsLeftAloneByTheShell)
     contents[0].pallet = nullptr;
     pallets[0].reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PalletHandleTest, APressOnTheHandleAfterWhichTheHostEndsThePalletLeavesTheHandleUntilThePressIsDone)
+{
+    QPointer<QtPalletHandle> handle = handleOf(0);
+    ASSERT_TRUE(handle);
+    handle->refreshAll();
+    ASSERT_TRUE(handle->isVisible() && handle->windowHandle());
+    // The press hides the area; the layout's hook hears of it, and the host ends the pallet there,
+    // then deletes at once what waits to be deleted, as an event loop of its own may do.
+    contents[0].onGeometry = [this] {
+        contents[0].onGeometry = nullptr;
+        contents[0].pallet = nullptr;
+        pallets[0].reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // A right press, after which the window system still asks the handle's window for a context menu.
+    QTest::mouseClick(handle->windowHandle(), Qt::RightButton, {}, QPoint(8, 16));
+    EXPECT_FALSE(pallets[0]);
+    EXPECT_EQ(areas[0]->observer(), nullptr) << "the handle still observes the area";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(handle);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tovi/Base/BaseUtil/ApplicationFilter.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Util/ItemPositionCalculator.h>
 
 #include <plix/Composition.h>
@@ -129,7 +130,7 @@ void QtBalloon::retire()
     if (m_hideTimer)
         m_hideTimer->stop();
     hide();
-    deleteLater();
+    deleteQtObjectLater(this);
 }
 
 // Sized and placed before it appears, so that it never shows at a wrong place first.

@@ -1,4 +1,5 @@
 #include <tovi/Base/ColorPushButton/ColorDialogWindow.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -80,7 +81,7 @@ public:
         if (QWidget* shell = m_shell) {
             m_shell = nullptr;
             shell->hide();
-            shell->deleteLater();
+            deleteQtObjectLater(shell);
         }
         if (m_loop)
             m_loop->quit();

@@ -1,6 +1,7 @@
 #include "WidgetAgentControl.h"
 
 #include <tovi/Base/BaseUtil/Info.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ WidgetAgentControl::~WidgetAgentControl()
 {
     // Later: a row may still show the widget, from inside one of its handlers.
     if (m_transferOwnership && m_widget)
-        m_widget->deleteLater();
+        deleteQtObjectLater(m_widget);
 }
 
 QWidget* WidgetAgentControl::qtWidget() const

@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Qt/QtWidgetAgent.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ WidgetAgent::~WidgetAgent()
 {
     disconnectFromQtItem();
     if (m_transferOwnership && m_qtWidget)
-        m_qtWidget->deleteLater();
+        deleteQtObjectLater(m_qtWidget);
     m_qtWidget = nullptr;
 }
 

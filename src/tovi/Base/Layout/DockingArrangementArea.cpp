@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/Qt/QtDockingArrangementAreaContent.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Util/Utility/Utility.h>
 
 #include <plix/GuidUtils.h>
@@ -36,7 +37,7 @@ void DockingArrangementAreaContent::onPreDisconnectedFromArrangementArea()
     if (!m_widget)
         return;
     m_widget->setParent(nullptr);
-    m_widget->deleteLater();
+    deleteQtObjectLater(m_widget);
     m_widget = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/Qt/QtFloatingArrangementAreaContent.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <plix/GuidUtils.h>
 
@@ -26,7 +27,7 @@ void FloatingArrangementAreaContent::deleteWindow()
     // pallet's release or double click), which must not return into a deleted widget.
     if (QWidget* window = m_window.data()) {
         window->hide();
-        window->deleteLater();
+        deleteQtObjectLater(window);
     }
     m_window.clear();
 }

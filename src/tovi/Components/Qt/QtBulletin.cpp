@@ -2,6 +2,7 @@
 
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Base/Check.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/Window/QtWorkBenchWindow.h>
 #include <tovi/Components/WorkBench.h>
@@ -99,7 +100,7 @@ void QtBulletin::buildCentralWidget(BulletinType type)
         QLayoutItem* item = row->takeAt(1);
         if (QWidget* widget = item->widget()) {
             widget->setParent(nullptr);
-            widget->deleteLater();
+            deleteQtObjectLater(widget);
         }
         delete item;
     }

@@ -132,8 +132,11 @@ void QtPalletWithArrangementArea::decorate()
 
 void QtPalletWithArrangementArea::detachPallet()
 {
-    // The handle observes the pallet's area through the pallet: it goes first.
-    delete m_handle.data();
+    // The handle observes the pallet's area through the pallet: it lets go first.
+    if (QtPalletHandle* handle = m_handle) {
+        m_handle = nullptr;
+        handle->retire();
+    }
     QtPallet::detachPallet();
 }
 

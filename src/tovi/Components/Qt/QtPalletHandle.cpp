@@ -4,6 +4,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Pallet.h>
 #include <tovi/Components/Qt/QtPallet.h>
 
@@ -100,6 +101,21 @@ QtPalletHandle::QtPalletHandle(QtPallet* shell) : m_shell(shell)
 }
 
 QtPalletHandle::~QtPalletHandle()
+{
+    letGoOfArea();
+}
+
+void QtPalletHandle::retire()
+{
+    letGoOfArea();
+    m_shell = nullptr;
+    hide();
+    m_retired = true;
+    if (!m_pressing)
+        deleteQtObjectLater(this);
+}
+
+void QtPalletHandle::letGoOfArea()
 {
     if (ArrangementArea* observed = area()) {
         if (observed->observer() == this)
@@ -284,7 +300,10 @@ void QtPalletHandle::onLayoutRefreshed(const ArrangementArea*)
 
 void QtPalletHandle::mousePressEvent(QMouseEvent*)
 {
+    ++m_pressing;
     toggleVisibility();
+    if (--m_pressing == 0 && m_retired)
+        deleteQtObjectLater(this);
 }
 
 void QtPalletHandle::enterEvent(QEvent* event)

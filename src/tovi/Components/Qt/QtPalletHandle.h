@@ -31,6 +31,11 @@ public:
     explicit QtPalletHandle(QtPallet* shell);
     ~QtPalletHandle() override;
 
+    /// Lets go of the pallet's area and of the shell, hides, and goes later: once its press is
+    /// done if a press on the handle is what ended its pallet, even when an answer to that press
+    /// runs an event loop of its own.
+    void retire();
+
     void refreshAll();
     ESide refreshOrientation() const;
     void refreshPosition();
@@ -51,6 +56,8 @@ protected:
 
 private:
     ArrangementArea* area() const;
+    /// Stops observing the area, or its parent while the area is hidden.
+    void letGoOfArea();
     void loadPictures();
     static std::string keyOf(ESide side, bool visible, bool hovered);
 
@@ -58,6 +65,8 @@ private:
     QtPallet* m_shell;
     ESide m_side = eNone;
     bool m_minimised = false;
+    int m_pressing = 0;
+    bool m_retired = false;
 };
 
 }  // namespace tovi

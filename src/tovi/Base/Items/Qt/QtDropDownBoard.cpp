@@ -20,6 +20,7 @@
 #include <tovi/Base/Items/Tree/TreeBoard.h>
 #include <tovi/Base/Items/WidgetAgent.h>
 #include <tovi/Base/Layout/ResizeSticker.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -344,7 +345,7 @@ void QtDropDownBoard::takeEntry(std::size_t position)
         entry.view->destroy();
     else {
         widget->hide();
-        widget->deleteLater();
+        deleteQtObjectLater(widget);
     }
 }
 

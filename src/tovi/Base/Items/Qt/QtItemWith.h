@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Qt/QtItem.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <plix/WeakPtr.h>
 
@@ -101,7 +102,7 @@ bool QtItemWith<TQtBase, TItem, TArguments...>::destroyAsQtWidget()
     widget->setObjectName(QString());
     widget->setVisible(false);
     widget->setParent(nullptr);
-    widget->deleteLater();
+    deleteQtObjectLater(widget);
     return true;
 }
 

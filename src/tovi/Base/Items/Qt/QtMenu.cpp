@@ -4,6 +4,7 @@
 #include <tovi/Base/AppearanceSettings/DropdownMenuAppearanceSetting.h>
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Qt/SheetUrl.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -89,7 +90,7 @@ void QtMenu::clearRows()
     m_rows.clear();
     for (QAction* action : actions()) {
         removeAction(action);
-        action->deleteLater();
+        deleteQtObjectLater(action);
     }
 }
 

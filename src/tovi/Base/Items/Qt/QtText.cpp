@@ -5,6 +5,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/Qt/TextDecorater.h>
 #include <tovi/Base/Items/Qt/ViewVisibility.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -114,7 +115,7 @@ void QtText::refreshImplementation()
     m_lineEdit = nullptr;
     if (old) {
         old->setParent(nullptr);
-        old->deleteLater();
+        deleteQtObjectLater(old);
     }
 
     const QString shown = QString::fromStdWString(text->text());

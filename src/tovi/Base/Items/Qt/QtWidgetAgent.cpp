@@ -2,6 +2,7 @@
 
 #include <tovi/Base/Check.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <QVariant>
 
@@ -60,7 +61,7 @@ void QtWidgetAgent::release()
         TOVI_WARN("The widget lost the mark of its agent!");
     widget->setParent(nullptr);
     if (m_transferOwnership)
-        widget->deleteLater();
+        deleteQtObjectLater(widget);
 }
 
 void QtWidgetAgent::destroy()
@@ -79,7 +80,7 @@ void QtWidgetAgent::disconnectFromItem()
     if (!wasBound)
         return;
     release();
-    deleteLater();
+    deleteQtObjectLater(this);
 }
 
 void QtWidgetAgent::handBack()
@@ -91,7 +92,7 @@ void QtWidgetAgent::handBack()
     QtItemWith::disconnectFromItem();
     if (keptByHost && widget)
         agent->setQtWidget(widget);
-    deleteLater();
+    deleteQtObjectLater(this);
 }
 
 void handBackCarriedWidgets(QWidget& holder)

@@ -8,6 +8,7 @@
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Base/Layout/ResizeSticker.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/NotificationCenter/EventArgs/KeyEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 #include <tovi/Util/OwnNativeWindow.h>
@@ -186,7 +187,7 @@ void QtDesktop::discard()
     m_discarded = true;
     m_desktop = nullptr;
     hide();
-    deleteLater();
+    deleteQtObjectLater(this);
 }
 
 void QtDesktop::refreshBackground(ETheme theme)

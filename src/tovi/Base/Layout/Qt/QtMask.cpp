@@ -4,6 +4,7 @@
 #include <tovi/Base/Layout/ArrangementArea.h>
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
 #include <tovi/Base/Layout/IQtMaskHandler.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Util/Utility/Utility.h>
 
 namespace tovi {
@@ -55,7 +56,7 @@ void QtMask::discard()
     m_handler = nullptr;
     hide();
     setParent(nullptr);
-    deleteLater();
+    deleteQtObjectLater(this);
 }
 
 }  // namespace tovi

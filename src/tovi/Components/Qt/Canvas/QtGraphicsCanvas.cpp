@@ -1,3 +1,4 @@
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Qt/Canvas/QtGraphicsCanvas.h>
 
 #include <tovi/Base/AppearanceSettings/AppearanceSetting.h>
@@ -130,7 +131,7 @@ void QtGraphicsCanvas::registerShotcuts()
     // hotkeys, still on its way out of its trigger: it goes once that has ended.
     for (QAction* old : std::exchange(m_shortcuts, {})) {
         removeAction(old);
-        old->deleteLater();
+        deleteQtObjectLater(old);
     }
     for (const std::wstring& key : HotkeyManager::get()->systemShortcuts()) {
         auto* action = new QAction(this);

@@ -1,3 +1,4 @@
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Qt/Window/QtIsolatedArrangementAreaContent.h>
 
 #include <tovi/Base/Balloon/Balloon.h>
@@ -161,7 +162,7 @@ void QtIsolatedArrangementAreaContent::discard()
         m_window->embed(false, this, m_owner->arrangementArea());
     m_owner = nullptr;
     hide();
-    deleteLater();
+    deleteQtObjectLater(this);
     if (QtWindow* window = std::exchange(m_window, nullptr))
         window->discard();
 }

@@ -7,6 +7,7 @@
 #include <tovi/Base/Check.h>
 #include <tovi/Base/ColorPalette/ColorPalette.h>
 #include <tovi/Base/Layout/ArrangementAreaContent.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/Components/Qt/Window/IQtWindowUser.h>
 
 #include <QApplication>
@@ -130,7 +131,7 @@ void QtWindow::discard()
     m_framelessStyle.reset();
     handBackEmbedded();
     hide();
-    deleteLater();
+    deleteQtObjectLater(this);
     // Forgotten before it is told: a user that discards the window again from its answer is not
     // told a second time.
     if (IQtWindowUser* user = std::exchange(m_user, nullptr))

@@ -5,6 +5,7 @@
 #include <tovi/Base/BaseUtil/Info.h>
 #include <tovi/Base/Items/ItemEventDispatcher.h>
 #include <tovi/Base/Items/Qt/ShowMoreDropDownMenuItem.h>
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 
 #include <plix/Translator.h>
 
@@ -490,7 +491,7 @@ void QtWorkspaceTabBar::onDropdownMenuHide()
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu)
         return;
-    menu->deleteLater();
+    deleteQtObjectLater(menu);
     if (menu == m_menu)
         m_menu = nullptr;
 }
