@@ -2,6 +2,7 @@
 
 #include "HostileHost.h"
 
+#include <tovi/Base/TrashBin/QtDeferredDelete.h>
 #include <tovi/NotificationCenter/EventArgs/DisplayEventArgs.h>
 #include <tovi/NotificationCenter/NotificationCenter.h>
 
@@ -51,7 +52,10 @@ HostileView::HostileView(HostileHost& host, HostileProject& project, int number)
 
 HostileView::~HostileView()
 {
-    delete m_widget.data();
+    // The view may end inside Qt's delivery of a press to its widget, as when the focus the press
+    // moves makes the library call the host: the widget goes once that is over.
+    if (m_widget)
+        tovi::deleteQtObjectLater(m_widget);
 }
 
 tovi::IProjectDisplay* HostileView::projectDisplay()
@@ -228,7 +232,9 @@ HostileProject* HostileProjects::active() const
 
 void HostileProjects::takeOver(HostileProject* project)
 {
-    // Each P3 may be answered by opening or closing projects: walk a copy, and look again.
+    // Each P3 may be answered by opening or closing projects, or by another switch: walk a copy,
+    // and look again.
+    const int switchNumber = ++m_switches;
     std::vector<HostileProject*> others;
     for (const auto& other : m_projects)
         if (other.get() != project)
@@ -239,7 +245,7 @@ void HostileProjects::takeOver(HostileProject* project)
             tell<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::Deactivated, other);
         }
     }
-    if (!isOpen(project))
+    if (!isOpen(project) || m_switches != switchNumber)
         return;
     project->setActiveFlag(true);
     m_host.table().note("the host activates project " + std::to_string(project->number()));

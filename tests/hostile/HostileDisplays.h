@@ -69,7 +69,8 @@ public:
     /// Tells the library every project closed, as the host ends.
     void closeAll();
     HostileProject* active() const;
-    /// Makes `project` the only active one and tells the library.
+    /// Makes `project` the only active one and tells the library. A switch made from inside the
+    /// answer to one of its P3 wins: this one then ends there.
     void takeOver(HostileProject* project);
     const std::vector<std::unique_ptr<HostileProject>>& projects() const { return m_projects; }
     std::vector<HostileView*> views() const;
@@ -97,6 +98,7 @@ private:
     std::set<std::string> m_closed;
     bool m_showAll = false;
     int m_opened = 0;
+    int m_switches = 0;
 };
 
 /// One document and its views.

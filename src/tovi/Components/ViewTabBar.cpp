@@ -500,7 +500,25 @@ void ViewTabBar::handleEvent(ProjectDisplayEventArgs* args)
     if (!m_main)
         return;
     IProjectDisplay* project = args ? args->projectDisplay() : nullptr;
-    TOVI_CHECK(!m_projectInHand && project, kFailedToHandle, return );
+    TOVI_CHECK(project, kFailedToHandle, return );
+    // A host that makes another project active from inside its answer to `setAssetDisplayOrder`
+    // tells of it now: dropped, its P3 and P2 would leave the old project's tabs on the bar.
+    if (m_projectInHand) {
+        m_waitingProjectNews.emplace_back(static_cast<int>(args->type()), project);
+        return;
+    }
+    const plix::WeakPtr<ViewTabBar> self(this);
+    handleProjectEvent(static_cast<int>(args->type()), project);
+    while (self && !m_waitingProjectNews.empty()) {
+        const auto [type, waiting] = m_waitingProjectNews.front();
+        m_waitingProjectNews.erase(m_waitingProjectNews.begin());
+        if (IProjectDisplay* next = waiting.get())
+            handleProjectEvent(type, next);
+    }
+}
+
+void ViewTabBar::handleProjectEvent(int type, IProjectDisplay* project)
+{
     m_projectInHand = project;
     IDisplayManager* manager = project->displayManager();
     TabBar* bar = manager && rawToolbar() ? tabBar() : nullptr;
@@ -509,17 +527,22 @@ void ViewTabBar::handleEvent(ProjectDisplayEventArgs* args)
         TOVI_WARN(kFailedToHandle);
         return;
     }
+    const plix::WeakPtr<ViewTabBar> self(this);
     if (!manager->isShowingAllProjects()) {
-        if (args->type() == ProjectDisplayEventArgs::EType::Activated)
+        if (type == static_cast<int>(ProjectDisplayEventArgs::EType::Activated))
             appendTabs(bar, project);
-        else if (args->type() == ProjectDisplayEventArgs::EType::Deactivated) {
+        else if (type == static_cast<int>(ProjectDisplayEventArgs::EType::Deactivated)) {
+            const plix::WeakPtr<IProjectDisplay> alive(project);
+            const plix::WeakPtr<TabBar> weakBar(bar);
             takeBackIsolatedArrangementAreas();
-            eraseTabs(bar, project);
-            if (GraphicsCanvas* canvas = relatedGraphicsCanvas())
+            if (self && alive && weakBar)
+                eraseTabs(bar, project);
+            if (GraphicsCanvas* canvas = self && alive ? relatedGraphicsCanvas() : nullptr)
                 canvas->dropAssetDisplaysOf(project);
         }
     }
-    m_projectInHand = nullptr;
+    if (self)
+        m_projectInHand = nullptr;
 }
 
 Tab* ViewTabBar::tabOf(TabBar* bar, const std::string& id) const

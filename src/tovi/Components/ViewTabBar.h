@@ -5,9 +5,12 @@
 #include <tovi/NotificationCenter/INotificationCenterEvent.h>
 
 #include <plix/OwnerPtr.h>
+#include <plix/WeakPtr.h>
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPoint;
 
@@ -138,7 +141,10 @@ protected:
 private:
     void handleEvent(AssetDisplayEventArgs* args);
     void handleEvent(DisplayManagerEventArgs* args);
+    /// A project's news heard while another's is in hand (from inside the host's answer to a call
+    /// made for it) waits, and is taken in turn once that one is done.
     void handleEvent(ProjectDisplayEventArgs* args);
+    void handleProjectEvent(int type, IProjectDisplay* project);
 
     /// The first active tab that carries `id`, or null.
     Tab* tabOf(TabBar* tabBar, const std::string& id) const;
@@ -191,6 +197,9 @@ private:
     plix::OwnerPtr<Info> m_tabIcon;
     plix::OwnerPtr<Info> m_tabClose;
     IProjectDisplay* m_projectInHand = nullptr;
+    /// Project news heard while another's was in hand, oldest first; a project ended meanwhile is
+    /// passed over.
+    std::vector<std::pair<int, plix::WeakPtr<IProjectDisplay>>> m_waitingProjectNews;
     /// These live with the toolbar; null without one and on minor bars.
     ButtonEx* m_showMore = nullptr;
     Item* m_return = nullptr;

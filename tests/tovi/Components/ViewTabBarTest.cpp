@@ -215,6 +215,22 @@ TEST_F(ViewTabBarTest, AProjectTheHostClosesWhileTheShowAllModeEndsIsPassedOver)
     EXPECT_EQ(tabIds(), (std::vector<std::string> {"1-1"}));
 }
 
+TEST_F(ViewTabBarTest, AProjectMadeActiveFromInsideTheAnswerToTheOrderOfTheLastOnesTabsGetsItsTabs)
+{
+    OrderedProject first {L"P1", &manager};
+    FakeProject second {L"P2", &manager};
+    first.active = true;
+    open(first.addView("1-1", L"a"));
+    second.addView("2-1", L"b");
+    second.addView("2-2", L"c");
+
+    // P1 goes. Told P1's order of tabs, the host makes P2 active, while P1's news is still in hand.
+    first.onOrder = [&] { send(ProjectKind::Activated, &second); };
+    send(ProjectKind::Deactivated, &first);
+    EXPECT_EQ(tabIds(), (std::vector<std::string> {"2-1", "2-2"})) << "the news told inside the answer was dropped";
+    EXPECT_EQ(first.order, (std::vector<std::string> {"1-1"}));
+}
+
 TEST_F(ViewTabBarTest, ClosingTheOnlyTabDeactivatesItsUnitWhileTheHostIsAsked)
 {
     FakeView* a = project.addView("1-1", L"a");
