@@ -183,6 +183,11 @@ void HostileProjects::close(HostileProject* project)
         m_projects.begin(), m_projects.end(), [project](const auto& one) { return one.get() == project; });
     if (found == m_projects.end())
         return;
+    // A project one of whose views is closing up the stack, from whose answer this comes, stays:
+    // the close in progress still needs it.
+    const auto& views = project->views();
+    if (std::any_of(views.begin(), views.end(), [](const auto& view) { return view->isClosing(); }))
+        return;
     while (!project->views().empty())
         project->closeView(project->views().back().get(), false);
     const bool wasActive = project->active();
