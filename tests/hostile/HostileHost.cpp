@@ -447,7 +447,8 @@ void HostileHost::badValues()
         if (HostileProject* project = m_projects.active())
             if (HostileView* view = project->lastActive()) {
                 view->rename(m_table.pick(2) ? std::wstring() : std::wstring(400, L'W'));
-                if (m_table.pick(2) == 0) {
+                // The rename's news may have been answered by closing the view, from a board too.
+                if (m_table.pick(2) == 0 && m_projects.isLive(view)) {
                     tovi::AssetDisplayEventArgs again(tovi::AssetDisplayEventArgs::EType::Opened, view);
                     tovi::NotificationCenter::get()->send(tovi::ENotificationChannel::eInput, &again);
                 }
