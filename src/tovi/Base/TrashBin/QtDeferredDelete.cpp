@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -61,6 +62,13 @@ void deleteQtObjectLater(QObject* object)
 {
     if (!object)
         return;
+    // A widget that joined a shown layout has a show queued for the next turn of the event loop;
+    // taken out of its parent before that turn, it would come up as a window of its own.
+    if (object->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (!widget->parentWidget())
+            widget->hide();
+    }
     if (!QCoreApplication::instance() || QThread::currentThread()->loopLevel() == 0
         || object->thread() != QThread::currentThread()) {
         object->deleteLater();

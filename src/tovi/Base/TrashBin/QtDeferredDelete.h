@@ -13,9 +13,10 @@ namespace tovi {
 /// the one that asked for it. A host that ends a panel deep inside an event and then shows a modal
 /// board in the same answer would so delete a button or a handle whose own press or signal still
 /// waits below the board. Outside every event loop (before the application runs, or in a test
-/// driving events by hand) the object goes straight to `deleteLater`; otherwise it waits, hidden as
-/// the caller left it, until the outermost event loop is about to wait for input, where nothing of
-/// the library is on the stack, and is deleted there. Objects still waiting when the application
+/// driving events by hand) the object goes straight to `deleteLater`; otherwise it waits until the
+/// outermost event loop is about to wait for input, where nothing of the library is on the stack,
+/// and is deleted there. A widget without parent is hidden first: one taken out of a shown layout
+/// before the layout showed it would otherwise come up as a window of its own meanwhile. Objects still waiting when the application
 /// quits go with its last deferred deletes. An object deleted meanwhile by its parent is forgotten.
 TOVI_EXPORT void deleteQtObjectLater(QObject* object);
 

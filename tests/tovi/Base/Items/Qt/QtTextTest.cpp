@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +174,24 @@ TEST(QtText, SwapsItsCellWithTheReadOnlyFlag)
     const QLineEdit* edit = view.lineEditCell();
     ASSERT_NE(edit, nullptr);
     EXPECT_GT(edit->textMargins().right(), 8);
+}
+
+TEST(QtText, ACellSwappedOutBeforeTheShownWindowShowedItNeverBecomesAWindowOfItsOwn)
+{
+    test::StyledRoot bar(Style::PanelNameValuePairs);
+    Text* text = bar->add<Text>();
+    QWidget window;
+    new QtText(text, &window);
+    window.show();
+    // Each new cell joins a shown layout, which shows it on the next turn of the event loop; the
+    // first is swapped out before that turn comes.
+    text->setReadonly(true);
+    text->setReadonly(false);
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget != &window && widget->isVisible() && widget->objectName().contains(QLatin1String("->")))
+            << "the swapped-out cell " << widget->objectName().toStdString() << " is shown as a window";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(QtText, CommitsAnEditInProgressOnceWhenARestyleTakesItsFocus)
