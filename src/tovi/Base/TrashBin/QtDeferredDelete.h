@@ -16,8 +16,8 @@ namespace tovi {
 /// driving events by hand) the object goes straight to `deleteLater`; otherwise it waits until the
 /// outermost event loop is about to wait for input, where nothing of the library is on the stack,
 /// and is deleted there. A widget without parent is hidden first: one taken out of a shown layout
-/// before the layout showed it would otherwise come up as a window of its own meanwhile. Objects still waiting when the application
-/// quits go with its last deferred deletes. An object deleted meanwhile by its parent is forgotten.
+/// before the layout showed it would otherwise come up as a window of its own meanwhile. Objects still waiting when the
+/// application quits go with its last deferred deletes. An object deleted meanwhile by its parent is forgotten.
 TOVI_EXPORT void deleteQtObjectLater(QObject* object);
 
 }  // namespace tovi
