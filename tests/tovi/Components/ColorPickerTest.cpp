@@ -112,6 +112,19 @@ TEST_F(ColorPickerTest, AModelessShowReturnsAtOnceAndTheDialogKeepsItsColourWhen
     EXPECT_EQ((std::vector<int> {1, 2, 3, 255}), bytes(picker->color()));
 }
 
+TEST_F(ColorPickerTest, AModalRunThatEndsWithTheDialogUpLeavesNoModalWindowOnceTheDialogCloses)
+{
+    QTimer::singleShot(0, [] {
+        dialog()->hide();
+        dialog()->show();
+    });
+    picker->show(true);
+    ASSERT_TRUE(dialog()->isVisible());
+    picker->close();
+    ASSERT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
 TEST_F(ColorPickerTest, APickOnThePopupBecomesTheColourAndReachesTheHostWhileThePopupStays)
 {
     std::vector<std::vector<int>> picks;

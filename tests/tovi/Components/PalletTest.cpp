@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -98,6 +99,25 @@ TEST_F(FreePalletTest, FooterClickRecordsTheButtonAndClosesUnlessTheHandlerKeeps
     footer()->buttons()[1]->click();
     EXPECT_EQ(handler.footerClicks, std::vector<int> {1});
     EXPECT_TRUE(pallet.visible());
+}
+
+TEST_F(FreePalletTest, AModalShowWhoseLoopEndsWithTheWindowUpLeavesNoModalWindowOnceTheWindowHides)
+{
+    // Hidden, the window ends its loop; shown again before the loop returns, it is still up when
+    // the show returns, as after a quit from inside the loop.
+    QTimer::singleShot(0, [this] {
+        pallet.qtWidget()->hide();
+        pallet.qtWidget()->show();
+    });
+    pallet.show(true);
+    QWidget* window = pallet.qtWidget();
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+
+    pallet.hide(false);
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "a hidden window that blocks every window shown later";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(FreePalletTest, AWindowSetupMayClearItselfAsItRuns)

@@ -10,4 +10,9 @@ QtOriginColorPicker::QtOriginColorPicker(ColorPicker* owner) : QColorDialog(null
 
 QtOriginColorPicker::~QtOriginColorPicker() = default;
 
+void QtOriginColorPicker::setVisible(bool visible)
+{
+    m_modalListing.setVisible(*this, visible, [this](bool shown) { QColorDialog::setVisible(shown); });
+}
+
 }  // namespace tovi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tovi/Export.h>
+#include <tovi/Util/ModalListing.h>
 
 #include <QColorDialog>
 
@@ -16,8 +17,11 @@ public:
 
     ColorPicker* owner() const { return m_owner; }
 
+    void setVisible(bool visible) override;
+
 private:
     ColorPicker* m_owner;
+    ModalListing m_modalListing;
 };
 
 }  // namespace tovi

@@ -196,6 +196,11 @@ bool QtWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void QtWindow::setVisible(bool visible)
+{
+    m_modalListing.setVisible(*this, visible, [this](bool shown) { QDialog::setVisible(shown); });
+}
+
 void QtWindow::noteFocusElsewhere()
 {
     QWidget* focus = QApplication::focusWidget();

@@ -3,6 +3,7 @@
 #include <tovi/Components/Qt/Window/IQtWindowFramelessStyle.h>
 #include <tovi/Components/Qt/Window/IQtWindowTitleBar.h>
 #include <tovi/Export.h>
+#include <tovi/Util/ModalListing.h>
 
 #include <plix/OwnerPtr.h>
 
@@ -84,6 +85,10 @@ public:
     IQtWindowTitleBar* titleBar() const { return m_titleBar.get(); }
     IQtWindowFramelessStyle* framelessStyle() const { return m_framelessStyle.get(); }
 
+    /// Shows or hides the window; one shown modal leaves Qt's modal windows as it hides
+    /// (`ModalListing`).
+    void setVisible(bool visible) override;
+
     /// The journal records nothing of the window itself.
     virtual bool ShouldIgnoreRecord() const { return true; }
 
@@ -117,6 +122,7 @@ private:
     bool m_closesOnEscape = true;
     bool m_discarded = false;
     QPointer<QWidget> m_focusBefore;
+    ModalListing m_modalListing;
     std::vector<QPointer<QWidget>> m_embedded;
     plix::OwnerPtr<IQtWindowTitleBar> m_titleBar;
     plix::OwnerPtr<IQtWindowFramelessStyle> m_framelessStyle;
