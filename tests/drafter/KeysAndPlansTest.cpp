@@ -9,6 +9,7 @@
 #include <tovi/Base/Items/Qt/QtFamilyType/QtFamilyTypeButton.h>
 #include <tovi/Base/Items/Qt/QtNameValuePairs.h>
 #include <tovi/Base/Items/Qt/QtTab.h>
+#include <tovi/Base/Items/Qt/QtTabBar.h>
 #include <tovi/Base/Items/TabBar.h>
 #include <tovi/Base/Layout/DesktopArrangementArea.h>
 #include <tovi/Components/Qt/QtPallet.h>
@@ -220,6 +221,33 @@ TEST_F(PlansAtHand, TypedHotkeysRunWhileTheViewsAreTiled)
     TOVI_WAIT_FOR(first.plan().walls.size() == walls + 1);
     tovi::ViewTabBar::get()->retrieveIsolatedWindows();
     TOVI_WAIT_FOR(!tovi::DesktopArrangementArea::isTileWindowMode());
+}
+
+TEST_F(PlansAtHand, TheViewTabsFillTheRowAgainOnceTheRestoredWindowIsMaximised)
+{
+    startPlans(1);
+    PlanProject& first = plan(1);
+    for (std::size_t views = 2; views <= 12; ++views) {
+        run(L"DrafterNewView");
+        TOVI_WAIT_OR_STOP(first.assetDisplayCount() == views);
+    }
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    const tovi::QtTabBar* row = tabs ? tabs->qtItem() : nullptr;
+    ASSERT_TRUE(row);
+    const auto shownAfter = [&](bool maximised) {
+        if (maximised)
+            window->showMaximized();
+        else
+            window->showNormal();
+        TOVI_WAIT_FOR(window->isMaximized() == maximised);
+        // The window manager's frame and the layout settle over a few events.
+        QTest::qWait(300);
+        return row->shownTabs().size();
+    };
+    const int wide = shownAfter(true);
+    const int narrow = shownAfter(false);
+    ASSERT_LT(narrow, wide) << "the restored window leaves tabs out of the row";
+    EXPECT_EQ(shownAfter(true), wide) << "the row kept to the restored window's width";
 }
 
 TEST_F(PlansAtHand, TheProjectDropDownSwitchesPlansThereAndBackAndFromTheWelcomePage)

@@ -302,12 +302,25 @@ int QtTabBar::lastShownIndex() const
 
 bool QtTabBar::event(QEvent* event)
 {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
     const bool handled = QWidget::event(event);
     // A tab that changed its size (a new caption, its look applied when first shown) may no
     // longer fit, or make room.
     if (event->type() == QEvent::LayoutRequest)
         fitTabs();
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
     return handled;
+}
+
+bool QtTabBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The row keeps the width of the tabs it holds, and the room around it may grow without it,
+    // as a restored window is maximised: then it takes back the tabs it left out.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitTabs();
+    return QWidget::eventFilter(watched, event);
 }
 
 void QtTabBar::resizeEvent(QResizeEvent* event)
