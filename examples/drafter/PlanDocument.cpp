@@ -481,14 +481,18 @@ void PlanProject::closeView(PlanAssetDisplay* view)
         return;
     sendToLibrary<tovi::AssetDisplayEventArgs>(tovi::AssetDisplayEventArgs::EType::Closed, view);
     m_order.erase(std::remove(m_order.begin(), m_order.end(), view->id()), m_order.end());
-    PlanAssetDisplay* closed = found->release();
+    m_closedViews.push_back(std::move(*found));
     m_views.erase(found);
-    if (m_lastActive == closed)
+    if (m_lastActive == view)
         m_lastActive = nullptr;
     // The view goes, and a window left without views closes, once the library has let go of it.
-    QTimer::singleShot(0, qApp, [this, closed] {
-        const std::wstring caption = closed->fullCaption();
-        delete closed;
+    QTimer::singleShot(0, &m_life, [this, view] {
+        auto closed = std::find_if(
+            m_closedViews.begin(), m_closedViews.end(), [view](const auto& one) { return one.get() == view; });
+        if (closed == m_closedViews.end())
+            return;
+        const std::wstring caption = view->fullCaption();
+        m_closedViews.erase(closed);
         sendToLibrary<tovi::ProjectDisplayEventArgs>(tovi::ProjectDisplayEventArgs::EType::ViewsChanged, this);
         forgetTitle(caption, m_caption);
         // The plan's commands are disabled once no view of it is left on the screen.

@@ -10,6 +10,7 @@
 
 #include <plix/OwnerPtr.h>
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -152,6 +153,11 @@ private:
     bool m_active = false;
     FloorPlan m_plan = FloorPlan::sample();
     std::vector<std::unique_ptr<PlanAssetDisplay>> m_views;
+    /// Views closed and not yet deleted: they go once the library has let go of them, or with
+    /// the plan when the drafter ends first.
+    std::vector<std::unique_ptr<PlanAssetDisplay>> m_closedViews;
+    /// What the deletion of a closed view waits on, so that it never comes after the plan.
+    QObject m_life;
     std::vector<std::string> m_order;
     int m_viewsOpened = 0;
     PlanAssetDisplay* m_lastActive = nullptr;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -121,6 +122,37 @@ TEST_F(DrafterRun, ATornOffViewLeavesTheMainBarACurrentTabAndItsSmallestWindowIt
     }
     EXPECT_GE(buttons, 4);
     tovi::ViewTabBar::get()->retrieveIsolatedWindows();
+}
+
+TEST_F(DrafterRun, ATornOffViewGoesWithTheDrafterThatTheUserCloses)
+{
+    openPlan();
+    tovi::TabBar* tabs = tovi::ViewTabBar::get()->tabBar();
+    ASSERT_EQ(tabs->rawTabs().size(), 1u);
+    const plix::WeakPtr<tovi::IAssetDisplay> view(
+        drafter->plans().projectDisplayList().front()->assetDisplayList().front());
+    QWidget* tab = widgetOf(tabs->rawTabs()[0]);
+    TOVI_WAIT_OR_STOP(tab && tab->isVisible());
+    tearOff(tab);
+    TOVI_WAIT_OR_STOP(tabs->rawTabs().empty());
+    // The user closes the main window and agrees to lose the plan, and the application quits.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* board = QApplication::activeModalWidget();
+        QWidget* close = board ? showing(board, QCoreApplication::translate("Drafter", "关闭")) : nullptr;
+        if (!close || QApplication::activeWindow() != board)
+            return;
+        poll.stop();
+        clickOn(close);
+    });
+    poll.start();
+    tovi::test::ModalPatience patience;
+    ASSERT_TRUE(window->close());
+    // As the application's quit does once its last window has closed.
+    QApplication::closeAllWindows();
+    drafter.reset();
+    EXPECT_FALSE(view) << "the torn-off view was closed as the drafter ended, and never deleted";
 }
 
 TEST_F(DrafterRun, AViewBroughtBackTakesItsPlaceAndTheBarStillSendsTheTabsThatDoNotFitToItsList)
