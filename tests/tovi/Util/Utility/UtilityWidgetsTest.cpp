@@ -1,5 +1,6 @@
 #include "support/Diagnostics.h"
 
+#include <tovi/Base/Balloon/Balloon.h>
 #include <tovi/Base/BaseUtil/Color.h>
 #include <tovi/Util/Utility/Utility.h>
 
@@ -106,4 +107,18 @@ TEST(Utility, BalloonTipNeedsAHost)
 {
     TOVI_EXPECT_WARNING("host为空!");
     Utility::showBalloonTip(nullptr, L"Save");
+}
+
+TEST(Utility, TheBalloonTipShowsTheCaptionBesideTheErrorPicture)
+{
+    tovi::test::tolerateDiagnostic("does not support raise()");
+    QWidget host;
+    host.setGeometry(40, 50, 120, 24);
+    Utility::showBalloonTip(&host, L"Name taken");
+    tovi::Balloon* balloon = tovi::Balloon::get();
+    EXPECT_TRUE(balloon->visible());
+    EXPECT_EQ(balloon->caption(), L"Name taken");
+    EXPECT_FALSE(QPixmap(QString::fromStdWString(balloon->icon())).isNull()) << "no picture at the icon's path";
+    Utility::hideBalloonTip();
+    EXPECT_FALSE(balloon->visible());
 }
