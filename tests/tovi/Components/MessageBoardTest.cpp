@@ -98,6 +98,21 @@ TEST_F(MessageBoardTest, ClosingByTheHeaderAnswersTheCancelButtonOrMinusOne)
     }
 }
 
+TEST_F(MessageBoardTest, ABoardWhoseLoopEndsWithItsWindowUpIsClosedWhenThePopupAnswers)
+{
+    MessageBoard board(L"Drafter", L"Remove?", {L"OK", L"Cancel"}, 1);
+    // Hidden, the window ends the loop; shown again before the loop returns, it is still up, as
+    // after a quit from inside the board.
+    QTimer::singleShot(0, [&board] {
+        board.pallet()->qtWidget()->hide();
+        board.pallet()->qtWidget()->show();
+    });
+    EXPECT_EQ(board.popup(-1, -1, 0), 1);
+    ASSERT_NE(board.pallet()->qtWidget(), nullptr);
+    EXPECT_FALSE(board.pallet()->qtWidget()->isVisible()) << "an empty board left on the screen";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 }  // namespace
 }  // namespace tovi
 

@@ -129,6 +129,10 @@ int QtMessageBoard::popup(int x, int y)
     // A handler run by the modal loop may have destroyed the board, and its pallet with it.
     if (!alive || !m_board)
         return -1;
+    // The loop may end with the window still up: the application quits, which ends every loop.
+    // The board has answered then, and goes as it would have closed.
+    if (QWidget* window = pallet->qtWidget(); window && window->isVisible())
+        window->hide();
     // The widget outlives the window, which the next popup replaces.
     setParent(nullptr);
     pallet->setEventHander(nullptr);

@@ -35,8 +35,9 @@ QtTabBar::QtTabBar(TabBar* item) : QtItemWith<QWidget, TabBar>("tovi::QtTabBar::
         spacing = static_cast<const AppearanceSetting&>(*appearance).viewtabbarAppearanceSetting().tabSpacing;
     m_mainLayout->setSpacing(spacing);
     m_mainLayout->addStretch();
+    // One fit once every tab has its widget: each fit asks the host's room, which may close tabs.
     for (Tab* tab : item->rawTabs())
-        addTab(tab);
+        placeTab(tab);
     const int current = item->currentIndex();
     if (current >= 0 && current < int(item->rawTabs().size())) {
         m_currentIndex = current;
@@ -64,11 +65,29 @@ void QtTabBar::addTab(Tab* tab)
 {
     if (!tab || tab->qtItem())
         return;
+    placeTab(tab);
+    fitTabs();
+}
+
+void QtTabBar::placeTab(Tab* tab)
+{
+    if (!tab || tab->qtItem())
+        return;
     auto* view = new QtTab(tab, this);
     // The stretch stays last, so that the tabs keep to the left.
     m_mainLayout->insertWidget(m_mainLayout->count() - 1, view, 0);
     connect(view, SIGNAL(onCloseTab(Tab*)), this, SLOT(onCloseTab(Tab*)));
-    fitTabs();
+}
+
+QSize QtTabBar::minimumSizeHint() const
+{
+    QSize hint = QWidget::minimumSizeHint();
+    const TabBar* bar = item();
+    if (!bar || !bar->room().width)
+        return hint;
+    const QtTab* first = m_shownTabs.isEmpty() ? nullptr : m_shownTabs.front().data();
+    hint.setWidth(first ? naturalWidth(first) : 0);
+    return hint;
 }
 
 void QtTabBar::deactivateTab(const Tab* tab)

@@ -37,6 +37,9 @@ public:
 
     /// Makes the tab's widget, when it has none, at the end of the row.
     void addTab(Tab* tab);
+    /// With a room the row asks for no more width than its first tab: it leaves out what does
+    /// not fit, and a row that asked for all it shows would keep its window from shrinking.
+    QSize minimumSizeHint() const override;
     /// Takes the tab's widget out of the row.
     void deactivateTab(const Tab* tab);
     /// Nothing to do: the tab's widget went with the tab. The pointer may be dangling.
@@ -94,6 +97,8 @@ private:
     void placeRow();
     /// The width the layout gives the widget when the row has room for it.
     static int naturalWidth(const QtTab* view);
+    /// Makes the tab's widget at the end of the row, without fitting the row.
+    void placeTab(Tab* tab);
     int lastShownIndex() const;
     /// Lets go of the pressed tab without a release, as after a drag that took the release.
     void endPress();

@@ -284,6 +284,35 @@ TEST_F(TabOverflowTest, TheRowKeepsTheFirstTabsThatFitAndTakesTheOthersBackWhenT
     EXPECT_EQ(tabsAt({2, 3, 4}), shown());
 }
 
+TEST_F(TabOverflowTest, WithARoomTheRowAsksForNoMoreWidthThanItsFirstTab)
+{
+    // Grown to take every tab, as a window is maximised, the row must still let its window shrink
+    // back, leaving tabs out again.
+    room = 100000;
+    view->fitTabs();
+    ASSERT_EQ(tabs, shown());
+    EXPECT_EQ(view->minimumSizeHint().width(), widthOf(0));
+}
+
+TEST_F(TabViewsTest, ARoomThatClosesATabWhileTheRowIsBuiltLeavesTheRowToTheOthers)
+{
+    std::vector<Tab*> tabs;
+    for (const wchar_t* caption : {L"Plan", L"Section", L"Elevation"})
+        tabs.push_back(add(caption));
+    bool closed = false;
+    bar->setRoom({[&] {
+                      if (!closed) {
+                          closed = true;
+                          bar->removeTab(tabs[1]);
+                      }
+                      return 100000;
+                  },
+        nullptr});
+    auto* view = place(new QtTabBar(bar));
+    EXPECT_EQ((std::vector<Tab*> {tabs[0], tabs[2]}), bar->rawTabs());
+    EXPECT_EQ(2, view->shownTabs().size());
+}
+
 TEST_F(TabOverflowTest, ACurrentTabLeftOutTakesTheLastPlaceOfTheRowAndKeepsItsIndex)
 {
     bar->setCurrentIndex(4, true);
